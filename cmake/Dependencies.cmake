@@ -1,0 +1,14 @@
+# Third-party libraries, all from the packages in packages.txt.
+
+find_package(Boost 1.74 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(tl-expected REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Network OpenGLWidgets Svg UiTools Widgets)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(gsf REQUIRED IMPORTED_TARGET libgsf-1)
+
+add_library(TalvoQt INTERFACE)
+target_link_libraries(TalvoQt INTERFACE Qt6::Network Qt6::OpenGLWidgets Qt6::Svg Qt6::UiTools Qt6::Widgets)
+target_compile_definitions(TalvoQt INTERFACE QT_NO_KEYWORDS)
