@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Bedrock/Core/Err.h"
+#include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Journal/JournalEntry.h"
+
+#include <functional>
+
+namespace tlv {
+
+/// An error that was counted, with the place in the journal that was being played, if any.
+struct JournalError {
+    AString journal;
+    int line = 0;
+    AString text;
+    JournalErrorSeverity severity = JournalErrorSeverity::Error;
+
+    /// "journal:line: text", as far as these are known.
+    AString describe() const;
+};
+
+/// Owns the journal being recorded and the one being played. While a journal plays, the recording takes its records
+/// as they are consumed and ignores `record`, so callers need not ask whether they are being replayed.
+class ManageJournals {
+public:
+    static ManageJournals& instance();
+
+    /// Begins a journal at `path`, ending any other, and broadcasts `JournalStatus::RecordingStarted`.
+    Err startRecording(const AString& path);
+    /// Writes the `End` record and closes the file.
+    void stopRecording();
+    bool isJournalRecording() const;
+    /// Empty when nothing is being recorded.
+    AString recordingPath() const;
+
+    /// Writes a record, at once, unless muted or playing.
+    void record(const JournalEntry& entry);
+    /// Notes how a feature was used. Such a line is a comment to the player.
+    void recordUsage(const JournalEntry& entry);
+
+    /// Makes the file the journal being played (`FYI::filePlaying`); the caller then steps through it.
+    /// Fails, with the reason counted in `errors`, when it is missing or garbled or another journal is playing.
+    Err startPlayback(const AString& path);
+    Err startPlaybackOfText(std::string_view text, const AString& name);
+    /// Not to be called from within a record that is being played.
+    void stopPlayback();
+
+    const Arr<JournalError>& errors() const;
+    void clearErrors();
+
+    /// Records into a new file in the journal directory.
+    Err onCommandRecord();
+    Err onCommandStop();
+    /// Hands the file to the host's replay loop; fails when there is none.
+    Err onCommandPlayback(const AString& path);
+    void setReplayLoop(std::function<Err(const AString& path)> loop);
+
+    /// While one lives no records are written; comments still are.
+    class Mute {
+    public:
+        Mute();
+        ~Mute();
+        Mute(const Mute&) = delete;
+        Mute& operator=(const Mute&) = delete;
+    };
+
+private:
+    friend class JournalPlayer;
+    friend void FYI::fyiComment(const AString&);
+    friend void FYI::reportError(const AString&, JournalErrorSeverity);
+    friend JournalPlayer* FYI::filePlaying();
+
+    ManageJournals();
+    ~ManageJournals();
+    void writeLine(std::string_view line);
+    void count(JournalError error);
+
+    struct State;
+    Owner<State> m_state;
+};
+
+} // namespace tlv
