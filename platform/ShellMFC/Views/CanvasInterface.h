@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Bedrock/Core/ElementId.h"
+
+class QWidget;
+
+namespace tlv {
+
+class ADocument;
+class AString;
+class Canvas;
+class DBView;
+class GView;
+class ResourceId;
+
+/// An open view window, as editors and commands see it. Drawing and the camera are the business of its `Canvas`.
+class CanvasInterface {
+public:
+    /// The window that takes input, or null while no view is open.
+    static CanvasInterface* getActiveCanvasInterface();
+
+    virtual ADocument* getADocument() const = 0;
+    virtual DBView* getDBView() const = 0;
+    virtual ElementId getDBViewId() const = 0;
+    virtual GView* getGView() const = 0;
+    virtual Canvas& canvas() const = 0;
+    /// The widget that the view is drawn in: the parent of controls that are laid over it.
+    virtual QWidget* widget() const = 0;
+
+    /// Asks for a repaint with whatever has changed in the model.
+    virtual void refresh() = 0;
+    virtual void setFocus() = 0;
+
+    /// While the mouse is captured its events keep coming to this window, wherever the cursor is.
+    virtual void setCapture() = 0;
+    virtual void releaseCapture() = 0;
+    virtual bool hasCapture() const = 0;
+
+    /// An empty id stands for the arrow.
+    virtual void setCursor(const ResourceId& cursor) = 0;
+
+protected:
+    ~CanvasInterface() = default;
+};
+
+} // namespace tlv
