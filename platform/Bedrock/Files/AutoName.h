@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Bedrock/Files/FilePath.h"
+
+/// Where the program keeps things. The user's folders follow the XDG variables as they are at the time of the call.
+namespace tlv::AutoName {
+
+/// The read-only data that comes with the program: share/talvo, beside the folder of its libraries.
+FilePath installedDirectory();
+
+/// The texts, dialog layouts, menus and pictures within it.
+FilePath resourceDirectory();
+
+/// For the profile. Not created here.
+FilePath configDirectory();
+
+/// For journals and recent files. Not created here.
+FilePath stateDirectory();
+
+/// The folder of the journal being recorded, else the one where journals go; diagnostic dumps are put there too.
+/// It is created when it is missing.
+FilePath journalDirectory();
+
+/// Empty while no journal is being recorded.
+FilePath recordingJournalName();
+void setRecordingJournalName(const FilePath& path);
+
+/// A path that is not taken yet, such as "folder/base.0007.extension", numbered after the highest there.
+FilePath newFile(const FilePath& folder, const AString& baseName, const AString& extension);
+
+} // namespace tlv::AutoName

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Text/AString.h"
+
+namespace tlv {
+
+class FilePath;
+
+/// The user-visible texts, from the JSON files of one folder. An entry is `"IDS_NAME": "text"` or, when it is
+/// also looked up by number, `"ID_NAME": {"id": 32778, "text": "text"}`.
+class StringCatalogue {
+public:
+    struct Entry {
+        AString name;
+        CoreId id;
+        AString text;
+    };
+
+    /// A malformed file, or a name or number used twice, raises a debug warning; the rest is still read.
+    explicit StringCatalogue(const FilePath& folder);
+
+    /// The catalogue of resources/strings.
+    static const StringCatalogue& instance();
+
+    const Entry* find(const AString& name) const;
+    const Entry* find(CoreId id) const;
+
+private:
+    void read(const FilePath& file);
+    void add(Entry entry);
+
+    HashMap<AString, Entry> m_byName;
+    HashMap<CoreId, const Entry*> m_byId;
+};
+
+} // namespace tlv
