@@ -43,7 +43,7 @@ TLV_UIIFUN(dbgWarn,
 namespace CustomHandling {
 
 /// When set, the user interface hands warnings to this function in place of the assertion dialog.
-inline constinit void (*pCustomDiagnosticsHandler)(const DbgWarnInfo&) = nullptr;
+inline void (*pCustomDiagnosticsHandler)(const DbgWarnInfo&) = nullptr;
 
 } // namespace CustomHandling
 

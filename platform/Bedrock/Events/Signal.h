@@ -8,6 +8,8 @@
 
 namespace tlv {
 
+class SignalBase;
+
 /// Keeps a listener connected to a `Signal` until it is destroyed or reset. It may outlive the signal.
 class [[nodiscard]] Connection {
 public:
@@ -22,7 +24,7 @@ private:
     friend class SignalBase;
 
     struct Listener {
-        bool connected = true;
+        SignalBase* signal = nullptr; ///< Null once disconnected.
         int rank = 0;
     };
 
@@ -32,7 +34,7 @@ private:
 /// The part of `Signal` that does not depend on its arguments.
 class SignalBase : NonCopyable {
 public:
-    bool hasListeners() const;
+    bool hasListeners() const { return m_listeners != nullptr; }
 
 protected:
     using Listener = Connection::Listener;
@@ -45,6 +47,11 @@ protected:
 
     /// Replaced, never changed, so that a raise in progress keeps the list that it started with.
     std::shared_ptr<const Listeners> m_listeners;
+
+private:
+    friend Connection;
+
+    void remove(Listener& listener);
 };
 
 /// A notification from one object. While it is raised, listeners may be connected (they hear the next one),
@@ -64,7 +71,7 @@ public:
         if (!listeners)
             return;
         for (const auto& listener : *listeners) {
-            if (listener->connected)
+            if (listener->signal)
                 static_cast<const TypedListener&>(*listener).function(args...);
         }
     }

@@ -17,7 +17,6 @@ public:
         AString text;
     };
 
-    /// A malformed file, or a name or number used twice, raises a debug warning; the rest is still read.
     explicit StringCatalogue(const FilePath& folder);
 
     /// The catalogue of resources/strings.
@@ -26,12 +25,16 @@ public:
     const Entry* find(const AString& name) const;
     const Entry* find(CoreId id) const;
 
+    /// Malformed files, and names or numbers used twice. All else is read regardless.
+    const Arr<AString>& problems() const { return m_problems; }
+
 private:
     void read(const FilePath& file);
     void add(Entry entry);
 
     HashMap<AString, Entry> m_byName;
     HashMap<CoreId, const Entry*> m_byId;
+    Arr<AString> m_problems;
 };
 
 } // namespace tlv
