@@ -1,0 +1,102 @@
+#include "Geometry.h"
+
+#include "Loops.h"
+#include "Trf.h"
+
+#include <algorithm>
+
+namespace tlv {
+namespace {
+
+/// The points at which the loops of `face` pass through `plane`. A corner in the plane counts as below it, so that
+/// neighbouring faces agree and every loop passes an even number of times.
+std::vector<XYZ> planeCrossings(const Face& face, const Plane& plane)
+{
+    std::vector<XYZ> crossings;
+    for (const Loop& loop : face.loops) {
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const XYZ& next = loop[(i + 1) % loop.size()];
+            const double from = plane.signedDistance(loop[i]);
+            const double to = plane.signedDistance(next);
+            if ((from > lengthTolerance) != (to > lengthTolerance))
+                crossings.push_back(lerp(loop[i], next, std::clamp(from / (from - to), 0.0, 1.0)));
+        }
+    }
+    return crossings;
+}
+
+} // namespace
+
+Geometry Geometry::box(const Outline& bounds)
+{
+    return extrusion(Face::rectangle(bounds.min, bounds.max), {0, 0, bounds.size().z});
+}
+
+Geometry Geometry::extrusion(const Face& profile, const XYZ& offset)
+{
+    return loft(profile, profile.transformed(Trf::translation(offset)));
+}
+
+Geometry Geometry::loft(const Face& from, const Face& to)
+{
+    if (from.loops.empty() || from.loops.front().empty())
+        return {};
+
+    Geometry solid{{from.reversed(), to}, {}};
+    for (std::size_t index = 0; index < from.loops.size(); ++index) {
+        const Loop& near = from.loops[index];
+        const Loop& far = to.loops[index];
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            const std::size_t next = (i + 1) % near.size();
+            solid.faces.push_back({{Loop{near[i], near[next], far[next], far[i]}}});
+            solid.edges.insert(solid.edges.end(),
+                               {Edge{{near[i], near[next]}}, Edge{{far[i], far[next]}}, Edge{{near[i], far[i]}}});
+        }
+    }
+    if (from.normal().dot(to.loops.front().front() - from.loops.front().front()) < 0) {
+        for (Face& face : solid.faces)
+            face = face.reversed();
+    }
+    return solid;
+}
+
+Outline Geometry::outline() const
+{
+    Outline box;
+    for (const Face& face : faces)
+        box.add(face.outline());
+    return box;
+}
+
+double Geometry::volume() const
+{
+    double sum = 0;
+    for (const Face& face : faces) {
+        if (const double area = face.area(); area > 0)
+            sum += face.loops.front().front().dot(face.normal()) * area / 3;
+    }
+    return sum;
+}
+
+Section Geometry::section(const Plane& plane) const
+{
+    Section cut;
+    std::vector<Segment> border;
+    for (std::size_t index = 0; index < faces.size(); ++index) {
+        std::vector<XYZ> crossings = planeCrossings(faces[index], plane);
+        // Seen from above the plane, the solid lies to the left of this direction.
+        const XYZ along = plane.normal.cross(faces[index].normal());
+        std::sort(crossings.begin(), crossings.end(),
+                  [&](const XYZ& a, const XYZ& b) { return a.dot(along) < b.dot(along); });
+        for (std::size_t i = 1; i < crossings.size(); i += 2) {
+            if (vecAlmostEqual(crossings[i - 1], crossings[i]))
+                continue;
+            border.push_back({crossings[i - 1], crossings[i]});
+            cut.traces.push_back({{border.back()}, static_cast<int>(index)});
+        }
+    }
+    cut.face.loops = chainIntoLoops(std::move(border));
+    return cut;
+}
+
+} // namespace tlv

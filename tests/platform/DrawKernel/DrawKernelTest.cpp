@@ -1,0 +1,91 @@
+#include "DrawKernel/Nodes/GCurve.h"
+#include "DrawKernel/Picks/Pick.h"
+#include "DrawKernel/View/GScene.h"
+#include "DrawKernel/View/GView.h"
+
+#include <gtest/gtest.h>
+
+namespace tlv {
+namespace {
+
+std::array<double, 4> times(const GView::Matrix& matrix, const std::array<double, 4>& vector)
+{
+    std::array<double, 4> product{};
+    for (int i = 0; i < 16; ++i)
+        product[i % 4] += matrix[i] * vector[i / 4];
+    return product;
+}
+
+TEST(GView, PageRaysAndMatricesAgree)
+{
+    const Outline contents{{-10, -5, 0}, {30, 20, 12}};
+    for (const bool perspective : {false, true}) {
+        Camera camera = Camera::showing(contents, {1, -1, 1}, 1.6);
+        camera.perspective = perspective;
+        camera.windowCenter = {3, -2};
+        const GView view({}, camera, 800, 500);
+        for (int corner = 0; corner < Outline::cornerCount; ++corner) {
+            const XYZ point = contents.corner(corner);
+            const XYZ page = view.localToPage(point);
+            EXPECT_TRUE(vecAlmostEqual(view.pageToLocal(page), point));
+
+            const Ray ray = view.rayAt(page.x, page.y);
+            EXPECT_TRUE(vecAlmostEqual(ray.at(ray.parameterOf(point)), point));
+            EXPECT_GT(view.localToPage(point - ray.direction).z, page.z);
+
+            const auto [x, y, z, w] =
+                times(view.projectionMatrix(contents), times(view.viewMatrix(), {point.x, point.y, point.z, 1}));
+            EXPECT_NEAR((1 + x / w) * 400, page.x, 1e-6);
+            EXPECT_NEAR((1 - y / w) * 250, page.y, 1e-6);
+            EXPECT_LT(std::abs(z / w), 1);
+        }
+    }
+}
+
+struct SceneLog : GSceneObserver {
+    std::string text;
+
+    void onEntryChanged(ElementId, const GSceneEntry* before, const GSceneEntry* after) override
+    {
+        text += !before ? '+' : !after ? '-' : '~';
+    }
+    void onSceneReset() override { text += '!'; }
+};
+
+TEST(GScene, ReportsEachRealChangeOnceAndMayDieBeforeItsObserver)
+{
+    const auto line = [] {
+        auto rep = std::make_shared<GRep>();
+        rep->add<GLine>(XYZ{}, XYZ{1, 2, 3});
+        return rep;
+    };
+    SceneLog log;
+    {
+        GScene scene;
+        log.observe(&scene);
+        const GRepPtr first = line();
+        for (const GRepPtr& rep : {first, first, GRepPtr(line()), GRepPtr(std::make_shared<GRep>()), GRepPtr()})
+            scene.set(ElementId(7), rep);
+        scene.reset();
+    }
+    EXPECT_EQ(log.text, "+~-!");
+    EXPECT_EQ(log.observedScene(), nullptr);
+}
+
+TEST(Pick, EqualsAndHashesByWhatItNames)
+{
+    const ElementId wall(12);
+    Pick pointed(wall);
+    pointed.setPoint({1, 2, 3});
+    Pick unlinked = Pick::inLink(ElementId(40), Pick(wall));
+    EXPECT_TRUE(unlinked.isInLink());
+    unlinked.dropFirstElement();
+    EXPECT_TRUE(unlinked.isWholeElement());
+
+    const HashSet<Pick> picks{Pick(wall),    pointed,       unlinked,
+                              Pick(wall, 3), Pick(wall, 3), Pick(wall, 3, PickLevelKind::CutEdge)};
+    EXPECT_EQ(picks.size(), 3u);
+}
+
+} // namespace
+} // namespace tlv
