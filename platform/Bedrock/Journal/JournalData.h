@@ -86,6 +86,9 @@ public:
     }
 
 private:
+    friend class JournalData;
+    JournalData* latest() const;
+
     Factory m_factory;
     std::string m_name;
     std::string m_version;

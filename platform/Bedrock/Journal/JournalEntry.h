@@ -90,12 +90,14 @@ public:
 
 private:
     const JournalValue& takeField(std::string_view key);
+    [[noreturn]] void throwMissing(std::string_view key) const;
     template <class Value>
     void exchange(std::string_view key, Value& value, Value (JournalValue::*read)() const);
 
     std::string m_name;
     Arr<Attribute> m_attributes;
     Arr<bool> m_taken;
+    std::size_t m_firstUnread = 0;
     int m_lineNumber = 0;
 };
 

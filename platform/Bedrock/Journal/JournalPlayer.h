@@ -43,8 +43,10 @@ public:
 
     /// The next record that is no directive; null at the end.
     const JournalEntry* peek() const;
-    /// If `peek` has this name: executes the directives before it, consumes it and hands it to `reader`.
-    /// False when it has another name, or when `reader` threw JournalFormatError (which is reported).
+    /// Whether a record of this name comes next, but for directives.
+    bool isAhead(std::string_view name) const;
+    /// If `isAhead(name)`: executes the directives before that record, consumes it and hands it to `reader`.
+    /// False when it is not ahead, or when `reader` threw JournalFormatError (which is reported).
     bool read(std::string_view name, const JournalReader& reader);
 
 private:
@@ -52,6 +54,8 @@ private:
     friend class JournalDataClass;
 
     JournalPlayer() = default;
+    void addLine(std::string_view line, int lineNumber);
+    void readHeading(const JournalEntry& heading);
     bool consume(const JournalReader& reader);
     void playEntry(const JournalEntry& entry);
     std::shared_ptr<JournalData> remember(const JournalDataClass& recordClass, JournalEntry entry);
@@ -61,6 +65,7 @@ private:
     Arr<JournalEntry> m_entries;
     std::size_t m_next = 0;
     int m_lineNumber = 0;
+    bool m_sawEnd = false;
     int m_cutOffAtLine = 0; ///< The last line of a journal that has no `End`, until that is reported.
     Map<const JournalDataClass*, std::shared_ptr<JournalData>> m_latest;
 };

@@ -4,6 +4,10 @@
 
 namespace tlv {
 
+/// The names of the first and the last record of a journal.
+inline constexpr std::string_view journalHeadingName = "Journal";
+inline constexpr std::string_view journalEndName = "End";
+
 /// The version at the head of every journal that this program records.
 inline constexpr std::string_view currentJournalVersion = "2.200";
 

@@ -1,12 +1,32 @@
 #pragma once
 
 #include "Bedrock/Core/Err.h"
+#include "Bedrock/Events/EventArgs.h"
+#include "Bedrock/Files/FilePath.h"
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Journal/JournalEntry.h"
+#include "Bedrock/Objects/Singleton.h"
 
 #include <functional>
 
 namespace tlv {
+
+enum class JournalStatus {
+    /// The heading is written: the owners of options now drop the directives that a replay will need.
+    RecordingStarted = 6,
+};
+
+/// Tells the whole program what has become of the journal.
+class BroadcastJournalStatus : public EventArgs {
+    TLV_EVENT_CLASS(BroadcastJournalStatus, EventArgs);
+
+public:
+    explicit BroadcastJournalStatus(JournalStatus status) : m_status(status) {}
+    JournalStatus status() const { return m_status; }
+
+private:
+    JournalStatus m_status;
+};
 
 /// An error that was counted, with the place in the journal that was being played, if any.
 struct JournalError {
@@ -26,12 +46,14 @@ public:
     static ManageJournals& instance();
 
     /// Begins a journal at `path`, ending any other, and broadcasts `JournalStatus::RecordingStarted`.
-    Err startRecording(const AString& path);
+    Err startRecording(const FilePath& path);
     /// Writes the `End` record and closes the file.
     void stopRecording();
     bool isJournalRecording() const;
     /// Empty when nothing is being recorded.
     AString recordingPath() const;
+    /// Whether some run of the program is recording into this file.
+    static bool isBeingRecorded(const FilePath& path);
 
     /// Writes a record, at once, unless muted or playing.
     void record(const JournalEntry& entry);
@@ -40,7 +62,7 @@ public:
 
     /// Makes the file the journal being played (`FYI::filePlaying`); the caller then steps through it.
     /// Fails, with the reason counted in `errors`, when it is missing or garbled or another journal is playing.
-    Err startPlayback(const AString& path);
+    Err startPlayback(const FilePath& path);
     Err startPlaybackOfText(std::string_view text, const AString& name);
     /// Not to be called from within a record that is being played.
     void stopPlayback();
@@ -66,6 +88,7 @@ public:
 
 private:
     friend class JournalPlayer;
+    friend ManageJournals& singleton<ManageJournals>();
     friend void FYI::fyiComment(const AString&);
     friend void FYI::reportError(const AString&, JournalErrorSeverity);
     friend JournalPlayer* FYI::filePlaying();

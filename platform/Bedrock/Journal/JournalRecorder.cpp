@@ -1,0 +1,61 @@
+#include "JournalRecorder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace tlv {
+
+bool JournalRecorder::open(const FilePath& path)
+{
+    constexpr mode_t ownerOnly = 0600;
+    const std::lock_guard lock(m_mutex);
+    close();
+    m_file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, ownerOnly);
+    // Emptied only once the lock is ours, so that the journal of another run is never lost.
+    if (isOpen() && (flock(m_file, LOCK_EX | LOCK_NB) != 0 || ftruncate(m_file, 0) != 0))
+        close();
+    return isOpen();
+}
+
+void JournalRecorder::close()
+{
+    const std::lock_guard lock(m_mutex);
+    if (isOpen())
+        ::close(m_file);
+    m_file = noFile;
+}
+
+bool JournalRecorder::isOpen() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_file != noFile;
+}
+
+void JournalRecorder::writeLine(std::string_view line)
+{
+    const std::lock_guard lock(m_mutex);
+    const std::string text = std::string(line) + '\n';
+    for (std::string_view rest = text; isOpen() && !rest.empty();) {
+        if (const ssize_t written = ::write(m_file, rest.data(), rest.size()); written > 0) {
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written == 0 || errno != EINTR) {
+            std::perror("The journal is no longer recorded");
+            close();
+        }
+    }
+}
+
+bool JournalRecorder::isLocked(const FilePath& path)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file == noFile)
+        return false;
+    const bool locked = flock(file, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(file);
+    return locked;
+}
+
+} // namespace tlv

@@ -1,0 +1,193 @@
+#include "ManageJournals.h"
+
+#include "Bedrock/Diagnostics/DbgWarnInfo.h"
+#include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "JournalPlayer.h"
+#include "JournalRecorder.h"
+#include "JournalVersion.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace tlv {
+
+struct ManageJournals::State {
+    JournalRecorder recorder;
+    Owner<JournalPlayer> player;
+    Arr<JournalError> errors;
+    std::function<Err(const AString&)> replayLoop;
+    int muteCount = 0;
+    Connection warnings = dbgWarnRaised().connect([](const DbgWarnInfo& warning) {
+        FYI::fyiComment(warning.composeWarningMessage(DbgWarnMessageType::OneLine));
+    });
+};
+
+AString JournalError::describe() const
+{
+    if (journal.empty())
+        return text;
+    return line > 0 ? AString::format("%s:%d: %s", journal, line, text) : AString::format("%s: %s", journal, text);
+}
+
+ManageJournals::ManageJournals() : m_state(std::make_unique<State>()) {}
+
+ManageJournals::~ManageJournals() = default;
+
+ManageJournals& ManageJournals::instance()
+{
+    return singleton<ManageJournals>();
+}
+
+Err ManageJournals::startRecording(const FilePath& path)
+{
+    stopRecording();
+    if (!m_state->recorder.open(path))
+        return Err::Failure;
+    AutoName::setRecordingJournalName(path);
+    writeLine(AString::format("%s %s", journalHeadingName, currentJournalVersion).utf8());
+    BroadcastJournalStatus(JournalStatus::RecordingStarted).raise();
+    return Err::Success;
+}
+
+void ManageJournals::stopRecording()
+{
+    writeLine(journalEndName);
+    m_state->recorder.close();
+    AutoName::setRecordingJournalName({});
+}
+
+bool ManageJournals::isJournalRecording() const
+{
+    return m_state->recorder.isOpen();
+}
+
+AString ManageJournals::recordingPath() const
+{
+    return AutoName::recordingJournalName().asAString();
+}
+
+bool ManageJournals::isBeingRecorded(const FilePath& path)
+{
+    return JournalRecorder::isLocked(path);
+}
+
+void ManageJournals::record(const JournalEntry& entry)
+{
+    if (isJournalRecording() && m_state->muteCount == 0 && !m_state->player)
+        writeLine(entry.toLine());
+}
+
+void ManageJournals::recordUsage(const JournalEntry& entry)
+{
+    writeLine("# usage: " + entry.toLine());
+}
+
+void ManageJournals::writeLine(std::string_view line)
+{
+    m_state->recorder.writeLine(line);
+}
+
+Err ManageJournals::startPlayback(const FilePath& path)
+{
+    if (const std::optional<std::string> text = FileUtil::readFile(path))
+        return startPlaybackOfText(*text, path.asAString());
+    const AString reason = AString::format("the journal cannot be read: %s", std::strerror(errno));
+    count({path.asAString(), 0, reason, JournalErrorSeverity::Severe});
+    return Err::Failure;
+}
+
+Err ManageJournals::startPlaybackOfText(std::string_view text, const AString& name)
+{
+    if (m_state->player) {
+        count({name, 0, "another journal is being played", JournalErrorSeverity::Severe});
+        return Err::NotApplicable;
+    }
+    m_state->player = JournalPlayer::fromText(text, name);
+    return m_state->player ? Err::Success : Err::BadInput;
+}
+
+void ManageJournals::stopPlayback()
+{
+    m_state->player.reset();
+}
+
+const Arr<JournalError>& ManageJournals::errors() const
+{
+    return m_state->errors;
+}
+
+void ManageJournals::clearErrors()
+{
+    m_state->errors.clear();
+}
+
+void ManageJournals::count(JournalError error)
+{
+    FYI::fyiComment("error: " + error.describe());
+    m_state->errors.push_back(std::move(error));
+}
+
+Err ManageJournals::onCommandRecord()
+{
+    // Another run that starts at the same moment may take the name first.
+    constexpr int attempts = 3;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (succeeded(startRecording(AutoName::newFile(AutoName::journalDirectory(), "talvo", "journal"))))
+            return Err::Success;
+    }
+    return Err::Failure;
+}
+
+Err ManageJournals::onCommandStop()
+{
+    if (!isJournalRecording())
+        return Err::NotApplicable;
+    stopRecording();
+    return Err::Success;
+}
+
+Err ManageJournals::onCommandPlayback(const AString& path)
+{
+    return m_state->replayLoop ? m_state->replayLoop(path) : Err::NoHandler;
+}
+
+void ManageJournals::setReplayLoop(std::function<Err(const AString& path)> loop)
+{
+    m_state->replayLoop = std::move(loop);
+}
+
+ManageJournals::Mute::Mute()
+{
+    ++instance().m_state->muteCount;
+}
+
+ManageJournals::Mute::~Mute()
+{
+    --instance().m_state->muteCount;
+}
+
+void FYI::fyiComment(const AString& text)
+{
+    ManageJournals::instance().writeLine("# " + text.trimmedRight().replaced("\r", "").replaced("\n", "\n# ").utf8());
+}
+
+void FYI::reportError(const AString& text, JournalErrorSeverity severity)
+{
+    const JournalPlayer* player = filePlaying();
+    ManageJournals::instance().count(
+        {player ? player->path() : AString(), player ? player->lineNumber() : 0, text.trimmedRight(), severity});
+}
+
+JournalPlayer* FYI::filePlaying()
+{
+    return ManageJournals::instance().m_state->player.get();
+}
+
+bool FYI::filePlayingIsOlderThan(std::string_view version)
+{
+    const JournalPlayer* player = filePlaying();
+    return player && journalVersionIsOlder(player->version(), version);
+}
+
+} // namespace tlv

@@ -1,0 +1,58 @@
+#include "TestJournal.h"
+
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Journal/JournalPlayer.h"
+#include "Bedrock/Journal/ManageJournals.h"
+
+#include <gtest/gtest.h>
+
+namespace tlv {
+
+PlayedJournal::PlayedJournal(const std::string& records, std::string_view version)
+{
+    ManageJournals& journals = ManageJournals::instance();
+    journals.clearErrors();
+    journals.startPlaybackOfText(AString::format("Journal %s\n%s\nEnd\n", version, records).utf8(), "test");
+}
+
+PlayedJournal::~PlayedJournal()
+{
+    ManageJournals::instance().stopPlayback();
+    for (const std::string& error : takeErrors())
+        ADD_FAILURE() << "Journal error at line " << error;
+}
+
+void PlayedJournal::playAll()
+{
+    JournalPlayer* player = FYI::filePlaying();
+    while (player && player->playNext()) {
+    }
+}
+
+std::vector<std::string> PlayedJournal::takeErrors()
+{
+    std::vector<std::string> errors;
+    for (const JournalError& error : ManageJournals::instance().errors())
+        errors.push_back(AString::format("%d: %s", error.line, error.text).utf8());
+    ManageJournals::instance().clearErrors();
+    return errors;
+}
+
+RecordedJournal::RecordedJournal()
+{
+    EXPECT_TRUE(succeeded(ManageJournals::instance().onCommandRecord()));
+    m_path = ManageJournals::instance().recordingPath();
+}
+
+RecordedJournal::~RecordedJournal()
+{
+    ManageJournals::instance().stopRecording();
+}
+
+std::string RecordedJournal::text() const
+{
+    const std::string whole = FileUtil::readFile(m_path).value_or("");
+    return whole.substr(whole.find('\n') + 1);
+}
+
+} // namespace tlv
