@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Core/Err.h"
+#include "Bedrock/Resources/CoreId.h"
+
+#include <memory>
+
+namespace tlv {
+
+class ActionUI;
+class ADocument;
+class CanvasInterface;
+class DBView;
+class Editor;
+class GView;
+class Pick;
+
+/// Whether a command is to be run, or only its menu item brought up to date.
+enum class CommandMode { Update = -1, Execute = 0 };
+
+/// The way from the layers below into the user-interface library, which they cannot link to.
+class DLLAccess_TalvoUI {
+public:
+    /// Null while the library is not loaded.
+    static DLLAccess_TalvoUI* getInstance();
+
+    DLLAccess_TalvoUI(const DLLAccess_TalvoUI&) = delete;
+    DLLAccess_TalvoUI& operator=(const DLLAccess_TalvoUI&) = delete;
+
+    // Commands. Each answers whether the command was handled, as a disabled or failed one is; false means that the
+    // caller may try another route. An editor that a handler yields is left in `editorOut` for the caller to run.
+    virtual bool onElementCommand(CanvasInterface* canvas, const Pick* pick, CoreId command,
+                                  std::shared_ptr<Editor>* editorOut) = 0;
+    virtual bool onUpdateElementCommand(CanvasInterface* canvas, const Pick* pick, CoreId command, ActionUI* ui) = 0;
+    virtual bool onDocumentCommand(ADocument* document, DBView* view, const GView* gView, CoreId command,
+                                   CommandMode mode, ActionUI* ui, std::shared_ptr<Editor>* editorOut,
+                                   bool isActiveCommand, bool allowEditor) = 0;
+    /// Runs the command on each element, all or nothing, as one undo step.
+    virtual bool onMultiElementCommand(ADocument* document, DBView* view, const GView* gView, CoreId command,
+                                       const Arr<ElementId>& ids) = 0;
+
+    // Sketch galleries.
+    virtual bool commandsHaveIdenticalSketchRegistryGroups(CoreId first, CoreId second) = 0;
+    virtual Err getSketchRegistryGroup(CoreId command, CoreId* group) = 0;
+    virtual bool isNonTopLevelSketchOption(CoreId command) = 0;
+    /// False only for the old journals that expect a gallery's own button to show as pressed.
+    virtual bool depressesGalleryCommandsProperly() = 0;
+
+protected:
+    /// The object being built becomes the instance.
+    DLLAccess_TalvoUI();
+    virtual ~DLLAccess_TalvoUI();
+};
+
+} // namespace tlv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
+
+namespace tlv {
+
+/// The library's one access object. Each group of operations is defined in a source file of this folder that is named
+/// for the area it leads into.
+class DLLAccess_TalvoUIImpl final : public DLLAccess_TalvoUI {
+public:
+    // CommandAccess.cpp
+    bool onElementCommand(CanvasInterface* canvas, const Pick* pick, CoreId command,
+                          std::shared_ptr<Editor>* editorOut) override;
+    bool onUpdateElementCommand(CanvasInterface* canvas, const Pick* pick, CoreId command, ActionUI* ui) override;
+    bool onDocumentCommand(ADocument* document, DBView* view, const GView* gView, CoreId command, CommandMode mode,
+                           ActionUI* ui, std::shared_ptr<Editor>* editorOut, bool isActiveCommand,
+                           bool allowEditor) override;
+    bool onMultiElementCommand(ADocument* document, DBView* view, const GView* gView, CoreId command,
+                               const Arr<ElementId>& ids) override;
+    bool commandsHaveIdenticalSketchRegistryGroups(CoreId first, CoreId second) override;
+    Err getSketchRegistryGroup(CoreId command, CoreId* group) override;
+    bool isNonTopLevelSketchOption(CoreId command) override;
+    bool depressesGalleryCommandsProperly() override;
+};
+
+} // namespace tlv
