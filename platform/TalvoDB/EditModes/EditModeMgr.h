@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Bedrock/Resources/CoreId.h"
+#include "TalvoDB/Elements/Element.h"
+
+namespace tlv {
+
+enum class EndOrCancelEditMode : int { End = 0, Cancel = 1 };
+
+/// The commands that started an edit mode, latest last.
+class EditModeCmds {
+public:
+    void saveCommand(CoreId command) { m_commands.push_back(command); }
+    /// `CoreId()` when there is none.
+    CoreId getCommand() const { return m_commands.empty() ? CoreId() : m_commands.back(); }
+    void removeLastCommand();
+
+private:
+    Arr<CoreId> m_commands;
+};
+
+/// A mode in which one element is edited and the rest of the model stands back: a group, a paste, a filter.
+///
+/// A document has at most one manager of each class. It is an element, so that entering and leaving its mode are part
+/// of the open transaction, and are undone with it.
+class EditModeMgr : public Element {
+    TLV_RUNTIME_CLASS(EditModeMgr, Element);
+
+public:
+    static constexpr int noRestartAction = -1;
+
+    /// Whether any mode runs. Of several, the manager made last is answered.
+    static bool inEditMode(const ADocument* document, const EditModeMgr** manager = nullptr);
+    /// The document's managers, running or not.
+    static Arr<EditModeMgr*> collectAll(ADocument* document);
+    static Arr<ElementId> getAllEditedElements(const ADocument* document);
+
+    bool isEditing() const { return m_editedElemId.isValid(); }
+    ElementId getEditedElemId() const { return m_editedElemId; }
+    const Element* getEditedElem() const;
+
+    /// These raise the events of "EditModeEvents.h". `restartAction` is the negated command that runs whenever the mode
+    /// has no other tool.
+    void startEditing(ElementId element, int restartAction = noRestartAction);
+    void endEditing(EndOrCancelEditMode mode);
+
+    /// By default everything is, but for the edited element and its members.
+    virtual bool isOutOfModeElement(const Element* element) const;
+    /// Whether the element is drawn in the mode's own style.
+    virtual bool shouldOverrideGStyle(const Element* element) const { return !isOutOfModeElement(element); }
+
+    const EditModeCmds& getEditModeCmds() const { return m_commands; }
+    EditModeCmds& getEditModeCmdsForWrite() { return m_commands; }
+
+    void visitFields(FieldVisitor& visit) override;
+
+private:
+    ElementId m_editedElemId;
+    EditModeCmds m_commands;
+};
+
+} // namespace tlv
