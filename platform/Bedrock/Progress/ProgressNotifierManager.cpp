@@ -1,0 +1,71 @@
+#include "ProgressNotifierManager.h"
+
+#include <chrono>
+#include <utility>
+
+namespace tlv {
+namespace {
+
+using ProgressClock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds progressRefreshInterval{100};
+
+struct ProgressState {
+    int depth = 0;
+    bool onShow = false;
+    ProgressClock::time_point nextRefresh;
+    ProgressDisplay* display = nullptr;
+};
+
+ProgressState progressState;
+
+void refreshProgressIfDue(const ProgressScope& scope)
+{
+    if (!progressState.display || ProgressClock::now() < progressState.nextRefresh)
+        return;
+    progressState.display->showProgress(scope);
+    progressState.onShow = true;
+    progressState.nextRefresh = ProgressClock::now() + progressRefreshInterval;
+}
+
+} // namespace
+
+ProgressScope::ProgressScope(AString label, std::size_t total, double delaySeconds)
+    : m_label(std::move(label)), m_total(total)
+{
+    if (progressState.depth++ == 0) {
+        const std::chrono::duration<double> delay(delaySeconds);
+        progressState.nextRefresh = ProgressClock::now() + std::chrono::duration_cast<ProgressClock::duration>(delay);
+    }
+    refreshProgressIfDue(*this);
+}
+
+ProgressScope::~ProgressScope()
+{
+    if (--progressState.depth == 0 && std::exchange(progressState.onShow, false) && progressState.display)
+        progressState.display->hideProgress();
+}
+
+void ProgressScope::step(std::size_t count)
+{
+    m_done += count;
+    refreshProgressIfDue(*this);
+}
+
+bool ProgressNotifierManager::isEmptyPIStack_()
+{
+    return progressState.depth == 0;
+}
+
+void ProgressNotifierManager::setDisplay(ProgressDisplay* display)
+{
+    progressState.display = display;
+}
+
+NewProgressNotifierScopeWithoutRangeWithEmptyLabel::NewProgressNotifierScopeWithoutRangeWithEmptyLabel(
+    double delaySeconds)
+{
+    if (ProgressNotifierManager::isEmptyPIStack_())
+        m_scope.emplace(AString(), 0, delaySeconds);
+}
+
+} // namespace tlv
