@@ -1,0 +1,298 @@
+#include "ElemTable.h"
+
+#include "Bedrock/Api/Exceptions.h"
+#include "TalvoDB/Elements/ElementState.h"
+
+#include <algorithm>
+
+namespace tlv {
+namespace {
+
+class DeadLinkClearer final : public FieldVisitor {
+public:
+    explicit DeadLinkClearer(const ElemTable& table) : m_table(table) {}
+
+    bool isLoading() const override { return true; }
+
+private:
+    bool isDead(ElementId id, Link link) const { return isLinkTo(id, link) && !m_table.find(id); }
+
+    void visitId(const char*, ElementId& id, Link link) override
+    {
+        if (isDead(id, link))
+            id = {};
+    }
+
+    void visitIds(const char*, Arr<ElementId>& ids, Link link) override
+    {
+        std::erase_if(ids, [&](ElementId id) { return isDead(id, link); });
+    }
+
+    const ElemTable& m_table;
+};
+
+template <class Index>
+const typename Index::mapped_type& entriesAt(const Index& index, const typename Index::key_type& key)
+{
+    static const typename Index::mapped_type none;
+    const auto entries = index.find(key);
+    return entries == index.end() ? none : entries->second;
+}
+
+template <class Index>
+void eraseEntry(Index& index, const typename Index::key_type& key, ElementId id)
+{
+    const auto entries = index.find(key);
+    if (entries != index.end() && entries->second.erase(id) && entries->second.empty())
+        index.erase(entries);
+}
+
+/// Ids mostly arrive in ascending order, for which this takes constant time.
+void appendId(Set<ElementId>& ids, ElementId id)
+{
+    ids.insert(ids.end(), id);
+}
+
+} // namespace
+
+ElemTable::ElemTable(ADocument& document) : m_document(document) {}
+
+ElemTable::~ElemTable() = default;
+
+Element* ElemTable::find(ElementId id) const
+{
+    const auto element = m_elements.find(id);
+    return element == m_elements.end() ? nullptr : element->second.get();
+}
+
+Arr<ElementId> ElemTable::all() const
+{
+    return ofClass(Element::s_GetARunTimeClass());
+}
+
+Arr<ElementId> ElemTable::ofClass(const ARuntimeClass* elementClass) const
+{
+    Arr<ElementId> ids;
+    for (const auto& [exactClass, members] : m_byClass) {
+        if (!exactClass->isDerivedFrom(elementClass))
+            continue;
+        const auto appended = ids.insert(ids.end(), members.begin(), members.end());
+        std::inplace_merge(ids.begin(), appended, ids.end());
+    }
+    return ids;
+}
+
+ElementId ElemTable::firstOfClass(const ARuntimeClass* elementClass) const
+{
+    ElementId first;
+    for (const auto& [exactClass, members] : m_byClass) {
+        if (exactClass->isDerivedFrom(elementClass) && (!first.isValid() || *members.begin() < first))
+            first = *members.begin();
+    }
+    return first;
+}
+
+const Set<ElementId>& ElemTable::ofCategory(ElementId category) const
+{
+    return entriesAt(m_byCategory, category);
+}
+
+Arr<ElementId> ElemTable::usedCategories() const
+{
+    Arr<ElementId> categories;
+    for (const auto& entry : m_byCategory) {
+        if (entry.first != ElementId())
+            categories.push_back(entry.first);
+    }
+    std::ranges::sort(categories);
+    return categories;
+}
+
+const Map<ElementId, Link>& ElemTable::dependentsOf(ElementId target) const
+{
+    return entriesAt(m_dependents, target);
+}
+
+Arr<ElementId> ElemTable::holdersOf(ElementId target, ElementId (Element::*field)() const) const
+{
+    Arr<ElementId> holders;
+    for (const auto& [holder, link] : dependentsOf(target)) {
+        if ((find(holder)->*field)() == target)
+            holders.push_back(holder);
+    }
+    return holders;
+}
+
+Arr<ElementId> ElemTable::ofType(ElementId type) const
+{
+    return holdersOf(type, &Element::getTypeId);
+}
+
+Arr<ElementId> ElemTable::ownedByView(ElementId view) const
+{
+    return holdersOf(view, &Element::getOwnerDBViewId);
+}
+
+Arr<ElementId> ElemTable::hostedBy(ElementId host) const
+{
+    return holdersOf(host, &Element::getHostId);
+}
+
+Arr<ElementId> ElemTable::membersOf(ElementId group) const
+{
+    return holdersOf(group, &Element::getGroupId);
+}
+
+Arr<ElementId> ElemTable::deletionClosure(std::span<const ElementId> ids) const
+{
+    Arr<ElementId> closure;
+    HashSet<ElementId> seen(ids.size());
+    const auto reach = [&](ElementId id) {
+        if (find(id) && seen.insert(id).second)
+            closure.push_back(id);
+    };
+
+    std::ranges::for_each(ids, reach);
+    for (std::size_t next = 0; next < closure.size(); ++next) {
+        const ElementId id = closure[next];
+        for (const auto& [holder, link] : dependentsOf(id)) {
+            if (hasLink(link, Link::DiesWith))
+                reach(holder);
+        }
+        for (const ElementLink& link : find(id)->links()) {
+            if (hasLink(link.kind, Link::Owns))
+                reach(link.target);
+        }
+    }
+    std::ranges::sort(closure);
+    return closure;
+}
+
+Arr<ElementId> ElemTable::affectedBy(std::span<const ElementId> ids) const
+{
+    // A depth-first walk finishes an element after all its followers, so the reverse of that order is the one wanted.
+    // It keeps its own stack because a chain of followers may be as long as the model.
+    struct Visit {
+        ElementId id;
+        Map<ElementId, Link>::const_iterator next, end;
+    };
+    Arr<Visit> stack;
+    Arr<ElementId> order;
+    HashSet<ElementId> seen(ids.size());
+    const auto enter = [&](ElementId id) {
+        if (find(id) && seen.insert(id).second) {
+            const Map<ElementId, Link>& dependents = dependentsOf(id);
+            stack.push_back({id, dependents.begin(), dependents.end()});
+        }
+    };
+
+    for (auto root = ids.rbegin(); root != ids.rend(); ++root) {
+        enter(*root);
+        while (!stack.empty()) {
+            Visit& visit = stack.back();
+            if (visit.next == visit.end) {
+                order.push_back(visit.id);
+                stack.pop_back();
+            } else if (const auto [holder, link] = *visit.next++; hasLink(link, Link::Follows)) {
+                enter(holder);
+            }
+        }
+    }
+    std::ranges::reverse(order);
+
+    for (std::size_t i = 0, followers = order.size(); i < followers; ++i) {
+        const Element& element = *find(order[i]);
+        for (ElementId target : affectedTargets(element, element.links())) {
+            if (find(target) && seen.insert(target).second)
+                order.push_back(target);
+        }
+    }
+    return order;
+}
+
+Arr<ElementId> ElemTable::affectedTargets(const Element& holder, const Arr<ElementLink>& links)
+{
+    Arr<ElementId> targets;
+    for (const ElementLink& link : links) {
+        if (hasLink(link.kind, Link::Affects) && !holder.isTransient())
+            targets.push_back(link.target);
+    }
+    return targets;
+}
+
+void ElemTable::reserveIdsBelow(std::int64_t id)
+{
+    m_nextId = std::max(m_nextId, id);
+}
+
+Element& ElemTable::insert(Owner<Element> owned, ElementId id)
+{
+    Element& element = *owned;
+    if (!id.isValid()) {
+        if (!element.isTransient() && m_nextId >= firstTransientId)
+            throw InvalidOperationException(FunctionId(), "The document has run out of element ids.");
+        id = ElementId(element.isTransient() ? m_nextTransientId++ : m_nextId++);
+    }
+    element.m_document = &m_document;
+    element.m_id = id;
+    m_elements.emplace(id, std::move(owned));
+    appendId(m_byClass[element.getRuntimeClass()], id);
+    appendId(m_byCategory[element.getCategoryId()], id);
+    addLinks(id, element.links());
+    return element;
+}
+
+Owner<Element> ElemTable::remove(ElementId id)
+{
+    Owner<Element> element = std::move(m_elements.extract(id).mapped());
+    eraseEntry(m_byClass, element->getRuntimeClass(), id);
+    eraseEntry(m_byCategory, element->getCategoryId(), id);
+    removeLinks(id, element->links());
+    element->m_document = nullptr;
+    return element;
+}
+
+void ElemTable::restore(Element& element, std::string_view state)
+{
+    const ElementId category = element.getCategoryId();
+    const Arr<ElementLink> links = element.links();
+    restoreState(element, state);
+    reindex(element, category, links);
+}
+
+void ElemTable::dropDeadLinks(Element& element)
+{
+    const Arr<ElementLink> links = element.links();
+    DeadLinkClearer clearer(*this);
+    element.visitFields(clearer);
+    reindex(element, element.getCategoryId(), links);
+}
+
+void ElemTable::reindex(const Element& element, ElementId oldCategory, const Arr<ElementLink>& oldLinks)
+{
+    const ElementId id = element.getId();
+    if (element.getCategoryId() != oldCategory) {
+        eraseEntry(m_byCategory, oldCategory, id);
+        m_byCategory[element.getCategoryId()].insert(id);
+    }
+    if (const Arr<ElementLink> links = element.links(); links != oldLinks) {
+        removeLinks(id, oldLinks);
+        addLinks(id, links);
+    }
+}
+
+void ElemTable::addLinks(ElementId holder, const Arr<ElementLink>& links)
+{
+    for (const ElementLink& link : links) {
+        Map<ElementId, Link>& dependents = m_dependents[link.target];
+        dependents.emplace_hint(dependents.end(), holder, link.kind);
+    }
+}
+
+void ElemTable::removeLinks(ElementId holder, const Arr<ElementLink>& links)
+{
+    for (const ElementLink& link : links)
+        eraseEntry(m_dependents, link.target, holder);
+}
+
+} // namespace tlv

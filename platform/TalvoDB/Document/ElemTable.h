@@ -1,0 +1,79 @@
+#pragma once
+
+#include "TalvoDB/Elements/Element.h"
+
+#include <span>
+#include <string_view>
+
+namespace tlv {
+
+/// The elements of a document and the indexes over them. Every answer is in ascending order of id, includes transient
+/// elements, and costs in proportion to its size. A set that is answered by reference changes with the document.
+///
+/// The operations that change the table keep its indexes and nothing else: they are the document's to call.
+class ElemTable {
+public:
+    /// Transient elements are numbered apart, so that the ids of a model do not depend on which grips were shown.
+    static constexpr std::int64_t firstTransientId = std::int64_t(1) << 30;
+
+    explicit ElemTable(ADocument& document);
+    ~ElemTable();
+
+    Element* find(ElementId id) const;
+    std::size_t size() const { return m_elements.size(); }
+
+    Arr<ElementId> all() const;
+
+    /// The elements of a class and of the classes derived from it.
+    Arr<ElementId> ofClass(const ARuntimeClass* elementClass) const;
+    ElementId firstOfClass(const ARuntimeClass* elementClass) const;
+
+    /// Both the instances and the types of a category.
+    const Set<ElementId>& ofCategory(ElementId category) const;
+    Arr<ElementId> usedCategories() const;
+
+    Arr<ElementId> ofType(ElementId type) const;
+    Arr<ElementId> ownedByView(ElementId view) const;
+    Arr<ElementId> hostedBy(ElementId host) const;
+    Arr<ElementId> membersOf(ElementId group) const;
+
+    /// The elements that hold a link to `target`, and what kind of link.
+    const Map<ElementId, Link>& dependentsOf(ElementId target) const;
+
+    /// The given elements and all that go when they are deleted.
+    Arr<ElementId> deletionClosure(std::span<const ElementId> ids) const;
+
+    /// The given elements that exist and all that a change of them reaches, each after those that it follows.
+    Arr<ElementId> affectedBy(std::span<const ElementId> ids) const;
+
+    /// The targets among `links` that a change of their holder reaches.
+    static Arr<ElementId> affectedTargets(const Element& holder, const Arr<ElementLink>& links);
+
+    /// The id that the next element which is not transient will get. Ids are never used twice.
+    std::int64_t nextId() const { return m_nextId; }
+    void reserveIdsBelow(std::int64_t id);
+
+    /// Takes an element under `id`, or under a new one when that is invalid.
+    Element& insert(Owner<Element> element, ElementId id);
+    Owner<Element> remove(ElementId id);
+    void restore(Element& element, std::string_view state);
+    void reindex(const Element& element, ElementId oldCategory, const Arr<ElementLink>& oldLinks);
+
+    /// Clears the links of `element` to elements that are gone.
+    void dropDeadLinks(Element& element);
+
+private:
+    Arr<ElementId> holdersOf(ElementId target, ElementId (Element::*field)() const) const;
+    void addLinks(ElementId holder, const Arr<ElementLink>& links);
+    void removeLinks(ElementId holder, const Arr<ElementLink>& links);
+
+    ADocument& m_document;
+    HashMap<ElementId, Owner<Element>> m_elements;
+    HashMap<const ARuntimeClass*, Set<ElementId>> m_byClass;
+    HashMap<ElementId, Set<ElementId>> m_byCategory;
+    HashMap<ElementId, Map<ElementId, Link>> m_dependents;
+    std::int64_t m_nextId = 1;
+    std::int64_t m_nextTransientId = firstTransientId;
+};
+
+} // namespace tlv

@@ -1,0 +1,15 @@
+#include "TalvoEventArgs.h"
+
+#include "Bedrock/Core/ScopedValue.h"
+#include "TalvoApplication.h"
+
+namespace tlv {
+
+void TalvoEventArgs::raise()
+{
+    unsigned& limits = TalvoApplication::get().m_apiTempLimits;
+    const ScopedValue limited(limits, limits | m_type);
+    EventArgs::raise();
+}
+
+} // namespace tlv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Bedrock/Events/EventArgs.h"
+#include "Bedrock/Objects/ProxyLink.h"
+
+namespace tlv {
+
+class ADocument;
+
+/// Base of the events that concern one document.
+class DocumentEvent : public EventArgs {
+    TLV_EVENT_CLASS(DocumentEvent, EventArgs);
+
+public:
+    explicit DocumentEvent(ADocument* document) : m_document(document) {}
+
+    ADocument* getDocument() const { return m_document; }
+
+private:
+    ADocument* m_document;
+};
+
+/// The code of an event for add-ins. While the event is raised, its bits are the application's temporary limits.
+using APIEventArgsType = unsigned;
+
+/// Base of the events that add-ins observe.
+class TalvoEventArgs : public DocumentEvent, public ReferenceableClass {
+    TLV_EVENT_CLASS(TalvoEventArgs, DocumentEvent);
+
+public:
+    explicit TalvoEventArgs(ADocument* document, APIEventArgsType type = 0) : DocumentEvent(document), m_type(type) {}
+
+    APIEventArgsType getEventType() const { return m_type; }
+    void setEventType(APIEventArgsType type) { m_type = type; }
+
+    bool isCancellable() const { return m_cancellable; }
+    void setCancellable(bool cancellable) { m_cancellable = cancellable; }
+    bool isCancelled() const { return m_cancelled; }
+
+    /// Has no effect on an event that is not cancellable.
+    void cancel() { m_cancelled = m_cancellable; }
+
+    virtual bool didEventFail() const { return m_cancelled; }
+
+    /// Raises the event under the temporary limits of its code.
+    void raise();
+
+private:
+    APIEventArgsType m_type;
+    bool m_cancellable = false;
+    bool m_cancelled = false;
+};
+
+/// An event for add-ins that stands alone, instead of coming before or after an operation.
+class TalvoAPISingleEventArgs : public TalvoEventArgs {
+    TLV_EVENT_CLASS(TalvoAPISingleEventArgs, TalvoEventArgs);
+
+public:
+    using TalvoEventArgs::TalvoEventArgs;
+};
+
+} // namespace tlv

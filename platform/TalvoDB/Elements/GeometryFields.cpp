@@ -1,0 +1,54 @@
+#include "GeometryFields.h"
+
+#include "DrawKernel/View/Camera.h"
+#include "FieldVisitor.h"
+
+namespace tlv {
+
+void visitFields(FieldVisitor& visit, UV& point)
+{
+    visit("u", point.u);
+    visit("v", point.v);
+}
+
+void visitFields(FieldVisitor& visit, XYZ& point)
+{
+    visit("x", point.x);
+    visit("y", point.y);
+    visit("z", point.z);
+}
+
+// The corners of an empty box are infinite, which no stored number is.
+void visitFields(FieldVisitor& visit, Outline& box)
+{
+    bool empty = box.isEmpty();
+    visit("empty", empty);
+    if (!empty) {
+        visit("min", box.min);
+        visit("max", box.max);
+    } else if (visit.isLoading()) {
+        box = {};
+    }
+}
+
+void visitFields(FieldVisitor& visit, Trf& transform)
+{
+    visit("xAxis", transform.xAxis);
+    visit("yAxis", transform.yAxis);
+    visit("zAxis", transform.zAxis);
+    visit("origin", transform.origin);
+}
+
+void visitFields(FieldVisitor& visit, Camera& camera)
+{
+    visit("eye", camera.eye);
+    visit("target", camera.target);
+    visit("up", camera.up);
+    visit("perspective", camera.perspective);
+    visit("windowCenter", camera.windowCenter);
+    visit("windowHeight", camera.windowHeight);
+    visit.require(camera.windowHeight > 0, "windowHeight");
+    visit("crop", camera.crop);
+}
+
+} // namespace tlv

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace tlv {
+
+enum class ViewType {
+    Undefined = 0,
+    Plan = 1,
+    Elevation = 2,
+    Section = 3,
+    ThreeD = 4,
+    Schedule = 5,
+    Sheet = 6,
+    Report = 8,
+    Drafting = 10,
+    Legend = 11,
+    Rendering = 13,
+};
+
+inline constexpr ViewType lastViewType = ViewType::Rendering;
+
+/// Whether views of the type show the building itself.
+constexpr bool isModelViewType(ViewType type)
+{
+    return type >= ViewType::Plan && type <= ViewType::ThreeD;
+}
+
+} // namespace tlv
