@@ -58,7 +58,8 @@ const CategoryTable& CategoryTable::builtIn()
     static const CategoryTable table = [] {
         CategoryTable built;
         for (const CategoryRow& row : builtInCategoryRows)
-            built.m_categories.try_emplace(row.id, row.id, row.symbol, row.parent, row.type, nameOfCategory(row.symbol));
+            built.m_categories.try_emplace(row.id, row.id, row.symbol, row.parent, row.type,
+                                           nameOfCategory(row.symbol));
         return built;
     }();
     return table;

@@ -3,6 +3,8 @@
 #include "ADocument.h"
 #include "Bedrock/Api/Exceptions.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 
@@ -26,7 +28,8 @@ ForbidDocumentChangeSetter::~ForbidDocumentChangeSetter()
 void ForbidDocumentChangeSetter::check(const ADocument& document)
 {
     if (const char* reason = document.m_changesForbiddenBy)
-        throw InvalidOperationException(FunctionId(), AString::format("The document cannot be changed now: %s.", reason));
+        throw InvalidOperationException(FunctionId(),
+                                        AString::format("The document cannot be changed now: %s.", reason));
 }
 
 UnrecordedChangeScope::UnrecordedChangeScope(ADocument& document) : m_unrecorded(document.m_changesUnrecorded, true) {}

@@ -65,7 +65,7 @@ public:
 
     /// An enumeration whose values run from zero to `last`.
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     void operator()(const char* name, Enum& value, Enum last)
     {
         (*this)(name, value);

@@ -3,6 +3,8 @@
 #include "Bedrock/Core/ScopeExit.h"
 #include "TalvoDB/Document/ADocument.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

@@ -17,10 +17,11 @@ Map<ElementId, const ParamDef*>& definitionsById()
 
 AString paramGroupName(ParamGroup group)
 {
-    static constexpr ResourceId names[] = {
-        ResourceId("ParamGroup_Constraints"), ResourceId("ParamGroup_Construction"), ResourceId("ParamGroup_Graphics"),
-        ResourceId("ParamGroup_Text"),        ResourceId("ParamGroup_Materials"),    ResourceId("ParamGroup_Dimensions"),
-        ResourceId("ParamGroup_Extents"),     ResourceId("ParamGroup_Identity"),     ResourceId("ParamGroup_Other")};
+    static constexpr ResourceId names[] = {ResourceId("ParamGroup_Constraints"), ResourceId("ParamGroup_Construction"),
+                                           ResourceId("ParamGroup_Graphics"),    ResourceId("ParamGroup_Text"),
+                                           ResourceId("ParamGroup_Materials"),   ResourceId("ParamGroup_Dimensions"),
+                                           ResourceId("ParamGroup_Extents"),     ResourceId("ParamGroup_Identity"),
+                                           ResourceId("ParamGroup_Other")};
     return AString::loadString(names[static_cast<int>(group)]);
 }
 

@@ -37,8 +37,7 @@ ParamBinding storedParam(const ParamDef& definition, ParamStorage initial)
             [=](Element& element, const ParamStorage& value) { StoredParamAccess::set(element, id, value, initial); }};
 }
 
-ParamTable::ParamTable(const ParamTable& inherited, std::initializer_list<ParamBinding> bindings)
-    : m_bindings(bindings)
+ParamTable::ParamTable(const ParamTable& inherited, std::initializer_list<ParamBinding> bindings) : m_bindings(bindings)
 {
     for (const ParamBinding& binding : inherited) {
         if (!find(binding.definition->getId()))

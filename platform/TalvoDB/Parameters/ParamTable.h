@@ -19,9 +19,8 @@ struct ParamBinding {
 template <class Class, class Value>
 ParamBinding bindParam(const ParamDef& definition, Value (Class::*get)() const)
 {
-    return {&definition, [get](const Element& element) {
-                return ParamStorage::of((static_cast<const Class&>(element).*get)());
-            }};
+    return {&definition,
+            [get](const Element& element) { return ParamStorage::of((static_cast<const Class&>(element).*get)()); }};
 }
 
 /// A parameter that is a field of the element, reached through its accessors.

@@ -4,6 +4,7 @@
 #include "TalvoDB/Document/DocumentEvents.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 

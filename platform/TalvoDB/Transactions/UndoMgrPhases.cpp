@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace tlv {
 
@@ -64,8 +65,9 @@ bool UndoMgr::isOutlived(const Transaction& transaction) const
     const auto phase = std::ranges::find(m_phases, &transaction, &OpenPhase::owner);
     const auto inner = std::next(phase);
     return inner != m_phases.end() && (*phase)->changes.isEmpty() &&
-           std::all_of(inner, std::ranges::find(inner, m_phases.end(), OpenPhase::Kind::Transaction, &OpenPhase::kind),
-                       [](const auto& open) { return open->kind == OpenPhase::Kind::Group && open->changes.isEmpty(); });
+           std::all_of(
+               inner, std::ranges::find(inner, m_phases.end(), OpenPhase::Kind::Transaction, &OpenPhase::kind),
+               [](const auto& open) { return open->kind == OpenPhase::Kind::Group && open->changes.isEmpty(); });
 }
 
 /// What a group inside has gathered was committed, and is only lost when `owner` does not keep it either.
