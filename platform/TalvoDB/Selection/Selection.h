@@ -103,6 +103,9 @@ private:
     std::shared_ptr<Contents> m_contents; ///< Null exactly when there are no picks.
 };
 
+/// Several times faster, for many ids, than inserting them as they come.
+Set<ElementId> makeIdSet(Arr<ElementId> ids);
+
 using ElementPredicate = std::function<bool(ElementId)>;
 
 /// Accepts the ids that name no element of the document.

@@ -5,6 +5,7 @@
 #include "OpenPhase.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoDB/Selection/ModScopeProjectionDB.h"
 
 #include <algorithm>
 #include <exception>
@@ -210,6 +211,7 @@ TransactionStatus UndoMgr::rollBack(TransactionGroup& group, bool clearModScope)
     if (!changes.isEmpty()) {
         DocumentChangedEventArgs event(&m_document, UndoOperation::TransactionGroupRolledBack, revert(changes));
         event.clearModScope = clearModScope;
+        const ModifyEditorOrModScopeLock lock(m_document, clearModScope);
         publish(event);
     }
     return TransactionStatus::RolledBack;

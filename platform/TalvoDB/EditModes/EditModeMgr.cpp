@@ -1,0 +1,83 @@
+#include "EditModeMgr.h"
+
+#include "EditModeEvents.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Elements/ElementFactory.h"
+
+namespace tlv {
+namespace {
+
+const ElementFactory<EditModeMgr> editModeMgrFactory;
+
+} // namespace
+
+void EditModeCmds::removeLastCommand()
+{
+    if (!m_commands.empty())
+        m_commands.pop_back();
+}
+
+Arr<EditModeMgr*> EditModeMgr::collectAll(ADocument* document)
+{
+    Arr<EditModeMgr*> managers;
+    if (document) {
+        for (const ElementId id : document->idsOf<EditModeMgr>())
+            managers.push_back(document->getElement<EditModeMgr>(id));
+    }
+    return managers;
+}
+
+bool EditModeMgr::inEditMode(const ADocument* document, const EditModeMgr** manager)
+{
+    const EditModeMgr* running = nullptr;
+    for (const EditModeMgr* candidate : collectAll(const_cast<ADocument*>(document))) {
+        if (candidate->isEditing())
+            running = candidate;
+    }
+    if (manager)
+        *manager = running;
+    return running != nullptr;
+}
+
+Arr<ElementId> EditModeMgr::getAllEditedElements(const ADocument* document)
+{
+    Arr<ElementId> edited;
+    for (const EditModeMgr* manager : collectAll(const_cast<ADocument*>(document))) {
+        if (manager->isEditing())
+            edited.push_back(manager->getEditedElemId());
+    }
+    return edited;
+}
+
+const Element* EditModeMgr::getEditedElem() const
+{
+    return getDocument() ? getDocument()->getElement(m_editedElemId) : nullptr;
+}
+
+void EditModeMgr::startEditing(ElementId element, int restartAction)
+{
+    modify(m_editedElemId, element);
+    OnStartEditingEvent(*this, restartAction).raise();
+}
+
+void EditModeMgr::endEditing(EndOrCancelEditMode mode)
+{
+    const ElementId edited = m_editedElemId;
+    modify(m_editedElemId, ElementId());
+    OnEndOrCancelEditingEvent(*this, edited, mode).raise();
+}
+
+bool EditModeMgr::isOutOfModeElement(const Element* element) const
+{
+    if (!element || !isEditing() || element->isTransient())
+        return false;
+    return element->getId() != m_editedElemId && element->getGroupId() != m_editedElemId;
+}
+
+void EditModeMgr::visitFields(FieldVisitor& visit)
+{
+    Element::visitFields(visit);
+    visit("editedElement", m_editedElemId);
+}
+
+} // namespace tlv
