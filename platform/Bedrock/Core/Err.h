@@ -9,6 +9,7 @@ enum class Err : int {
     BadInput = 5,
     NotApplicable = 7,
     NoHandler = 11,
+    Pending = 42,
     ContextMismatch = 61,
     Disabled = 95,
 };

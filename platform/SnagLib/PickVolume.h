@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "ShapeKit/Curves.h"
+#include "ShapeKit/Outline.h"
+#include "ShapeKit/Plane.h"
+
+#include <array>
+
+namespace tlv {
+
+class GView;
+
+using Triangle = std::array<XYZ, 3>;
+
+/// A convex region of model space: what lies on the inner side of some planes. Without planes it is all of space.
+class PickVolume {
+public:
+    PickVolume() = default;
+    /// The normals point inwards.
+    explicit PickVolume(const Arr<Plane>& planes);
+
+    /// What is seen through the rectangle of the page with these opposite corners.
+    static PickVolume behindRectangle(const GView& view, const UV& corner, const UV& opposite);
+
+    bool contains(const XYZ& point) const;
+    bool contains(const Outline& box) const;
+    /// These two are quick, and err on the side of yes.
+    bool mayTouch(const Outline& box) const;
+    bool mayTouch(const Triangle& triangle) const;
+
+    /// The part within the volume, if any.
+    std::optional<Segment> clip(Segment segment) const;
+    Arr<XYZ> clip(Arr<XYZ> convexPolygon) const;
+
+private:
+    struct Side {
+        XYZ inward;
+        double offset = 0;
+
+        double depthOf(const XYZ& point) const { return inward.dot(point) - offset; }
+        /// The depth of the corner of `box` that is farthest inside (`sign` 1) or outside (-1).
+        double extremeDepthOf(const Outline& box, double sign) const;
+    };
+
+    void addSide(const Plane& plane);
+
+    Arr<Side> m_sides;
+};
+
+} // namespace tlv

@@ -1,0 +1,196 @@
+#include "PointProbe.h"
+
+#include "DrawKernel/Nodes/GPoint.h"
+#include "DrawKernel/Nodes/GText.h"
+#include "DrawKernel/View/GView.h"
+#include "ShapeKit/Mesh.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::uint8_t opaque = std::numeric_limits<std::uint8_t>::max();
+
+/// A line that lies less than this many pixels behind a surface is drawn, and so is picked.
+constexpr double occlusionSlackInPixels = 1.5;
+
+/// Where the line of `ray` passes through the triangle, from either side.
+std::optional<XYZ> pierce(const Ray& ray, const Triangle& triangle)
+{
+    const XYZ side1 = triangle[1] - triangle[0];
+    const XYZ side2 = triangle[2] - triangle[0];
+    const XYZ across = ray.direction.cross(side2);
+    const double determinant = side1.dot(across);
+    if (std::abs(determinant) < lengthTolerance)
+        return std::nullopt;
+
+    const XYZ fromCorner = ray.origin - triangle[0];
+    const XYZ along = fromCorner.cross(side1);
+    const double u = fromCorner.dot(across) / determinant;
+    const double v = ray.direction.dot(along) / determinant;
+    if (u < -lengthTolerance || v < -lengthTolerance || u + v > 1 + lengthTolerance)
+        return std::nullopt;
+    return ray.at(side2.dot(along) / determinant);
+}
+
+} // namespace
+
+PointProbe::PointProbe(const GView& view, const UV& cursor, double tolerance)
+    : m_view(view),
+      m_cursor(cursor),
+      m_tolerance(tolerance),
+      m_ray(view.rayAt(cursor.u, cursor.v)),
+      m_aperture(apertureWidenedBy(0)),
+      m_clip(view.scene().clipPlanes())
+{
+}
+
+PickVolume PointProbe::apertureWidenedBy(double pixels) const
+{
+    const UV half{m_tolerance + pixels, m_tolerance + pixels};
+    return PickVolume::behindRectangle(m_view, m_cursor - half, m_cursor + half);
+}
+
+void PointProbe::probe(ElementId id, const GSceneEntry& entry)
+{
+    m_id = id;
+    m_entry = &entry;
+    traverse(*entry.rep);
+}
+
+bool PointProbe::isHidden(const NodeHit& hit) const
+{
+    if (liesOverModel(*hit.entry->rep, hit.context))
+        return false;
+    const Ray sight = m_view.rayAt(hit.page.x, hit.page.y);
+    const double coveredBefore = sight.parameterOf(hit.point) - occlusionSlackInPixels * m_view.pixelSizeAt(hit.point);
+    return std::ranges::any_of(m_occluders, [&](const Triangle& triangle) {
+        const std::optional<XYZ> cover = pierce(sight, triangle);
+        return cover && sight.parameterOf(*cover) < coveredBefore && m_aperture.contains(*cover) &&
+               m_clip.contains(*cover);
+    });
+}
+
+bool PointProbe::enter(const GNode& node, const GContext&)
+{
+    if (node.hasFlag(GNodeFlag::Control))
+        m_control = &node;
+    if (node.hasFlag(GNodeFlag::SubElement))
+        m_subElement = &node;
+    return true;
+}
+
+void PointProbe::visitTriangles(const GNode& node, const Mesh& mesh, const GContext& context)
+{
+    const bool hides = context.style.fill.alpha == opaque && !context.hasFlag(GNodeFlag::HighlightOnly) &&
+                       !liesOverModel(*m_entry->rep, context);
+    std::optional<XYZ> nearest;
+    for (const Mesh::Triangle& corners : mesh.triangles) {
+        const Triangle triangle{context.trf.transformPoint(mesh.vertices[corners[0]]),
+                                context.trf.transformPoint(mesh.vertices[corners[1]]),
+                                context.trf.transformPoint(mesh.vertices[corners[2]])};
+        if (!m_aperture.mayTouch(triangle))
+            continue;
+        if (hides)
+            m_occluders.push_back(triangle);
+        const std::optional<XYZ> point = pierce(m_ray, triangle);
+        if (point && m_aperture.contains(*point) && clipFor(context).contains(*point) &&
+            (!nearest || m_ray.parameterOf(*point) < m_ray.parameterOf(*nearest)))
+            nearest = point;
+    }
+    if (nearest)
+        addHit(node, context, *nearest, true);
+}
+
+void PointProbe::visitLines(const GNode& node, std::span<const XYZ> points, const GContext& context)
+{
+    std::optional<XYZ> nearest;
+    double least = m_tolerance * m_tolerance;
+    XYZ from = context.trf.transformPoint(points.front());
+    for (const XYZ& next : points.subspan(1)) {
+        const XYZ to = context.trf.transformPoint(next);
+        std::optional<Segment> piece = m_aperture.clip(Segment{std::exchange(from, to), to});
+        if (piece)
+            piece = clipFor(context).clip(*piece);
+        if (!piece)
+            continue;
+        const XYZ point = nearestToCursor(*piece);
+        if (const double distance = offsetOf(point).lengthSquared(); distance <= least) {
+            least = distance;
+            nearest = point;
+        }
+    }
+    if (nearest)
+        addHit(node, context, *nearest, false);
+}
+
+void PointProbe::visitPoint(const GPoint& point, const GContext& context)
+{
+    const XYZ position = context.trf.transformPoint(point.position());
+    if (apertureWidenedBy(point.sizeInPixels() / 2).contains(position) && clipFor(context).contains(position))
+        addHit(point, context, position, false);
+}
+
+void PointProbe::visitText(const GText& text, const GContext& context)
+{
+    if (!text.placement().screenSized) {
+        const auto [a, b, c, d] = text.corners();
+        Arr<XYZ> outline{a, b, c, d};
+        for (XYZ& corner : outline)
+            corner = context.trf.transformPoint(corner);
+        const Arr<XYZ> seen = clipFor(context).clip(m_aperture.clip(std::move(outline)));
+        if (!seen.empty())
+            addHit(text, context, Outline::between(seen.front(), seen[seen.size() / 2]).center(), true);
+        return;
+    }
+
+    // The extent runs upwards from the anchor and the page downwards.
+    const auto [low, high] = text.extent();
+    const UV slack{m_tolerance, m_tolerance};
+    const PickVolume anchorsThatHit = PickVolume::behindRectangle(m_view, m_cursor - UV{high.u, -low.v} - slack,
+                                                                  m_cursor - UV{low.u, -high.v} + slack);
+    const XYZ anchor = context.trf.transformPoint(text.placement().anchor);
+    if (anchorsThatHit.contains(anchor) && clipFor(context).contains(anchor))
+        addHit(text, context, anchor, true);
+}
+
+bool PointProbe::liesOverModel(const GRep& graphics, const GContext& context) const
+{
+    return context.hasFlag(GNodeFlag::Control) || graphics.getObjectType() == GObjectType::Annotation;
+}
+
+const PickVolume& PointProbe::clipFor(const GContext& context) const
+{
+    static const PickVolume unclipped;
+    return context.hasFlag(GNodeFlag::Control) ? unclipped : m_clip;
+}
+
+UV PointProbe::offsetOf(const XYZ& point) const
+{
+    const XYZ page = m_view.localToPage(point);
+    return UV{page.x, page.y} - m_cursor;
+}
+
+XYZ PointProbe::nearestToCursor(const Segment& piece) const
+{
+    const UV start = offsetOf(piece.start);
+    const UV run = offsetOf(piece.end) - start;
+    if (run.lengthSquared() < lengthTolerance)
+        return m_ray.parameterOf(piece.start) < m_ray.parameterOf(piece.end) ? piece.start : piece.end;
+    return piece.evaluate(std::clamp(-start.dot(run) / run.lengthSquared(), 0.0, 1.0));
+}
+
+void PointProbe::addHit(const GNode& node, const GContext& context, const XYZ& point, bool interior)
+{
+    if (context.hasFlag(GNodeFlag::Unpickable))
+        return;
+    m_hits.push_back({m_id, m_entry, &node, context.hasFlag(GNodeFlag::Control) ? m_control : nullptr,
+                      context.hasFlag(GNodeFlag::SubElement) ? m_subElement : nullptr, context, point,
+                      m_view.localToPage(point), interior});
+}
+
+} // namespace tlv

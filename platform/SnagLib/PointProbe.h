@@ -1,0 +1,70 @@
+#pragma once
+
+#include "DrawKernel/Nodes/GVisitor.h"
+#include "DrawKernel/View/GScene.h"
+#include "SnagLib/PickVolume.h"
+
+namespace tlv {
+
+class GView;
+
+/// A node that lies under the cursor.
+struct NodeHit {
+    ElementId id;
+    const GSceneEntry* entry = nullptr;
+    const GNode* node = nullptr;
+    const GNode* control = nullptr;    ///< The control that the node is, or is part of.
+    const GNode* subElement = nullptr; ///< Likewise the part of the element that can be selected on its own.
+    GContext context;
+    XYZ point;
+    XYZ page;              ///< Of `point`.
+    bool interior = false; ///< Inside a surface or a text, rather than near a line or a marker.
+};
+
+/// Tests graphics against a small aperture around one place on the page.
+class PointProbe final : GVisitor {
+public:
+    /// `tolerance` is in pixels.
+    PointProbe(const GView& view, const UV& cursor, double tolerance);
+
+    const PickVolume& aperture() const { return m_aperture; }
+    PickVolume apertureWidenedBy(double pixels) const;
+
+    /// Adds the hits on the graphics of one element.
+    void probe(ElementId id, const GSceneEntry& entry);
+
+    /// Those of one element stand together.
+    const Arr<NodeHit>& hits() const { return m_hits; }
+    /// Whether an opaque surface of anything probed covers the hit.
+    bool isHidden(const NodeHit& hit) const;
+
+private:
+    bool enter(const GNode& node, const GContext& context) override;
+    void visitTriangles(const GNode& node, const Mesh& mesh, const GContext& context) override;
+    void visitLines(const GNode& node, std::span<const XYZ> points, const GContext& context) override;
+    void visitPoint(const GPoint& point, const GContext& context) override;
+    void visitText(const GText& text, const GContext& context) override;
+
+    bool liesOverModel(const GRep& graphics, const GContext& context) const;
+    const PickVolume& clipFor(const GContext& context) const;
+    UV offsetOf(const XYZ& point) const;
+    XYZ nearestToCursor(const Segment& piece) const;
+    void addHit(const GNode& node, const GContext& context, const XYZ& point, bool interior);
+
+    const GView& m_view;
+    UV m_cursor;
+    double m_tolerance;
+    Ray m_ray;
+    PickVolume m_aperture;
+    PickVolume m_clip;
+
+    ElementId m_id;
+    const GSceneEntry* m_entry = nullptr;
+    const GNode* m_control = nullptr;
+    const GNode* m_subElement = nullptr;
+
+    Arr<NodeHit> m_hits;
+    Arr<Triangle> m_occluders;
+};
+
+} // namespace tlv
