@@ -93,8 +93,8 @@ public:
     // What the view windows report.
     /// Input now goes to `canvas`, which is null once the last window has closed.
     void onCanvasActivated(CanvasInterface* canvas);
-    /// The document's last window is about to close.
-    void onLastCanvasClosing(const ADocument* document);
+    /// `canvas` is about to close; `sibling` is another window of its document, if there is one.
+    void onCanvasClosing(const CanvasInterface& canvas, CanvasInterface* sibling);
 
 private:
     friend class Editor;

@@ -66,7 +66,7 @@ struct MouseEvent {
     int y = 0;
     /// The model point under the cursor, on the view's projection plane.
     XYZ point;
-    /// The direction of the view ray through `point`.
+    /// The direction of the view ray through `point`, away from the viewer.
     XYZ direction;
     /// Positive away from the user.
     int wheelDelta = 0;

@@ -8,7 +8,7 @@ namespace tlv {
 /// instead, unless the tooltip is suppressible.
 class TooltipDef {
 public:
-    bool hasTooltip() const { return !m_text.isEmpty(); }
+    bool hasTooltip() const { return !m_text.empty(); }
     const AString& getTooltip() const { return m_text; }
     void setTooltip(const AString& text) { m_text = text; }
 

@@ -29,9 +29,11 @@ public:
 
     /// Asks for a repaint with whatever has changed in the model.
     virtual void refresh() = 0;
+    /// The same when, the model aside, only highlights or temporary graphics have changed.
+    virtual void refreshOverlays() = 0;
     virtual void setFocus() = 0;
 
-    /// While the mouse is captured its events keep coming to this window, wherever the cursor is.
+    /// While the mouse is captured it does not count as having left this window, and cannot activate another.
     virtual void setCapture() = 0;
     virtual void releaseCapture() = 0;
     virtual bool hasCapture() const = 0;

@@ -4,6 +4,7 @@
 #include "Bedrock/Resources/CoreId.h"
 #include "Bedrock/Text/AString.h"
 
+#include <functional>
 #include <optional>
 
 namespace tlv {
@@ -24,5 +25,10 @@ struct PopupMenuItem {
 /// Shows a context menu at the cursor and answers the command chosen, without running it. The choice is journaled.
 /// Separators at either end or next to each other are left out.
 std::optional<CoreId> trackPopupMenu(const Arr<PopupMenuItem>& items);
+
+/// Chooses from a context menu in the user's place.
+using PopupMenuOperator = std::function<std::optional<CoreId>(const Arr<PopupMenuItem>&)>;
+/// Empty gives the menus back to the user. Answers the operator before.
+PopupMenuOperator setPopupMenuOperator(PopupMenuOperator menuOperator);
 
 } // namespace tlv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Bedrock/Events/EventArgs.h"
+#include "Bedrock/Resources/CoreId.h"
+
+namespace tlv {
+
+class ADocument;
+class DBView;
+
+/// Another view window now takes input. The document and view are null once the last window has closed; the previous
+/// ones are null when there were none.
+class ViewActivatedEventArgs : public EventArgs {
+    TLV_EVENT_CLASS(ViewActivatedEventArgs, EventArgs);
+
+public:
+    ViewActivatedEventArgs(ADocument* document, DBView* view, ADocument* previousDocument, DBView* previousView)
+        : document(document), view(view), previousDocument(previousDocument), previousView(previousView)
+    {
+    }
+
+    ADocument* document;
+    DBView* view;
+    ADocument* previousDocument;
+    DBView* previousView;
+};
+
+/// A tool has started or ended.
+class ActiveCommandChanged : public EventArgs {
+    TLV_EVENT_CLASS(ActiveCommandChanged, EventArgs);
+
+public:
+    /// Stands for the command while only the idle editor runs.
+    static constexpr CoreId none{0};
+
+    ActiveCommandChanged(ADocument* document, CoreId command) : document(document), command(command) {}
+
+    ADocument* document;
+    /// The view editor's command while one runs, else the document editor's.
+    CoreId command;
+};
+
+} // namespace tlv

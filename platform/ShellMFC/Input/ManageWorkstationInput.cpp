@@ -1,0 +1,214 @@
+#include "ManageWorkstationInput.h"
+
+#include "Bedrock/Journal/JournalPlayer.h"
+#include "Bedrock/Journal/ManageJournals.h"
+#include "DrawKernel/View/GView.h"
+#include "InputRecords.h"
+#include "ShellMFC/Application/Idle.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Views/CanvasInterface.h"
+
+#include <algorithm>
+
+namespace tlv {
+namespace {
+
+constexpr unsigned modifierFlags = MouseEvent::Shift | MouseEvent::Control;
+constexpr unsigned buttonFlags = MouseEvent::LeftButton | MouseEvent::MiddleButton | MouseEvent::RightButton;
+
+/// How far off the page the cursor can be, in pixels.
+constexpr double pageLimit = 1e6;
+
+unsigned heldAfter(MouseEvent::Kind kind, unsigned held)
+{
+    using enum MouseEvent::Kind;
+    switch (kind) {
+    case LButtonDown:
+    case LButtonDblClk:
+        return held | MouseEvent::LeftButton;
+    case MButtonDown:
+    case MButtonDblClk:
+        return held | MouseEvent::MiddleButton;
+    case RButtonDown:
+    case RButtonDblClk:
+        return held | MouseEvent::RightButton;
+    case LButtonUp:
+        return held & ~MouseEvent::LeftButton;
+    case MButtonUp:
+        return held & ~MouseEvent::MiddleButton;
+    case RButtonUp:
+        return held & ~MouseEvent::RightButton;
+    default:
+        return held;
+    }
+}
+
+/// A recorded point came from a whole pixel. Finding that again makes the replay exact, whatever the rounding.
+double snappedToPixel(double coordinate)
+{
+    constexpr double tolerance = 0.005;
+    if (!std::isfinite(coordinate))
+        return pageLimit;
+    const double pixel = std::round(coordinate);
+    return std::clamp(std::abs(coordinate - pixel) < tolerance ? pixel : coordinate, -pageLimit, pageLimit);
+}
+
+const GView* activeGView()
+{
+    const CanvasInterface* window = CanvasInterface::getActiveCanvasInterface();
+    return window ? window->getGView() : nullptr;
+}
+
+} // namespace
+
+void MouseEvent::journal() const
+{
+    ManageWorkstationInput::instance().recordPendingMove();
+}
+
+ManageWorkstationInput& ManageWorkstationInput::instance()
+{
+    static ManageWorkstationInput input;
+    return input;
+}
+
+void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsigned modifiers, int wheelDelta)
+{
+    if (kind != MouseEvent::Kind::Move)
+        processRequestedIdle();
+    const GView* view = activeGView();
+    if (!view)
+        return;
+
+    ManageEditing& editing = ManageEditing::instance();
+    const bool isHover = kind == MouseEvent::Kind::Move && !(m_held & buttonFlags) && editing.isIdle();
+    if (isHover) {
+        m_pendingMove.reset();
+    } else {
+        recordPendingMove();
+    }
+
+    m_page = page;
+    m_held = heldAfter(kind, m_held);
+    setModifiers(modifiers);
+    MouseEvent event = currentEvent(*view);
+    event.kind = kind;
+    event.wheelDelta = wheelDelta;
+
+    if (isHover)
+        m_pendingMove = event;
+    else
+        ManageJournals::instance().record(mouseRecord(event));
+    editing.dispatchMouse(event);
+}
+
+void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const XYZ& point, unsigned modifiers, int wheelDelta)
+{
+    if (const GView* view = activeGView()) {
+        const XYZ page = view->localToPage(point);
+        mouse(kind, UV{snappedToPixel(page.x), snappedToPixel(page.y)}, modifiers, wheelDelta);
+    }
+}
+
+void ManageWorkstationInput::mouseLeave()
+{
+    if (!activeGView())
+        return;
+    record(mouseLeaveRecord());
+    ManageEditing::instance().dispatchMouseLeave();
+}
+
+void ManageWorkstationInput::character(unsigned character, unsigned modifiers)
+{
+    processRequestedIdle();
+    if (const GView* view = activeGView()) {
+        setModifiers(modifiers);
+        record(characterRecord(character, m_held));
+        ManageEditing::instance().dispatchChar(character, currentEvent(*view));
+    }
+}
+
+void ManageWorkstationInput::metaKey(unsigned key, bool down, unsigned modifiers)
+{
+    processRequestedIdle();
+    if (const GView* view = activeGView()) {
+        const unsigned own = key == MetaKey::Shift     ? MouseEvent::Shift
+                             : key == MetaKey::Control ? MouseEvent::Control
+                                                       : 0u;
+        setModifiers(down ? modifiers | own : modifiers & ~own);
+        record(metaKeyRecord(key, down, m_held & ~own));
+        ManageEditing::instance().dispatchMetaKey(key, down, currentEvent(*view));
+    }
+}
+
+void ManageWorkstationInput::click(const XYZ& point, unsigned modifiers)
+{
+    using enum MouseEvent::Kind;
+    for (const MouseEvent::Kind kind : {Move, LButtonDown, LButtonUp})
+        mouse(kind, point, modifiers);
+}
+
+void ManageWorkstationInput::doubleClick(const XYZ& point, unsigned modifiers)
+{
+    using enum MouseEvent::Kind;
+    for (const MouseEvent::Kind kind : {Move, LButtonDown, LButtonUp, LButtonDblClk, LButtonUp})
+        mouse(kind, point, modifiers);
+}
+
+void ManageWorkstationInput::rightClick(const XYZ& point, unsigned modifiers)
+{
+    using enum MouseEvent::Kind;
+    for (const MouseEvent::Kind kind : {Move, RButtonDown, RButtonUp})
+        mouse(kind, point, modifiers);
+}
+
+void ManageWorkstationInput::drag(const XYZ& from, const XYZ& to, unsigned modifiers)
+{
+    using enum MouseEvent::Kind;
+    mouse(Move, from, modifiers);
+    mouse(LButtonDown, from, modifiers);
+    mouse(Move, (from + to) / 2, modifiers);
+    mouse(Move, to, modifiers);
+    mouse(LButtonUp, to, modifiers);
+}
+
+void ManageWorkstationInput::reset()
+{
+    m_held = 0;
+    m_page = {};
+    m_pendingMove.reset();
+}
+
+void ManageWorkstationInput::record(const JournalEntry& action)
+{
+    recordPendingMove();
+    ManageJournals::instance().record(action);
+}
+
+void ManageWorkstationInput::recordPendingMove()
+{
+    if (const std::optional<MouseEvent> move = std::exchange(m_pendingMove, std::nullopt))
+        ManageJournals::instance().record(mouseRecord(*move));
+}
+
+int ManageWorkstationInput::getCurrentlyPlayingLineNumber() const
+{
+    const JournalPlayer* player = FYI::filePlaying();
+    return player ? player->lineNumber() : 0;
+}
+
+void ManageWorkstationInput::setModifiers(unsigned modifiers)
+{
+    m_held = (m_held & ~modifierFlags) | (modifiers & modifierFlags);
+}
+
+MouseEvent ManageWorkstationInput::currentEvent(const GView& view) const
+{
+    return {.flags = m_held,
+            .x = static_cast<int>(std::lround(m_page.u)),
+            .y = static_cast<int>(std::lround(m_page.v)),
+            .point = view.pageToLocal({m_page.u, m_page.v, 0}),
+            .direction = view.rayAt(m_page.u, m_page.v).direction};
+}
+
+} // namespace tlv

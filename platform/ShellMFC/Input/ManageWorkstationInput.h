@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Bedrock/Core/NonCopyable.h"
+#include "ShellMFC/Editing/MouseEvent.h"
+
+#include <optional>
+
+namespace tlv {
+
+class GView;
+class JournalEntry;
+
+/// The one way in for the mouse and the keyboard, be they live, replayed or driven by a test. It keeps track of what
+/// is held, journals each event and hands it to the editing manager. All of it concerns the active view.
+///
+/// `modifiers` are `MouseEvent::Shift` and `MouseEvent::Control`.
+class ManageWorkstationInput : NonCopyable {
+public:
+    static ManageWorkstationInput& instance();
+
+    /// At a place on the page, in pixels.
+    void mouse(MouseEvent::Kind kind, const UV& page, unsigned modifiers = 0, int wheelDelta = 0);
+    /// At the place where the view shows a model point.
+    void mouse(MouseEvent::Kind kind, const XYZ& point, unsigned modifiers = 0, int wheelDelta = 0);
+    void mouseLeave();
+    void character(unsigned character, unsigned modifiers = 0);
+    void metaKey(unsigned key, bool down, unsigned modifiers = 0);
+
+    // Whole gestures, as a person would make them.
+    void click(const XYZ& point, unsigned modifiers = 0);
+    void doubleClick(const XYZ& point, unsigned modifiers = 0);
+    void rightClick(const XYZ& point, unsigned modifiers = 0);
+    void drag(const XYZ& from, const XYZ& to, unsigned modifiers = 0);
+
+    bool isHeld(MouseEvent::Flag flag) const { return (m_held & flag) != 0; }
+    /// Forgets what is held and where the cursor was.
+    void reset();
+
+    /// Journals an action of the user, after whatever a replay must know to reach the same state.
+    void record(const JournalEntry& action);
+    /// Journals the last hover, if it is not in the journal yet.
+    void recordPendingMove();
+    /// The line of the journal being played; 0 outside playback.
+    int getCurrentlyPlayingLineNumber() const;
+
+private:
+    ManageWorkstationInput() = default;
+
+    void setModifiers(unsigned modifiers);
+    MouseEvent currentEvent(const GView& view) const;
+
+    unsigned m_held = 0;
+    UV m_page;
+    std::optional<MouseEvent> m_pendingMove;
+};
+
+} // namespace tlv

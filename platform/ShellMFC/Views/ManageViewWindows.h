@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Events/Signal.h"
+
+namespace tlv {
+
+class ADocument;
+class CanvasInterface;
+class DBView;
+class ViewWindow;
+
+/// Owns the view windows: at most one for each view. A window closes by itself when its view is deleted or its
+/// document closed.
+class ManageViewWindows : NonCopyable {
+public:
+    static ManageViewWindows& instance();
+
+    /// Activates the view's window, which is opened if need be.
+    CanvasInterface* openView(DBView& view);
+    /// The same as an action of the user, and so journaled.
+    void openViewForUser(DBView& view);
+    /// What a newly opened document shows: a plan and a 3D view, and in front the view that it was saved in.
+    void openInitialViews(ADocument& document);
+
+    /// The document stays open, even without a window.
+    void closeView(const ADocument* document, ElementId view);
+    void closeViews(const ADocument* document);
+
+    CanvasInterface* find(const ADocument* document, ElementId view) const;
+    /// The windows of a document, or of all for null, the most recently active last.
+    Arr<CanvasInterface*> windows(const ADocument* document = nullptr) const;
+    bool isThisLastOpenView(const ADocument* document, ElementId view) const;
+
+    /// Journals the sizes of the windows that have changed since they were last journaled.
+    void recordViewStates();
+
+private:
+    ManageViewWindows();
+    ~ManageViewWindows();
+
+    void activate(ViewWindow* window);
+    void close(ViewWindow& window);
+    ViewWindow* findWindow(const ADocument* document, ElementId view) const;
+    /// The most recently active window other than `window`, of `document` unless that is null.
+    ViewWindow* latestOtherThan(const ViewWindow& window, const ADocument* document) const;
+    void closeWindowsOfDeletedViews(const ADocument* document);
+
+    OwnerArr<ViewWindow> m_windows;
+    Arr<Connection> m_connections;
+};
+
+} // namespace tlv
