@@ -81,6 +81,13 @@ void DBView::visitFields(FieldVisitor& visit)
     visit("scale", m_scale);
     visit.require(m_scale > 0, "scale");
     visit("camera", m_camera);
+    visit("viewer", m_viewerId);
+}
+
+Err DBView::regenerate()
+{
+    createViewer();
+    return Err::Success;
 }
 
 } // namespace tlv

@@ -6,6 +6,10 @@
 
 namespace tlv {
 
+class Viewer;
+
+enum class CameraChange { Temporary, Saved };
+
 /// A way of looking at the model that is stored with it: a plan, a 3D view, a sheet.
 class DBView : public Element {
     TLV_RUNTIME_CLASS(DBView, Element);
@@ -32,16 +36,49 @@ public:
     const Camera& getCamera() const { return m_camera; }
     void setCamera(const Camera& camera) { modify(m_camera, camera); }
 
+    /// The saved camera with the temporary changes that navigation has made. Those are outside undo and files, and
+    /// lapse while the saved camera is another than the one that they were made to.
+    Camera getCurrentCamera() const;
+    bool isPerspectiveView() const { return getCurrentCamera().perspective; }
+    /// Changes all of the camera but its crop. False, with nothing done, when the view may not be turned or is locked,
+    /// or the camera is out of range. Within a transaction every change of a walkthrough is a saved one.
+    bool moveCamera(Camera camera, CameraChange change = CameraChange::Temporary);
+    /// The target keeps its distance from the eye.
+    void rotateViewer(const XYZ& eye, const XYZ& up, const XYZ& right);
+    /// Looks at the same target along `direction`.
+    bool orientViewerToEyeVec(const XYZ& direction, CameraChange change = CameraChange::Temporary);
+    bool hasTempViewChanges() const { return getCurrentCamera() != m_camera; }
+    /// Needs a transaction.
+    void saveTempViewChanges();
+    void resetTempViewChanges();
+
+    /// Null for a view that draws nothing, and until the view is first regenerated.
+    Viewer* getViewer() const;
+    bool isWalkthrough() const;
+    bool getIsLocked() const;
+    bool isRotationAllowed() const;
+
     const ParamTable& parameters() const override;
     bool isValidParam(ElementId parameter, const ParamStorage& value) const override;
     void visitFields(FieldVisitor& visit) override;
+    Err regenerate() override;
 
 private:
+    struct TempCameraChange {
+        Camera basis;
+        Camera camera;
+    };
+
+    void createViewer();
+
     ViewType m_viewType;
     int m_scale = 100;
     Camera m_camera;
+    std::optional<TempCameraChange> m_tempChange;
+    ElementId m_viewerId;
 };
 
 inline constexpr Fact<bool> viewShowsAssembly{"viewShowsAssembly"};
+inline constexpr Fact<bool> viewIsWalkthrough{"viewIsWalkthrough"};
 
 } // namespace tlv

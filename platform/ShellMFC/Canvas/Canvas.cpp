@@ -1,0 +1,106 @@
+#include "Canvas.h"
+
+#include "CanvasWidget.h"
+#include "ShellMFC/Application/ManageCommandLine.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Views/DBView.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+
+namespace tlv {
+
+namespace {
+
+/// Takes the place of the painting widget where nothing is shown.
+class BlankCanvasWidget final : public QWidget {
+public:
+    BlankCanvasWidget(Canvas& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas) {}
+
+private:
+    void resizeEvent(QResizeEvent*) override { m_canvas.setSize(width(), height()); }
+
+    Canvas& m_canvas;
+};
+
+} // namespace
+
+Canvas::Canvas(DBView& view)
+    : m_document(view.getDocument()), m_viewId(view.getId()), m_gView({}, view.getCurrentCamera())
+{
+    m_gView.setChangeCallback([this] {
+        invalidateOverlays();
+        viewChanged.raise();
+    });
+}
+
+Canvas::~Canvas()
+{
+    delete m_widget;
+}
+
+QWidget* Canvas::createWidget(QWidget* parent)
+{
+    delete m_widget;
+    if (ManageCommandLine::instance().runningHidden() || QGuiApplication::platformName() == "offscreen")
+        m_widget = new BlankCanvasWidget(*this, parent);
+    else
+        m_widget = new CanvasWidget(*this, parent);
+    QObject::connect(m_widget, &QObject::destroyed, [this] { m_widget = nullptr; });
+    return m_widget;
+}
+
+QWidget* Canvas::widget() const
+{
+    return m_widget;
+}
+
+ADocument* Canvas::getADocument() const
+{
+    return m_document.get();
+}
+
+DBView* Canvas::getDBView() const
+{
+    return m_document.get() ? m_document.get()->getElement<DBView>(m_viewId) : nullptr;
+}
+
+Viewer* Canvas::getViewer() const
+{
+    DBView* view = getDBView();
+    return view ? view->getViewer() : nullptr;
+}
+
+GView& Canvas::getGView()
+{
+    if (const DBView* view = getDBView(); view && view->getCurrentCamera() != m_gView.camera())
+        m_gView.setCamera(view->getCurrentCamera());
+    return m_gView;
+}
+
+void Canvas::setActive(bool active)
+{
+    m_active = active;
+    invalidateOverlays();
+}
+
+void Canvas::invalidate()
+{
+    m_editModeIsStale = true;
+    getGView();
+    invalidateOverlays();
+}
+
+void Canvas::invalidateOverlays()
+{
+    if (m_widget)
+        m_widget->update();
+}
+
+void Canvas::setDecoration(std::shared_ptr<const GRep> graphics)
+{
+    m_decoration = std::move(graphics);
+    invalidateOverlays();
+}
+
+} // namespace tlv

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Events/Signal.h"
+#include "Bedrock/Objects/ProxyLink.h"
+#include "DrawKernel/View/GView.h"
+
+class QWidget;
+
+namespace tlv {
+
+class ADocument;
+class DBView;
+class GRep;
+class TalvoKestrixImpl;
+class Viewer;
+
+/// Pixels from the top left corner of a canvas.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+
+    XYZ onPage() const { return {double(x), double(y), 0}; }
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+enum class Redraw {
+    /// Highlights and temporary graphics.
+    Overlays = 1,
+    Everything = 2,
+};
+
+/// The picture of one view: paints it, and moves its camera.
+///
+/// Requests to paint only mark, and are served together when the event loop next runs. The camera is the view's own,
+/// and moves here are temporary changes of it: they need no transaction and leave no undo step. A move that the view
+/// does not allow, such as turning a plan or a locked 3D view, does nothing.
+class Canvas : public ReferenceableClass {
+public:
+    explicit Canvas(DBView& view);
+    ~Canvas();
+
+    /// The widget to paint in, owned by `parent`. In a hidden run it only keeps the canvas's size.
+    QWidget* createWidget(QWidget* parent);
+    QWidget* widget() const;
+
+    ADocument* getADocument() const;
+    /// Null once the view has been deleted.
+    DBView* getDBView() const;
+    Viewer* getViewer() const;
+    /// With the view's camera as it is now.
+    GView& getGView();
+    void setSize(int width, int height) { m_gView.setSize(width, height); }
+
+    /// The camera or the size has changed.
+    Signal<> viewChanged;
+
+    /// Only the active canvas shows the editors' pre-highlight and temporary graphics.
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+
+    /// The viewport of a sheet through which the user works on the view that it shows; invalid for none.
+    ElementId getActiveViewport() const { return m_activeViewport; }
+    void setActiveViewport(ElementId viewport) { m_activeViewport = viewport; }
+
+    // Painting
+
+    void invalidate();
+    void invalidateOverlays();
+    void redrawRequest(Redraw what) { what == Redraw::Overlays ? invalidateOverlays() : invalidate(); }
+
+    /// Graphics of the canvas's own that lie over everything, such as the pivot ball; null for none.
+    const std::shared_ptr<const GRep>& decoration() const { return m_decoration; }
+    void setDecoration(std::shared_ptr<const GRep> graphics);
+
+    // The camera. *Projection* coordinates are those of the view plane, with the target as their origin.
+
+    const Camera& camera() { return getGView().camera(); }
+    /// False when the view does not allow the move.
+    bool setCamera(const Camera& camera);
+
+    XYZ xformOutputPageToProj(const XYZ& page);
+    /// The nearest point of the model that shows at a pixel.
+    std::optional<XYZ> surfacePointAt(ScreenPoint pixel);
+    /// Whether zooming and panning move the eye, as in an uncropped perspective, and not just the window.
+    bool navigatesWithTheEye();
+
+    void panViewByScreenCoords(ScreenPoint from, ScreenPoint to);
+    /// Moves the picture by a share of the window's height: to the right, and up.
+    void panViewByProjDeltas(double dx, double dy);
+
+    /// A factor above one magnifies. What lies at `pixel` stays there.
+    void zoomAbout(ScreenPoint pixel, double factor);
+    void zoomByFactor(double factor);
+    /// Dragging down magnifies, about the middle of the window.
+    void zoomViewDynamic(ScreenPoint from, ScreenPoint to);
+    /// The corners are in projection coordinates. The rectangle may be without width or without height.
+    void zoomAndCenterRect(const XYZ& min, const XYZ& max);
+    void zoomFit();
+
+    /// Orbits so that the model follows the hand; without a pivot, about the target.
+    void rotateViewByTechnique(ScreenPoint from, ScreenPoint to, const std::optional<XYZ>& pivot = {});
+    /// Slides eye and target sideways.
+    void dollyViewDynamic(ScreenPoint from, ScreenPoint to);
+    /// Turns the head.
+    void walkViewDynamic(ScreenPoint from, ScreenPoint to);
+    /// Dragging up moves along the line of sight, or with `level` along the ground.
+    void forwardBackViewDynamic(ScreenPoint from, ScreenPoint to, bool level);
+    /// Dragging up narrows a perspective's field of view. This changes the saved view, so it needs a transaction.
+    void adjustFocalLength(ScreenPoint from, ScreenPoint to);
+
+    /// Remembers the camera for `showPrevView`.
+    void pushPrevView();
+    bool hasPrevView();
+    bool showPrevView();
+
+private:
+    friend class CanvasWidget;
+
+    ScreenPoint center() const { return {m_gView.width() / 2, m_gView.height() / 2}; }
+
+    ProxyLink<ADocument> m_document;
+    ElementId m_viewId;
+    GView m_gView;
+    QWidget* m_widget = nullptr;
+    bool m_active = false;
+    /// Whether the next painting must ask an edit mode about every element again.
+    bool m_editModeIsStale = true;
+    ElementId m_activeViewport;
+    std::shared_ptr<const GRep> m_decoration;
+    Arr<Camera> m_previousViews;
+};
+
+} // namespace tlv

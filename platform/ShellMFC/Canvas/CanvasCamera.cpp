@@ -1,0 +1,183 @@
+#include "Canvas.h"
+
+#include "DrawKernel/View/CameraMoves.h"
+#include "DrawKernel/View/GScene.h"
+#include "SnagLib/DBPicker.h"
+#include "SnagLib/GPicker.h"
+#include "TalvoDB/Views/DBView.h"
+
+#include <algorithm>
+
+namespace tlv {
+
+namespace {
+
+constexpr double pixelsToDoubleZoom = 150;
+constexpr double pixelsToDoubleFocalLength = 300;
+constexpr double orbitPerPixel = radians(0.4);
+constexpr double turnPerPixel = radians(0.15);
+constexpr double pixelsToReachTarget = 400;
+constexpr double narrowestSpread = 0.05, widestSpread = 4;
+constexpr std::size_t previousViewsKept = 50;
+
+} // namespace
+
+bool Canvas::setCamera(const Camera& camera)
+{
+    DBView* view = getDBView();
+    const bool allowed = view && view->moveCamera(camera);
+    getGView();
+    return allowed;
+}
+
+XYZ Canvas::xformOutputPageToProj(const XYZ& page)
+{
+    const GView& gView = getGView();
+    return gView.localToView().transformPoint(gView.pageToLocal(page.withZ(0))).withZ(0);
+}
+
+std::optional<XYZ> Canvas::surfacePointAt(ScreenPoint pixel)
+{
+    if (!getDBView())
+        return {};
+    const GView& gView = getGView();
+    GPicker picker(gView, gView.pageToLocal(pixel.onPage()));
+    picker.setTarget(GTarget::SurfacePoint);
+    picker.setPickFaceInterior(true);
+    picker.setPickFacesThatDisableFaceSelection(true);
+    DBPicker(getADocument()).traverse(picker);
+    if (picker.getGPicks().empty())
+        return {};
+    // A hit may lie a little beside the pixel.
+    return gView.pageToLocal({double(pixel.x), double(pixel.y),
+                              gView.localToPage(std::ranges::max(picker.getGPicks(), {}, &GPick::depth).point).z});
+}
+
+bool Canvas::navigatesWithTheEye()
+{
+    return camera().perspective && !camera().crop;
+}
+
+void Canvas::panViewByScreenCoords(ScreenPoint from, ScreenPoint to)
+{
+    const double height = m_gView.height();
+    panViewByProjDeltas((to.x - from.x) / height, (from.y - to.y) / height);
+}
+
+void Canvas::panViewByProjDeltas(double dx, double dy)
+{
+    Camera panned = camera();
+    const UV shift = UV{-dx, -dy} * panned.windowHeight;
+    if (navigatesWithTheEye())
+        panned = moved(panned, Trf::translation(m_gView.getTrf().transformVector({shift.u, shift.v, 0})));
+    else
+        panned.windowCenter = panned.windowCenter + shift;
+    setCamera(panned);
+}
+
+void Canvas::zoomAbout(ScreenPoint pixel, double factor)
+{
+    if (navigatesWithTheEye()) {
+        const XYZ point = surfacePointAt(pixel).value_or(m_gView.pageToLocal(pixel.onPage()));
+        setCamera(approached(focusedOn(camera(), point), point, factor));
+    } else {
+        const XYZ fixed = xformOutputPageToProj(pixel.onPage());
+        setCamera(windowZoomed(camera(), {fixed.x, fixed.y}, factor));
+    }
+}
+
+void Canvas::zoomByFactor(double factor)
+{
+    if (navigatesWithTheEye())
+        zoomAbout(center(), factor);
+    else
+        setCamera(windowZoomed(camera(), camera().windowCenter, factor));
+}
+
+void Canvas::zoomViewDynamic(ScreenPoint from, ScreenPoint to)
+{
+    zoomByFactor(std::exp2((to.y - from.y) / pixelsToDoubleZoom));
+}
+
+void Canvas::zoomAndCenterRect(const XYZ& min, const XYZ& max)
+{
+    const Outline rectangle = Outline::between(min, max);
+    Camera zoomed = camera();
+    zoomed.windowCenter = {rectangle.center().x, rectangle.center().y};
+    if (const double height = std::max(rectangle.size().y, rectangle.size().x / m_gView.aspect()); height > 0)
+        zoomed.windowHeight = height;
+    setCamera(zoomed);
+}
+
+void Canvas::zoomFit()
+{
+    setCamera(fitted(camera(), m_gView.scene().bounds(), m_gView.aspect()));
+}
+
+void Canvas::rotateViewByTechnique(ScreenPoint from, ScreenPoint to, const std::optional<XYZ>& pivot)
+{
+    setCamera(turned(camera(), pivot.value_or(camera().target), (from.x - to.x) * orbitPerPixel,
+                     (from.y - to.y) * orbitPerPixel));
+}
+
+void Canvas::dollyViewDynamic(ScreenPoint from, ScreenPoint to)
+{
+    const GView& gView = getGView();
+    setCamera(moved(camera(), Trf::translation(gView.pageToLocal(from.onPage()) - gView.pageToLocal(to.onPage()))));
+}
+
+void Canvas::walkViewDynamic(ScreenPoint from, ScreenPoint to)
+{
+    setCamera(turned(camera(), camera().eye, (from.x - to.x) * turnPerPixel, (from.y - to.y) * turnPerPixel));
+}
+
+void Canvas::forwardBackViewDynamic(ScreenPoint from, ScreenPoint to, bool level)
+{
+    const XYZ forward = -camera().frame().zAxis;
+    const double distance = camera().distance() * (from.y - to.y) / pixelsToReachTarget;
+    setCamera(moved(camera(), Trf::translation((level ? forward.withZ(0).asUnitOrZero() : forward) * distance)));
+}
+
+void Canvas::adjustFocalLength(ScreenPoint from, ScreenPoint to)
+{
+    DBView* view = getDBView();
+    Camera changed = camera();
+    if (!view || !changed.perspective)
+        return;
+
+    // The window keeps its size, and with it the crop, as the view plane moves away from the eye.
+    const double distance = changed.distance() * std::exp2((from.y - to.y) / pixelsToDoubleFocalLength);
+    const double height = changed.crop ? changed.crop->size().y : changed.windowHeight;
+    const double allowed = std::clamp(distance, height / widestSpread, height / narrowestSpread);
+    changed.target = changed.eye - changed.frame().zAxis * allowed;
+    view->moveCamera(changed, CameraChange::Saved);
+    getGView();
+}
+
+void Canvas::pushPrevView()
+{
+    if (!m_previousViews.empty() && m_previousViews.back() == camera())
+        return;
+    if (m_previousViews.size() == previousViewsKept)
+        m_previousViews.erase(m_previousViews.begin());
+    m_previousViews.push_back(camera());
+}
+
+bool Canvas::hasPrevView()
+{
+    return std::ranges::any_of(m_previousViews, [&](const Camera& previous) { return previous != camera(); });
+}
+
+bool Canvas::showPrevView()
+{
+    // A press that moved nothing has remembered the present camera.
+    while (!m_previousViews.empty()) {
+        const Camera previous = m_previousViews.back();
+        m_previousViews.pop_back();
+        if (previous != camera())
+            return setCamera(previous);
+    }
+    return false;
+}
+
+} // namespace tlv

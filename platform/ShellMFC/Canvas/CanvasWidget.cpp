@@ -1,0 +1,131 @@
+#include "CanvasWidget.h"
+
+#include "Bedrock/Api/Exceptions.h"
+#include "Canvas.h"
+#include "DrawKernel/Nodes/GMultiStyleOverrider.h"
+#include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Qt/QtText.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
+
+#include <QLabel>
+#include <QOpenGLContext>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace tlv {
+
+CanvasWidget::CanvasWidget(Canvas& canvas, QWidget* parent) : QOpenGLWidget(parent), m_canvas(canvas)
+{
+    setFormat(SceneRenderer::surfaceFormat());
+    // Every frame starts from a kept image, so clearing before it would be wasted.
+    setUpdateBehavior(PartialUpdate);
+}
+
+CanvasWidget::~CanvasWidget()
+{
+    releaseRenderer();
+}
+
+void CanvasWidget::initializeGL()
+{
+    // Moving to another window brings a new context.
+    m_contextEnd = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { releaseRenderer(); });
+    m_highlighted = {};
+    m_canvas.m_editModeIsStale = true;
+    try {
+        m_renderer = std::make_unique<SceneRenderer>(m_canvas.getGView());
+    } catch (const ApplicationException& failure) {
+        showFailure(toQString(AString::formatRes(ResourceId("IDS_CANVAS_CANNOT_DRAW"), failure.getMessage())));
+    }
+}
+
+void CanvasWidget::showFailure(const QString& reason)
+{
+    auto* label = new QLabel(reason);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    (layout() ? layout() : new QVBoxLayout(this))->addWidget(label);
+}
+
+void CanvasWidget::releaseRenderer()
+{
+    disconnect(m_contextEnd);
+    if (!m_renderer)
+        return;
+    makeCurrent();
+    m_renderer.reset();
+    doneCurrent();
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event)
+{
+    m_canvas.setSize(width(), height());
+    QOpenGLWidget::resizeEvent(event);
+}
+
+void CanvasWidget::paintGL()
+{
+    if (!m_renderer || !m_canvas.getDBView())
+        return;
+
+    Arr<GRepPtr> temporary;
+    if (TemporaryGraphicsInterfaceBase* ui = getTemporaryGraphicsInterface()) {
+        followUserInterface(*ui, *m_canvas.getADocument());
+        if (m_canvas.isActive()) {
+            ui->movePendingTmpDrawListToTmpDrawList();
+            ui->appendGRepsToDraw(true, temporary);
+        }
+    }
+    if (m_canvas.decoration())
+        temporary.push_back(m_canvas.decoration());
+    m_renderer->setTemporaryGraphics(temporary);
+    m_renderer->paint(defaultFramebufferObject(), devicePixelRatio());
+}
+
+void CanvasWidget::followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocument& document)
+{
+    const auto editors = [&](HiliteKind kind) {
+        return m_canvas.isActive() ? ui.getSelectionToHilite(kind, true) : nullptr;
+    };
+    const Selection* selected = editors(HiliteKind::Selected);
+    highlight(HighlightKind::Selection, selected ? selected : &ui.getSelectionPicks(&document));
+    highlight(HighlightKind::Preselection, editors(HiliteKind::PreSelected));
+
+    if (std::exchange(m_canvas.m_editModeIsStale, false))
+        m_renderer->setEditModeAppearance(editModeAppearance(ui, document));
+}
+
+void CanvasWidget::highlight(HighlightKind kind, const Selection* selection)
+{
+    const Selection shown = selection ? *selection : Selection();
+    if (std::exchange(m_highlighted[std::size_t(kind)], shown.revision()) != shown.revision())
+        m_renderer->setHighlight(kind, shown.getPicks());
+}
+
+EditModeAppearance CanvasWidget::editModeAppearance(TemporaryGraphicsInterfaceBase& ui, ADocument& document) const
+{
+    EditModeAppearance appearance;
+    const Owner<EditModeDataCacheHandle> editMode = ui.createEditModeDataCacheHandle(&document);
+    if (!editMode)
+        return appearance;
+
+    for (const auto& [id, entry] : m_canvas.m_gView.scene().entries()) {
+        const Element* element = document.getElement(id);
+        if (!element || element->isTransient())
+            continue;
+        if (editMode->faintWhileEditing(element)) {
+            appearance.faint.push_back(id);
+        } else if (const GMultiStyleOverrider* overrider = editMode->getStyleOverrider(element)) {
+            appearance.overridden.push_back(id);
+            appearance.overrideColor = overrider->color;
+            appearance.overrideLineWeight = float(overrider->penNumber.value_or(0));
+        }
+    }
+    return appearance;
+}
+
+} // namespace tlv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ShellMFC/Painting/SceneRenderer.h"
+
+#include <QOpenGLWidget>
+
+namespace tlv {
+
+class ADocument;
+class Canvas;
+class Selection;
+class TemporaryGraphicsInterfaceBase;
+
+/// Where a canvas is painted. Before each frame it asks the user interface what is highlighted, faint or temporary.
+/// It takes no input: the view window listens for that.
+class CanvasWidget final : public QOpenGLWidget {
+public:
+    CanvasWidget(Canvas& canvas, QWidget* parent);
+    ~CanvasWidget() override;
+
+private:
+    void initializeGL() override;
+    void paintGL() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    void showFailure(const QString& reason);
+    void releaseRenderer();
+    void followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocument& document);
+    void highlight(HighlightKind kind, const Selection* selection);
+    EditModeAppearance editModeAppearance(TemporaryGraphicsInterfaceBase& ui, ADocument& document) const;
+
+    Canvas& m_canvas;
+    Owner<SceneRenderer> m_renderer;
+    QMetaObject::Connection m_contextEnd;
+    /// The revisions of the selections that the renderer has, by kind.
+    std::array<std::optional<std::uint64_t>, 2> m_highlighted;
+};
+
+} // namespace tlv

@@ -1,0 +1,206 @@
+#include "BatchPainter.h"
+
+#include "Bedrock/Api/Exceptions.h"
+#include "Bedrock/Files/AutoName.h"
+#include "DrawKernel/View/Drawer.h"
+#include "DrawKernel/View/GView.h"
+#include "ShellMFC/Qt/QtText.h"
+
+#include <QFile>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLShaderProgram>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace tlv {
+
+namespace {
+
+constexpr int maxClipPlanes = 6;
+constexpr float widestLine = 32;
+
+// Towards the lights, in view coordinates.
+constexpr XYZ keyLight{-0.42, 0.66, 0.62};
+constexpr XYZ fillLight{0.8, -0.1, 0.59};
+
+QByteArray shaderSource(const QString& name)
+{
+    QFile file(toQString(AutoName::resourceDirectory().asAString()) + "/shaders/" + name);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Owner<QOpenGLShaderProgram> buildProgram(std::initializer_list<QString> stages)
+{
+    auto program = std::make_unique<QOpenGLShaderProgram>();
+    const QByteArray common = shaderSource("common.glsl");
+    bool built = true;
+    for (const QString& stage : stages) {
+        const auto type = stage.endsWith(".vert")   ? QOpenGLShader::Vertex
+                          : stage.endsWith(".geom") ? QOpenGLShader::Geometry
+                                                    : QOpenGLShader::Fragment;
+        built = built && program->addShaderFromSourceCode(type, common + shaderSource(stage));
+    }
+    if (!built || !program->link())
+        throw InvalidOperationException(
+            FunctionId(), toAString("Cannot build the shader " + *stages.begin() + ": " + program->log()));
+    return program;
+}
+
+QVector3D toVector(const XYZ& v)
+{
+    return {float(v.x), float(v.y), float(v.z)};
+}
+
+QVector4D toVector(const Color& color)
+{
+    return QVector4D(color.red, color.green, color.blue, color.alpha) / 255;
+}
+
+void setEnabled(Gl& gl, GLenum capability, bool enabled)
+{
+    enabled ? gl.glEnable(capability) : gl.glDisable(capability);
+}
+
+} // namespace
+
+BatchPainter::BatchPainter(Gl& gl)
+    : m_gl(gl),
+      m_faces(buildProgram({"face.vert", "flat.frag"})),
+      m_lines(buildProgram({"line.vert", "line.geom", "line.frag"})),
+      m_hairlines(buildProgram({"hairline.vert", "flat.frag"})),
+      m_glyphs(buildProgram({"glyph.vert", "glyph.frag"})),
+      m_markers(buildProgram({"marker.vert", "marker.geom", "marker.frag"})),
+      m_backdrop(buildProgram({"backdrop.vert", "backdrop.frag"}))
+{
+    m_gl.glGenTextures(1, &m_atlasTexture);
+    m_gl.glGenVertexArrays(1, &m_emptyArray);
+}
+
+BatchPainter::~BatchPainter()
+{
+    m_gl.glDeleteTextures(1, &m_atlasTexture);
+    m_gl.glDeleteVertexArrays(1, &m_emptyArray);
+}
+
+void BatchPainter::begin(const GView& view, const Outline& contents, double pixelRatio)
+{
+    m_view = &view;
+    m_clipPlanes = view.sharedScene()->clipPlanes();
+    m_pixelRatio = float(pixelRatio);
+    m_toClip = glm::make_mat4(view.projectionMatrix(contents).data()) * glm::make_mat4(view.viewMatrix().data());
+
+    m_gl.glViewport(0, 0, qRound(view.width() * pixelRatio), qRound(view.height() * pixelRatio));
+    m_gl.glDepthFunc(GL_LEQUAL);
+    m_gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    uploadAtlas();
+}
+
+void BatchPainter::end()
+{
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_POLYGON_OFFSET_FILL})
+        m_gl.glDisable(capability);
+    enableClipPlanes(0);
+    m_gl.glDepthMask(GL_TRUE);
+    m_gl.glBindVertexArray(0);
+    m_gl.glUseProgram(0);
+}
+
+void BatchPainter::clear(const GScene::Backdrop& backdrop)
+{
+    end();
+    const QVector4D top = toVector(backdrop.top);
+    m_gl.glClearColor(top.x(), top.y(), top.z(), 1);
+    m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (backdrop.top == backdrop.bottom)
+        return;
+    m_backdrop->bind();
+    m_backdrop->setUniformValue("top", top.toVector3D());
+    m_backdrop->setUniformValue("bottom", toVector(backdrop.bottom).toVector3D());
+    m_gl.glBindVertexArray(m_emptyArray);
+    m_gl.glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void BatchPainter::use(Layer layer, const Look& look)
+{
+    QOpenGLShaderProgram* lines = look.hairlines ? m_hairlines.get() : m_lines.get();
+    m_program = PerLayer<QOpenGLShaderProgram*>{
+        {m_faces.get(), m_faces.get(), lines, lines, m_glyphs.get(), m_markers.get()}}[layer];
+    m_layer = layer;
+    m_clipPlaneCount = look.clipped ? std::min(int(m_clipPlanes.size()), maxClipPlanes) : 0;
+
+    const bool isFaces = m_program == m_faces.get();
+    const bool isOpaque = layer == Layer::Faces && look.opacity == 1;
+    setEnabled(m_gl, GL_DEPTH_TEST, look.depthTested && layer != Layer::Markers);
+    setEnabled(m_gl, GL_BLEND, !isOpaque);
+    m_gl.glDepthMask(isOpaque);
+    // Faces step back, so that the whole width of the lines that lie on them shows.
+    setEnabled(m_gl, GL_POLYGON_OFFSET_FILL, isFaces);
+    m_gl.glPolygonOffset(1.5f * m_pixelRatio, 8);
+    // Wide lines are clipped before they are widened, and markers not at all.
+    enableClipPlanes(m_program == m_lines.get() || layer == Layer::Markers ? 0 : m_clipPlaneCount);
+
+    const float maxLineWidth = Drawer::getThinLines() ? std::max(look.minLineWidth, 1.f) : widestLine;
+    m_program->bind();
+    m_program->setUniformValue(
+        "viewport", QVector2D(qRound(m_view->width() * m_pixelRatio), qRound(m_view->height() * m_pixelRatio)));
+    m_program->setUniformValue("pixelRatio", m_pixelRatio);
+    m_program->setUniformValue("clipPlaneCount", m_clipPlaneCount);
+    m_program->setUniformValue("tint", toVector(look.tint));
+    m_program->setUniformValue("opacity", look.opacity);
+    m_program->setUniformValue("keyLight", toVector(m_view->getTrf().transformVector(keyLight)));
+    m_program->setUniformValue("fillLight", toVector(m_view->getTrf().transformVector(fillLight)));
+    m_program->setUniformValue("pixelsPerFoot", float(1 / m_view->pixelSize()));
+    m_program->setUniformValue("widthRange", look.minLineWidth, maxLineWidth);
+    m_program->setUniformValue("fieldRange", GlyphAtlas::fieldRange);
+}
+
+void BatchPainter::draw(const GpuBatch& batch, const XYZ& origin, std::span<const GpuBatch::Run> runs)
+{
+    const glm::mat4 toClip(glm::translate(m_toClip, glm::dvec3(origin.x, origin.y, origin.z)));
+    m_gl.glUniformMatrix4fv(m_program->uniformLocation("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
+    m_program->setUniformValue("eye", m_view->isPerspective() ? QVector4D(toVector(m_view->camera().eye - origin), 1)
+                                                              : QVector4D(toVector(m_view->getTrf().zAxis), 0));
+    if (m_clipPlaneCount > 0) {
+        QVector4D planes[maxClipPlanes];
+        for (int i = 0; i < m_clipPlaneCount; ++i)
+            planes[i] = QVector4D(toVector(m_clipPlanes[i].normal), float(m_clipPlanes[i].signedDistance(origin)));
+        m_program->setUniformValueArray("clipPlanes", planes, m_clipPlaneCount);
+    }
+    batch.draw(m_layer, runs);
+}
+
+bool BatchPainter::sees(const Outline& outline) const
+{
+    constexpr double reach = 1.15;
+    unsigned outsideAll = ~0u;
+    for (int i = 0; i < Outline::cornerCount && outsideAll; ++i) {
+        const XYZ corner = outline.corner(i);
+        const glm::dvec4 clip = m_toClip * glm::dvec4(corner.x, corner.y, corner.z, 1);
+        const double limit = reach * clip.w;
+        outsideAll &= (clip.x < -limit) | (clip.x > limit) << 1 | (clip.y < -limit) << 2 | (clip.y > limit) << 3;
+    }
+    return outsideAll == 0;
+}
+
+void BatchPainter::uploadAtlas()
+{
+    m_gl.glActiveTexture(GL_TEXTURE0);
+    m_gl.glBindTexture(GL_TEXTURE_2D, m_atlasTexture);
+    if (std::exchange(m_atlasRevision, m_atlas.revision()) == m_atlas.revision())
+        return;
+    m_gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::side, GlyphAtlas::side, 0, GL_RED, GL_UNSIGNED_BYTE,
+                      m_atlas.image().data());
+    m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void BatchPainter::enableClipPlanes(int count)
+{
+    for (int plane = 0; plane < maxClipPlanes; ++plane)
+        setEnabled(m_gl, GL_CLIP_DISTANCE0 + plane, plane < count);
+}
+
+} // namespace tlv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Painting/GlyphAtlas.h"
+#include "ShellMFC/Painting/GpuBatch.h"
+
+#include <glm/mat4x4.hpp>
+
+class QOpenGLShaderProgram;
+
+namespace tlv {
+
+class GView;
+
+/// How a batch is drawn, beyond what its primitives say.
+struct Look {
+    /// Its alpha says how much of each primitive's own colour it replaces.
+    Color tint{.alpha = 0};
+    float opacity = 1;
+    /// Lines are at least this wide, in pixels.
+    float minLineWidth = 0;
+    /// Whether what lies in front hides the batch. Only opaque faces drawn like this hide others in turn.
+    bool depthTested = true;
+    bool clipped = true;
+    /// Plain lines one pixel wide, which cost a fraction of the usual ones.
+    bool hairlines = false;
+};
+
+/// The shaders and the device's state: draws layers of batches as a view sees them.
+class BatchPainter {
+public:
+    /// Throws `InvalidOperationException` when a shader does not build.
+    explicit BatchPainter(Gl& gl);
+    ~BatchPainter();
+
+    GlyphAtlas& atlas() { return m_atlas; }
+
+    /// Sets the device up for `view`, with a depth range that takes in `contents`.
+    void begin(const GView& view, const Outline& contents, double pixelRatio);
+    /// Leaves the device as the toolkit expects to find it.
+    void end();
+
+    void clear(const GScene::Backdrop& backdrop);
+    /// Chooses how the following calls of `draw` work.
+    void use(Layer layer, const Look& look);
+    void draw(const GpuBatch& batch, const XYZ& origin, std::span<const GpuBatch::Run> runs);
+
+    /// Whether any of `outline` may be in the window, or near enough for what is sized in pixels to reach into it.
+    bool sees(const Outline& outline) const;
+
+private:
+    void uploadAtlas();
+    void enableClipPlanes(int count);
+
+    Gl& m_gl;
+    GlyphAtlas m_atlas;
+    unsigned m_atlasTexture = 0;
+    std::size_t m_atlasRevision = 0;
+    unsigned m_emptyArray = 0;
+    Owner<QOpenGLShaderProgram> m_faces, m_lines, m_hairlines, m_glyphs, m_markers, m_backdrop;
+
+    const GView* m_view = nullptr;
+    Arr<Plane> m_clipPlanes;
+    glm::dmat4 m_toClip{1};
+    float m_pixelRatio = 1;
+
+    QOpenGLShaderProgram* m_program = nullptr;
+    Layer m_layer = Layer::Faces;
+    int m_clipPlaneCount = 0;
+};
+
+} // namespace tlv

@@ -1,0 +1,105 @@
+#include "ChunkPass.h"
+
+#include "DrawKernel/View/GView.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tlv {
+
+namespace {
+
+/// With more segments than this in sight, the window is more line than face.
+constexpr std::size_t crowdOfSegments = 40'000;
+/// In a crowd, an element has edges once it is this many pixels across.
+constexpr double pixelsForEdges = 28;
+
+unsigned maskOf(std::initializer_list<Mark> marks)
+{
+    unsigned mask = 0;
+    for (const Mark mark : marks)
+        mask |= 1u << int(mark);
+    return mask;
+}
+
+} // namespace
+
+ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, const SceneBatches& batches, Stratum stratum,
+                     const Filter& filter)
+    : m_painter(painter), m_view(view), m_stratum(stratum)
+{
+    const unsigned wanted = maskOf(filter.with);
+    const unsigned tested = wanted | maskOf(filter.without);
+    std::size_t lineVertices = 0;
+
+    for (const auto& chunk : batches.chunks()) {
+        const auto present = unsigned(chunk->marks.to_ulong());
+        if (chunk->stratum != stratum || (present & wanted) != wanted)
+            continue;
+        if (stratum != Stratum::Controls && !painter.sees(chunk->outline))
+            continue;
+
+        Arr<Stretch>& stretches = m_visible.emplace_back(Visible{chunk.get()}).stretches;
+        if ((present & tested) == 0)
+            stretches.push_back({0, chunk->members.size()});
+        for (std::size_t i = 0; (present & tested) != 0 && i < chunk->members.size(); ++i) {
+            if ((chunk->members[i].marks & tested) != wanted)
+                continue;
+            if (stretches.empty() || stretches.back().end != i)
+                stretches.push_back({i, i});
+            ++stretches.back().end;
+        }
+
+        for (const Stretch stretch : stretches) {
+            for (const Layer layer : {Layer::Edges, Layer::Curves}) {
+                const GpuBatch::Run run = runOf(*chunk, stretch, layer);
+                lineVertices += run.end - run.begin;
+            }
+        }
+    }
+    m_crowded = lineVertices > 2 * crowdOfSegments;
+}
+
+void ChunkPass::draw(std::initializer_list<Layer> layers, Look look) const
+{
+    look.hairlines = m_crowded;
+    look.clipped = m_stratum == Stratum::Model;
+    look.depthTested = look.depthTested && m_stratum == Stratum::Model;
+
+    Arr<GpuBatch::Run> runs;
+    for (const Layer layer : layers) {
+        bool prepared = false;
+        for (const auto& [chunk, stretches] : m_visible) {
+            const std::size_t limit = layer == Layer::Edges ? membersWithEdges(*chunk) : chunk->members.size();
+            runs.clear();
+            for (const Stretch stretch : stretches) {
+                const GpuBatch::Run run = runOf(*chunk, {stretch.begin, std::min(stretch.end, limit)}, layer);
+                if (run.begin < run.end)
+                    runs.push_back(run);
+            }
+            if (runs.empty())
+                continue;
+            if (!std::exchange(prepared, true))
+                m_painter.use(layer, look);
+            m_painter.draw(*chunk->batch, chunk->origin, runs);
+        }
+    }
+}
+
+GpuBatch::Run ChunkPass::runOf(const SceneChunk& chunk, Stretch stretch, Layer layer)
+{
+    const auto startOf = [&](std::size_t member) { return member == 0 ? 0 : chunk.members[member - 1].ends[layer]; };
+    return {startOf(stretch.begin), startOf(stretch.end)};
+}
+
+std::size_t ChunkPass::membersWithEdges(const SceneChunk& chunk) const
+{
+    if (!m_crowded)
+        return chunk.members.size();
+    const XYZ nearest = chunk.origin + m_view.getTrf().zAxis * (chunk.outline.diagonal() / 2);
+    const double smallest = pixelsForEdges * m_view.pixelSizeAt(nearest);
+    const auto isLarge = [smallest](const SceneChunk::Member& member) { return member.size >= smallest; };
+    return std::size_t(std::ranges::partition_point(chunk.members, isLarge) - chunk.members.begin());
+}
+
+} // namespace tlv

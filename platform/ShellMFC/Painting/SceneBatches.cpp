@@ -1,0 +1,183 @@
+#include "SceneBatches.h"
+
+#include "Tessellator.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace tlv {
+
+namespace {
+
+/// Small enough to upload again while an element is dragged, large enough for draw calls to cost nothing.
+constexpr std::size_t chunkCapacity = 512;
+
+Stratum stratumOf(const GRep& rep)
+{
+    const auto isControl = [](const GNodePtr& node) { return node->hasFlag(GNodeFlag::Control); };
+    if (rep.hasFlag(GNodeFlag::Control) || std::ranges::any_of(rep.subNodes(), isControl))
+        return Stratum::Controls;
+    return rep.getObjectType() == GObjectType::Annotation ? Stratum::Annotation : Stratum::Model;
+}
+
+} // namespace
+
+struct SceneBatches::Arrival {
+    ElementId id;
+    const GSceneEntry* entry;
+    XYZ center;
+};
+
+SceneBatches::SceneBatches(Gl& gl, GlyphAtlas& atlas, const GScene& scene) : m_gl(gl), m_atlas(atlas)
+{
+    observe(&scene);
+}
+
+// The device is left alone here, as its context need not be current.
+void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry*, const GSceneEntry* after)
+{
+    if (m_startOver)
+        return;
+    if (const auto place = m_places.find(id); place != m_places.end()) {
+        SceneChunk& chunk = *place->second.chunk;
+        const bool stays = after && stratumOf(*after->rep) == chunk.stratum;
+        chunk.members[place->second.index].rep = stays ? after->rep : nullptr;
+        chunk.isStale = true;
+        if (stays)
+            return;
+        m_places.erase(place);
+    }
+    if (after)
+        m_arrivals.insert(id);
+    else
+        m_arrivals.erase(id);
+}
+
+SceneBatches::Changes SceneBatches::catchUp()
+{
+    Changes changes{m_startOver, m_startOver};
+    if (m_startOver)
+        startOver();
+    const bool hasArrivals = !m_arrivals.empty();
+    if (hasArrivals)
+        placeArrivals();
+
+    for (const auto& chunk : m_chunks) {
+        if (!chunk->isStale)
+            continue;
+        (chunk->stratum == Stratum::Controls ? changes.controls : changes.drawing) = true;
+        rebuild(*chunk);
+    }
+    std::erase_if(m_chunks, [](const auto& chunk) { return chunk->members.empty(); });
+
+    if (hasArrivals) {
+        for (std::size_t mark = 0; mark < markCount; ++mark)
+            apply(Mark(mark));
+    }
+    return changes;
+}
+
+void SceneBatches::startOver()
+{
+    m_startOver = false;
+    m_chunks.clear();
+    m_places.clear();
+    m_arrivals.clear();
+    for (const auto& [id, entry] : observedScene()->entries())
+        m_arrivals.insert(id);
+}
+
+void SceneBatches::placeArrivals()
+{
+    Map<Stratum, Arr<Arrival>> byStratum;
+    for (const ElementId id : std::exchange(m_arrivals, {})) {
+        const GSceneEntry* entry = observedScene()->find(id);
+        byStratum[stratumOf(*entry->rep)].push_back({id, entry, entry->outline.center()});
+    }
+    for (auto& [stratum, arrivals] : byStratum)
+        distribute(arrivals, stratum);
+}
+
+/// Halves the arrivals across their longest extent until they fit into chunks.
+void SceneBatches::distribute(std::span<Arrival> arrivals, Stratum stratum)
+{
+    if (arrivals.size() <= chunkCapacity) {
+        SceneChunk& chunk = chunkWithRoom(stratum, arrivals.size());
+        for (const Arrival& arrival : arrivals)
+            chunk.members.push_back({arrival.id, arrival.entry->rep});
+        chunk.isStale = true;
+        return;
+    }
+
+    Outline centers;
+    for (const Arrival& arrival : arrivals)
+        centers.add(arrival.center);
+    const XYZ size = centers.size();
+    const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
+    const std::size_t half = arrivals.size() / 2;
+    std::ranges::nth_element(arrivals, arrivals.begin() + std::ptrdiff_t(half), {},
+                             [axis](const Arrival& arrival) { return arrival.center[axis]; });
+    distribute(arrivals.first(half), stratum);
+    distribute(arrivals.subspan(half), stratum);
+}
+
+SceneChunk& SceneBatches::chunkWithRoom(Stratum stratum, std::size_t room)
+{
+    const auto newest =
+        std::find_if(m_chunks.rbegin(), m_chunks.rend(), [&](const auto& chunk) { return chunk->stratum == stratum; });
+    if (newest != m_chunks.rend() && (*newest)->members.size() + room <= chunkCapacity)
+        return **newest;
+    return *m_chunks.emplace_back(new SceneChunk{.stratum = stratum});
+}
+
+void SceneBatches::rebuild(SceneChunk& chunk)
+{
+    std::erase_if(chunk.members, [](const SceneChunk::Member& member) { return !member.rep; });
+    chunk.outline = {};
+    for (SceneChunk::Member& member : chunk.members) {
+        const Outline outline = member.rep->outline();
+        chunk.outline.add(outline);
+        member.size = float(outline.diagonal());
+    }
+    std::ranges::sort(chunk.members, [](const SceneChunk::Member& a, const SceneChunk::Member& b) {
+        return std::tie(b.size, a.id) < std::tie(a.size, b.id);
+    });
+    chunk.origin = chunk.outline.isEmpty() ? XYZ{} : chunk.outline.center();
+
+    Tessellator tessellator(m_atlas, chunk.origin);
+    std::uint32_t index = 0;
+    for (SceneChunk::Member& member : chunk.members) {
+        member.hasHighlightOnlyParts = tessellator.add(*member.rep);
+        member.ends = tessellator.primitives().counts();
+        m_places[member.id] = {&chunk, index++};
+    }
+    chunk.batch = std::make_unique<GpuBatch>(m_gl, tessellator.primitives());
+    chunk.isStale = false;
+    m_uploadCount += chunk.members.size();
+}
+
+void SceneBatches::setMarked(Mark mark, Arr<ElementId> ids)
+{
+    for (const auto& chunk : m_chunks) {
+        if (!chunk->marks[std::size_t(mark)])
+            continue;
+        chunk->marks.reset(std::size_t(mark));
+        for (SceneChunk::Member& member : chunk->members)
+            member.marks &= ~(1 << int(mark));
+    }
+    m_marked[std::size_t(mark)] = std::move(ids);
+    apply(mark);
+}
+
+void SceneBatches::apply(Mark mark)
+{
+    for (const ElementId id : marked(mark)) {
+        if (const auto place = m_places.find(id); place != m_places.end()) {
+            place->second.chunk->members[place->second.index].marks |= 1 << int(mark);
+            place->second.chunk->marks.set(std::size_t(mark));
+        }
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Painting/GpuBatch.h"
+
+#include <bitset>
+
+namespace tlv {
+
+class GlyphAtlas;
+
+/// What lies over what: each stratum covers those before it.
+enum class Stratum { Model, Annotation, Controls };
+
+/// The ways in which elements are singled out. A mark changes how an element's geometry is drawn, not the geometry.
+enum class Mark { Selected, Preselected, Faint, Overridden };
+inline constexpr std::size_t markCount = 4;
+
+/// Neighbouring elements whose primitives share one batch.
+struct SceneChunk {
+    struct Member {
+        ElementId id;
+        GRepPtr rep; ///< Null once the element has left.
+        float size = 0;
+        /// Where the member's primitives end in each layer; they begin where those of the member before it end.
+        PerLayer<std::uint32_t> ends{};
+        std::uint8_t marks = 0;
+        bool hasHighlightOnlyParts = false;
+
+        bool has(Mark mark) const { return marks & 1 << int(mark); }
+    };
+
+    Stratum stratum = Stratum::Model;
+    /// Largest first, so that those large enough to show their edges are one run.
+    Arr<Member> members;
+    Outline outline;
+    XYZ origin;
+    Owner<GpuBatch> batch;
+    /// Which marks some member may have.
+    std::bitset<markCount> marks;
+    bool isStale = false;
+
+    std::uint32_t count(Layer layer) const { return members.empty() ? 0 : members.back().ends[layer]; }
+};
+
+/// A scene's geometry on the device, in chunks. A change of the scene costs the upload of the chunks it touches.
+class SceneBatches final : private GSceneObserver {
+public:
+    SceneBatches(Gl& gl, GlyphAtlas& atlas, const GScene& scene);
+
+    struct Changes {
+        bool drawing = false; ///< The model or its annotation.
+        bool controls = false;
+    };
+
+    /// Uploads what has changed since the last call.
+    Changes catchUp();
+
+    /// Gives `mark` to these elements and takes it from all others.
+    void setMarked(Mark mark, Arr<ElementId> ids);
+    const Arr<ElementId>& marked(Mark mark) const { return m_marked[std::size_t(mark)]; }
+
+    const OwnerArr<SceneChunk>& chunks() const { return m_chunks; }
+    /// How many elements have been uploaded, all told.
+    std::size_t uploadCount() const { return m_uploadCount; }
+
+private:
+    struct Place {
+        SceneChunk* chunk;
+        std::uint32_t index;
+    };
+    struct Arrival;
+
+    void onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after) override;
+    void onSceneReset() override { m_startOver = true; }
+
+    void startOver();
+    void placeArrivals();
+    void distribute(std::span<Arrival> arrivals, Stratum stratum);
+    SceneChunk& chunkWithRoom(Stratum stratum, std::size_t room);
+    void rebuild(SceneChunk& chunk);
+    void apply(Mark mark);
+
+    Gl& m_gl;
+    GlyphAtlas& m_atlas;
+    OwnerArr<SceneChunk> m_chunks;
+    HashMap<ElementId, Place> m_places;
+    HashSet<ElementId> m_arrivals;
+    std::array<Arr<ElementId>, markCount> m_marked;
+    bool m_startOver = true;
+    std::size_t m_uploadCount = 0;
+};
+
+} // namespace tlv

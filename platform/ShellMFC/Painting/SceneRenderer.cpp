@@ -1,0 +1,371 @@
+#include "SceneRenderer.h"
+
+#include "Bedrock/Api/Exceptions.h"
+#include "ChunkPass.h"
+#include "DrawKernel/Picks/Pick.h"
+#include "DrawKernel/View/Drawer.h"
+#include "DrawKernel/View/GView.h"
+#include "Tessellator.h"
+
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QSurfaceFormat>
+
+#include <utility>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::initializer_list<Layer> fillLayers{Layer::Faces, Layer::Glass};
+constexpr std::initializer_list<Layer> inkLayers{Layer::Edges, Layer::Curves, Layer::Glyphs, Layer::Markers};
+constexpr std::initializer_list<Layer> allLayers{Layer::Faces,  Layer::Glass,  Layer::Edges,
+                                                 Layer::Curves, Layer::Glyphs, Layer::Markers};
+
+struct HighlightStyle {
+    Mark mark;
+    Look fill;
+    Look ink;
+    /// How strongly the lines show through what hides them.
+    float hiddenInkOpacity;
+};
+
+constexpr HighlightStyle highlightStyles[] = {
+    {Mark::Selected,
+     {.tint = Color::rgb(0x2f7de1, 215), .opacity = 0.55f},
+     {.tint = Color::rgb(0x0d4fb0), .minLineWidth = 1.6f},
+     0.3f},
+    {Mark::Preselected,
+     {.tint = Color::rgb(0x39a7ff), .opacity = 0.16f},
+     {.tint = Color::rgb(0x0a8cf5), .minLineWidth = 2.2f},
+     0.45f},
+};
+
+/// How much of the backdrop's colour a faint element takes.
+constexpr std::uint8_t faintness = 175;
+
+/// Graphics outside the scene's chunks: few, and replaced as a whole.
+struct LooseBatch {
+    Owner<GpuBatch> batch;
+    PerLayer<std::uint32_t> counts{};
+    XYZ origin;
+};
+
+/// What the image of the scene depends on, apart from the elements.
+struct SceneConditions {
+    Camera camera;
+    QSize size;
+    Arr<Plane> clipPlanes;
+    Color top, bottom;
+    bool thinLines = false;
+
+    friend bool operator==(const SceneConditions&, const SceneConditions&) = default;
+};
+
+Gl& initialized(Gl& gl)
+{
+    if (!gl.initializeOpenGLFunctions())
+        throw InvalidOperationException(FunctionId(), "OpenGL 3.3 is not available.");
+    return gl;
+}
+
+} // namespace
+
+class SceneRenderer::Impl {
+public:
+    explicit Impl(const GView& view)
+        : m_view(view), m_painter(initialized(m_gl)), m_batches(m_gl, m_painter.atlas(), view.scene())
+    {
+    }
+
+    void setHighlight(HighlightKind kind, std::span<const Pick> picks)
+    {
+        Highlight& highlight = m_highlights[std::size_t(kind)];
+        Arr<ElementId> wholes;
+        highlight.partPicks.clear();
+        for (const Pick& pick : picks) {
+            if (pick.depth() == 0 || pick.isInLink())
+                wholes.push_back(pick.getElementId());
+            else
+                highlight.partPicks.push_back(pick);
+        }
+        highlight.isEmpty = picks.empty();
+        highlight.partsAreStale = true;
+        m_batches.setMarked(highlightStyles[std::size_t(kind)].mark, std::move(wholes));
+        m_selectionIsStale = m_selectionIsStale || kind == HighlightKind::Selection;
+    }
+
+    void setEditModeAppearance(EditModeAppearance appearance)
+    {
+        if (appearance == m_editMode)
+            return;
+        m_editMode = std::move(appearance);
+        m_batches.setMarked(Mark::Faint, m_editMode.faint);
+        m_batches.setMarked(Mark::Overridden, m_editMode.overridden);
+        m_sceneIsStale = true;
+    }
+
+    void setTemporaryGraphics(const Arr<GRepPtr>& graphics)
+    {
+        if (graphics == m_temporaryGraphics)
+            return;
+        m_temporaryGraphics = graphics;
+        m_temporaryOutline = {};
+        Tessellator tessellator(m_painter.atlas(), m_view.camera().target);
+        for (const GRepPtr& rep : graphics) {
+            tessellator.add(*rep);
+            m_temporaryOutline.add(rep->outline());
+        }
+        m_temporary = upload(tessellator);
+    }
+
+    void paint(unsigned framebuffer, double pixelRatio)
+    {
+        const GScene& scene = m_view.scene();
+        const QSize size = QSize(m_view.width(), m_view.height()) * pixelRatio;
+        catchUp({m_view.camera(), size, scene.clipPlanes(), scene.backdrop().top, scene.backdrop().bottom,
+                 Drawer::getThinLines()});
+
+        m_painter.begin(m_view, m_depthContents, pixelRatio);
+        if (std::exchange(m_sceneIsStale, false)) {
+            paintSceneCoat(scene, pixelRatio);
+            m_selectionIsStale = true;
+        }
+        const bool hasSelection = !m_highlights[std::size_t(HighlightKind::Selection)].isEmpty;
+        if (hasSelection && std::exchange(m_selectionIsStale, false))
+            paintSelectionCoat();
+        copy(hasSelection ? *m_selectionImage : *m_sceneImage, framebuffer);
+        paintHighlight(HighlightKind::Preselection, {Stratum::Model, Stratum::Annotation});
+
+        m_painter.begin(m_view, Outline(scene.looseBounds()).add(m_temporaryOutline), pixelRatio);
+        pass(Stratum::Controls, {}).draw(allLayers, {});
+        paintHighlight(HighlightKind::Preselection, {Stratum::Controls});
+        draw(m_temporary, allLayers, {.depthTested = false, .clipped = false});
+        m_painter.end();
+    }
+
+    Statistics statistics() const { return {m_batches.uploadCount(), m_sceneCoats, m_selectionCoats}; }
+
+private:
+    struct Highlight {
+        Arr<Pick> partPicks;
+        LooseBatch parts;
+        bool partsAreStale = false;
+        bool isEmpty = true;
+    };
+
+    void catchUp(SceneConditions conditions)
+    {
+        const SceneBatches::Changes changes = m_batches.catchUp();
+        m_sceneIsStale = m_sceneIsStale || changes.drawing || conditions != m_conditions;
+        m_conditions = std::move(conditions);
+        if (m_sceneIsStale)
+            m_depthContents = m_view.scene().looseBounds();
+
+        for (const HighlightKind kind : {HighlightKind::Selection, HighlightKind::Preselection}) {
+            Highlight& highlight = m_highlights[std::size_t(kind)];
+            if (std::exchange(highlight.partsAreStale, false) || changes.drawing || changes.controls)
+                highlight.parts = tessellateParts(kind);
+        }
+    }
+
+    /// What a highlight shows that is not a whole element's ordinary geometry.
+    LooseBatch tessellateParts(HighlightKind kind)
+    {
+        Tessellator tessellator(m_painter.atlas(), m_view.camera().target);
+        for (const Pick& pick : m_highlights[std::size_t(kind)].partPicks) {
+            if (const GSceneEntry* entry = m_view.scene().find(pick.getElementId()))
+                tessellator.addPickedPart(*entry->rep, pick);
+        }
+        const Mark mark = highlightStyles[std::size_t(kind)].mark;
+        for (const auto& chunk : m_batches.chunks()) {
+            if (!chunk->marks[std::size_t(mark)])
+                continue;
+            for (const SceneChunk::Member& member : chunk->members) {
+                if (member.hasHighlightOnlyParts && member.has(mark))
+                    tessellator.addHighlightOnlyParts(*member.rep);
+            }
+        }
+        return upload(tessellator);
+    }
+
+    void paintSceneCoat(const GScene& scene, double pixelRatio)
+    {
+        ++m_sceneCoats;
+        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, sized(m_sceneImage).handle());
+        m_painter.clear(scene.backdrop());
+        cropTo(m_view.camera().crop, pixelRatio);
+        paintStratum(Stratum::Model, scene.backdrop().bottom);
+        paintStratum(Stratum::Annotation, scene.backdrop().bottom);
+        m_gl.glDisable(GL_SCISSOR_TEST);
+    }
+
+    void paintStratum(Stratum stratum, Color backdrop)
+    {
+        backdrop.alpha = faintness;
+        const std::pair<ChunkPass, Look> parts[] = {
+            {pass(stratum, {.with = {Mark::Faint}}), {.tint = backdrop}},
+            {pass(stratum, {.without = {Mark::Faint, Mark::Overridden}}), {}},
+            {pass(stratum, {.with = {Mark::Overridden}, .without = {Mark::Faint}}),
+             {.tint = m_editMode.overrideColor.value_or(Look().tint), .minLineWidth = m_editMode.overrideLineWeight}},
+        };
+        for (const Layer layer : allLayers) {
+            for (auto [elements, look] : parts) {
+                const bool isOverriddenFill = look.tint.alpha == 255 && layer <= Layer::Glass;
+                if (isOverriddenFill)
+                    look.tint.alpha /= 4;
+                elements.draw({layer}, look);
+            }
+        }
+    }
+
+    void cropTo(const std::optional<Outline>& crop, double pixelRatio)
+    {
+        if (!crop)
+            return;
+        const auto toDevice = [&](const XYZ& corner) {
+            const XYZ page = m_view.localToPage(m_view.getTrf().transformPoint(corner.withZ(0)));
+            return QPoint(qRound(std::clamp<double>(page.x, 0, m_view.width()) * pixelRatio),
+                          qRound(std::clamp<double>(m_view.height() - page.y, 0, m_view.height()) * pixelRatio));
+        };
+        const QPoint low = toDevice(crop->min), high = toDevice(crop->max);
+        m_gl.glEnable(GL_SCISSOR_TEST);
+        m_gl.glScissor(low.x(), low.y(), std::max(high.x() - low.x(), 0), std::max(high.y() - low.y(), 0));
+    }
+
+    void paintSelectionCoat()
+    {
+        ++m_selectionCoats;
+        copy(*m_sceneImage, sized(m_selectionImage).handle());
+        paintHighlight(HighlightKind::Selection, {Stratum::Model, Stratum::Annotation});
+    }
+
+    void paintHighlight(HighlightKind kind, std::initializer_list<Stratum> strata)
+    {
+        const Highlight& highlight = m_highlights[std::size_t(kind)];
+        if (highlight.isEmpty)
+            return;
+        const HighlightStyle& style = highlightStyles[std::size_t(kind)];
+        Look hiddenInk = style.ink;
+        hiddenInk.depthTested = false;
+        hiddenInk.opacity = style.hiddenInkOpacity;
+        hiddenInk.minLineWidth = 1;
+
+        for (const Stratum stratum : strata) {
+            const ChunkPass elements = pass(stratum, {.with = {style.mark}});
+            elements.draw(fillLayers, style.fill);
+            if (stratum == Stratum::Model && !elements.isCrowded())
+                elements.draw({Layer::Edges, Layer::Curves}, hiddenInk);
+            elements.draw(inkLayers, style.ink);
+        }
+
+        // The pre-highlight of a part may be that of a control, so it comes last of all.
+        if (kind == HighlightKind::Selection || *strata.begin() == Stratum::Controls) {
+            for (auto [layers, look] : {std::pair{fillLayers, style.fill}, std::pair{inkLayers, style.ink}}) {
+                look.depthTested = look.clipped = false;
+                draw(highlight.parts, layers, look);
+            }
+        }
+    }
+
+    ChunkPass pass(Stratum stratum, const ChunkPass::Filter& filter)
+    {
+        return {m_painter, m_view, m_batches, stratum, filter};
+    }
+
+    LooseBatch upload(const Tessellator& tessellator)
+    {
+        const Primitives& primitives = tessellator.primitives();
+        return {std::make_unique<GpuBatch>(m_gl, primitives), primitives.counts(), tessellator.origin()};
+    }
+
+    void draw(const LooseBatch& loose, std::initializer_list<Layer> layers, const Look& look)
+    {
+        for (const Layer layer : layers) {
+            if (loose.counts[layer] == 0)
+                continue;
+            const GpuBatch::Run all[] = {{0, loose.counts[layer]}};
+            m_painter.use(layer, look);
+            m_painter.draw(*loose.batch, loose.origin, all);
+        }
+    }
+
+    QOpenGLFramebufferObject& sized(Owner<QOpenGLFramebufferObject>& image) const
+    {
+        if (!image || image->size() != m_conditions.size)
+            image = std::make_unique<QOpenGLFramebufferObject>(m_conditions.size,
+                                                               QOpenGLFramebufferObject::CombinedDepthStencil);
+        return *image;
+    }
+
+    /// Leaves `target` bound.
+    void copy(const QOpenGLFramebufferObject& image, unsigned target)
+    {
+        m_gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, image.handle());
+        m_gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        m_gl.glBlitFramebuffer(0, 0, image.width(), image.height(), 0, 0, image.width(), image.height(),
+                               GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, target);
+    }
+
+    Gl m_gl;
+    const GView& m_view;
+    BatchPainter m_painter;
+    SceneBatches m_batches;
+
+    EditModeAppearance m_editMode;
+    std::array<Highlight, 2> m_highlights;
+    Arr<GRepPtr> m_temporaryGraphics;
+    LooseBatch m_temporary;
+    Outline m_temporaryOutline;
+
+    SceneConditions m_conditions;
+    /// What the depths in the images are relative to.
+    Outline m_depthContents;
+    Owner<QOpenGLFramebufferObject> m_sceneImage, m_selectionImage;
+    bool m_sceneIsStale = true;
+    bool m_selectionIsStale = true;
+    std::size_t m_sceneCoats = 0;
+    std::size_t m_selectionCoats = 0;
+};
+
+QSurfaceFormat SceneRenderer::surfaceFormat()
+{
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    return format;
+}
+
+SceneRenderer::SceneRenderer(const GView& view) : m_impl(std::make_unique<Impl>(view)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::setHighlight(HighlightKind kind, std::span<const Pick> picks)
+{
+    m_impl->setHighlight(kind, picks);
+}
+
+void SceneRenderer::setEditModeAppearance(EditModeAppearance appearance)
+{
+    m_impl->setEditModeAppearance(std::move(appearance));
+}
+
+void SceneRenderer::setTemporaryGraphics(const Arr<GRepPtr>& graphics)
+{
+    m_impl->setTemporaryGraphics(graphics);
+}
+
+void SceneRenderer::paint(unsigned framebuffer, double pixelRatio)
+{
+    m_impl->paint(framebuffer, pixelRatio);
+}
+
+SceneRenderer::Statistics SceneRenderer::statistics() const
+{
+    return m_impl->statistics();
+}
+
+} // namespace tlv

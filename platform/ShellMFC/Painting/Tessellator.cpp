@@ -1,0 +1,189 @@
+#include "Tessellator.h"
+
+#include "DrawKernel/Nodes/GFace.h"
+#include "DrawKernel/Nodes/GText.h"
+#include "DrawKernel/Picks/Pick.h"
+#include "GlyphAtlas.h"
+#include "ShellMFC/Qt/QtText.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace tlv {
+
+namespace {
+
+/// Reports the outermost nodes that pass a test.
+class PartFinder final : public GVisitor {
+public:
+    using Callback = std::function<bool(const GNode&, const GContext&)>;
+
+    /// `take` answers whether it took the node.
+    explicit PartFinder(Callback take) : m_take(std::move(take)) {}
+
+private:
+    bool enter(const GNode& node, const GContext& context) override { return !m_take(node, context); }
+
+    Callback m_take;
+};
+
+std::array<std::int8_t, 4> packedNormal(const XYZ& normal, const GContext& context)
+{
+    if (!context.style.shaded)
+        return {};
+    const XYZ scaled = context.trf.transformVector(normal).asUnitOrZero() * 127;
+    return {std::int8_t(scaled.x), std::int8_t(scaled.y), std::int8_t(scaled.z), 0};
+}
+
+std::uint8_t saturatedByte(double value)
+{
+    return std::uint8_t(std::clamp(value + 0.5, 1.0, 255.0));
+}
+
+constexpr float shareLeftOfAnchor(HorizontalAlign align)
+{
+    return align == HorizontalAlign::Left ? 0 : align == HorizontalAlign::Center ? 0.5f : 1;
+}
+
+} // namespace
+
+bool Tessellator::add(const GNode& node)
+{
+    m_highlighting = m_skippedParts = false;
+    traverse(node);
+    return m_skippedParts;
+}
+
+void Tessellator::addHighlightOnlyParts(const GNode& node)
+{
+    m_highlighting = true;
+    PartFinder([this](const GNode& part, const GContext& context) {
+        if (!part.hasFlag(GNodeFlag::HighlightOnly))
+            return false;
+        traverse(part, context);
+        return true;
+    }).traverse(node);
+}
+
+void Tessellator::addPickedPart(const GNode& node, const Pick& pick)
+{
+    m_highlighting = true;
+    PartFinder([&](const GNode& part, const GContext& context) {
+        const bool isCutEdge = context.hasFlag(GNodeFlag::Cut) && part.getGNodeType() != GNodeType::Face;
+        if (part.tag() != pick.getLastTag() || (pick.isCutEdge() && !isCutEdge))
+            return false;
+        traverse(part, context);
+        if (const auto* face = part.as<GFace>()) {
+            for (Loop border : face->face().loops) {
+                border.push_back(border.front());
+                addChain(m_primitives.curves, border, context);
+            }
+        }
+        return true;
+    }).traverse(node);
+}
+
+bool Tessellator::enter(const GNode& node, const GContext&)
+{
+    if (m_highlighting || !node.hasFlag(GNodeFlag::HighlightOnly))
+        return true;
+    m_skippedParts = true;
+    return false;
+}
+
+void Tessellator::visitTriangles(const GNode& node, const Mesh& mesh, const GContext& context)
+{
+    const Color fill = context.style.fill;
+    auto& vertices = m_primitives.faceVertices;
+    auto& indices = fill.alpha == 255 ? m_primitives.faceIndices : m_primitives.glassIndices;
+
+    if (node.getGNodeType() == GNodeType::Face) {
+        const auto first = std::uint32_t(vertices.size());
+        const auto normal = packedNormal(static_cast<const GFace&>(node).normal(), context);
+        for (const XYZ& vertex : mesh.vertices)
+            vertices.push_back({place(vertex, context), fill, normal});
+        for (const Mesh::Triangle& triangle : mesh.triangles) {
+            for (const std::uint32_t corner : triangle)
+                indices.push_back(first + corner);
+        }
+        return;
+    }
+
+    for (const Mesh::Triangle& facet : mesh.triangles) {
+        const auto normal = packedNormal(mesh.normalOf(facet), context);
+        for (const std::uint32_t corner : facet) {
+            indices.push_back(std::uint32_t(vertices.size()));
+            vertices.push_back({place(mesh.vertices[corner], context), fill, normal});
+        }
+    }
+}
+
+void Tessellator::visitLines(const GNode& node, std::span<const XYZ> points, const GContext& context)
+{
+    const bool outlinesShadedFaces = node.getGNodeType() == GNodeType::Edge && context.style.shaded;
+    addChain(outlinesShadedFaces ? m_primitives.edges : m_primitives.curves, points, context);
+}
+
+void Tessellator::addChain(std::vector<LineVertex>& lines, std::span<const XYZ> points, const GContext& context) const
+{
+    const GStyle& style = context.style;
+    LineVertex vertex{place(points.front(), context), style.line, 0,
+                      saturatedByte(style.lineWeight * LineVertex::widthUnitsPerPixel), style.pattern};
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        lines.push_back(vertex);
+        vertex.position = place(points[i], context);
+        if (style.pattern != LinePattern::Solid)
+            vertex.distance += float(context.trf.transformVector(points[i] - points[i - 1]).length());
+        lines.push_back(vertex);
+    }
+}
+
+void Tessellator::visitPoint(const GPoint& point, const GContext& context)
+{
+    m_primitives.markers.push_back({place(point.position(), context), context.style.fill, context.style.line,
+                                    point.shape(), saturatedByte(point.sizeInPixels())});
+}
+
+void Tessellator::visitText(const GText& text, const GContext& context)
+{
+    const TextPlacement& placement = text.placement();
+    const QList<uint> letters = toQString(text.text()).toUcs4();
+
+    float width = 0;
+    for (const uint letter : letters)
+        width += m_atlas.glyph(letter).advance;
+    // The text is picked, and framed, by a width reckoned without the font; it is narrowed rather than let stick out.
+    const float narrowing = width > 0 ? std::min(1.f, float(GText::widthOf(text.text())) / width) : 1;
+    const float baseline = placement.vertical == VerticalAlign::Baseline ? 0
+                           : placement.vertical == VerticalAlign::Middle ? -0.5f
+                                                                         : -1;
+
+    const auto addCorner = [&](const GlyphAtlas::Glyph& glyph, float pen, bool right, bool top) {
+        const glm::vec2 offset(float(placement.height) * narrowing * (pen + (right ? glyph.high : glyph.low).x),
+                               float(placement.height) * (baseline + (top ? glyph.high : glyph.low).y));
+        const glm::vec2 texel((right ? glyph.texelHigh : glyph.texelLow).x, (top ? glyph.texelHigh : glyph.texelLow).y);
+        const XYZ shift = placement.screenSized ? XYZ{} : placement.right * offset.x + placement.up * offset.y;
+        m_primitives.glyphs.push_back({place(placement.anchor + shift, context), context.style.line,
+                                       placement.screenSized ? offset : glm::vec2(0), texel});
+    };
+
+    constexpr std::pair<bool, bool> quad[] = {{false, false}, {true, false}, {true, true},
+                                              {false, false}, {true, true},  {false, true}};
+    float pen = -width * shareLeftOfAnchor(placement.horizontal);
+    for (const uint letter : letters) {
+        const GlyphAtlas::Glyph& glyph = m_atlas.glyph(letter);
+        if (!glyph.isBlank()) {
+            for (const auto& [right, top] : quad)
+                addCorner(glyph, pen, right, top);
+        }
+        pen += glyph.advance;
+    }
+}
+
+glm::vec3 Tessellator::place(const XYZ& point, const GContext& context) const
+{
+    const XYZ placed = context.trf.transformPoint(point) - m_origin;
+    return {float(placed.x), float(placed.y), float(placed.z)};
+}
+
+} // namespace tlv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DrawKernel/Nodes/GVisitor.h"
+#include "ShellMFC/Painting/Primitives.h"
+
+namespace tlv {
+
+class GlyphAtlas;
+class Pick;
+
+/// Turns graphics nodes into primitives, each call appending to what is there.
+class Tessellator final : private GVisitor {
+public:
+    Tessellator(GlyphAtlas& atlas, const XYZ& origin) : m_atlas(atlas), m_origin(origin) {}
+
+    /// Adds what is ordinarily drawn of `node`. Answers whether it has more parts, which show only in a highlight.
+    bool add(const GNode& node);
+    /// Adds the parts that `add` leaves out.
+    void addHighlightOnlyParts(const GNode& node);
+    /// Adds the face, edge or control of `node` that `pick` names; a face comes with its border.
+    void addPickedPart(const GNode& node, const Pick& pick);
+
+    const Primitives& primitives() const { return m_primitives; }
+    const XYZ& origin() const { return m_origin; }
+
+private:
+    bool enter(const GNode& node, const GContext& context) override;
+    void visitTriangles(const GNode& node, const Mesh& mesh, const GContext& context) override;
+    void visitLines(const GNode& node, std::span<const XYZ> points, const GContext& context) override;
+    void visitPoint(const GPoint& point, const GContext& context) override;
+    void visitText(const GText& text, const GContext& context) override;
+
+    void addChain(std::vector<LineVertex>& lines, std::span<const XYZ> points, const GContext& context) const;
+    glm::vec3 place(const XYZ& point, const GContext& context) const;
+
+    GlyphAtlas& m_atlas;
+    XYZ m_origin;
+    Primitives m_primitives;
+    bool m_highlighting = false;
+    bool m_skippedParts = false;
+};
+
+} // namespace tlv

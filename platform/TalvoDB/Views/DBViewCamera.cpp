@@ -1,0 +1,96 @@
+// A view's camera between two saves: navigation changes it outside transactions, over the saved one.
+
+#include "DBView.h"
+
+#include "DrawKernel/View/CameraMoves.h"
+#include "NavigationSettings.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "Viewer.h"
+
+namespace tlv {
+
+Viewer* DBView::getViewer() const
+{
+    // A copy of a view still names the original's viewer.
+    Viewer* viewer = getDocument() ? getDocument()->getElement<Viewer>(m_viewerId) : nullptr;
+    return viewer && viewer->getDBViewId() == getId() ? viewer : nullptr;
+}
+
+void DBView::createViewer()
+{
+    if (m_viewType == ViewType::Schedule || m_viewType == ViewType::Report || isTransient() || getViewer())
+        return;
+    ADocument& document = *getDocument();
+    modify(m_viewerId, m_viewType == ViewType::ThreeD ? document.add<Viewer3d>(getId()).getId()
+                                                      : document.add<Viewer>(getId()).getId());
+}
+
+bool DBView::isWalkthrough() const
+{
+    return fact(viewIsWalkthrough);
+}
+
+bool DBView::getIsLocked() const
+{
+    const auto* viewer = kindCast<Viewer3d>(getViewer());
+    return viewer && viewer->is3DViewLocked();
+}
+
+bool DBView::isRotationAllowed() const
+{
+    return (m_viewType == ViewType::ThreeD && !getIsLocked()) || DebugModes::EnableRotationInAnyView.isSet();
+}
+
+Camera DBView::getCurrentCamera() const
+{
+    if (!m_tempChange)
+        return m_camera;
+    Camera basis = m_tempChange->basis, camera = m_tempChange->camera;
+    basis.crop = camera.crop = m_camera.crop;
+    return basis == m_camera ? camera : m_camera;
+}
+
+bool DBView::moveCamera(Camera camera, CameraChange change)
+{
+    const Camera current = getCurrentCamera();
+    camera.crop = current.crop;
+    if (camera == current)
+        return true;
+    const bool turns = !haveSameOrientation(camera, current);
+    if (!isUsable(camera) || (turns ? !isRotationAllowed() : current.perspective && getIsLocked()))
+        return false;
+
+    const ADocument* document = getDocument();
+    if (change == CameraChange::Saved || (isWalkthrough() && document && document->isModifiable()))
+        setCamera(camera);
+    else
+        m_tempChange = {m_camera, camera};
+    return true;
+}
+
+void DBView::rotateViewer(const XYZ& eye, const XYZ& up, const XYZ& right)
+{
+    Camera camera = getCurrentCamera();
+    camera.target = eye + up.cross(right).asUnitOrZero() * camera.distance();
+    camera.eye = eye;
+    camera.up = up;
+    moveCamera(camera);
+}
+
+bool DBView::orientViewerToEyeVec(const XYZ& direction, CameraChange change)
+{
+    return moveCamera(facing(getCurrentCamera(), direction), change);
+}
+
+void DBView::saveTempViewChanges()
+{
+    if (hasTempViewChanges())
+        setCamera(getCurrentCamera());
+}
+
+void DBView::resetTempViewChanges()
+{
+    m_tempChange.reset();
+}
+
+} // namespace tlv

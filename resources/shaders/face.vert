@@ -1,0 +1,30 @@
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 ownColor;
+layout(location = 2) in vec3 normal;
+
+uniform vec4 eye;       // a point, or with w = 0 the direction towards a parallel view's eye
+uniform vec3 keyLight;  // these two follow the camera, so that no side of a building is ever dark
+uniform vec3 fillLight;
+
+flat out vec4 color;
+out float gl_ClipDistance[6];
+
+float brightness()
+{
+    if (normal == vec3(0))
+        return 1.0;
+    bool seenFromBehind = dot(normal, eye.xyz - position * eye.w) < 0.0;
+    // Where a clip plane has opened a solid, its inside stands for the cut.
+    if (seenFromBehind && clipPlaneCount > 0 && ownColor.a == 1.0)
+        return 0.3;
+    vec3 facing = seenFromBehind ? -normal : normal;
+    return 0.6 + 0.34 * max(dot(facing, keyLight), 0.0) + 0.1 * max(dot(facing, fillLight), 0.0) + 0.08 * facing.z;
+}
+
+void main()
+{
+    gl_Position = toClip * vec4(position, 1);
+    color = tinted(vec4(ownColor.rgb * brightness(), ownColor.a));
+    for (int plane = 0; plane < 6; ++plane)
+        gl_ClipDistance[plane] = clipDistance(plane, position);
+}
