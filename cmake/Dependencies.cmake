@@ -6,6 +6,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(tl-expected REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Network OpenGLWidgets Svg UiTools Widgets)
+find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(gsf REQUIRED IMPORTED_TARGET libgsf-1)
 

@@ -1,0 +1,110 @@
+#include "CompoundFile.h"
+
+#include <gsf/gsf.h>
+#include <memory>
+
+namespace tlv {
+namespace {
+
+constexpr std::size_t largestZipEntry = std::size_t(256) << 20;
+
+struct GObjectRelease {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+
+template <class Object>
+using GObjectOwner = std::unique_ptr<Object, GObjectRelease>;
+
+/// The library complains about damaged files on the standard error stream; here they are reported by the caller.
+void silenceLibrary()
+{
+    [[maybe_unused]] static const bool done = [] {
+        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL);
+        for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:zip"})
+            g_log_set_handler(domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        return true;
+    }();
+}
+
+GObjectOwner<GsfInput> inputFrom(std::string_view bytes)
+{
+    silenceLibrary();
+    return GObjectOwner<GsfInput>(
+        gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), static_cast<gsf_off_t>(bytes.size()), FALSE));
+}
+
+/// Takes the input over.
+std::optional<std::string> readWhole(GsfInput* child, std::size_t limit)
+{
+    const GObjectOwner<GsfInput> input(child);
+    if (!input || static_cast<std::size_t>(gsf_input_size(child)) > limit)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(gsf_input_size(child)), '\0');
+    if (!bytes.empty() && !gsf_input_read(child, bytes.size(), reinterpret_cast<guint8*>(bytes.data())))
+        return std::nullopt;
+    return bytes;
+}
+
+template <class MakeContainer>
+std::optional<std::string> composeContainer(MakeContainer make, std::initializer_list<CompoundFile::Stream> streams)
+{
+    const GObjectOwner<GsfOutput> sink(gsf_output_memory_new());
+    const GObjectOwner<GsfOutfile> container(make(sink.get()));
+    if (!container)
+        return std::nullopt;
+    bool written = true;
+    for (const auto& [name, bytes] : streams) {
+        const GObjectOwner<GsfOutput> stream(gsf_outfile_new_child(container.get(), name, FALSE));
+        written = written && stream &&
+                  gsf_output_write(stream.get(), bytes.size(), reinterpret_cast<const guint8*>(bytes.data())) &&
+                  gsf_output_close(stream.get());
+    }
+    if (!gsf_output_close(GSF_OUTPUT(container.get())) || !written)
+        return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()))),
+                       static_cast<std::size_t>(gsf_output_size(sink.get())));
+}
+
+} // namespace
+
+std::optional<std::string> CompoundFile::compose(std::initializer_list<Stream> streams)
+{
+    return composeContainer(gsf_outfile_msole_new, streams);
+}
+
+bool CompoundFile::hasSignature(std::string_view bytes)
+{
+    return bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
+CompoundFile::CompoundFile(std::string bytes) : m_bytes(std::move(bytes))
+{
+    if (hasSignature(m_bytes))
+        m_root = gsf_infile_msole_new(inputFrom(m_bytes).get(), nullptr);
+}
+
+CompoundFile::~CompoundFile()
+{
+    if (m_root)
+        g_object_unref(m_root);
+}
+
+std::optional<std::string> CompoundFile::readStream(const char* name) const
+{
+    return m_root ? readWhole(gsf_infile_child_by_name(m_root, name), m_bytes.size()) : std::nullopt;
+}
+
+std::optional<std::string> zipOne(const char* name, std::string_view bytes)
+{
+    return composeContainer([](GsfOutput* sink) { return gsf_outfile_zip_new(sink, nullptr); }, {{name, bytes}});
+}
+
+std::optional<std::string> unzipFirst(std::string_view archive)
+{
+    const GObjectOwner<GsfInfile> zip(archive.empty() ? nullptr : gsf_infile_zip_new(inputFrom(archive).get(), nullptr));
+    if (!zip || gsf_infile_num_children(zip.get()) < 1)
+        return std::nullopt;
+    return readWhole(gsf_infile_child_by_index(zip.get(), 0), largestZipEntry);
+}
+
+} // namespace tlv
