@@ -16,21 +16,22 @@ template <class Object>
 using GObjectOwner = std::unique_ptr<Object, GObjectRelease>;
 
 /// The library complains about damaged files on the standard error stream; here they are reported by the caller.
-void silenceLibrary()
-{
-    [[maybe_unused]] static const bool done = [] {
-        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL);
-        for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:zip"})
-            g_log_set_handler(domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
-        return true;
-    }();
-}
+class QuietLibraryScope : NonCopyable {
+public:
+    QuietLibraryScope()
+        : m_previous(g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr))
+    {
+    }
+    ~QuietLibraryScope() { g_log_set_default_handler(m_previous, nullptr); }
+
+private:
+    GLogFunc m_previous;
+};
 
 GObjectOwner<GsfInput> inputFrom(std::string_view bytes)
 {
-    silenceLibrary();
-    return GObjectOwner<GsfInput>(
-        gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), static_cast<gsf_off_t>(bytes.size()), FALSE));
+    return GObjectOwner<GsfInput>(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
+                                                       static_cast<gsf_off_t>(bytes.size()), FALSE));
 }
 
 /// Takes the input over.
@@ -79,6 +80,7 @@ bool CompoundFile::hasSignature(std::string_view bytes)
 
 CompoundFile::CompoundFile(std::string bytes) : m_bytes(std::move(bytes))
 {
+    const QuietLibraryScope quiet;
     if (hasSignature(m_bytes))
         m_root = gsf_infile_msole_new(inputFrom(m_bytes).get(), nullptr);
 }
@@ -91,6 +93,7 @@ CompoundFile::~CompoundFile()
 
 std::optional<std::string> CompoundFile::readStream(const char* name) const
 {
+    const QuietLibraryScope quiet;
     return m_root ? readWhole(gsf_infile_child_by_name(m_root, name), m_bytes.size()) : std::nullopt;
 }
 
@@ -101,7 +104,9 @@ std::optional<std::string> zipOne(const char* name, std::string_view bytes)
 
 std::optional<std::string> unzipFirst(std::string_view archive)
 {
-    const GObjectOwner<GsfInfile> zip(archive.empty() ? nullptr : gsf_infile_zip_new(inputFrom(archive).get(), nullptr));
+    const QuietLibraryScope quiet;
+    const GObjectOwner<GsfInfile> zip(archive.empty() ? nullptr
+                                                      : gsf_infile_zip_new(inputFrom(archive).get(), nullptr));
     if (!zip || gsf_infile_num_children(zip.get()) < 1)
         return std::nullopt;
     return readWhole(gsf_infile_child_by_index(zip.get(), 0), largestZipEntry);

@@ -99,8 +99,8 @@ private:
 
     void visitId(const char* name, ElementId& id, Link link) override
     {
-        const bool leavesTheFile = isLinkTo(id, link) &&
-                                   (id.value() >= ElemTable::firstTransientId || !m_document.isElementValid(id));
+        const bool leavesTheFile =
+            isLinkTo(id, link) && (id.value() >= ElemTable::firstTransientId || !m_document.isElementValid(id));
         ElementId stored = leavesTheFile ? ElementId() : id;
         Strict::visitId(name, stored, link);
     }

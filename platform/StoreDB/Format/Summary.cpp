@@ -44,7 +44,8 @@ std::string summaryXml(const ADocument& document)
 {
     AString categories;
     for (ElementId id : document.elements().usedCategories()) {
-        if (const Category* category = document.getCategoryTable().getCategory(id); category && category->visibleToUser())
+        if (const Category* category = document.getCategoryTable().getCategory(id);
+            category && category->visibleToUser())
             categories += categoryXml(document, *category);
     }
     const char* root = document.isFamilyOwned() ? "family" : "project";

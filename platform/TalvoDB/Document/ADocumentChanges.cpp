@@ -55,8 +55,10 @@ void ADocument::didModify(Element& element, ElementId oldCategory, const Arr<Ele
 
     // A host that the element has just left can no longer be reached from it.
     Arr<ElementId> modified = ElemTable::affectedTargets(element, oldLinks);
-    std::erase_if(modified,
-                  [&](ElementId target) { return m_elements.dependentsOf(target).contains(element.getId()); });
+    if (!modified.empty()) {
+        const Arr<ElementId> current = ElemTable::affectedTargets(element, element.links());
+        std::erase_if(modified, [&](ElementId target) { return std::ranges::binary_search(current, target); });
+    }
     modified.push_back(element.getId());
     for (ElementId id : modified)
         m_regenSteps.add(id);

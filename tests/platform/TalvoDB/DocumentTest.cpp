@@ -124,8 +124,9 @@ TEST_F(DocumentTest, EveryChangeIsAnnouncedWithWhatItReachesAndSoIsItsRollback)
         {[&] { bystander.setPinned(true); }, {bystander.getId()}},
     };
     Set<ElementId> modified;
-    const Connection observer = observe<ElementsChangedEvent>(
-        [&](const ElementsChangedEvent& event) { modified.insert(event.ids.modified.begin(), event.ids.modified.end()); });
+    const Connection observer = observe<ElementsChangedEvent>([&](const ElementsChangedEvent& event) {
+        modified.insert(event.ids.modified.begin(), event.ids.modified.end());
+    });
     for (const auto& [change, reached] : cases) {
         Transaction transaction(TransactionIdentity(), document.get());
         change();

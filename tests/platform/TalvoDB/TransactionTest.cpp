@@ -180,6 +180,8 @@ public:
     void runIn(Phase& phase, Keep keep, int depth)
     {
         const std::string before = modelSnapshot(m_document);
+        if (depth == 0)
+            m_document.add<TestElement>(); // so that all inside nests
         for (int steps = below(4); steps >= 0; --steps)
             step(depth);
         if (below(4) > 0) {
@@ -198,13 +200,16 @@ private:
         const int choice = depth < 3 ? below(8) : below(5);
         if (choice == 5) {
             SubTransaction part(&m_document);
-            runIn(part, [](auto& open) { return open.commit(); }, depth + 1);
+            runIn(
+                part, [](auto& open) { return open.commit(); }, depth + 1);
         } else if (choice == 6) {
             Transaction inner(TransactionIdentity(), &m_document);
-            runIn(inner, [](auto& open) { return open.commit(); }, depth + 1);
+            runIn(
+                inner, [](auto& open) { return open.commit(); }, depth + 1);
         } else if (choice == 7) {
             TransactionGroup group(TransactionIdentity(), &m_document);
-            runIn(group, [](auto& open) { return open.assimilate(); }, depth + 1);
+            runIn(
+                group, [](auto& open) { return open.assimilate(); }, depth + 1);
         } else {
             edit(choice);
         }
@@ -247,8 +252,8 @@ TEST_F(TransactionTest, RandomNestedEditsUndoAndRedoExactly)
     Arr<std::string> states{snapshotWithIndexes(*document)};
     for (int round = 0; round < 200 && !HasFailure(); ++round) {
         Transaction outer(here, document.get());
-        document->add<TestElement>();
-        editor.runIn(outer, [](auto& open) { return open.commit(); }, 0);
+        editor.runIn(
+            outer, [](auto& open) { return open.commit(); }, 0);
         if (history.undoCount() == std::ssize(states))
             states.push_back(snapshotWithIndexes(*document));
     }
