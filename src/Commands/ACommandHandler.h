@@ -79,7 +79,7 @@ public:
     bool returnsEditor() const { return (will() & (W_ReturnEditor | W_ReturnViewEditor)) != 0; }
 
 protected:
-    ACommandHandler();
+    ACommandHandler() = default;
 
     /// The id that this handler is registered for.
     CoreId commandId() const { return m_command.transactionId(); }

@@ -28,8 +28,7 @@ public:
     static void dump(ADumpContext& out);
 
 private:
-    friend class ACommandHandler;
-
+    /// Outlives every handler, in whatever order the libraries unload.
     static Map<const ARuntimeClass*, CommandMap>& handlers();
 };
 
