@@ -111,9 +111,8 @@ void ACommandRegistry::dump(ADumpContext& out)
     out.write("Handler,Command descriptor,Command ID,Command string,Affected Element,Handler action\n");
     for (const auto& [key, handler] : rows) {
         const auto& [className, id] = key;
-        out.printf("%s,%s,%d,%s,%s,%s\n", bareClassName(*handler),
-                   id.isValid() ? id.getCoreDescriptor() : "<Wildcard>", id, quotedFirstLine(id.getCoreString()),
-                   className, actionName(*handler));
+        out.printf("%s,%s,%d,%s,%s,%s\n", bareClassName(*handler), id.isValid() ? id.getCoreDescriptor() : "<Wildcard>",
+                   id, quotedFirstLine(id.getCoreString()), className, actionName(*handler));
     }
 }
 

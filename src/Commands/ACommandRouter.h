@@ -60,7 +60,8 @@ public:
     static bool err2handled(Err result);
 
 private:
-    static void collectContextMenuCommands(const ACommandContext& context, Set<ACommand>& shown, Set<ACommand>& excluded, VisitedElements& collected);
+    static void collectContextMenuCommands(const ACommandContext& context, Set<ACommand>& shown,
+                                           Set<ACommand>& excluded, VisitedElements& collected);
     static const ACommandHandler* getActualCMHandler(ACommandContext& context, ACommand command,
                                                      const ACommandHandler* handler, VisitedElements& visited);
 };

@@ -43,8 +43,8 @@ void ContextMenuLayout::append(const Entry& entry)
     if (entry.kind == BEGIN_GROUP || entry.kind == BEGIN_FLYOUT)
         m_open.push_back(descriptor);
     if (id.isValid() && !m_byId.emplace(id, command).second)
-        dbgWarn(AString::format("Context menu command/flyout %d (%s) created multiple times.", id,
-                                id.getCoreDescriptor()));
+        dbgWarn(
+            AString::format("Context menu command/flyout %d (%s) created multiple times.", id, id.getCoreDescriptor()));
 }
 
 const char* ContextMenuLayout::objectionTo(const Entry& entry) const
