@@ -2,6 +2,7 @@
 
 #include "ShapeKit/Curves.h"
 #include "ShapeKit/Mesh.h"
+#include "ShapeKit/Plane.h"
 
 #include <span>
 #include <vector>
@@ -34,6 +35,11 @@ struct Face {
     /// The same region with front and back exchanged.
     Face reversed() const;
     Mesh triangulate() const;
+
+    /// Where `plane` crosses the face. Seen from above the plane, the back of the face is to the left of each piece.
+    std::vector<Segment> intersect(const Plane& plane) const;
+    /// What lies below `plane`. Pieces that the plane separates stay joined along it.
+    Face below(const Plane& plane) const;
 };
 
 } // namespace tlv

@@ -3,29 +3,7 @@
 #include "Loops.h"
 #include "Trf.h"
 
-#include <algorithm>
-
 namespace tlv {
-namespace {
-
-/// The points at which the loops of `face` pass through `plane`. A corner in the plane counts as below it, so that
-/// neighbouring faces agree and every loop passes an even number of times.
-std::vector<XYZ> planeCrossings(const Face& face, const Plane& plane)
-{
-    std::vector<XYZ> crossings;
-    for (const Loop& loop : face.loops) {
-        for (std::size_t i = 0; i < loop.size(); ++i) {
-            const XYZ& next = loop[(i + 1) % loop.size()];
-            const double from = plane.signedDistance(loop[i]);
-            const double to = plane.signedDistance(next);
-            if ((from > lengthTolerance) != (to > lengthTolerance))
-                crossings.push_back(lerp(loop[i], next, std::clamp(from / (from - to), 0.0, 1.0)));
-        }
-    }
-    return crossings;
-}
-
-} // namespace
 
 Geometry Geometry::box(const Outline& bounds)
 {
@@ -83,16 +61,9 @@ Section Geometry::section(const Plane& plane) const
     Section cut;
     std::vector<Segment> border;
     for (std::size_t index = 0; index < faces.size(); ++index) {
-        std::vector<XYZ> crossings = planeCrossings(faces[index], plane);
-        // Seen from above the plane, the solid lies to the left of this direction.
-        const XYZ along = plane.normal.cross(faces[index].normal());
-        std::sort(crossings.begin(), crossings.end(),
-                  [&](const XYZ& a, const XYZ& b) { return a.dot(along) < b.dot(along); });
-        for (std::size_t i = 1; i < crossings.size(); i += 2) {
-            if (vecAlmostEqual(crossings[i - 1], crossings[i]))
-                continue;
-            border.push_back({crossings[i - 1], crossings[i]});
-            cut.traces.push_back({{border.back()}, static_cast<int>(index)});
+        for (const Segment& piece : faces[index].intersect(plane)) {
+            border.push_back(piece);
+            cut.traces.push_back({{piece}, static_cast<int>(index)});
         }
     }
     cut.face.loops = chainIntoLoops(std::move(border));

@@ -1,0 +1,30 @@
+#include "Element.h"
+
+#include "DrawKernel/Nodes/GRep.h"
+#include "ShapeKit/Trf.h"
+
+namespace tlv {
+
+GRepPtr Element::getGRep() const
+{
+    return nullptr;
+}
+
+GRepPtr Element::createGraphics(const DBView&) const
+{
+    return getGRep();
+}
+
+GNodePtr Element::getGeometryFromId(int tag) const
+{
+    const GRepPtr rep = getGRep();
+    const GNode* node = rep ? rep->findNode(tag) : nullptr;
+    return node ? GNodePtr(rep, node) : nullptr;
+}
+
+void Element::move(const XYZ& delta)
+{
+    transform(Trf::translation(delta));
+}
+
+} // namespace tlv
