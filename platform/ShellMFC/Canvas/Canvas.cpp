@@ -26,7 +26,7 @@ private:
 } // namespace
 
 Canvas::Canvas(DBView& view)
-    : m_document(view.getDocument()), m_viewId(view.getId()), m_gView({}, view.getCurrentCamera())
+    : m_document(view.getDocument()), m_viewId(view.getId()), m_gView(view.getScene(), view.getCurrentCamera())
 {
     m_gView.setChangeCallback([this] {
         invalidateOverlays();

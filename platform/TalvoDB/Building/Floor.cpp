@@ -2,6 +2,7 @@
 
 #include "BuildingParams.h"
 #include "ShapeKit/Geometry.h"
+#include "ShapeKit/Trf.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Elements/GeometryFields.h"

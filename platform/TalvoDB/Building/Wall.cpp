@@ -2,6 +2,7 @@
 
 #include "BuildingParams.h"
 #include "ShapeKit/Geometry.h"
+#include "ShapeKit/Trf.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
@@ -145,7 +146,7 @@ Err Wall::regenerate()
         if (Wall* neighbour = getDocument()->getElement<Wall>(corner.neighbour))
             neighbour->updateMitres();
     }
-    return Err::Ok;
+    return Err::Success;
 }
 
 Face Wall::createElevation() const

@@ -51,6 +51,11 @@ const ElementType* Element::getType() const
     return m_document ? m_document->getElement<ElementType>(m_typeId) : nullptr;
 }
 
+const Element* Element::findLinked(ElementId id) const
+{
+    return m_document && id.isValid() ? m_document->getElement(id) : nullptr;
+}
+
 void Element::setTransientBeforeAddingToDocument()
 {
     if (m_id.isValid())

@@ -2,14 +2,19 @@
 
 #include "Bedrock/Core/Err.h"
 #include "Bedrock/Objects/AObject.h"
+#include "ShapeKit/XYZ.h"
 #include "TalvoDB/Elements/Fact.h"
 #include "TalvoDB/Elements/FieldVisitor.h"
 
 namespace tlv {
 
 class ADocument;
+class DBView;
 class ElementType;
+class GNode;
+class GRep;
 class ParamTable;
+struct Trf;
 
 /// One link that an element holds.
 struct ElementLink {
@@ -98,6 +103,35 @@ public:
     /// `BadInput` for an unknown parameter or a value that is not valid, `Disabled` for one that is not modifiable.
     Err setParam(ElementId parameter, const ParamStorage& value);
 
+    /// The element's graphics in the model, made afresh; null when it has none.
+    virtual std::shared_ptr<const GRep> getGRep() const;
+
+    /// What it shows in a view that does not hide it: its model graphics, unless the class knows better.
+    /// The view keeps the answer until the element, or one that it follows, changes.
+    virtual std::shared_ptr<const GRep> createGraphics(const DBView& view) const;
+
+    /// The node of the model graphics that a pick's tag names, or null.
+    std::shared_ptr<const GNode> getGeometryFromId(int tag) const;
+
+    /// The point by which the element is placed, if there is one.
+    virtual std::optional<XYZ> getLocation() const { return std::nullopt; }
+
+    /// `transform` takes a shift, or a turn about a vertical axis, and is for elements that can be moved.
+    /// To move several elements at once, use `transformElements`.
+    virtual bool canBeMoved() const { return false; }
+    virtual void transform(const Trf& trf);
+    void move(const XYZ& delta);
+
+    /// The element that takes this one along when it moves.
+    virtual ElementId getCarrierId() const { return m_hostId; }
+
+    /// Another element of the same document; null when there is none or it is not a `Class`.
+    template <class Class = Element>
+    const Class* linked(ElementId id) const
+    {
+        return kindCast<Class>(findLinked(id));
+    }
+
     /// Lists the fields, those of the base class first.
     virtual void visitFields(FieldVisitor& visit);
 
@@ -143,6 +177,8 @@ protected:
 private:
     friend class ElemTable;
     friend struct StoredParamAccess;
+
+    const Element* findLinked(ElementId id) const;
 
     ADocument* m_document = nullptr;
     ElementId m_id;

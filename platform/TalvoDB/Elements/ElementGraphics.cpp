@@ -1,5 +1,6 @@
 #include "Element.h"
 
+#include "Bedrock/Api/Exceptions.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "ShapeKit/Trf.h"
 
@@ -20,6 +21,11 @@ GNodePtr Element::getGeometryFromId(int tag) const
     const GRepPtr rep = getGRep();
     const GNode* node = rep ? rep->findNode(tag) : nullptr;
     return node ? GNodePtr(rep, node) : nullptr;
+}
+
+void Element::transform(const Trf&)
+{
+    throw InvalidOperationException(FunctionId(), "The element cannot be moved.");
 }
 
 void Element::move(const XYZ& delta)

@@ -1,7 +1,9 @@
 #include "GeometryFields.h"
 
+#include "DrawKernel/Nodes/GStyle.h"
 #include "DrawKernel/View/Camera.h"
 #include "FieldVisitor.h"
+#include "ShapeKit/Curves.h"
 
 namespace tlv {
 
@@ -49,6 +51,20 @@ void visitFields(FieldVisitor& visit, Camera& camera)
     visit("windowHeight", camera.windowHeight);
     visit.require(camera.windowHeight > 0, "windowHeight");
     visit("crop", camera.crop);
+}
+
+void visitFields(FieldVisitor& visit, Segment& segment)
+{
+    visit("start", segment.start);
+    visit("end", segment.end);
+}
+
+void visitFields(FieldVisitor& visit, Color& color)
+{
+    visit("red", color.red);
+    visit("green", color.green);
+    visit("blue", color.blue);
+    visit("alpha", color.alpha);
 }
 
 } // namespace tlv

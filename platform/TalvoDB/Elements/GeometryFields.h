@@ -8,6 +8,8 @@ class FieldVisitor;
 struct Outline;
 struct Trf;
 struct Camera;
+struct Color;
+struct Segment;
 struct UV;
 struct XYZ;
 
@@ -16,5 +18,7 @@ void visitFields(FieldVisitor& visit, XYZ& point);
 void visitFields(FieldVisitor& visit, Outline& box);
 void visitFields(FieldVisitor& visit, Trf& transform);
 void visitFields(FieldVisitor& visit, Camera& camera);
+void visitFields(FieldVisitor& visit, Segment& segment);
+void visitFields(FieldVisitor& visit, Color& color);
 
 } // namespace tlv

@@ -136,7 +136,7 @@ Err FamilyInstance::regenerate()
 {
     if (const Wall* wall = getHostWall())
         setLevelId(wall->getLevelId());
-    return Err::Ok;
+    return Err::Success;
 }
 
 const ParamTable& FamilyInstance::parameters() const

@@ -81,6 +81,8 @@ void DBView::visitFields(FieldVisitor& visit)
     visit("scale", m_scale);
     visit.require(m_scale > 0, "scale");
     visit("camera", m_camera);
+    visit("hiddenCategories", m_hiddenCategories, Link::Foreign);
+    visit("shownOption", m_shownOptionId);
     visit("viewer", m_viewerId);
 }
 

@@ -2,10 +2,12 @@
 
 #include "DrawKernel/View/Camera.h"
 #include "TalvoDB/Elements/Element.h"
+#include "TalvoDB/Graphics/PlanRange.h"
 #include "TalvoDB/Views/ViewType.h"
 
 namespace tlv {
 
+class GScene;
 class Viewer;
 
 enum class CameraChange { Temporary, Saved };
@@ -58,6 +60,40 @@ public:
     bool getIsLocked() const;
     bool isRotationAllowed() const;
 
+    /// Sets the camera so that everything shows, from the side that it already looks from.
+    void fitCamera();
+
+    /// The view's right, up and towards-the-viewer directions, as the x, y and z axes.
+    Trf getViewDirections() const { return m_camera.frame(); }
+
+    /// The model length that is printed this many millimetres long.
+    double fromPaper(double printed) const { return millimeters(printed) * m_scale; }
+
+    /// Empty unless the view is a plan.
+    virtual std::optional<PlanRange> getPlanRange() const { return std::nullopt; }
+
+    const Set<ElementId>& getHiddenCategories() const { return m_hiddenCategories; }
+    void setCategoryHidden(ElementId category, bool hidden);
+
+    /// A design option that the view shows in place of the primary one of its set.
+    ElementId getShownDesignOptionId() const { return m_shownOptionId; }
+    void setShownDesignOptionId(ElementId option) { modify(m_shownOptionId, option); }
+
+    /// Whether owner view, category and design option let the element into the view. It may yet have nothing to show.
+    bool admits(const Element& element) const;
+
+    /// What the view shows, up to date. The scene is built on first use, and from then on costs what changes.
+    /// The view must be in a document.
+    std::shared_ptr<GScene> getScene() const;
+    void cleanDBView_() const { getScene(); }
+
+    /// Null for an element that the view does not show.
+    std::shared_ptr<const GRep> getGRep_Impl(ElementId element) const;
+    bool isElementVisible(ElementId element) const { return getGRep_Impl(element) != nullptr; }
+
+    /// The box around what the view shows, in the coordinates of its camera's frame; empty when it shows nothing.
+    Outline getDraftOutline() const;
+
     const ParamTable& parameters() const override;
     bool isValidParam(ElementId parameter, const ParamStorage& value) const override;
     void visitFields(FieldVisitor& visit) override;
@@ -76,6 +112,8 @@ private:
     Camera m_camera;
     std::optional<TempCameraChange> m_tempChange;
     ElementId m_viewerId;
+    Set<ElementId> m_hiddenCategories;
+    ElementId m_shownOptionId;
 };
 
 inline constexpr Fact<bool> viewShowsAssembly{"viewShowsAssembly"};

@@ -49,7 +49,7 @@ public:
     /// Brings the camera's picture in other views up to date.
     void changeViewerAppearance();
 
-    GRepPtr createGraphics(const DBView& view) const;
+    GRepPtr createGraphics(const DBView& view) const override;
     void visitFields(FieldVisitor& visit) override;
 
 private:

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Bedrock/Core/ElementId.h"
+
+namespace tlv {
+
+class ADocument;
+
+/// The main model has the invalid id in place of an option's.
+constexpr bool isOptionNotMainModel(ElementId option)
+{
+    return option.value() >= 0;
+}
+
+/// Knows which design option of a document is being edited, and so which options are shown. That is neither saved nor
+/// undone.
+class DesignOptionMgr {
+public:
+    static DesignOptionMgr& of(const ADocument& document);
+
+    explicit DesignOptionMgr(ADocument& document) : m_document(document) {}
+
+    bool haveDesignOptions() const;
+
+    /// The main model, too, once the option that was being edited is gone.
+    ElementId getActiveOption() const;
+
+    /// The invalid id returns to the main model.
+    void onStartOptionEdit(ElementId option);
+
+    /// Of each set one option shows: the one being edited, else the one that the view asks for, else the primary one.
+    bool isOptionShown(ElementId option, ElementId wantedByView) const;
+
+private:
+    ADocument& m_document;
+    ElementId m_active;
+};
+
+} // namespace tlv

@@ -1,0 +1,63 @@
+#include "DBView.h"
+
+#include "TalvoDB/DesignOptions/DesignOptionMgr.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "ViewScene.h"
+
+namespace tlv {
+
+void DBView::setCategoryHidden(ElementId category, bool hidden)
+{
+    if (m_hiddenCategories.contains(category) == hidden)
+        return;
+    const Edit edit(*this);
+    if (hidden)
+        m_hiddenCategories.insert(category);
+    else
+        m_hiddenCategories.erase(category);
+}
+
+bool DBView::admits(const Element& element) const
+{
+    // A view's own graphics are its frame, such as the paper of a sheet.
+    if (&element == this)
+        return true;
+    if (element.isElementViewSpecific() ? element.getOwnerDBViewId() != getId() : !isModelViewType(m_viewType))
+        return false;
+    const ElementId option = element.getDesignOptionId();
+    return !m_hiddenCategories.contains(element.getCategoryId()) &&
+           (!option.isValid() || DesignOptionMgr::of(*getDocument()).isOptionShown(option, m_shownOptionId));
+}
+
+std::shared_ptr<GScene> DBView::getScene() const
+{
+    return ViewScene::of(*this);
+}
+
+GRepPtr DBView::getGRep_Impl(ElementId element) const
+{
+    const GSceneEntry* entry = getScene()->find(element);
+    return entry ? entry->rep : nullptr;
+}
+
+Outline DBView::getDraftOutline() const
+{
+    const Trf toView = m_camera.frame().inverse();
+    Outline box;
+    for (const auto& [id, entry] : getScene()->entries()) {
+        if (!linked(id)->isTransient())
+            box.add(entry.outline.transformed(toView));
+    }
+    return box;
+}
+
+void DBView::fitCamera()
+{
+    constexpr double usualAspect = 1.4;
+    Camera camera = Camera::showing(getScene()->bounds(), m_camera.frame().zAxis, usualAspect);
+    camera.perspective = m_camera.perspective;
+    camera.crop = m_camera.crop;
+    setCamera(camera);
+}
+
+} // namespace tlv

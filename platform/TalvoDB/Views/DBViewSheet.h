@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TalvoDB/Views/DBViewDrafting.h"
+
+namespace tlv {
+
+/// A piece of paper with a title block, on which viewports show other views. Its coordinates are those of the paper,
+/// from the lower left corner.
+class DBViewSheet : public DBViewDrafting {
+    TLV_RUNTIME_CLASS(DBViewSheet, DBViewDrafting);
+
+public:
+    static constexpr UV a2Landscape{millimeters(594), millimeters(420)};
+
+    explicit DBViewSheet(const AString& number = {}, const AString& name = {}, const UV& paperSize = a2Landscape);
+
+    const AString& getSheetNumber() const { return m_number; }
+    void setSheetNumber(const AString& number) { modify(m_number, number); }
+
+    const AString& getProjectName() const { return m_projectName; }
+    void setProjectName(const AString& name) { modify(m_projectName, name); }
+
+    const UV& getPaperSize() const { return m_paperSize; }
+
+    Arr<ElementId> getViewportIds() const;
+    bool hasDBViewInViewports(ElementId view) const;
+
+    /// The paper and the title block, on the sheet itself.
+    std::shared_ptr<const GRep> createGraphics(const DBView& view) const override;
+    const ParamTable& parameters() const override;
+    void visitFields(FieldVisitor& visit) override;
+
+private:
+    AString m_number;
+    AString m_projectName;
+    UV m_paperSize;
+};
+
+} // namespace tlv

@@ -1,0 +1,168 @@
+#include "ViewScene.h"
+
+#include "Bedrock/Core/ScopedValue.h"
+#include "DBView.h"
+#include "DBViewSheet.h"
+#include "TalvoDB/DesignOptions/DesignOption.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/DocumentEvents.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tlv {
+namespace {
+
+constexpr GScene::Backdrop skyBackdrop{Color::rgb(0xc9d9e8), Color::rgb(0xf7f8f8)};
+constexpr GScene::Backdrop deskBackdrop{Color::rgb(0xaeb4bb), Color::rgb(0xaeb4bb)};
+
+/// The scenes of a document's views, as far as they have been asked for.
+struct ViewScenes {
+    HashMap<ElementId, std::shared_ptr<ViewScene>> byView;
+
+    ~ViewScenes() { markAllChanged(); }
+
+    void markAllChanged() const
+    {
+        for (const auto& [id, scene] : byView)
+            scene->markAllChanged();
+    }
+};
+
+// Heard before anyone else, who may well read a scene in answer to the same event.
+constexpr ObserverId firstObserver{std::numeric_limits<int>::min()};
+
+const Connection onElementsChanged = observe<const ElementsChangedEvent>(
+    [](const ElementsChangedEvent& event) {
+        if (auto* scenes = event.getDocument()->findService<ViewScenes>()) {
+            for (const auto& [id, scene] : scenes->byView)
+                scene->markChanged(event.ids);
+        }
+    },
+    firstObserver);
+
+const Connection onViewsOutdated = observe<const ViewsOutdatedEvent>(
+    [](const ViewsOutdatedEvent& event) {
+        const auto* scenes = event.getDocument()->findService<ViewScenes>();
+        if (scenes && event.update == ViewUpdate::Everything)
+            scenes->markAllChanged();
+    },
+    firstObserver);
+
+bool isTransientId(ElementId id)
+{
+    return id.value() >= ElemTable::firstTransientId;
+}
+
+GRepPtr graphicsOf(const Element* element, const DBView& view)
+{
+    return element && view.admits(*element) ? element->createGraphics(view) : nullptr;
+}
+
+} // namespace
+
+ViewScene::Appearance ViewScene::Appearance::of(const DBView& view)
+{
+    return {view.getViewScale(), view.getPlanRange(), view.getHiddenCategories(), view.getShownDesignOptionId(),
+ view.getDocument()->idsOf<DesignOption>()};
+}
+
+std::shared_ptr<ViewScene> ViewScene::of(const DBView& view)
+{
+    std::shared_ptr<ViewScene>& slot = view.getDocument()->service<ViewScenes>().byView[view.getId()];
+    if (!slot)
+        slot = std::make_shared<ViewScene>(view);
+    slot->update();
+    return slot;
+}
+
+ViewScene::ViewScene(const DBView& view) : m_document(view.getDocument()), m_viewId(view.getId())
+{
+    if (view.getViewType() == ViewType::ThreeD)
+        setBackdrop(skyBackdrop);
+    else if (view.getViewType() == ViewType::Sheet)
+        setBackdrop(deskBackdrop);
+}
+
+const DBView* ViewScene::findView() const
+{
+    const ADocument* document = m_document.get();
+    return document ? document->getElement<DBView>(m_viewId) : nullptr;
+}
+
+void ViewScene::markChanged(const ChangedIds& ids)
+{
+    if (m_allStale)
+        return;
+    for (const Arr<ElementId>* list : {&ids.added, &ids.modified, &ids.deleted}) {
+        m_stale.insert(list->begin(), list->end());
+        m_viewportsStale |= !std::all_of(list->begin(), list->end(), isTransientId);
+    }
+    // A scene that nobody reads must not collect ids for ever.
+    if (m_stale.size() > 2 * m_document.get()->elements().size())
+        markAllChanged();
+}
+
+void ViewScene::update()
+{
+    if (m_updating || (!m_allStale && m_stale.empty()))
+        return;
+    const ScopedValue updating(m_updating, true);
+    const DBView* view = findView();
+    const HashSet<ElementId> stale = std::exchange(m_stale, {});
+    const bool viewportsStale = std::exchange(m_viewportsStale, false);
+
+    if (m_allStale || !view || Appearance::of(*view) != m_appearance)
+        return rebuild(view);
+
+    for (const ElementId id : stale)
+        redraw(*view, id);
+    if (const auto* sheet = kindCast<DBViewSheet>(view); sheet && viewportsStale) {
+        for (const ElementId id : sheet->getViewportIds())
+            redraw(*view, id);
+    }
+}
+
+void ViewScene::redraw(const DBView& view, ElementId id)
+{
+    GRepPtr rep = graphicsOf(view.linked(id), view);
+    if (!isTransientId(id) && (rep || find(id)))
+        m_picture = nullptr;
+    set(id, std::move(rep));
+}
+
+void ViewScene::rebuild(const DBView* view)
+{
+    m_allStale = false;
+    m_picture = nullptr;
+    m_appearance = view ? Appearance::of(*view) : Appearance{};
+    if (!view)
+        return reset();
+
+    const ElemTable& elements = view->getDocument()->elements();
+    Arr<ElementId> candidates = isModelViewType(view->getViewType()) ? elements.all() : elements.ownedByView(m_viewId);
+    candidates.push_back(m_viewId);
+
+    Entries entries(candidates.size());
+    for (const ElementId id : candidates) {
+        GRepPtr rep = graphicsOf(elements.find(id), *view);
+        if (const Outline outline = rep ? rep->outline() : Outline{}; !outline.isEmpty())
+            entries[id] = {std::move(rep), outline};
+    }
+    reset(std::move(entries));
+}
+
+GNodePtr ViewScene::picture()
+{
+    if (!m_picture) {
+        auto group = std::make_shared<GGroup>();
+        for (const auto& [id, entry] : Map<ElementId, GSceneEntry>(entries().begin(), entries().end())) {
+            if (!isTransientId(id) && !entry.rep->hasFlag(GNodeFlag::HighlightOnly))
+                group->attachSubNode(entry.rep);
+        }
+        m_picture = std::move(group);
+    }
+    return m_picture;
+}
+
+} // namespace tlv

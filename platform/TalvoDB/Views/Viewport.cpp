@@ -1,0 +1,172 @@
+#include "Viewport.h"
+
+#include "DBViewSheet.h"
+#include "DrawKernel/Nodes/GCurve.h"
+#include "DrawKernel/Nodes/GFace.h"
+#include "DrawKernel/Nodes/GInstance.h"
+#include "DrawKernel/Nodes/GText.h"
+#include "TalvoDB/Building/BuildingParams.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Elements/ElementFactory.h"
+#include "TalvoDB/Elements/GeometryFields.h"
+#include "TalvoDB/Graphics/Styles.h"
+#include "TalvoDB/Parameters/ParamTable.h"
+#include "ViewScene.h"
+
+namespace tlv {
+namespace {
+
+const ElementFactory<ViewportAttributes> viewportAttributesFactory;
+const ElementFactory<Viewport> viewportFactory;
+
+constexpr double labelTextHeight = millimeters(4.5);
+constexpr double labelBubbleRadius = millimeters(6.5);
+constexpr double viewportPadding = millimeters(3);
+
+/// From the model to paper, with the model's origin at the paper's.
+Trf viewToPaper(const DBView& view)
+{
+    Trf directions = view.getViewDirections();
+    directions.origin = {};
+    return Trf::scaling(1.0 / view.getViewScale()) * directions.inverse();
+}
+
+Outline pictureOnPaper(const DBView& view)
+{
+    const Trf draftToPaper = viewToPaper(view) * view.getViewDirections();
+    const Outline box = view.getDraftOutline().transformed(draftToPaper);
+    return box.isEmpty() ? Outline{XYZ{}, XYZ{}} : box;
+}
+
+Outline paddedFlat(const Outline& box, const XYZ& offset)
+{
+    const Outline padded = box.grown(viewportPadding);
+    return {(padded.min + offset).withZ(0), (padded.max + offset).withZ(0)};
+}
+
+} // namespace
+
+ViewportAttributes::ViewportAttributes(const AString& familyName, const AString& name, bool showLabel)
+    : m_showLabel(showLabel)
+{
+    setCategoryId(CAT_Viewports);
+    setFamilyName(familyName);
+    setName(name);
+}
+
+const ParamTable& ViewportAttributes::parameters() const
+{
+    static const ParamTable table(
+        ElementType::parameters(),
+        {bindParam(Param::showLabel, &ViewportAttributes::getShowLabel_, &ViewportAttributes::setShowLabel)});
+    return table;
+}
+
+void ViewportAttributes::visitFields(FieldVisitor& visit)
+{
+    ElementType::visitFields(visit);
+    visit("showLabel", m_showLabel);
+}
+
+Viewport::Viewport()
+{
+    setCategoryId(CAT_Viewports);
+}
+
+Viewport::Viewport(ElementId type, const DBViewSheet& sheet, const DBView& view, const XYZ& center) : Viewport()
+{
+    setTypeId(type);
+    setOwnerDBView(sheet.getId());
+    const Outline picture = pictureOnPaper(view);
+    m_viewId = view.getId();
+    m_offset = (center - picture.center()).withZ(0);
+    m_labelOrigin = {picture.min.x + 2 * labelBubbleRadius, picture.min.y - 2 * labelBubbleRadius, 0};
+    m_detailNumber = AString::number(sheet.getViewportIds().size() + 1);
+}
+
+const DBView* Viewport::getDBView_() const
+{
+    return linked<DBView>(m_viewId);
+}
+
+Trf Viewport::getViewToSheetTrf() const
+{
+    const DBView* view = getDBView_();
+    return Trf::translation(m_offset) * (view ? viewToPaper(*view) : Trf{});
+}
+
+Outline Viewport::getBoxOutline() const
+{
+    const DBView* view = getDBView_();
+    return view ? paddedFlat(pictureOnPaper(*view), m_offset) : Outline{};
+}
+
+double Viewport::getLabelLineLength() const
+{
+    const DBView* view = getDBView_();
+    return (view ? GText::widthOf(view->getName()) * labelTextHeight : 0) + 2 * labelBubbleRadius;
+}
+
+void Viewport::addLabel(GGroup& group, const DBView& view) const
+{
+    constexpr double gap = millimeters(2.5);
+    const XYZ origin = m_offset + m_labelOrigin;
+    const XYZ bubble = origin - XYZ{labelBubbleRadius, 0};
+
+    GGroup& label = group.addGroup(Styles::annotation);
+    label.setTag(labelTag);
+    label.add<GArc>(Arc{bubble, labelBubbleRadius});
+    label.add<GText>(m_detailNumber,
+                     TextPlacement{bubble, labelTextHeight, HorizontalAlign::Center, VerticalAlign::Middle});
+    label.add<GLine>(origin, origin + XYZ{getLabelLineLength(), 0}).setStyle(Styles::cut);
+    label.add<GText>(view.getName(), TextPlacement{origin + XYZ{gap, gap}, labelTextHeight});
+    label.add<GText>(AString::formatRes(ResourceId("IDS_VIEWPORT_SCALE"), view.getViewScale()),
+                     TextPlacement{origin + XYZ{gap, -gap}, millimeters(3), HorizontalAlign::Left, VerticalAlign::Top});
+}
+
+GRepPtr Viewport::createGraphics(const DBView&) const
+{
+    const DBView* view = getDBView_();
+    if (!view || view->getViewType() == ViewType::Sheet)
+        return nullptr;
+
+    // The picture keeps its depth, so that it hides what the view hides, and is lifted clear of the paper.
+    const Outline picture = pictureOnPaper(*view);
+    const Trf placement = Trf::translation(m_offset.withZ(-picture.min.z)) * viewToPaper(*view);
+    auto rep = std::make_shared<GElement>();
+    rep->add<GInstance>(ViewScene::of(*view)->picture(), placement).setFlag(GNodeFlag::Unpickable);
+
+    const Outline box = paddedFlat(picture, m_offset);
+    const Face area = Face::rectangle(box.min, box.max);
+    GGroup& frame = rep->add<GGroup>();
+    frame.setFlag(GNodeFlag::HighlightOnly);
+    frame.add<GFace>(area).setFlag(GNodeFlag::PickInterior);
+    frame.add<GPolyLine>(area.loops.front(), GPolyLine::Closed);
+
+    if (const auto* type = linked<ViewportAttributes>(getTypeId()); !type || type->getShowLabel_())
+        addLabel(*rep, *view);
+    return rep;
+}
+
+void Viewport::transform(const Trf& trf)
+{
+    modify(m_offset, trf.transformPoint(m_offset).withZ(0));
+}
+
+const ParamTable& Viewport::parameters() const
+{
+    static const ParamTable table{
+        bindParam(Param::detailNumber, &Viewport::getDetailNumber, &Viewport::setDetailNumber)};
+    return table;
+}
+
+void Viewport::visitFields(FieldVisitor& visit)
+{
+    Element::visitFields(visit);
+    visit("view", m_viewId, Link::Parent);
+    visit("offset", m_offset);
+    visit("labelOrigin", m_labelOrigin);
+    visit("detailNumber", m_detailNumber);
+}
+
+} // namespace tlv

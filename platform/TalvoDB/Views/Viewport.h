@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ShapeKit/Outline.h"
+#include "TalvoDB/Elements/ElementType.h"
+
+namespace tlv {
+
+class DBViewSheet;
+class GGroup;
+
+/// A type of viewport.
+class ViewportAttributes : public ElementType {
+    TLV_RUNTIME_CLASS(ViewportAttributes, ElementType);
+
+public:
+    explicit ViewportAttributes(const AString& familyName = {}, const AString& name = {}, bool showLabel = true);
+
+    bool getShowLabel_() const { return m_showLabel; }
+    void setShowLabel(bool show) { modify(m_showLabel, show); }
+
+    const ParamTable& parameters() const override;
+    void visitFields(FieldVisitor& visit) override;
+
+private:
+    bool m_showLabel;
+};
+
+/// Shows a view on a sheet, at the view's scale and always in parallel projection. It is deleted with either of them.
+class Viewport : public Element {
+    TLV_RUNTIME_CLASS(Viewport, Element);
+
+public:
+    /// The tag of the title's graphics.
+    static constexpr int labelTag = 1;
+
+    Viewport();
+    /// Puts the middle of what `view` shows at `center`, with the title below it.
+    Viewport(ElementId type, const DBViewSheet& sheet, const DBView& view, const XYZ& center);
+
+    ElementId getDBViewId() const { return m_viewId; }
+    const DBView* getDBView_() const;
+
+    /// Where on the sheet the model's origin lies.
+    const XYZ& getOffset_() const { return m_offset; }
+
+    /// From the model to the sheet.
+    Trf getViewToSheetTrf() const;
+
+    /// The box on the sheet around the picture, without the title.
+    Outline getBoxOutline() const;
+
+    /// The left end of the line under the title, relative to the offset, and its length.
+    const XYZ& getLabelOrigin_() const { return m_labelOrigin; }
+    void setLabelOrigin(const XYZ& origin) { modify(m_labelOrigin, origin); }
+    double getLabelLineLength() const;
+
+    const AString& getDetailNumber() const { return m_detailNumber; }
+    void setDetailNumber(const AString& number) { modify(m_detailNumber, number); }
+
+    std::shared_ptr<const GRep> createGraphics(const DBView& sheet) const override;
+    std::optional<XYZ> getLocation() const override { return m_offset; }
+    bool canBeMoved() const override { return true; }
+    void transform(const Trf& trf) override;
+    const ParamTable& parameters() const override;
+    void visitFields(FieldVisitor& visit) override;
+
+private:
+    void addLabel(GGroup& group, const DBView& view) const;
+
+    ElementId m_viewId;
+    XYZ m_offset;
+    XYZ m_labelOrigin;
+    AString m_detailNumber;
+};
+
+} // namespace tlv

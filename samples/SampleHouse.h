@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Bedrock/Core/ElementId.h"
+
+namespace tlv {
+
+class ADocument;
+
+/// The elements of the sample house that are worth knowing by name.
+///
+/// The centre lines of its outer walls run from (0, 0) to (12 m, 8 m). The entrance faces south, towards -y, and the
+/// upper level is at 3 m.
+struct SampleHouse {
+    ElementId groundLevel, upperLevel;
+    ElementId groundPlan, upperPlan, sitePlan;
+    ElementId view3d;
+    ElementId optionView; ///< A 3D view of the secondary design option.
+    ElementId sheet, planViewport;
+
+    ElementId southWall, eastWall, northWall, westWall; ///< Of the ground floor.
+    ElementId hallWall;                                 ///< Along x = 4 m on the ground floor, with two doors.
+    ElementId frontDoor, livingWindow;                  ///< In the south wall.
+    ElementId groundFloor, roof, sofa;
+    ElementId diningGroup; ///< A table and its chairs.
+    ElementId lawn;        ///< Pinned.
+    ElementId gridA;
+    ElementId frontDoorTag, note; ///< In the ground plan.
+    ElementId primaryOption, secondaryOption;
+    ElementId pergola, verandaRoof; ///< In the primary and in the secondary option.
+};
+
+/// Builds a two-storey house with its garden, views and sheet in an empty document. Leaves no undo step.
+SampleHouse buildSampleHouse(ADocument& document);
+
+} // namespace tlv
