@@ -93,7 +93,8 @@ private:
     const FamilySymbol& symbol(ElementId category, const char* family, FamilyForm form, const XYZ& size, Color color)
     {
         const FamilyShape shape{form, meters(size.x), meters(size.y), meters(size.z), color};
-        const AString name = AString::format("%.0f x %.0f", size.x * 1000, (shape.isOpening() ? size.z : size.y) * 1000);
+        const AString name =
+            AString::format("%.0f x %.0f", size.x * 1000, (shape.isOpening() ? size.z : size.y) * 1000);
         return m_document.add<FamilySymbol>(category, family, name, shape);
     }
 
@@ -206,16 +207,19 @@ private:
     void addGroundStorey()
     {
         const ElementId level = m_house.groundLevel;
-        const ElementId masonry = hostType(CAT_Walls, "Basic Wall", "Rendered Masonry 300", outerWallThickness, offWhite);
+        const ElementId masonry =
+            hostType(CAT_Walls, "Basic Wall", "Rendered Masonry 300", outerWallThickness, offWhite);
         m_partitionType = hostType(CAT_Walls, "Basic Wall", "Partition 120", 0.12, Color::rgb(0xebe9e4));
 
         const auto [south, east, north, west] = outerWalls(masonry, level, storeyHeight);
         const double clear = storeyHeight - slabThickness;
-        const Wall& hall = wall(m_partitionType, level, at(hallWest, innerFace), at(hallWest, houseDepth - innerFace), clear);
+        const Wall& hall =
+            wall(m_partitionType, level, at(hallWest, innerFace), at(hallWest, houseDepth - innerFace), clear);
         wall(m_partitionType, level, at(hallEast, 2.6), at(hallEast, houseDepth - innerFace), clear);
         wall(m_partitionType, level, at(innerFace, crossWall), at(hallWest - 0.06, crossWall), clear);
 
-        const auto& entrance = symbol(CAT_Doors, "Entrance Door", FamilyForm::Door, {1.1, 0.2, 2.3}, Color::rgb(0x2f6b73));
+        const auto& entrance =
+            symbol(CAT_Doors, "Entrance Door", FamilyForm::Door, {1.1, 0.2, 2.3}, Color::rgb(0x2f6b73));
         const auto& sliding = symbol(CAT_Doors, "Sliding Door", FamilyForm::GlazedDoor, {3.4, 0.2, 2.3}, charcoal);
         m_innerDoor = &symbol(CAT_Doors, "Flush Door", FamilyForm::Door, {0.9, 0.2, 2.1}, oak);
         m_window = &windowType(1.6, 1.4);
@@ -253,7 +257,8 @@ private:
     void addUpperStorey()
     {
         const ElementId level = m_house.upperLevel;
-        const ElementId timber = hostType(CAT_Walls, "Basic Wall", "Larch Boarding 300", outerWallThickness, larch, 0.2);
+        const ElementId timber =
+            hostType(CAT_Walls, "Basic Wall", "Larch Boarding 300", outerWallThickness, larch, 0.2);
         const auto [south, east, north, west] = outerWalls(timber, level, upperWallHeight);
         for (Wall* gable : {east, west})
             gable->setGableHeight(meters(houseDepth / 2 + innerFace) * std::tan(radians(roofPitch)));
@@ -277,8 +282,8 @@ private:
             const FamilySymbol* type;
             const Wall* host;
             double position;
-        } windows[] = {{m_window, south, 2},      {m_smallWindow, south, 5.1}, {m_window, south, 9.4},
-                       {m_window, east, 2.3},     {m_window, east, 5.9},       {m_window, north, 9.4},
+        } windows[] = {{m_window, south, 2},        {m_smallWindow, south, 5.1}, {m_window, south, 9.4},
+                       {m_window, east, 2.3},       {m_window, east, 5.9},       {m_window, north, 9.4},
                        {m_smallWindow, north, 4.9}, {m_smallWindow, west, 6.3},  {m_window, west, 2.3}};
         for (const auto& [type, host, position] : windows)
             insert(*type, *host, position, 0.7);
@@ -286,11 +291,14 @@ private:
 
     void addFloorsAndRoofs()
     {
-        const ElementId concrete = hostType(CAT_Floors, "Floor", "Polished Concrete 250", slabThickness, Color::rgb(0xcbc7bf));
-        const ElementId boards = hostType(CAT_Floors, "Floor", "Oak on Joists 250", slabThickness, Color::rgb(0xdcc39b), 0.2);
+        const ElementId concrete =
+            hostType(CAT_Floors, "Floor", "Polished Concrete 250", slabThickness, Color::rgb(0xcbc7bf));
+        const ElementId boards =
+            hostType(CAT_Floors, "Floor", "Oak on Joists 250", slabThickness, Color::rgb(0xdcc39b), 0.2);
         const double plinth = innerFace - 0.03;
-        m_house.groundFloor =
-            slab(concrete, m_house.groundLevel, Face::rectangle(at(-plinth, -plinth), at(houseWidth + plinth, houseDepth + plinth))).getId();
+        m_house.groundFloor = slab(concrete, m_house.groundLevel,
+                                   Face::rectangle(at(-plinth, -plinth), at(houseWidth + plinth, houseDepth + plinth)))
+                                  .getId();
         const Outline inside{at(innerFace, innerFace), at(houseWidth - innerFace, houseDepth - innerFace)};
         const Outline stairwell{at(5.74, 2.8), at(6.74, 6.8)};
         slab(boards, m_house.upperLevel, Face::rectangleWithOpenings(inside, {&stairwell, 1}));
@@ -300,7 +308,8 @@ private:
         constexpr double reach = innerFace + overhang;
         const ElementId zinc = hostType(CAT_Roofs, "Basic Roof", "Standing Seam 200", 0.2, Color::rgb(0x66707a), 0.5);
         const Segment ridge{at(-reach, houseDepth / 2), at(houseWidth + reach, houseDepth / 2)};
-        auto& roof = m_document.add<Roof>(zinc, m_house.upperLevel, ridge, meters(houseDepth + 2 * reach), radians(roofPitch));
+        auto& roof =
+            m_document.add<Roof>(zinc, m_house.upperLevel, ridge, meters(houseDepth + 2 * reach), radians(roofPitch));
         roof.setBaseOffset(meters(upperWallHeight - overhang * std::tan(radians(roofPitch))));
         m_house.roof = roof.getId();
 
@@ -311,7 +320,8 @@ private:
     void furnishGroundStorey()
     {
         const auto& stair = symbol(CAT_Stairs, "Straight Stair", FamilyForm::Stair, {1, 4, storeyHeight}, oak);
-        const auto& counter = symbol(CAT_Casework, "Counter", FamilyForm::Counter, {4.2, 0.6, 0.9}, Color::rgb(0x7d9a8c));
+        const auto& counter =
+            symbol(CAT_Casework, "Counter", FamilyForm::Counter, {4.2, 0.6, 0.9}, Color::rgb(0x7d9a8c));
         const auto& sofa = furnitureType("Sofa", FamilyForm::Sofa, {2.3, 0.9, 0.8}, Color::rgb(0x5f7f9e));
         const auto& lowTable = furnitureType("Coffee Table", FamilyForm::Table, {1.1, 0.6, 0.4}, oak);
         m_armchair = &furnitureType("Armchair", FamilyForm::Sofa, {0.85, 0.85, 0.8}, Color::rgb(0xc9805b));
@@ -371,17 +381,20 @@ private:
 
     Floor& siteSlab(const char* name, double thickness, Color color, double joints, const Face& boundary, double top)
     {
-        Floor& floor = slab(hostType(CAT_Site, "Ground", name, thickness, color, joints), m_house.groundLevel, boundary, top);
+        Floor& floor =
+            slab(hostType(CAT_Site, "Ground", name, thickness, color, joints), m_house.groundLevel, boundary, top);
         floor.setCategoryId(CAT_Site);
         return floor;
     }
 
     void addGarden()
     {
-        Floor& lawn = siteSlab("Lawn", 0.3, Color::rgb(0xa3bb85), 0, Face::rectangle(at(-5, -5), at(18.5, 11.5)), groundHeight);
+        Floor& lawn =
+            siteSlab("Lawn", 0.3, Color::rgb(0xa3bb85), 0, Face::rectangle(at(-5, -5), at(18.5, 11.5)), groundHeight);
         lawn.setPinned(true);
         m_house.lawn = lawn.getId();
-        siteSlab("Paving", 0.05, Color::rgb(0xd6d1c5), 0.6, Face::rectangle(at(4.4, -5), at(5.8, -1.5)), groundHeight + 0.05);
+        siteSlab("Paving", 0.05, Color::rgb(0xd6d1c5), 0.6, Face::rectangle(at(4.4, -5), at(5.8, -1.5)),
+                 groundHeight + 0.05);
 
         const auto& lime = symbol(CAT_Planting, "Lime Tree", FamilyForm::Tree, {4.6, 4.6, 7.5}, Color::rgb(0x6f9a5a));
         const auto& apple = symbol(CAT_Planting, "Apple Tree", FamilyForm::Tree, {3, 3, 4.2}, Color::rgb(0x8cae5f));
@@ -413,7 +426,8 @@ private:
         m_document.getElement(m_house.pergola)->setDesignOptionId(m_house.primaryOption);
 
         const auto& post = symbol(CAT_Columns, "Steel Post", FamilyForm::Box, {0.12, 0.12, 2.58}, charcoal);
-        Arr<ElementId> veranda = place(m_house.groundLevel, {{post, at(15.9, 0.15, deckTop)}, {post, at(15.9, 5.1, deckTop)}});
+        Arr<ElementId> veranda =
+            place(m_house.groundLevel, {{post, at(15.9, 0.15, deckTop)}, {post, at(15.9, 5.1, deckTop)}});
         m_house.verandaRoof = veranda.emplace_back(flatRoof(at(west, 2.625), at(16.2, 2.625), 5.55).getId());
         for (const ElementId id : veranda)
             m_document.getElement(id)->setDesignOptionId(m_house.secondaryOption);
@@ -422,21 +436,25 @@ private:
 
     void nameRooms()
     {
-        const ElementId heading = m_document.add<AnnotationType>(CAT_TextNotes, "Text", "Room Name", millimeters(2.8)).getId();
-        const ElementId remark = m_document.add<AnnotationType>(CAT_TextNotes, "Text", "Note", millimeters(2.2)).getId();
+        const ElementId heading =
+            m_document.add<AnnotationType>(CAT_TextNotes, "Text", "Room Name", millimeters(2.8)).getId();
+        const ElementId remark =
+            m_document.add<AnnotationType>(CAT_TextNotes, "Text", "Note", millimeters(2.2)).getId();
         const struct {
             ElementId plan;
             XYZ origin;
             const char* name;
-        } rooms[] = {{m_house.groundPlan, at(1.6, 2.8), "Study"},    {m_house.groundPlan, at(1.4, 6.3), "Utility"},
-                     {m_house.groundPlan, at(5.1, 2.1), "Hall"},     {m_house.groundPlan, at(9, 1.05), "Living"},
+        } rooms[] = {{m_house.groundPlan, at(1.6, 2.8), "Study"},     {m_house.groundPlan, at(1.4, 6.3), "Utility"},
+                     {m_house.groundPlan, at(5.1, 2.1), "Hall"},      {m_house.groundPlan, at(9, 1.05), "Living"},
                      {m_house.groundPlan, at(7.15, 6.85), "Kitchen"}, {m_house.upperPlan, at(1.1, 1.6), "Bedroom 2"},
-                     {m_house.upperPlan, at(1.3, 6.35), "Bathroom"}, {m_house.upperPlan, at(4.85, 1.7), "Landing"},
-                     {m_house.upperPlan, at(8.6, 1.6), "Bedroom 1"}, {m_house.upperPlan, at(8.6, 5.9), "Bedroom 3"}};
+                     {m_house.upperPlan, at(1.3, 6.35), "Bathroom"},  {m_house.upperPlan, at(4.85, 1.7), "Landing"},
+                     {m_house.upperPlan, at(8.6, 1.6), "Bedroom 1"},  {m_house.upperPlan, at(8.6, 5.9), "Bedroom 3"}};
         for (const auto& [plan, origin, name] : rooms)
             m_document.add<TextNote>(heading, plan, origin, name);
-        m_house.note = m_document.add<TextNote>(remark, m_house.groundPlan, at(12.7, -0.55),
-                                                "Larch deck, laid level with\nthe living room floor.").getId();
+        m_house.note = m_document
+                           .add<TextNote>(remark, m_house.groundPlan, at(12.7, -0.55),
+                                          "Larch deck, laid level with\nthe living room floor.")
+                           .getId();
     }
 
     void frameViews()

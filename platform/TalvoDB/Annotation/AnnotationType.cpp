@@ -28,9 +28,8 @@ double AnnotationType::textHeightOf(const Element& annotation, const DBView& vie
 
 const ParamTable& AnnotationType::parameters() const
 {
-    static const ParamTable table(
-        ElementType::parameters(),
-        {bindParam(Param::textSize, &AnnotationType::getTextSize, &AnnotationType::setTextSize)});
+    static const ParamTable table(ElementType::parameters(), {bindParam(Param::textSize, &AnnotationType::getTextSize,
+                                                                        &AnnotationType::setTextSize)});
     return table;
 }
 

@@ -64,8 +64,8 @@ const ParamDef thickness(size(1300105, "IDS_PARAM_THICKNESS"));
 const ParamDef gableHeight(size(1300106, "IDS_PARAM_GABLE_HEIGHT", ParamGroup::Dimensions, 0));
 const ParamDef span(size(1300107, "IDS_PARAM_SPAN"));
 const ParamDef slope(measure(1300108, "IDS_PARAM_SLOPE", ParamGroup::Dimensions, UnitKind::Angle, 0, radians(80)));
-const ParamDef rotation(
-    measure(1300109, "IDS_PARAM_ROTATION", ParamGroup::Constraints, UnitKind::Angle, -2 * pi, 2 * pi));
+const ParamDef rotation(measure(1300109, "IDS_PARAM_ROTATION", ParamGroup::Constraints, UnitKind::Angle, -2 * pi,
+                                2 * pi));
 const ParamDef area(computed(1300110, "IDS_PARAM_AREA", UnitKind::Area));
 const ParamDef volume(computed(1300111, "IDS_PARAM_VOLUME", UnitKind::Volume));
 const ParamDef jointSpacing(size(1300112, "IDS_PARAM_JOINT_SPACING", ParamGroup::Materials, 0));

@@ -12,8 +12,7 @@ const ElementFactory<HostType> hostTypeFactory;
 
 }
 
-HostType::HostType(ElementId category, const AString& familyName, const AString& name,
-                   const Construction& construction)
+HostType::HostType(ElementId category, const AString& familyName, const AString& name, const Construction& construction)
     : m_construction(construction)
 {
     setCategoryId(category);

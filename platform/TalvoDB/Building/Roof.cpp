@@ -18,7 +18,9 @@ const ElementFactory<Roof> roofFactory;
 Roof::Roof() : Roof({}, {}, {{}, XYZ::basisX()}, 1, 0) {}
 
 Roof::Roof(ElementId type, ElementId level, const Segment& ridge, double span, double slope)
-    : HostObject(CAT_Roofs, type, level), m_ridge{ridge.start.withZ(0), ridge.end.withZ(0)}, m_span(span),
+    : HostObject(CAT_Roofs, type, level),
+      m_ridge{ridge.start.withZ(0), ridge.end.withZ(0)},
+      m_span(span),
       m_slope(slope)
 {
 }

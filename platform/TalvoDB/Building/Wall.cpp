@@ -171,7 +171,7 @@ Geometry Wall::createSolid() const
         Face face = elevation;
         for (Loop& loop : face.loops) {
             for (XYZ& point : loop) {
-                const double mitre = point.x == 0 ? m_corners[AtStart].mitre
+                const double mitre = point.x == 0        ? m_corners[AtStart].mitre
                                      : point.x == length ? m_corners[AtEnd].mitre
                                                          : 0;
                 point = frame.transformPoint({point.x + mitre * leftward, halfThickness * leftward, point.y});

@@ -58,7 +58,8 @@ protected:
 private:
     struct Corner {
         ElementId neighbour;
-        double mitre = 0; ///< How far along the wall its left side's end is shifted; the right side's goes the other way.
+        double mitre =
+            0; ///< How far along the wall its left side's end is shifted; the right side's goes the other way.
 
         void visitFields(FieldVisitor& visit);
     };

@@ -9,7 +9,8 @@ class ADocument;
 struct Trf;
 
 /// Moves or turns elements together, inside a transaction. Each is displaced exactly once: a door whose wall is among
-/// them, or a member whose group is, only comes along. Elements that cannot be moved stay; pins are the caller's affair.
+/// them, or a member whose group is, only comes along. Elements that cannot be moved stay; pins are the caller's
+/// affair.
 void transformElements(ADocument& document, const Arr<ElementId>& ids, const Trf& trf);
 
 } // namespace tlv

@@ -206,7 +206,10 @@ Arr<FamilyPart> partsOf(const FamilyShape& shape)
 {
     using Builder = void (*)(PartList&);
     static const Map<FamilyForm, Builder> builders{
-        {FamilyForm::Box, [](PartList& list) { list.block({0, 0, 0}, {1, 1, 1}); }},
+        {FamilyForm::Box,
+         [](PartList& list) {
+             list.block({0, 0, 0}, {1, 1, 1});
+         }},
         {FamilyForm::Door, addDoor},
         {FamilyForm::GlazedDoor, addGlazing},
         {FamilyForm::Window, addGlazing},
@@ -219,7 +222,10 @@ Arr<FamilyPart> partsOf(const FamilyShape& shape)
         {FamilyForm::Stair, addStair},
         {FamilyForm::Railing, addRailing},
         {FamilyForm::Pergola, addPergola},
-        {FamilyForm::Tree, [](PartList& list) { list.block({0.47, 0.47, 0}, {0.53, 0.53, 0.4}, barkColor); }},
+        {FamilyForm::Tree,
+         [](PartList& list) {
+             list.block({0.47, 0.47, 0}, {0.53, 0.53, 0.4}, barkColor);
+         }},
     };
     PartList list(shape);
     builders.at(shape.form)(list);

@@ -38,7 +38,8 @@ void addTreeSymbol(GGroup& group, const FamilyShape& tree)
 {
     constexpr int branches = 7;
     const Arc crown{{0, 0, symbolLift}, tree.width / 2};
-    GGroup& symbol = group.addGroup({.line = tree.color, .fill = Styles::mix(tree.color, Styles::paper, 0.5), .shaded = false});
+    GGroup& symbol =
+        group.addGroup({.line = tree.color, .fill = Styles::mix(tree.color, Styles::paper, 0.5), .shaded = false});
     Loop rim = crown.tessellate();
     rim.pop_back();
     addOutlinedFace(symbol, {{rim}});
@@ -131,8 +132,10 @@ GNodePtr FamilyShape::createPlanGraphics() const
         break;
     case FamilyForm::Pergola:
         addPartsFromAbove(*group, *this, height / 2);
-        group->add<GPolyLine>(Face::rectangle({-width / 2, -depth / 2, height / 2}, {width / 2, depth / 2}).loops.front(),
-                              GPolyLine::Closed)
+        group
+            ->add<GPolyLine>(
+                Face::rectangle({-width / 2, -depth / 2, height / 2}, {width / 2, depth / 2}).loops.front(),
+                GPolyLine::Closed)
             .setStyle(Styles::overhead);
         break;
     default:

@@ -5,7 +5,22 @@
 namespace tlv {
 
 /// The parametric shapes that a family can have.
-enum class FamilyForm { Box, Door, GlazedDoor, Window, Table, Chair, Sofa, Bed, Counter, Bath, Stair, Railing, Pergola, Tree };
+enum class FamilyForm {
+    Box,
+    Door,
+    GlazedDoor,
+    Window,
+    Table,
+    Chair,
+    Sofa,
+    Bed,
+    Counter,
+    Bath,
+    Stair,
+    Railing,
+    Pergola,
+    Tree
+};
 
 /// A form at a size. It stands on z = 0 and is centred on the z axis, with its width along x and its back towards +y.
 struct FamilyShape {

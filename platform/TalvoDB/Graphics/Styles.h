@@ -18,7 +18,9 @@ inline constexpr GStyle datum{.line = Color::rgb(0x8a94a0), .pattern = LinePatte
 /// `from` with a share of `to` mixed in.
 constexpr Color mix(Color from, Color to, double share)
 {
-    const auto channel = [share](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a + (b - a) * share); };
+    const auto channel = [share](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(a + (b - a) * share);
+    };
     return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue), from.alpha};
 }
 

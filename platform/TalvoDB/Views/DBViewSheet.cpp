@@ -52,7 +52,8 @@ Arr<ElementId> DBViewSheet::getViewportIds() const
 bool DBViewSheet::hasDBViewInViewports(ElementId view) const
 {
     const Arr<ElementId> ids = getViewportIds();
-    return std::any_of(ids.begin(), ids.end(), [&](ElementId id) { return linked<Viewport>(id)->getDBViewId() == view; });
+    return std::any_of(ids.begin(), ids.end(),
+                       [&](ElementId id) { return linked<Viewport>(id)->getDBViewId() == view; });
 }
 
 GRepPtr DBViewSheet::createGraphics(const DBView& view) const

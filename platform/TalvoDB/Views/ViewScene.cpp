@@ -64,7 +64,7 @@ GRepPtr graphicsOf(const Element* element, const DBView& view)
 ViewScene::Appearance ViewScene::Appearance::of(const DBView& view)
 {
     return {view.getViewScale(), view.getPlanRange(), view.getHiddenCategories(), view.getShownDesignOptionId(),
- view.getDocument()->idsOf<DesignOption>()};
+            view.getDocument()->idsOf<DesignOption>()};
 }
 
 std::shared_ptr<ViewScene> ViewScene::of(const DBView& view)

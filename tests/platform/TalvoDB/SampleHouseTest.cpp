@@ -80,10 +80,11 @@ protected:
 
 TEST_F(House, EachViewShowsWhatBelongsInIt)
 {
-    const Arr<ElementId> views{house.groundPlan, house.upperPlan, house.sitePlan, house.view3d, house.optionView, house.sheet};
+    const Arr<ElementId> views{house.groundPlan, house.upperPlan,  house.sitePlan,
+                               house.view3d,     house.optionView, house.sheet};
     const std::pair<ElementId, std::string> expectations[] = {
-        {house.southWall, "x-xxx-"}, {house.frontDoor, "x--xx-"},    {house.roof, "--xxx-"},
-        {house.lawn, "--xxx-"},      {house.gridA, "xx----"},        {house.frontDoorTag, "x-----"},
+        {house.southWall, "x-xxx-"}, {house.frontDoor, "x--xx-"},   {house.roof, "--xxx-"},
+        {house.lawn, "--xxx-"},      {house.gridA, "xx----"},       {house.frontDoorTag, "x-----"},
         {house.pergola, "x-xx--"},   {house.verandaRoof, "----x-"}, {house.planViewport, "-----x"}};
     for (const auto& [element, expected] : expectations) {
         std::string shown;
@@ -108,8 +109,14 @@ TEST_F(House, ScenesFollowEveryKindOfChangeAndItsUndo)
         {"door type", [&] { set(get(house.frontDoor).getTypeId(), Param::width, 5); }},
         {"level", [&] { set(house.upperLevel, Param::elevation, 14); }},
         {"cut height", [&] { set(house.groundPlan, Param::cutHeight, 9); }},
-        {"move wall", [&] { get(house.eastWall).move({3, 0, 0}); }},
-        {"move group", [&] { get(house.diningGroup).move({1, 1, 0}); }},
+        {"move wall",
+         [&] {
+             get(house.eastWall).move({3, 0, 0});
+         }},
+        {"move group",
+         [&] {
+             get(house.diningGroup).move({1, 1, 0});
+         }},
         {"hide", [&] { get<DBView>(house.groundPlan).setCategoryHidden(CAT_Doors, true); }},
         {"delete wall", [&] { document->deleteElementAndChildren(house.southWall); }},
         {"delete door", [&] { document->deleteElementAndChildren(house.frontDoor); }},
