@@ -56,9 +56,9 @@ bool ProgressNotifierManager::isEmptyPIStack_()
     return progressState.depth == 0;
 }
 
-void ProgressNotifierManager::setDisplay(ProgressDisplay* display)
+ProgressDisplay* ProgressNotifierManager::setDisplay(ProgressDisplay* display)
 {
-    progressState.display = display;
+    return std::exchange(progressState.display, display);
 }
 
 NewProgressNotifierScopeWithoutRangeWithEmptyLabel::NewProgressNotifierScopeWithoutRangeWithEmptyLabel(

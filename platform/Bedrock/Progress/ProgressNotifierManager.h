@@ -44,8 +44,8 @@ namespace ProgressNotifierManager {
 
 /// Whether no progress scope is open.
 bool isEmptyPIStack_();
-/// Null for none. The display is not owned.
-void setDisplay(ProgressDisplay* display);
+/// Null for none. The display is not owned. Answers the one before.
+ProgressDisplay* setDisplay(ProgressDisplay* display);
 
 } // namespace ProgressNotifierManager
 

@@ -40,7 +40,7 @@ public:
     static const Arr<ADialogBar*>& all();
     /// The newest visible bar with this layout, or null.
     static ADialogBar* find(const AString& dialogName);
-    /// Brings the controls of every visible bar up to date. The main window calls this when idle.
+    /// Brings the controls of every visible bar up to date. This happens whenever the program is idle.
     static void updateAll();
 
 protected:

@@ -1,0 +1,111 @@
+#include "AFileDialog.h"
+
+#include "Bedrock/Resources/StdMessage.h"
+#include "DialogUtil.h"
+#include "ShellMFC/Qt/QtText.h"
+#include "StdMessageBox.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tlv {
+namespace {
+
+QStringList nameFilters(const AString& filter)
+{
+    const QStringList fields = toQString(filter).split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype index = 0; index + 1 < fields.size(); index += 2) {
+        const QString patterns = QString(fields[index + 1]).replace(';', ' ').replace("*.*", "*");
+        filters << fields[index].section('(', 0, 0).trimmed() + " (" + patterns + ")";
+    }
+    return filters;
+}
+
+} // namespace
+
+/// One round of a file dialog. The user gets the toolkit's browser; a journal gets just a path to type.
+class FileDialogWindow final : public ADialog {
+public:
+    explicit FileDialogWindow(AFileDialog& request) : ADialog(AString("FileDialog")), m_request(request) {}
+
+    bool ask() { return isAttended() ? browse() : doModal() == ButtonId::Ok; }
+
+private:
+    static constexpr ControlId pathBox = 100;
+
+    bool browse()
+    {
+        using Mode = AFileDialog::Mode;
+        const Mode mode = m_request.m_mode;
+        const bool saving = mode == Mode::Save || mode == Mode::SaveUnconfirmed;
+
+        QFileDialog browser(DialogUtil::getSafeParentWnd(), toQString(m_request.m_title), toQString(m_request.m_path));
+        browser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        browser.setFileMode(saving                 ? QFileDialog::AnyFile
+                            : mode == Mode::Folder ? QFileDialog::Directory
+                                                   : QFileDialog::ExistingFile);
+        browser.setOption(QFileDialog::ShowDirsOnly, mode == Mode::Folder);
+        browser.setOption(QFileDialog::DontConfirmOverwrite, mode != Mode::Save);
+        browser.setDefaultSuffix(toQString(m_request.m_defaultExtension));
+        if (!m_request.m_filter.empty())
+            browser.setNameFilters(nameFilters(m_request.m_filter));
+
+        if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty()) {
+            recordInput("cancel");
+            return false;
+        }
+        m_request.m_path = toAString(browser.selectedFiles().front());
+        recordInput("path", {m_request.m_path});
+        recordInput("ok");
+        return true;
+    }
+
+    QWidget* createWidget(QWidget* parent) override
+    {
+        auto* window = new QDialog(parent);
+        (new QLineEdit(window))->setObjectName(QString("path_%1").arg(pathBox));
+        (new QPushButton(window))->setObjectName(QString("ok_%1").arg(ButtonId::Ok));
+        (new QPushButton(window))->setObjectName(QString("cancel_%1").arg(ButtonId::Cancel));
+        window->setWindowTitle(toQString(m_request.m_title));
+        return window;
+    }
+
+    void doDataExchange(DataExchange& exchange) override { exchange.text(pathBox, m_request.m_path); }
+
+    void onOK() override
+    {
+        if (control(pathBox).text().empty())
+            return;
+        ADialog::onOK();
+        if (m_request.getFileExt().empty() && !m_request.m_defaultExtension.empty())
+            m_request.m_path += "." + m_request.m_defaultExtension;
+    }
+
+    AFileDialog& m_request;
+};
+
+AFileDialog::AFileDialog(Mode mode, AString filter, AString defaultExtension, AString initialPath)
+    : m_mode(mode), m_filter(std::move(filter)), m_defaultExtension(std::move(defaultExtension)),
+      m_path(std::move(initialPath))
+{
+}
+
+int AFileDialog::doModal()
+{
+    while (FileDialogWindow(*this).ask()) {
+        StdMessage refusal;
+        if (!m_callback || !m_callback->refuses(m_path, refusal))
+            return ButtonId::Ok;
+        stdMessageBox(refusal, MessageStyle::Warning);
+    }
+    return ButtonId::Cancel;
+}
+
+AString AFileDialog::getFileExt() const
+{
+    return toAString(QFileInfo(toQString(m_path)).suffix());
+}
+
+} // namespace tlv

@@ -1,0 +1,19 @@
+#include "WaitCursorScope.h"
+
+#include <QGuiApplication>
+
+namespace tlv {
+
+WaitCursorScope::WaitCursorScope()
+{
+    if (qGuiApp)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursorScope::~WaitCursorScope()
+{
+    if (qGuiApp)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace tlv

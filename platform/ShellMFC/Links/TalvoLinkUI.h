@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TalvoDB/Hooks/ModelHooks.h"
+
+namespace tlv::TalvoLinkUI {
+
+/// Asks what to do with a link whose shared position was changed. Cancelling leaves its file alone.
+SaveModifiedLinksOptions getSaveModifiedLinksOption(const ElementType* linkType);
+/// Tells the user why a link was not loaded; says nothing of one that was.
+void reportLinkLoadResult(const LinkLoadResult* result);
+
+} // namespace tlv::TalvoLinkUI
