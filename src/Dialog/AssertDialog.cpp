@@ -2,8 +2,8 @@
 
 #include "Bedrock/Diagnostics/DbgWarnInfo.h"
 #include "Bedrock/Diagnostics/ManageSystemHooks.h"
-#include "Bedrock/Journal/JournalTimer.h"
 #include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Journal/JournalTimer.h"
 #include "IssueReport.h"
 #include "ShellMFC/Dialogs/ManageOnlineHelp.h"
 #include "ShellMFC/Dialogs/WaitCursorScope.h"
@@ -80,7 +80,8 @@ void AssertDialog::onInitDialog()
 
     for (const ActionButton& button : actionButtons) {
         control(button.id).setToolTip(AString::loadString(button.toolTip));
-        control(button.id).setEnabled(m_warning.severity != DbgWarnSeverity::Fatal || button.action == DbgWarnAction::Abort);
+        control(button.id).setEnabled(m_warning.severity != DbgWarnSeverity::Fatal ||
+                                      button.action == DbgWarnAction::Abort);
     }
     control(AssertControl::Ignore).setFocus();
 }

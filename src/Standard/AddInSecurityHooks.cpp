@@ -42,9 +42,11 @@ int confirmSignedAddIn(const AString& filename, const AString& publisher, const 
     using namespace ButtonId;
     if (ManageCommandLine::instance().runningHidden())
         return Yes;
-    ATaskDialog dialog("TaskDialog_Security_Signed_File_Not_In_Trusted_Folder",
-                       {{"filename", filename}, {"publisher", publisher}, {"pathname", path},
-                        {"CertificateAuthority", authority}, {"TimeStamp", timeStamp}});
+    ATaskDialog dialog("TaskDialog_Security_Signed_File_Not_In_Trusted_Folder", {{"filename", filename},
+                                                                                 {"publisher", publisher},
+                                                                                 {"pathname", path},
+                                                                                 {"CertificateAuthority", authority},
+                                                                                 {"TimeStamp", timeStamp}});
     dialog.setObserver(std::make_unique<TaskDialogVerifySecurityPublisherObserver>(viewer, path));
     return askAboutAddIn(std::move(dialog), disableJournal, {{Choice1, Yes}, {Choice2, No}});
 }
@@ -59,7 +61,8 @@ int confirmUnsignedAddIn(const AString& filename, const AString& path, const ASt
                          {{Choice1, Ok}, {Choice2, Yes}, {Choice3, No}});
 }
 
-int confirmInvalidSignatureAddIn(const AString& filename, const AString& path, const AString& fileDate, bool disableJournal)
+int confirmInvalidSignatureAddIn(const AString& filename, const AString& path, const AString& fileDate,
+                                 bool disableJournal)
 {
     using namespace ButtonId;
     if (ManageCommandLine::instance().runningHidden())

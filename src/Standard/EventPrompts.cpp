@@ -16,8 +16,8 @@ protected:
 class StandardConfirmADocVersion final : public StandardUILessObserver<ConfirmADocVersion> {
     void handleEvent(ConfirmADocVersion& event) override
     {
-        const AString text = AString::formatRes(ResourceId("String_Talvo_LoadingAdocVersion"), event.fileVersion) + "\n" +
-                             AString::formatRes(ResourceId("String_Talvo_TalvoAdocVersion"), event.ownVersion);
+        const AString text = AString::formatRes(ResourceId("String_Talvo_LoadingAdocVersion"), event.fileVersion) +
+                             "\n" + AString::formatRes(ResourceId("String_Talvo_TalvoAdocVersion"), event.ownVersion);
         if (stdMessageBoxAsIs(text, MessageStyle::OkCancel | MessageStyle::Information) != ButtonId::Ok)
             event.proceed = false;
     }

@@ -27,7 +27,8 @@ NamedArguments listServices(const Arr<Service>& services, Describe describe)
     for (std::size_t i = 0; i < services.size() && i < mostListedServices; ++i)
         list += describe(services[i]) + "\n";
     if (services.size() > mostListedServices)
-        list += "\n" + AString::formatRes(ResourceId("String_Talvo_ExternalServiceAddtional"), services.size() - mostListedServices);
+        list += "\n" + AString::formatRes(ResourceId("String_Talvo_ExternalServiceAddtional"),
+                                          services.size() - mostListedServices);
     return {{"servicesInfo", list}};
 }
 
@@ -48,18 +49,21 @@ bool confirmLaunchingTalvoWithInvalidServices(const Arr<const ExternalService*>&
 {
     const AString name = AString::loadString(ResourceId("String_Talvo_LaunchingTalvoWithInvalidServices"));
     return ATaskDialog::conditionallyDontShowAgain("TaskDialog_Launch_Talvo_With_Invalid_Services",
-                                                   listServices(services, describeServiceInFull), name) == ButtonId::Choice1;
+                                                   listServices(services, describeServiceInFull),
+                                                   name) == ButtonId::Choice1;
 }
 
 bool confirmRemovingUnavailableExternalServices(const Arr<ExServiceInfo>& services)
 {
     constexpr int keepThem = ButtonId::Choice1;
-    return ATaskDialog::show("TaskDialog_Remove_Unavailable_External_Services", listServices(services, describeServiceBriefly)) != keepThem;
+    return ATaskDialog::show("TaskDialog_Remove_Unavailable_External_Services",
+                             listServices(services, describeServiceBriefly)) != keepThem;
 }
 
 void reportExternalServiceDisparityBetweenLocalAndCentral(const Arr<const ExServiceInfo*>& services)
 {
-    ATaskDialog::show("TaskDialog_Conflict_Between_Local_And_Central_Models", listServices(services, describeServiceInFull));
+    ATaskDialog::show("TaskDialog_Conflict_Between_Local_And_Central_Models",
+                      listServices(services, describeServiceInFull));
 }
 
 void reportUnavailableServersAfterUndo(const ExServiceInfo& service, const Arr<ExServerInfo>&)
@@ -72,7 +76,8 @@ void fillExternalServiceHooks(HookSet& hooks)
     hooks.fill(UIHook::askToResolveServerDisparity, askToResolveServerDisparity);
     hooks.fill(UIHook::confirmLaunchingTalvoWithInvalidServices, confirmLaunchingTalvoWithInvalidServices);
     hooks.fill(UIHook::confirmRemovingUnavailableExternalServices, confirmRemovingUnavailableExternalServices);
-    hooks.fill(UIHook::reportExternalServiceDisparityBetweenLocalAndCentral, reportExternalServiceDisparityBetweenLocalAndCentral);
+    hooks.fill(UIHook::reportExternalServiceDisparityBetweenLocalAndCentral,
+               reportExternalServiceDisparityBetweenLocalAndCentral);
     hooks.fill(UIHook::reportUnavailableServersAfterUndo, reportUnavailableServersAfterUndo);
 }
 

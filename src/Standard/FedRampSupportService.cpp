@@ -10,7 +10,8 @@ namespace tlv {
 namespace {
 
 /// The commands of other libraries that need the commercial cloud.
-constexpr unsigned cloudCommands[] = {32990, 33870, 35882, 53613, 53961, 53962, 56329, 56401, 56806, 56807, 56808, 57288, 57289};
+constexpr unsigned cloudCommands[] = {32990, 33870, 35882, 53613, 53961, 53962, 56329,
+                                      56401, 56806, 56807, 56808, 57288, 57289};
 
 DebugModes::DebugMode mockFedRampEnvironment{
     "MockFedRampEnvironment", DebugModes::Category::Testing,

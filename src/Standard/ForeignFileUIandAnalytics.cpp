@@ -35,10 +35,12 @@ const UIIFunInstallation foreignFileHook(UIHook::confirmOpenForeignFile, confirm
 ForeignFileUIandAnalytics::Answer ForeignFileUIandAnalytics::okToOpenForeignFile(const AString& fileName)
 {
     bool ticked = false;
-    const bool accepted = ATaskDialog::show("TaskDialog_Foreign_File", {{"filename", fileName}}, &ticked) == ButtonId::Choice1;
+    const bool accepted =
+        ATaskDialog::show("TaskDialog_Foreign_File", {{"filename", fileName}}, &ticked) == ButtonId::Choice1;
 
     const char* result = !accepted ? "Rejected" : ticked ? "AcceptedAndSuppressed" : "Accepted";
-    ManageJournals::instance().recordUsage(JournalEntry("ForeignFileAcceptance").add("ForeignFileAcceptanceResult", result));
+    ManageJournals::instance().recordUsage(
+        JournalEntry("ForeignFileAcceptance").add("ForeignFileAcceptanceResult", result));
     return {accepted, accepted && ticked};
 }
 

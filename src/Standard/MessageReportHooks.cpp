@@ -31,8 +31,11 @@ void reportCException(const FunctionId& caller, const std::exception* exception)
         stdMessageBoxAsIs(message);
         return;
     }
-    const AString place = AString::format("%s in file %s at line %d", AString(caller.signature()), AString(caller.file()), caller.line());
-    dbgWarn(AString::format("API call accidentally reached UI-version of reportCException.  Function [%s]; exception [%s]", place, message));
+    const AString place =
+        AString::format("%s in file %s at line %d", AString(caller.signature()), AString(caller.file()), caller.line());
+    dbgWarn(
+        AString::format("API call accidentally reached UI-version of reportCException.  Function [%s]; exception [%s]",
+                        place, message));
     throw InvalidOperationException(caller, message);
 }
 
@@ -73,7 +76,8 @@ void reportOptimisticBorrowingRollback(int transactionsAgo)
 
 void reportDocumentUpgrades(const AString& finding)
 {
-    stdMessageBox(StdMessage(ResourceId("String_Talvo_TransactionFailed"), "ListDocumentUpgrades debug mode: " + finding));
+    stdMessageBox(
+        StdMessage(ResourceId("String_Talvo_TransactionFailed"), "ListDocumentUpgrades debug mode: " + finding));
 }
 
 void fillFileReports(HookSet& hooks)
@@ -84,8 +88,10 @@ void fillFileReports(HookSet& hooks)
     hooks.fill(UIHook::reportFileNotBackedUp, showText<"String_Talvo_FileNotBackedUp">);
     hooks.fill(UIHook::reportLoadingCorruptDocument, showText<"String_Talvo_LoadingCorruptDocument">);
     hooks.fill(UIHook::reportPvzFileHasDigitalSignature, showText<"IDS_PVZ_FILE_HAS_DIGITAL_SIGNATURE">);
-    hooks.fill(UIHook::reportDocStillCorrupt, [] { stdMessageBox(ResourceId("IDS_DOC_STILL_CORRUPT"), MessageStyle::OkCancel); });
-    hooks.fill(UIHook::reportCloseDocumentOnAbort, [](const AString& text, ResourceId message) { stdMessageBox(message, text); });
+    hooks.fill(UIHook::reportDocStillCorrupt,
+               [] { stdMessageBox(ResourceId("IDS_DOC_STILL_CORRUPT"), MessageStyle::OkCancel); });
+    hooks.fill(UIHook::reportCloseDocumentOnAbort,
+               [](const AString& text, ResourceId message) { stdMessageBox(message, text); });
 }
 
 void fillImportReports(HookSet& hooks)
@@ -95,9 +101,11 @@ void fillImportReports(HookSet& hooks)
     hooks.fill(UIHook::reportDBDrawingImportErrorMessage, showTextWith<"IDS_STRING_AS_IS">);
     hooks.fill(UIHook::reportEntitiesNotImported, showText<"String_Talvo_EntitiesNotImported">);
     hooks.fill(UIHook::reportErrorDuringImport, showTextWith<"String_Talvo_CorruptFileOnImport">);
-    hooks.fill(UIHook::reportFamParamDoesNotExist, showTextWith<"String_Talvo_FamParamDoesNotExist", MessageStyle::Warning>);
+    hooks.fill(UIHook::reportFamParamDoesNotExist,
+               showTextWith<"String_Talvo_FamParamDoesNotExist", MessageStyle::Warning>);
     hooks.fill(UIHook::reportFilterDataOutOfRange, showText<"String_Talvo_FilterDataOutOfRange">);
-    hooks.fill(UIHook::reportImportFamilyTypeError, showTextWith<"String_Talvo_ImportFamilyTypeError", MessageStyle::Warning>);
+    hooks.fill(UIHook::reportImportFamilyTypeError,
+               showTextWith<"String_Talvo_ImportFamilyTypeError", MessageStyle::Warning>);
     hooks.fill(UIHook::reportInvalidColumnType, showTextWith<"String_Talvo_InvalidColumnType">);
     hooks.fill(UIHook::reportInvalidDisplayUnit, showTextWith<"String_Talvo_InvalidDisplayUnit">);
     hooks.fill(UIHook::reportInvalidExportTemplate, showText<"String_Talvo_InvalidTemplate">);

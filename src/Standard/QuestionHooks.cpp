@@ -16,7 +16,8 @@ namespace {
 
 int askAboutMissingThirdPartyUpdaters(const AString& filename, const AString& updaterNames, bool single)
 {
-    return ATaskDialog::show(single ? "TaskDialog_Missing_Third_Party_Updater" : "TaskDialog_Missing_Third_Party_Updaters",
+    return ATaskDialog::show(single ? "TaskDialog_Missing_Third_Party_Updater"
+                                    : "TaskDialog_Missing_Third_Party_Updaters",
                              {{"filename", filename}, {"updater_names", updaterNames}});
 }
 
@@ -32,8 +33,10 @@ ImportFamilyTypesOption askAboutExistingFamilyTypes()
 {
     using enum ImportFamilyTypesOption;
     return meaningOf(ATaskDialog::show("TaskDialog_Import_Family_Types_Type_Already_Exists"),
-                     {{ButtonId::Choice1, DeleteExisting}, {ButtonId::Choice2, OverwriteExisting},
-                      {ButtonId::Choice3, KeepExisting}, {ButtonId::Cancel, Cancel}},
+                     {{ButtonId::Choice1, DeleteExisting},
+                      {ButtonId::Choice2, OverwriteExisting},
+                      {ButtonId::Choice3, KeepExisting},
+                      {ButtonId::Cancel, Cancel}},
                      DeleteExisting, "TaskDialog_Import_Family_Types_Type_Already_Exists returned an unknown value.");
 }
 
@@ -51,8 +54,10 @@ ReplaceSpareSpaceChoice askReplaceSpareSpaceChoice(bool switchboard, const AStri
                        {{"PANEL_NAME", panelName}});
     dialog.removeButton(ButtonId::Choice3);
     return meaningOf(dialog.show(),
-                     {{ButtonId::Choice1, ReplaceSpare}, {ButtonId::Choice2, ReplaceSpace},
-                      {ButtonId::Choice3, Cancel}, {ButtonId::Cancel, Cancel}},
+                     {{ButtonId::Choice1, ReplaceSpare},
+                      {ButtonId::Choice2, ReplaceSpace},
+                      {ButtonId::Choice3, Cancel},
+                      {ButtonId::Cancel, Cancel}},
                      Cancel, "ReplaceSpareSpaceChoice Dialog returned unknown value.");
 }
 
@@ -60,7 +65,9 @@ SaveModifiedLinkChoice askSaveModifiedLinkChoice(const AString& filename)
 {
     using enum SaveModifiedLinkChoice;
     return meaningOf(ATaskDialog::show("TaskDialog_Location_Position_Changed", {{"filename", filename}}),
-                     {{ButtonId::Cancel, Cancel}, {ButtonId::Choice1, Save}, {ButtonId::Choice2, DoNotSave},
+                     {{ButtonId::Cancel, Cancel},
+                      {ButtonId::Choice1, Save},
+                      {ButtonId::Choice2, DoNotSave},
                       {ButtonId::Choice3, StopSharing}},
                      Cancel, "SaveModifiedLinkChoice Dialog returned unknown value.");
 }
@@ -76,7 +83,8 @@ bool confirmCanOpenVireoFileInFullTalvo(const AString& file)
     if (!getLoadStoreOptions_().isForAPI)
         return ATaskDialog::show("TaskDialog_Open_Project_Vireo_Model", {{"file", file}}) == ButtonId::Ok;
     dbgWarn(AString::format("You are opening a Project Vireo model, %s. If you save this model in Talvo, you will not "
-                            "be able to use Project Vireo to open it again.", file),
+                            "be able to use Project Vireo to open it again.",
+                            file),
             DbgWarnSeverity::Info);
     return true;
 }
@@ -140,8 +148,9 @@ void fillChoiceHooks(HookSet& hooks)
     hooks.fill(UIHook::askQueryOverwrite, [](const AString& filename) {
         return stdMessageBox("TaskDialog_Replace_Existing_File", {{"filename", filename}});
     });
-    hooks.fill(UIHook::askQueryOverwriteRelatedNonWorksetsFile,
-               [](const AString& file) { return stdMessageBox("TaskDialog_Newer_File_Exists", {{"file", file}}); });
+    hooks.fill(UIHook::askQueryOverwriteRelatedNonWorksetsFile, [](const AString& file) {
+        return stdMessageBox("TaskDialog_Newer_File_Exists", {{"file", file}});
+    });
     hooks.fill(UIHook::askQueryOverwriteWorksetsFile, [](const AString& file) {
         return stdMessageBox("TaskDialog_Workset_File_Already_Exists", {{"file", file}});
     });
@@ -163,7 +172,8 @@ void fillFileConfirmations(HookSet& hooks)
         return stdMessageBox("TaskDialog_Overwrite_File", {{"File", file}}) == ButtonId::Yes;
     });
     hooks.fill(UIHook::confirmPvzFileInvalidateDigitalSignature, [] {
-        return stdMessageBox(ResourceId("IDS_PVZ_FILE_INVALIDATE_DIGITAL_SIGNATURE"), MessageStyle::YesNo) == ButtonId::Yes;
+        return stdMessageBox(ResourceId("IDS_PVZ_FILE_INVALIDATE_DIGITAL_SIGNATURE"), MessageStyle::YesNo) ==
+               ButtonId::Yes;
     });
 }
 
@@ -190,20 +200,24 @@ void fillEditConfirmations(HookSet& hooks)
     hooks.fill(UIHook::confirmNameInDBView3DLockingHelper, confirmNameInDBView3DLockingHelper);
     hooks.fill(UIHook::confirmOptimisticBorrowingRollback, confirmOptimisticBorrowingRollback);
     hooks.fill(UIHook::confirmEditTypeProperty, [](const AString& typeName) {
-        return stdMessageBox(ResourceId("String_Talvo_EditTypeProperty"), typeName, MessageStyle::OkCancel) == ButtonId::Ok;
+        return stdMessageBox(ResourceId("String_Talvo_EditTypeProperty"), typeName, MessageStyle::OkCancel) ==
+               ButtonId::Ok;
     });
     hooks.fill(UIHook::confirmMultiUndo,
                [](const AString& text) { return stdMessageBoxAsIs(text, MessageStyle::YesNo) == ButtonId::Yes; });
     hooks.fill(UIHook::confirmDisableSavedPosition, [](const AString& view, const AString& position) {
-        return confirmUnlessSuppressed("TaskDialog_View_Is_Pinned", "SuppressConfirmDisableSavedPosition",
+        return confirmUnlessSuppressed(
+            "TaskDialog_View_Is_Pinned", "SuppressConfirmDisableSavedPosition",
             AString::formatRes(ResourceId("String_Talvo_PinnedViewPositionMessage"), view, position));
     });
     hooks.fill(UIHook::confirmUpdateSavedPosition, [](const AString& position, const AString& view) {
-        return confirmUnlessSuppressed("TaskDialog_Update_Saved_Position", "SuppressConfirmUpdateSavedPosition",
+        return confirmUnlessSuppressed(
+            "TaskDialog_Update_Saved_Position", "SuppressConfirmUpdateSavedPosition",
             AString::formatRes(ResourceId("String_Talvo_ConfirmUpdateSavedPosition"), position, view));
     });
     hooks.fill(UIHook::confirmViewSwap, [](const AString& view, const AString& sheet) {
-        return confirmUnlessSuppressed("TaskDialog_View_Already_Placed", "SuppressConfirmSwapViewAndReplace",
+        return confirmUnlessSuppressed(
+            "TaskDialog_View_Already_Placed", "SuppressConfirmSwapViewAndReplace",
             AString::formatRes(ResourceId("String_Talvo_ViewAlreadyPlacedMessage"), view, sheet));
     });
 }

@@ -35,7 +35,9 @@ void reportAddInSchemaConflictOnLoad(const AddInSchema* schema)
 
 void reportAddInSchemaConflictOnMerge(const AddInSchema* schema, bool fromLink)
 {
-    showSchemaConflict(fromLink ? "TaskDialog_Schema_Conflict_From_Link_On_Merge" : "TaskDialog_Schema_Conflict_From_Host_On_Merge", *schema);
+    showSchemaConflict(fromLink ? "TaskDialog_Schema_Conflict_From_Link_On_Merge"
+                                : "TaskDialog_Schema_Conflict_From_Host_On_Merge",
+                       *schema);
     throwArchiveException(Archive::Error::userCancelledLoad);
 }
 
@@ -64,8 +66,10 @@ void fillWorksharingReports(HookSet& hooks)
     hooks.fill(UIHook::reportBorrowAtRiskNoGood, showDialog<"TaskDialog_Element_In_Use">);
     hooks.fill(UIHook::reportCannotChangeUsername, showDialog<"TaskDialog_Cannot_Change_Username", "files">);
     hooks.fill(UIHook::reportEditabilityNotGrantedForDeleted, showDialog<"TaskDialog_Element_Not_Found">);
-    hooks.fill(UIHook::reportFoundGhostComputedSymbolsAfterMerge, showDialog<"TaskDialog_Found_Ghost_Computed_Symbols_After_Merge">);
-    hooks.fill(UIHook::reportFoundGhostComputedSymbolsBeforeMerge, showDialog<"TaskDialog_Found_Ghost_Computed_Symbols_Before_Merge">);
+    hooks.fill(UIHook::reportFoundGhostComputedSymbolsAfterMerge,
+               showDialog<"TaskDialog_Found_Ghost_Computed_Symbols_After_Merge">);
+    hooks.fill(UIHook::reportFoundGhostComputedSymbolsBeforeMerge,
+               showDialog<"TaskDialog_Found_Ghost_Computed_Symbols_Before_Merge">);
     hooks.fill(UIHook::reportNonLocalCentralSaving, showDialog<"TaskDialog_Syncing_Conflict">);
     hooks.fill(UIHook::reportOwnElementsButOutOfDate, showDialog<"TaskDialog_File_Out_Of_Date">);
     hooks.fill(UIHook::reportRestoreWorksets2, showDialog<"TaskDialog_Deleted_Worksets_Restored", "worksets">);
@@ -76,7 +80,8 @@ void fillWorksharingReports(HookSet& hooks)
     });
     hooks.fill(UIHook::reportServerUnauthenticatedException, [](const FunctionId& caller) {
         reportServerRefusal<TalvoServerUnauthenticatedUserNativeException>(
-            caller, "TaskDialog_Unauthenticated_User", "You will need to sign in before you can perform the requested action.");
+            caller, "TaskDialog_Unauthenticated_User",
+            "You will need to sign in before you can perform the requested action.");
     });
     hooks.fill(UIHook::reportServerUnauthorizedException, [](const FunctionId& caller) {
         reportServerRefusal<TalvoServerUnauthorizedNativeException>(
@@ -89,12 +94,16 @@ void fillAddInReports(HookSet& hooks)
     hooks.fill(UIHook::reportAddInSchemaConflictOnLoad, reportAddInSchemaConflictOnLoad);
     hooks.fill(UIHook::reportAddInSchemaConflictOnMerge, reportAddInSchemaConflictOnMerge);
     hooks.fill(UIHook::reportAddInSchemaConflictsOnUpgrade, reportAddInSchemaConflictsOnUpgrade);
-    hooks.fill(UIHook::reportExceptionInPointCloudEngine, showDialog<"TaskDialog_Engine_Produced_Exception_Will_Be_Removed", "engine_id">);
+    hooks.fill(UIHook::reportExceptionInPointCloudEngine,
+               showDialog<"TaskDialog_Engine_Produced_Exception_Will_Be_Removed", "engine_id">);
     hooks.fill(UIHook::reportExternalResourceServerException,
-               showDialog<"TaskDialog_External_Resource_Addin_Error", "doSomething", "vendorId", "vendorURL", "serverName", "serverDescription", "serverId", "serverMethod">);
+               showDialog<"TaskDialog_External_Resource_Addin_Error", "doSomething", "vendorId", "vendorURL",
+                          "serverName", "serverDescription", "serverId", "serverMethod">);
     hooks.fill(UIHook::reportExternalServerNameInvalid,
-               showDialog<"TaskDialog_External_Resource_Invalid_Server_Name", "GUID", "Short Server Name", "Vendor Id", "Description">);
-    hooks.fill(UIHook::reportUpdaterRegistrationWithTalvoIniAddIn, showDialog<"TaskDialog_Updater_Registration_With_TalvoIni_Add_In", "updater_name">);
+               showDialog<"TaskDialog_External_Resource_Invalid_Server_Name", "GUID", "Short Server Name", "Vendor Id",
+                          "Description">);
+    hooks.fill(UIHook::reportUpdaterRegistrationWithTalvoIniAddIn,
+               showDialog<"TaskDialog_Updater_Registration_With_TalvoIni_Add_In", "updater_name">);
     hooks.fill(UIHook::reportInitializationException, [](const AString& message, const AString& helpURL) {
         return ATaskDialog::show("TaskDialog_Talvo_Initialize_Error", {{"errMsg", message}, {"helpURL", helpURL}});
     });
@@ -111,7 +120,8 @@ void fillLinkAndImportReports(HookSet& hooks)
     hooks.fill(UIHook::reportNoElementImport, showDialog<"TaskDialog_NoDesignModels", "DGNFileName">);
     hooks.fill(UIHook::reportSatFileHasNoUnits, showDialog<"TaskDialog_SAT_File_Has_No_Units">);
     hooks.fill(UIHook::reportWarnSecondLevelLinks, [](const AString& link, const AString& host) {
-        ATaskDialog::conditionallyDontShowAgain("TaskDialog_Nested_Links_Invisible", {{"file1", link}, {"file2", host}}, "Nested Links - Invisible");
+        ATaskDialog::conditionallyDontShowAgain("TaskDialog_Nested_Links_Invisible", {{"file1", link}, {"file2", host}},
+                                                "Nested Links - Invisible");
     });
 }
 

@@ -6,13 +6,35 @@ namespace tlv {
 namespace {
 
 /// From `softwareProblem` on, one for each number.
-constexpr const char* archiveErrorNames[] = {
-    "softwareProblem", "failOScall", "futureFile", "corruptHeader", "corruptData", "invalidDD", "badSaveReference",
-    "wrongUnitSystem", "failDelayedPropagation", "userCancelledLoad", "noViewsToOpen", "userCancelledSave", "retryLoad",
-    "testingExtraction", "noDataDir_LocalLocal", "noDataDir_CentralCentral", "noDataDir_LocalCentral", "badClassTag",
-    "badLoadReference", "badByteCount", "wydProjectFileOpened", "failHighestNumberedBackupLock", "obsoleteGroupFile",
-    "wrongDevBranch", "softwareProblem", "tooManyMissingElements", "noSeekIndices", "fabricationModelSaveFail",
-    "unknownError"};
+constexpr const char* archiveErrorNames[] = {"softwareProblem",
+                                             "failOScall",
+                                             "futureFile",
+                                             "corruptHeader",
+                                             "corruptData",
+                                             "invalidDD",
+                                             "badSaveReference",
+                                             "wrongUnitSystem",
+                                             "failDelayedPropagation",
+                                             "userCancelledLoad",
+                                             "noViewsToOpen",
+                                             "userCancelledSave",
+                                             "retryLoad",
+                                             "testingExtraction",
+                                             "noDataDir_LocalLocal",
+                                             "noDataDir_CentralCentral",
+                                             "noDataDir_LocalCentral",
+                                             "badClassTag",
+                                             "badLoadReference",
+                                             "badByteCount",
+                                             "wydProjectFileOpened",
+                                             "failHighestNumberedBackupLock",
+                                             "obsoleteGroupFile",
+                                             "wrongDevBranch",
+                                             "softwareProblem",
+                                             "tooManyMissingElements",
+                                             "noSeekIndices",
+                                             "fabricationModelSaveFail",
+                                             "unknownError"};
 
 Archive::Error knownArchiveError(Archive::Error code)
 {
@@ -24,7 +46,8 @@ Archive::Error knownArchiveError(Archive::Error code)
 
 const char* archiveErrorName(Archive::Error code)
 {
-    return archiveErrorNames[static_cast<int>(knownArchiveError(code)) - static_cast<int>(Archive::Error::softwareProblem)];
+    return archiveErrorNames[static_cast<int>(knownArchiveError(code)) -
+                             static_cast<int>(Archive::Error::softwareProblem)];
 }
 
 void throwArchiveException(Archive::Error code, const AString& detail, const AString& fileName,

@@ -42,7 +42,10 @@ const Connection barsFollowIdle = observe<const IdleEvent>([](const IdleEvent&) 
 
 } // namespace
 
-ADialogBar::ADialogBar(const ResourceId& layout, const ResourceId& title) : ADialogCore(AString(layout.name())), m_title(title) {}
+ADialogBar::ADialogBar(const ResourceId& layout, const ResourceId& title)
+    : ADialogCore(AString(layout.name())), m_title(title)
+{
+}
 
 ADialogBar::~ADialogBar()
 {

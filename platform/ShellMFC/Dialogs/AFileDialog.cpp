@@ -87,7 +87,9 @@ private:
 };
 
 AFileDialog::AFileDialog(Mode mode, AString filter, AString defaultExtension, AString initialPath)
-    : m_mode(mode), m_filter(std::move(filter)), m_defaultExtension(std::move(defaultExtension)),
+    : m_mode(mode),
+      m_filter(std::move(filter)),
+      m_defaultExtension(std::move(defaultExtension)),
       m_path(std::move(initialPath))
 {
 }

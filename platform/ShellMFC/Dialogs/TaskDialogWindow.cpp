@@ -105,7 +105,8 @@ QLayout* makeButtonRow(const TaskDialogTemplate& content)
     for (int id : content.buttons) {
         const AString name = TaskDialogTemplate::buttonName(id);
         const std::string label = "IDS_BUTTON_" + name.asUpper().utf8();
-        row->addWidget(namedControl(new QPushButton(toQString(AString::loadString(ResourceId(label.c_str())))), name, id));
+        row->addWidget(
+            namedControl(new QPushButton(toQString(AString::loadString(ResourceId(label.c_str())))), name, id));
     }
     return row;
 }

@@ -87,7 +87,8 @@ QStringList callArguments(const QString& code, qsizetype start)
 QStringList idsIn(const QString& argument, const QString& code)
 {
     static const QRegularExpression literal(R"re("(\w+)")re");
-    const QRegularExpression definition(R"(ResourceId\s+)" + QRegularExpression::escape(argument) + R"(\s*[({=][^;]*;)");
+    const QRegularExpression definition(R"(ResourceId\s+)" + QRegularExpression::escape(argument) +
+                                        R"(\s*[({=][^;]*;)");
     QStringList ids;
     for (const auto& match : literal.globalMatch(argument.contains('"') ? argument : definition.match(code).captured()))
         ids << match.captured(1);
@@ -97,14 +98,16 @@ QStringList idsIn(const QString& argument, const QString& code)
 TEST(ResourceUse, EveryIdThatTheSourcesNameExists)
 {
     EXPECT_THAT(StringCatalogue::instance().problems(), testing::IsEmpty());
-    const QRegularExpression byPrefix(R"re("((?:TaskDialog|String_Talvo|IDS|Failure|IDD|Dialog_Talvo|Bitmap)_\w*[^\W_])")re");
+    const QRegularExpression byPrefix(
+        R"re("((?:TaskDialog|String_Talvo|IDS|Failure|IDD|Dialog_Talvo|Bitmap)_\w*[^\W_])")re");
     const QRegularExpression byType(R"re(\bResourceId\s*\w*\s*[({]\s*"(\w+)"\s*[,)}])re");
 
     int seen = 0;
     for (const Source& source : programSources()) {
         for (const QRegularExpression& pattern : {byPrefix, byType}) {
             for (const auto& match : pattern.globalMatch(source.code)) {
-                EXPECT_TRUE(resourceExists(match.captured(1))) << match.captured(1).toStdString() << " in " << source.path;
+                EXPECT_TRUE(resourceExists(match.captured(1)))
+                    << match.captured(1).toStdString() << " in " << source.path;
                 ++seen;
             }
         }
@@ -136,7 +139,8 @@ TEST(ResourceUse, TextsAreFilledWithAsManyArgumentsAsTheyHavePlaceholders)
             if (arguments.front().contains("StdMessage"))
                 continue;
             qsizetype given = 0;
-            while (given + 1 < arguments.size() && (match.captured(1) == "formatRes" || !arguments[given + 1].contains(style)))
+            while (given + 1 < arguments.size() &&
+                   (match.captured(1) == "formatRes" || !arguments[given + 1].contains(style)))
                 ++given;
             for (const QString& id : idsIn(arguments.front(), source.code)) {
                 const auto* entry = findText(id);

@@ -86,7 +86,8 @@ TEST(IssueReport, TheLookupNamesTheAssigneeUnlessItFailsOrStaysSilent)
         });
     });
     getOptionsForWrite()->writeProfileString("Addresses", "IssueTracker", "https://bugs.example");
-    getOptionsForWrite()->writeProfileString("Addresses", "UserLookup", AString::format("http://127.0.0.1:%d", server.serverPort()));
+    getOptionsForWrite()->writeProfileString("Addresses", "UserLookup",
+                                             AString::format("http://127.0.0.1:%d", server.serverPort()));
 
     const std::pair<const char*, const char*> cases[] = {
         {"HTTP/1.0 200 OK\r\n\r\nada,Ada L", "=ada"},

@@ -69,8 +69,10 @@ private:
 
 TEST_F(PromptHooks, EveryHookIsInstalledShowsAllItsTextsAndTakesEscapeForNo)
 {
-    const Set<std::string> servedElsewhere{"isUIFaceSelectionEnabled", "promptUserForSSOLogin", "handleModelServerStateError",
-        "reportServerModelOrFolderNotFound", "reportServerPermissionException", "reportServerPermissionFileFormatException"};
+    const Set<std::string> servedElsewhere{
+        "isUIFaceSelectionEnabled",        "promptUserForSSOLogin",
+        "handleModelServerStateError",     "reportServerModelOrFolderNotFound",
+        "reportServerPermissionException", "reportServerPermissionFileFormatException"};
     const auto check = [&](const std::string& name, const auto& hook) {
         if (servedElsewhere.contains(name))
             return;
@@ -98,15 +100,28 @@ TEST_F(PromptHooks, ButtonsMeanWhatTheModelExpects)
         bool warnsOfStrange = false;
     };
     const Case cases[] = {
-        {[] { return UIHook::askCantModifyImport("f"); }, {{Choice1, Retry}, {Choice2, Ignore}, {Choice3, Abort}, {strange, Retry}}, true},
-        {[] { return int(UIHook::askImport_Family_Types_Type_Already_Exists()); }, {{Choice1, 0}, {Choice2, 1}, {Choice3, 2}, {Cancel, 3}, {strange, 0}}, true},
+        {[] { return UIHook::askCantModifyImport("f"); },
+         {{Choice1, Retry}, {Choice2, Ignore}, {Choice3, Abort}, {strange, Retry}},
+         true},
+        {[] { return int(UIHook::askImport_Family_Types_Type_Already_Exists()); },
+         {{Choice1, 0}, {Choice2, 1}, {Choice3, 2}, {Cancel, 3}, {strange, 0}},
+         true},
         {[] { return UIHook::askQueryOverwriteCentralModel("m"); }, {{Choice1, No}, {Choice2, Yes}, {strange, Cancel}}},
-        {[] { return int(UIHook::askReplaceSpareSpaceChoice(true, "p")); }, {{Choice1, 0}, {Choice2, 1}, {Choice3, 2}, {Cancel, 2}, {strange, 2}}, true},
-        {[] { return int(UIHook::askSaveModifiedLinkChoice("f")); }, {{Cancel, 0}, {Choice1, 1}, {Choice2, 2}, {Choice3, 3}, {strange, 0}}, true},
-        {[&] { return int(UIHook::askToResolveServerDisparity(service, {})); }, {{Cancel, 0}, {Choice1, 1}, {strange, 1}}, true},
-        {[&] { return UIHook::confirmSignedAddIn("f", "p", "d", "a", "t", viewer, false); }, {{Choice1, Yes}, {Choice2, No}, {strange, Cancel}}},
-        {[] { return UIHook::confirmUnsignedAddIn("f", "p", "d", false); }, {{Choice1, Ok}, {Choice2, Yes}, {Choice3, No}, {Cancel, Cancel}}},
-        {[] { return UIHook::confirmInvalidSignatureAddIn("f", "p", "d", false); }, {{Choice1, Yes}, {Choice2, No}, {Cancel, Cancel}}},
+        {[] { return int(UIHook::askReplaceSpareSpaceChoice(true, "p")); },
+         {{Choice1, 0}, {Choice2, 1}, {Choice3, 2}, {Cancel, 2}, {strange, 2}},
+         true},
+        {[] { return int(UIHook::askSaveModifiedLinkChoice("f")); },
+         {{Cancel, 0}, {Choice1, 1}, {Choice2, 2}, {Choice3, 3}, {strange, 0}},
+         true},
+        {[&] { return int(UIHook::askToResolveServerDisparity(service, {})); },
+         {{Cancel, 0}, {Choice1, 1}, {strange, 1}},
+         true},
+        {[&] { return UIHook::confirmSignedAddIn("f", "p", "d", "a", "t", viewer, false); },
+         {{Choice1, Yes}, {Choice2, No}, {strange, Cancel}}},
+        {[] { return UIHook::confirmUnsignedAddIn("f", "p", "d", false); },
+         {{Choice1, Ok}, {Choice2, Yes}, {Choice3, No}, {Cancel, Cancel}}},
+        {[] { return UIHook::confirmInvalidSignatureAddIn("f", "p", "d", false); },
+         {{Choice1, Yes}, {Choice2, No}, {Cancel, Cancel}}},
         {[] { return UIHook::askQueryOverwrite("f"); }, {{Yes, Yes}, {No, No}}},
         {[] { return UIHook::confirmBackupFailed("f"); }, {{Yes, true}}},
         {[] { return UIHook::confirmCantOpenFile("f"); }, {{Ok, true}}},
@@ -256,7 +271,9 @@ TEST_F(PromptHooks, AViewNameMustBeWellFormedAndFree)
         };
     };
     AString name;
-    const auto ask = [&] { return UIHook::confirmNameInDBView3DLockingHelper("3D", "", nullptr, {}, {}, &name, document.get(), &view); };
+    const auto ask = [&] {
+        return UIHook::confirmNameInDBView3DLockingHelper("3D", "", nullptr, {}, {}, &name, document.get(), &view);
+    };
     dialogs.answer(type("a|b")).answer(type("Taken")).press(Ok).answer(type(" Free "));
     EXPECT_FALSE(ask());
     EXPECT_FALSE(ask());
