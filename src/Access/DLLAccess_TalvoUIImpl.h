@@ -8,6 +8,17 @@ namespace tlv {
 /// for the area it leads into.
 class DLLAccess_TalvoUIImpl final : public DLLAccess_TalvoUI {
 public:
+    // SelectionAccess.cpp
+    void clearModScopeOnException(ADocument* document, const ApplicationException& exception) override;
+    int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
+                                                   Arr<ElementId>* out) override;
+
+    // EditModeAccess.cpp
+    void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) override;
+    void onEditModeDeactivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* next) override;
+    CoreId getEditModeToolbarId(EditModeMgr* manager, const ADocument* document) override;
+    void updateEditModeToolbarAndMenu(EditModeMgr* manager, const ADocument* document) override;
+
     // CommandAccess.cpp
     bool onElementCommand(CanvasInterface* canvas, const Pick* pick, CoreId command,
                           std::shared_ptr<Editor>* editorOut) override;

@@ -10,7 +10,6 @@
 namespace tlv {
 
 class DocumentChangedEventArgs;
-class Editor;
 class ModScopeTransients;
 class SelectionUIController;
 
@@ -114,13 +113,15 @@ private:
     void freezeSelectionChangedEvents();
     void unFreezeSelectionChangedEvents();
 
-    Err updateTempElementsImpl(TempElemUpdateContext context);
-    Err forceUpdateTempElements(ElementId view, const GView* gView, RestrictTempElemCreation restriction,
-                                const Arr<ElementId>* additional = nullptr);
+    Err forceUpdateTempElements(ElementId view, const GView* gView, RestrictTempElemCreation restriction);
+    /// Takes what the context leaves out from the document's active view.
+    void updateTempElementsImpl(TempElemUpdateContext context);
+    void rebuildTempElements(TempElemUpdateContext context);
     void removeUnselectablePicks();
     bool updateExternalDataInstancesGraphics(bool forClear);
 
     void clearAfterUndo();
+    void clearRegenSteps();
     void onElementsDeletion(const Arr<ElementId>& deleted);
 
     ADocument* const m_document;

@@ -35,6 +35,9 @@ public:
     static TransactionStatus deprecatedFinishUndoMgrTransactionGroupMSc(ADocument* document,
                                                                         const TransactionIdentity& identity,
                                                                         EoaType type, bool clearModScope);
+
+private:
+    struct Holder;
 };
 
 } // namespace tlv

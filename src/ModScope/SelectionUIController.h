@@ -46,6 +46,7 @@ public:
 private:
     friend class DisableUpdateUIWhileChangingTheObject;
     friend class ModScope;
+    friend class ModScopeObservers;
     friend class SelectionUIObservers;
 
     struct Bar {

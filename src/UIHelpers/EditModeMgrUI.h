@@ -32,6 +32,8 @@ public:
 
     /// Null when the mode leaves picking as it is. The filter outlives the helper.
     const PickFilter* getPickFilter() const { return getPickFilter_(); }
+    /// That of the mode that runs in the document, if any.
+    static const PickFilter* getActivePickFilter(const ADocument* document);
 
     void initGStyleOverrider(const ADocument* document, GMultiStyleOverrider* overrider) const;
     /// These two bracket a redraw, in which `faintWhileEditing` is asked of many elements.

@@ -6,6 +6,7 @@
 #include "JournalPlayer.h"
 #include "JournalRecorder.h"
 #include "JournalVersion.h"
+#include "JournalTimer.h"
 
 #include <cerrno>
 #include <cstring>
@@ -52,6 +53,7 @@ Err ManageJournals::startRecording(const FilePath& path)
 
 void ManageJournals::stopRecording()
 {
+    JournalTimer::reportAll();
     writeLine(journalEndName);
     m_state->recorder.close();
     AutoName::setRecordingJournalName({});

@@ -11,8 +11,10 @@ namespace tlv {
 
 class ActionUI;
 class ADocument;
+class ApplicationException;
 class CanvasInterface;
 class DBView;
+class EditModeMgr;
 class Editor;
 class GView;
 class Pick;
@@ -40,6 +42,18 @@ public:
     /// Runs the command on each element, all or nothing, as one undo step.
     virtual bool onMultiElementCommand(ADocument* document, DBView* view, const GView* gView, CoreId command,
                                        const Arr<ElementId>& ids) = 0;
+
+    // Selection.
+    virtual void clearModScopeOnException(ADocument* document, const ApplicationException& exception) = 0;
+    virtual int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
+                                                   Arr<ElementId>* out) = 0;
+
+    // Edit modes.
+    virtual void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) = 0;
+    virtual void onEditModeDeactivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* next) = 0;
+    /// Zero for a mode without a toolbar; invalid for no mode.
+    virtual CoreId getEditModeToolbarId(EditModeMgr* manager, const ADocument* document) = 0;
+    virtual void updateEditModeToolbarAndMenu(EditModeMgr* manager, const ADocument* document) = 0;
 
     // Sketch galleries.
     virtual bool commandsHaveIdenticalSketchRegistryGroups(CoreId first, CoreId second) = 0;

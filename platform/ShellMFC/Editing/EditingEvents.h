@@ -19,6 +19,8 @@ public:
     {
     }
 
+    ADocument* getDocument() const { return document; }
+
     ADocument* document;
     DBView* view;
     ADocument* previousDocument;
@@ -34,6 +36,8 @@ public:
     static constexpr CoreId none{0};
 
     ActiveCommandChanged(ADocument* document, CoreId command) : document(document), command(command) {}
+
+    ADocument* getDocument() const { return document; }
 
     ADocument* document;
     /// The view editor's command while one runs, else the document editor's.

@@ -6,8 +6,29 @@
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Transactions/Transaction.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
 
 namespace tlv {
+namespace {
+
+/// The command that an edit mode of the document runs whenever it has no other tool.
+struct DocRestartAction {
+    CoreId command;
+};
+
+void tellEditModesOfSwitch(ADocument* from, ADocument* to)
+{
+    DLLAccess_TalvoUI* library = DLLAccess_TalvoUI::getInstance();
+    if (!library || from == to)
+        return;
+    for (EditModeMgr* manager : EditModeMgr::collectAll(from))
+        library->onEditModeDeactivateDoc(manager, from, to);
+    for (EditModeMgr* manager : EditModeMgr::collectAll(to))
+        library->onEditModeActivateDoc(manager, to, from);
+}
+
+} // namespace
 
 ManageEditing::Impl::Impl() : docEditors([this] { onEditorEnded(); }), viewEditors([this] { onEditorEnded(); }) {}
 
@@ -41,6 +62,12 @@ void ManageEditing::Impl::startIdleEditor()
         return;
     runsIdleEditor = true;
     docEditors.start(idleEditorFactory(*activeDocument()), activeDocument(), Cmd::Modify, nullptr);
+    if (auto* restart = activeDocument()->findService<DocRestartAction>()) {
+        if (!EditModeMgr::inEditMode(activeDocument()))
+            restart->command = {};
+        else if (restart->command.isValid())
+            postedCommands.push_back(restart->command);
+    }
 }
 
 void ManageEditing::Impl::endTool()
@@ -169,6 +196,11 @@ ManageEditing::IdleEditorFactory ManageEditing::setIdleEditorFactory(IdleEditorF
     return std::exchange(m_impl->idleEditorFactory, std::move(factory));
 }
 
+void ManageEditing::setDocRestartActionPrivileged(ADocument* document, CoreId command)
+{
+    document->service<DocRestartAction>().command = command;
+}
+
 void ManageEditing::startDocEditor(ADocument* document, std::shared_ptr<Editor> editor, CoreId command)
 {
     m_impl->change([&] {
@@ -250,6 +282,7 @@ void ManageEditing::onCanvasActivated(CanvasInterface* canvas)
         if (canvas)
             canvas->getADocument()->setActiveViewId(canvas->getDBViewId());
         m_impl->refreshFrame();
+        tellEditModesOfSwitch(previousDocument, getActiveDocument());
         ViewActivatedEventArgs(getActiveDocument(), getActiveDBView(), previousDocument, previousView).raise();
     });
 }

@@ -51,6 +51,8 @@ public:
 
     /// Installs the maker of the editor that runs when no other does, and answers the one it replaces.
     IdleEditorFactory setIdleEditorFactory(IdleEditorFactory factory);
+    /// Until the document leaves its edit mode, `command` is run whenever the idle editor would take over.
+    void setDocRestartActionPrivileged(ADocument* document, CoreId command);
 
     /// Runs a command that the user gave: journals it, then does as `sendCommand`.
     CommandOutcome executeCommand(CoreId command);

@@ -11,6 +11,7 @@
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 
 #include <array>
 
@@ -86,6 +87,8 @@ void ManageEditing::Impl::recover(ApplicationException& exception)
     FYI::reportError("An exception ended the operation: " + exception.getMessage(), JournalErrorSeverity::Severe);
     exceptionOutOf([&] {
         if (ADocument* document = activeDocument()) {
+            if (DLLAccess_TalvoUI* library = DLLAccess_TalvoUI::getInstance())
+                library->clearModScopeOnException(document, exception);
             document->updateAllViews();
         }
     });

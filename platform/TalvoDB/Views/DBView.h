@@ -8,6 +8,7 @@
 namespace tlv {
 
 class GScene;
+class Selection;
 class Viewer;
 
 enum class CameraChange { Temporary, Saved };
@@ -93,6 +94,8 @@ public:
 
     /// The box around what the view shows, in the coordinates of its camera's frame; empty when it shows nothing.
     Outline getDraftOutline() const;
+    /// Lets a view that selects some elements only together amend a selection made in it.
+    virtual void expandSelection(Selection&) const {}
 
     const ParamTable& parameters() const override;
     bool isValidParam(ElementId parameter, const ParamStorage& value) const override;

@@ -92,10 +92,15 @@ void Viewer::setVisibleCamera(ADocument& document, ElementId viewer)
     document.updateAllViews();
 }
 
+ElementId Viewer::getVisibleCamera(const ADocument& document)
+{
+    const auto* visible = document.findService<VisibleCamera>();
+    return visible ? visible->viewer : ElementId();
+}
+
 bool Viewer::appearanceFollowsCamera() const
 {
-    const auto* visible = getDocument() ? getDocument()->findService<VisibleCamera>() : nullptr;
-    return visible && visible->viewer == getId();
+    return getDocument() && getVisibleCamera(*getDocument()) == getId();
 }
 
 void Viewer::changeViewerAppearance()
@@ -129,6 +134,7 @@ void Viewer3d::visitFields(FieldVisitor& visit)
 {
     Viewer::visitFields(visit);
     visit("locked", m_locked);
+    visit("path", m_path);
 }
 
 } // namespace tlv

@@ -4,6 +4,7 @@
 #include "DrawKernel/View/Camera.h"
 #include "TalvoDB/Elements/Element.h"
 #include "TalvoDB/Views/BoundedSpace.h"
+#include "TalvoDB/Views/WalkthroughPath.h"
 
 namespace tlv {
 
@@ -44,6 +45,7 @@ public:
 
     /// Shows the camera in the document's plans, in place of any other; an invalid id shows none.
     static void setVisibleCamera(ADocument& document, ElementId viewer);
+    static ElementId getVisibleCamera(const ADocument& document);
     /// Whether other views show this camera, so that they must be told when it moves.
     bool appearanceFollowsCamera() const;
     /// Brings the camera's picture in other views up to date.
@@ -69,10 +71,15 @@ public:
     bool is3DViewLocked() const { return m_locked; }
     void set3DViewLocked(bool locked) { modify(m_locked, locked); }
 
+    /// Null unless the view is a walkthrough.
+    const WalkthroughPath* getWalkthroughPath() const { return m_path ? &*m_path : nullptr; }
+    void setWalkthroughPath(const WalkthroughPath& path) { modify(m_path, path); }
+
     void visitFields(FieldVisitor& visit) override;
 
 private:
     bool m_locked = false;
+    std::optional<WalkthroughPath> m_path;
 };
 
 inline constexpr Fact<bool> viewerIsReference{"viewerIsReference"};

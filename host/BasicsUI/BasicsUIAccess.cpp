@@ -1,0 +1,31 @@
+#include "ShellMFC/Siblings/DLLAccess_BasicsUI.h"
+
+#include "DrawKernel/Picks/PickFilter.h"
+#include "SelectionTransients.h"
+#include "TalvoDB/Elements/Element.h"
+
+namespace tlv {
+namespace {
+
+class SelectAllInViewFilter final : public PickFilter {
+public:
+    bool allowElement(const Element* element) override { return element && !element->isTransient(); }
+};
+
+class BasicsUIAccess final : public DLLAccess_BasicsUI {
+public:
+    Owner<ModScopeTransients> createModScopeTransients(ADocument& document) override
+    {
+        return std::make_unique<SelectionTransients>(document);
+    }
+
+    Owner<PickFilter> createSelectAllInViewFilter(const ADocument&, const DBView&) override
+    {
+        return std::make_unique<SelectAllInViewFilter>();
+    }
+};
+
+BasicsUIAccess basicsUIAccess;
+
+} // namespace
+} // namespace tlv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
+#include "ShapeKit/XYZ.h"
+
+namespace tlv {
+
+class ADocument;
+class FieldVisitor;
+class Viewer3d;
+
+/// The way along which the camera of a walkthrough travels.
+struct WalkthroughPath {
+    Arr<XYZ> keyPoints;
+
+    void visitFields(FieldVisitor& visit);
+};
+
+} // namespace tlv

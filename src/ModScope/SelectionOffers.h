@@ -1,0 +1,26 @@
+#pragma once
+
+#include "GetDialogBars.h"
+#include "GetModScopeParametersProviderInfo.h"
+
+namespace tlv {
+
+class ModScope;
+
+struct WantedDialogBar {
+    DialogBarFactory factory;
+    ElementId broughtBy;
+};
+
+/// What the elements of a selection have in common to offer around the canvas.
+struct SelectionOffers {
+    /// Linear in the selection. Empty when the active view allows no editing of it.
+    static SelectionOffers collect(const ModScope& scope);
+
+    Arr<WantedDialogBar> bars;
+    Set<ElementId> selected;
+    bool hasPartPicks = false;
+    Arr<ModScopeParametersProviderInfo> providers;
+};
+
+} // namespace tlv
