@@ -37,7 +37,8 @@ void SelectionTransients::rebuild(const Selection& selection, const TempElemUpda
 
     const bool isMultiple = selection.size() > 1;
     if (hasAny(context.restriction, RestrictTempElemCreation::NoControls) ||
-        !m_document.getElement<DBView>(*context.viewId) || (isMultiple && !unrestricted && !controlsWantedOnMultiSelect()))
+        !m_document.getElement<DBView>(*context.viewId) ||
+        (isMultiple && !unrestricted && !controlsWantedOnMultiSelect()))
         return;
     if (!m_selectionIsOne)
         createOwnControls(selection, context);

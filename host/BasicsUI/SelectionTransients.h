@@ -6,7 +6,8 @@ namespace tlv {
 
 /// Has the `DMHelper` of each selected element create its controls, and says what is highlighted along with it.
 ///
-/// Several selected elements show controls only when the user has opted for that, and a large selection only on request.
+/// Several selected elements show controls only when the user has opted for that, and a large selection only on
+/// request.
 class SelectionTransients final : public ModScopeTransients {
 public:
     static constexpr int maxPicksWithControls = 50;

@@ -11,7 +11,7 @@ public:
     // SelectionAccess.cpp
     void clearModScopeOnException(ADocument* document, const ApplicationException& exception) override;
     int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
-                                                   Arr<ElementId>* out) override;
+                                           Arr<ElementId>* out) override;
 
     // EditModeAccess.cpp
     void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) override;

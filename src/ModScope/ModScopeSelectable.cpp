@@ -35,8 +35,10 @@ bool isLegend(const DBView* view)
 class SelectionRules {
 public:
     SelectionRules(const ADocument& document, bool checkDesignOption, ElementId view, bool viewSpecific)
-        : m_document(document), m_stateFilter(const_cast<PickFilter*>(EditModeMgrUI::getActivePickFilter(&document))),
-          m_activeOption(checkDesignOption ? DesignOptionMgr::of(document).getActiveOption() : ElementId()), m_view(view),
+        : m_document(document),
+          m_stateFilter(const_cast<PickFilter*>(EditModeMgrUI::getActivePickFilter(&document))),
+          m_activeOption(checkDesignOption ? DesignOptionMgr::of(document).getActiveOption() : ElementId()),
+          m_view(view),
           m_viewSpecific(viewSpecific)
     {
     }

@@ -9,10 +9,10 @@
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Families/FamilyHelper.h"
 #include "TalvoDB/Selection/SelectionFacts.h"
-#include "TalvoDB/Views/DBView.h"
-#include "TalvoDB/Views/Viewer.h"
 #include "TalvoDB/Views/AssemblyViews.h"
+#include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/PerspectiveEditing.h"
+#include "TalvoDB/Views/Viewer.h"
 
 #include <algorithm>
 
@@ -98,8 +98,7 @@ bool activeViewAllowsEditing(const ADocument& document, const Arr<ElementId>& el
     const DBView* view = canvas ? canvas->getDBView() : nullptr;
     if (!view)
         return true;
-    if (!EditModeMgr::inEditMode(&document) &&
-        containsAssemblyMemberOfAssemblyView(elements, view))
+    if (!EditModeMgr::inEditMode(&document) && containsAssemblyMemberOfAssemblyView(elements, view))
         return false;
     return !canvas->getGView()->isPerspective() || perspectiveAllowsEditing(document, *view, selected);
 }

@@ -20,13 +20,13 @@ struct SelectionSetting {
 
 /// In the order of the flags.
 constexpr SelectionSetting selectionSettings[] = {
-    {"AllowFaceSelection", false}, {"AllowLinkSelection", true},   {"AllowUnderlaySelection", false},
-    {"AllowPressAndDrag", true},   {"AllowPinnedSelection", true}, {"ActivateControlsAndDimensionsOnMultiSelect", false},
+    {"AllowFaceSelection", false},     {"AllowLinkSelection", true},
+    {"AllowUnderlaySelection", false}, {"AllowPressAndDrag", true},
+    {"AllowPinnedSelection", true},    {"ActivateControlsAndDimensionsOnMultiSelect", false},
 };
 
-const RegisterOptionsBundle selectionBundle{[]() -> Owner<OptionsBundle> {
-    return std::make_unique<SelectionUIOptions>();
-}};
+const RegisterOptionsBundle selectionBundle{
+    []() -> Owner<OptionsBundle> { return std::make_unique<SelectionUIOptions>(); }};
 
 bool isFaceSelectionOn()
 {

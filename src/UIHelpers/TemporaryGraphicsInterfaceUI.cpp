@@ -27,7 +27,8 @@ std::array<Editor*, 2> activeEditors()
 const Element* singleSelectedElement(const ADocument* document)
 {
     const ModScope* scope = ModScopeUtil::getModScopeOrNull(document);
-    if (!scope || document->getPasteModeState() >= PasteModeState::Placed || scope->size() != 1 || scope->hasPartPicks())
+    if (!scope || document->getPasteModeState() >= PasteModeState::Placed || scope->size() != 1 ||
+        scope->hasPartPicks())
         return nullptr;
     return document->getElement(scope->getPick(0)->getElementId());
 }
@@ -70,7 +71,10 @@ public:
     }
 
 private:
-    const EditModeMgr* manager() const { return m_document ? m_document->getElement<EditModeMgr>(m_managerId) : nullptr; }
+    const EditModeMgr* manager() const
+    {
+        return m_document ? m_document->getElement<EditModeMgr>(m_managerId) : nullptr;
+    }
 
     ProxyLink<ADocument> m_document;
     ElementId m_managerId;

@@ -5,8 +5,8 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "JournalPlayer.h"
 #include "JournalRecorder.h"
-#include "JournalVersion.h"
 #include "JournalTimer.h"
+#include "JournalVersion.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,11 +3,11 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "EditingEvents.h"
 #include "Editor.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "TalvoDB/Document/ADocument.h"
-#include "TalvoDB/Transactions/Transaction.h"
-#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "TalvoDB/EditModes/EditModeMgr.h"
+#include "TalvoDB/Transactions/Transaction.h"
 
 namespace tlv {
 namespace {

@@ -7,11 +7,11 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "EditingEvents.h"
 #include "Editor.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "TalvoDB/Document/ADocument.h"
-#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 
 #include <array>
 

@@ -122,7 +122,8 @@ TEST(Journal, ARecordingStartsWithTheDirectivesAndTakesEachPlayedRecordOnce)
 
     const RecordedJournal recording;
     PlayedJournal("TestStep x=1").playAll();
-    EXPECT_EQ(recording.text(), "TestOption true\nTestStep x=1\n");
+    EXPECT_EQ(recording.opening(), "TestOption true\n");
+    EXPECT_EQ(recording.text(), "TestStep x=1\n");
     EXPECT_TRUE(ManageJournals::isBeingRecorded(ManageJournals::instance().recordingPath()));
 }
 

@@ -42,6 +42,7 @@ RecordedJournal::RecordedJournal()
 {
     EXPECT_TRUE(succeeded(ManageJournals::instance().onCommandRecord()));
     m_path = ManageJournals::instance().recordingPath();
+    m_opening = text();
 }
 
 RecordedJournal::~RecordedJournal()
@@ -52,7 +53,7 @@ RecordedJournal::~RecordedJournal()
 std::string RecordedJournal::text() const
 {
     const std::string whole = FileUtil::readFile(m_path).value_or("");
-    return whole.substr(whole.find('\n') + 1);
+    return whole.substr(whole.find('\n') + 1 + m_opening.size());
 }
 
 } // namespace tlv

@@ -27,11 +27,14 @@ public:
     RecordedJournal();
     ~RecordedJournal();
 
-    /// Everything written after the heading, comments included.
+    /// The directives with which the journal began.
+    const std::string& opening() const { return m_opening; }
+    /// Everything written since, comments included.
     std::string text() const;
 
 private:
     AString m_path;
+    std::string m_opening;
 };
 
 } // namespace tlv
