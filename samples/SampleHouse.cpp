@@ -30,7 +30,7 @@ namespace {
 constexpr double houseWidth = 12;
 constexpr double houseDepth = 8;
 constexpr double storeyHeight = 3;
-constexpr double upperWallHeight = 2.6;
+constexpr double upperWallHeight = 2.9;
 constexpr double outerWallThickness = 0.3;
 constexpr double slabThickness = 0.25;
 constexpr double roofPitch = 32;
@@ -42,9 +42,9 @@ constexpr double crossWall = 4.6;
 constexpr double innerFace = outerWallThickness / 2;
 
 constexpr Color oak = Color::rgb(0xc9a06a);
-constexpr Color larch = Color::rgb(0xc08f5c);
+constexpr Color larch = Color::rgb(0xdcab74);
 constexpr Color charcoal = Color::rgb(0x454b52);
-constexpr Color offWhite = Color::rgb(0xf3f0e9);
+constexpr Color offWhite = Color::rgb(0xfffcf5);
 
 constexpr XYZ at(double x, double y, double z = 0)
 {
@@ -249,7 +249,7 @@ private:
             return m_document.add<IndependentTag>(type, m_house.groundPlan, tagged, offset).getId();
         };
         m_house.frontDoorTag = tag(doorTag, m_house.frontDoor, at(0, -0.65));
-        tag(doorTag, terraceDoor, at(0.7, 0));
+        tag(doorTag, terraceDoor, at(1, 0));
         tag(windowTag, m_house.livingWindow, at(0, -0.65));
         tag(windowTag, studyWindow, at(0, -0.65));
     }
@@ -286,7 +286,7 @@ private:
                        {m_window, east, 2.3},       {m_window, east, 5.9},       {m_window, north, 9.4},
                        {m_smallWindow, north, 4.9}, {m_smallWindow, west, 6.3},  {m_window, west, 2.3}};
         for (const auto& [type, host, position] : windows)
-            insert(*type, *host, position, 0.7);
+            insert(*type, *host, position, 0.8);
     }
 
     void addFloorsAndRoofs()
@@ -390,7 +390,7 @@ private:
     void addGarden()
     {
         Floor& lawn =
-            siteSlab("Lawn", 0.3, Color::rgb(0xa3bb85), 0, Face::rectangle(at(-5, -5), at(18.5, 11.5)), groundHeight);
+            siteSlab("Lawn", 0.3, Color::rgb(0xa3bb85), 0, Face::rectangle(at(-5.2, -5), at(18.6, 11.7)), groundHeight);
         lawn.setPinned(true);
         m_house.lawn = lawn.getId();
         siteSlab("Paving", 0.05, Color::rgb(0xd6d1c5), 0.6, Face::rectangle(at(4.4, -5), at(5.8, -1.5)),
@@ -400,7 +400,7 @@ private:
         const auto& apple = symbol(CAT_Planting, "Apple Tree", FamilyForm::Tree, {3, 3, 4.2}, Color::rgb(0x8cae5f));
         const auto& shrub = symbol(CAT_Planting, "Shrub", FamilyForm::Tree, {1.1, 1.1, 1.1}, Color::rgb(0x5d8a56));
         constexpr double sunken = groundHeight - 0.3;
-        place(m_house.groundLevel, {{lime, at(-2.9, 9, groundHeight), 20},
+        place(m_house.groundLevel, {{lime, at(-2.6, 9.1, groundHeight), 20},
                                     {lime, at(16, 9.2, groundHeight), 130},
                                     {apple, at(-3, -2.6, groundHeight), 70},
                                     {shrub, at(0.8, -1.1, sunken)},
@@ -462,7 +462,7 @@ private:
         for (const ElementId id : {m_house.view3d, m_house.optionView}) {
             auto* view = m_document.getElement<DBView>(id);
             view->setViewScale(150);
-            view->setCamera({.eye = {0.8, -1, 0.5}, .up = XYZ::basisZ()});
+            view->setCamera({.eye = {0.75, -1, 0.4}, .up = XYZ::basisZ()});
         }
         for (const ElementId id : m_document.getAllDBViews())
             m_document.getElement<DBView>(id)->fitCamera();
@@ -481,7 +481,8 @@ private:
             return m_document.add<Viewport>(type, sheet, *m_document.getElement<DBView>(view), center).getId();
         };
         m_house.planViewport = show(m_house.groundPlan, 165, 318);
-        show(m_house.upperPlan, 445, 318);
+        Element& upper = *m_document.getElement(show(m_house.upperPlan, 445, 318));
+        upper.move({0, m_document.getElement(m_house.planViewport)->getLocation()->y - upper.getLocation()->y, 0});
         show(m_house.view3d, 430, 140);
         show(m_house.sitePlan, 150, 140);
     }

@@ -5,6 +5,7 @@
 #include "Level.h"
 #include "ShapeKit/Trf.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Graphics/SolidGraphics.h"
 #include "TalvoDB/Parameters/ParamTable.h"
 #include "TalvoDB/Views/DBView.h"
@@ -91,7 +92,7 @@ bool HostObject::isValidParam(ElementId parameter, const ParamStorage& value) co
 void HostObject::visitFields(FieldVisitor& visit)
 {
     Element::visitFields(visit);
-    visit("baseOffset", m_baseOffset);
+    visitCoordinate(visit, "baseOffset", m_baseOffset);
 }
 
 Trf flattened(const Trf& trf)

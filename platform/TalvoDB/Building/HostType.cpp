@@ -35,6 +35,7 @@ void HostType::visitFields(FieldVisitor& visit)
     visit("thickness", m_construction.thickness);
     visit("color", m_construction.color);
     visit("jointSpacing", m_construction.jointSpacing);
+    visit.require(m_construction.jointSpacing >= 0, "jointSpacing");
     visit.require(isBuildableLength(m_construction.thickness), "thickness");
 }
 

@@ -4,6 +4,7 @@
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
+#include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Parameters/ParamTable.h"
 
 namespace tlv {
@@ -41,7 +42,7 @@ bool Level::isValidParam(ElementId parameter, const ParamStorage& value) const
 void Level::visitFields(FieldVisitor& visit)
 {
     Element::visitFields(visit);
-    visit("elevation", m_elevation);
+    visitCoordinate(visit, "elevation", m_elevation);
 }
 
 bool isFreeName(const Element& element, const AString& name)

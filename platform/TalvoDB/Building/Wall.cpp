@@ -200,7 +200,7 @@ const ParamTable& Wall::parameters() const
 void Wall::Corner::visitFields(FieldVisitor& visit)
 {
     visit("neighbour", neighbour);
-    visit("mitre", mitre);
+    visitCoordinate(visit, "mitre", mitre);
 }
 
 void Wall::visitFields(FieldVisitor& visit)
@@ -208,7 +208,7 @@ void Wall::visitFields(FieldVisitor& visit)
     HostObject::visitFields(visit);
     visit("line", m_line);
     visit("height", m_height);
-    visit("gableHeight", m_gableHeight);
+    visitCoordinate(visit, "gableHeight", m_gableHeight);
     visit("startCorner", m_corners[AtStart]);
     visit("endCorner", m_corners[AtEnd]);
     visit.require(!m_line.direction().withZ(0).isZero(), "line");

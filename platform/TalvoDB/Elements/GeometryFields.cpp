@@ -7,17 +7,24 @@
 
 namespace tlv {
 
+void visitCoordinate(FieldVisitor& visit, const char* name, double& coordinate)
+{
+    constexpr double farthest = 1e15;
+    visit(name, coordinate);
+    visit.require(std::abs(coordinate) <= farthest, name);
+}
+
 void visitFields(FieldVisitor& visit, UV& point)
 {
-    visit("u", point.u);
-    visit("v", point.v);
+    visitCoordinate(visit, "u", point.u);
+    visitCoordinate(visit, "v", point.v);
 }
 
 void visitFields(FieldVisitor& visit, XYZ& point)
 {
-    visit("x", point.x);
-    visit("y", point.y);
-    visit("z", point.z);
+    visitCoordinate(visit, "x", point.x);
+    visitCoordinate(visit, "y", point.y);
+    visitCoordinate(visit, "z", point.z);
 }
 
 // The corners of an empty box are infinite, which no stored number is.

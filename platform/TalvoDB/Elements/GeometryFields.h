@@ -13,6 +13,9 @@ struct Segment;
 struct UV;
 struct XYZ;
 
+/// A coordinate or offset. One so large that geometry could overflow on it is refused.
+void visitCoordinate(FieldVisitor& visit, const char* name, double& coordinate);
+
 void visitFields(FieldVisitor& visit, UV& point);
 void visitFields(FieldVisitor& visit, XYZ& point);
 void visitFields(FieldVisitor& visit, Outline& box);

@@ -11,7 +11,7 @@ namespace {
 GNodePtr jointsOn(const Face& face, const Finish& finish, const GStyle& surface)
 {
     constexpr double mostJoints = 400;
-    if (finish.jointSpacing <= 0)
+    if (finish.jointSpacing < lengthTolerance)
         return nullptr;
 
     Outline reach;

@@ -39,7 +39,7 @@ constexpr GStyle planSurface(Color color)
 /// The joints between the boards or tiles of a surface in `style`.
 constexpr GStyle joints(GStyle style)
 {
-    style.line = mix(style.fill, ink, style.shaded ? 0.4 : 0.13);
+    style.line = mix(style.fill, ink, style.shaded ? 0.55 : 0.11);
     return style;
 }
 

@@ -4,7 +4,24 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "ViewScene.h"
 
+#include <algorithm>
+
 namespace tlv {
+namespace {
+
+Outline outlineSeenIn(const DBView& view, const Trf& frame)
+{
+    const Trf toFrame = frame.inverse();
+    const std::shared_ptr<GScene> scene = view.getScene();
+    Outline box;
+    for (const auto& [id, entry] : scene->entries()) {
+        if (!view.linked(id)->isTransient())
+            box.add(entry.outline.transformed(toFrame));
+    }
+    return box;
+}
+
+} // namespace
 
 void DBView::setCategoryHidden(ElementId category, bool hidden)
 {
@@ -42,19 +59,19 @@ GRepPtr DBView::getGRep_Impl(ElementId element) const
 
 Outline DBView::getDraftOutline() const
 {
-    const Trf toView = m_camera.frame().inverse();
-    Outline box;
-    for (const auto& [id, entry] : getScene()->entries()) {
-        if (!linked(id)->isTransient())
-            box.add(entry.outline.transformed(toView));
-    }
-    return box;
+    return outlineSeenIn(*this, m_camera.frame());
 }
 
 void DBView::fitCamera()
 {
     constexpr double usualAspect = 1.4;
+    constexpr double margin = 1.08;
     Camera camera = Camera::showing(getScene()->bounds(), m_camera.frame().zAxis, usualAspect);
+    // Seen at an angle, the box around everything is much larger than its contents.
+    if (const Outline seen = outlineSeenIn(*this, camera.frame()); seen.size().y > lengthTolerance) {
+        camera.windowCenter = {seen.center().x, seen.center().y};
+        camera.windowHeight = std::max(seen.size().y, seen.size().x / usualAspect) * margin;
+    }
     camera.perspective = m_camera.perspective;
     camera.crop = m_camera.crop;
     setCamera(camera);

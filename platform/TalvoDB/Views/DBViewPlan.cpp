@@ -3,6 +3,7 @@
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Elements/ElementFactory.h"
+#include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Parameters/ParamTable.h"
 
 namespace tlv {
@@ -35,7 +36,7 @@ const ParamTable& DBViewPlan::parameters() const
 void DBViewPlan::visitFields(FieldVisitor& visit)
 {
     DBView::visitFields(visit);
-    visit("cutHeight", m_cutHeight);
+    visitCoordinate(visit, "cutHeight", m_cutHeight);
 }
 
 } // namespace tlv
