@@ -1,1 +1,6 @@
-int main() {}
+#include "TalvoHost/Application/Program.h"
+
+int main(int argc, char** argv)
+{
+    return tlv::runProgram(argc, argv);
+}

@@ -1,0 +1,119 @@
+#include "Program.h"
+
+#include "Application.h"
+#include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Journal/ManageJournals.h"
+#include "Bedrock/Options/Options.h"
+#include "CommandLine.h"
+#include "OpenModel.h"
+#include "ShellMFC/Application/Idle.h"
+#include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "TalvoHost/MainWindow/MainWindow.h"
+#include "TalvoHost/Replay/Replay.h"
+#include "TalvoUI/Commands/ACommandRegistry.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace tlv {
+namespace {
+
+constexpr int usageError = 2;
+
+int failWith(const AString& reason)
+{
+    std::cerr << "talvo: " << reason.utf8() << '\n';
+    return EXIT_FAILURE;
+}
+
+int printText(const AString& text)
+{
+    return std::cout << text.utf8() << std::flush ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int dumpCommands()
+{
+    ADumpContext dump;
+    ACommandRegistry::dump(dump);
+    return printText(dump.text());
+}
+
+int reportJournalErrors()
+{
+    const Arr<JournalError>& errors = ManageJournals::instance().errors();
+    for (const JournalError& error : errors)
+        failWith(error.describe());
+    return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int runHidden(const FilePath& model)
+{
+    if (!model.empty()) {
+        if (const auto opened = openModelAtStart(model); !opened)
+            return failWith(opened.error());
+    }
+    processIdle();
+    return reportJournalErrors();
+}
+
+int runInteractively(const FilePath& model)
+{
+    if (!model.empty()) {
+        if (const auto opened = openModelAtStart(model); !opened) {
+            const ManageJournals::Mute nothingToReplay;
+            stdMessageBoxAsIs(opened.error(), MessageStyle::Error);
+        }
+    }
+    return QApplication::exec();
+}
+
+int runApplication(const CommandLine& line)
+{
+    Application application;
+    if (failed(ManageJournals::instance().onCommandRecord()))
+        failWith(AString::loadString(ResourceId("IDS_NO_JOURNAL_RECORDED")));
+    if (!line.hidden)
+        application.mainWindow().show();
+
+    if (line.journal.empty())
+        return line.hidden ? runHidden(line.model) : runInteractively(line.model);
+    replayJournal(line.journal.asAString());
+    return reportJournalErrors();
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int runProgram(int argc, char** argv)
+{
+    const auto line = CommandLine::parse(Arr<AString>(argv + 1, argv + argc));
+    const AString usage = AString::loadString(ResourceId("IDS_USAGE"));
+    if (!line) {
+        failWith(line.error() + "\n\n" + usage.trimmed());
+        return usageError;
+    }
+    if (line->help)
+        return printText(usage);
+    if (line->dumpCommands)
+        return dumpCommands();
+    if (!line->hidden && !hasDisplay())
+        return failWith(AString::loadString(ResourceId("IDS_NO_DISPLAY")));
+
+    // A replay must neither depend on the user's options nor change them.
+    if (!line->journal.empty())
+        getOptionsForWrite()->useProfile(Profile());
+
+    const Owner<QApplication> toolkit = startToolkit(line->hidden);
+    const int exitCode = runApplication(*line);
+    ManageJournals::instance().stopRecording();
+    return exitCode;
+}
+
+} // namespace tlv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Resources/CoreId.h"
+#include "Bedrock/Text/AString.h"
+
+namespace tlv {
+
+/// One row of resources/menus.json, which describes its keys.
+struct MenuRow {
+    enum class Kind { Separator, Command, Menu, List };
+    enum class Button { None, Toolbar, StatusBar };
+
+    Kind kind = Kind::Separator;
+    CoreId command;
+    /// The title of a menu, or the name of a list.
+    AString name;
+    AString icon;
+    Arr<AString> shortcuts;
+    Button button = Button::None;
+    /// Shown only while it is enabled.
+    bool contextual = false;
+    Arr<MenuRow> rows;
+};
+
+/// The menus of the menu bar. A row that names an unknown command is left out with a debug warning.
+Arr<MenuRow> loadCommandLayout();
+
+} // namespace tlv

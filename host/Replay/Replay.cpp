@@ -1,0 +1,42 @@
+#include "Replay.h"
+
+#include "Bedrock/Core/ScopeExit.h"
+#include "Bedrock/Journal/JournalPlayer.h"
+#include "Bedrock/Journal/ManageJournals.h"
+#include "ShellMFC/Application/Idle.h"
+
+#include <QCoreApplication>
+
+namespace tlv {
+namespace {
+
+/// Lets the program do what it would between two actions of a person: idle work, and painting.
+void pauseBetweenRecords()
+{
+    processIdle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+Err replayJournal(const AString& path)
+{
+    ManageJournals& journals = ManageJournals::instance();
+    if (const Err started = journals.startPlayback(path); failed(started))
+        return started;
+    const ScopeExit stop([&journals] { journals.stopPlayback(); });
+    return playRemainingRecords();
+}
+
+Err playRemainingRecords()
+{
+    const Arr<JournalError>& errors = ManageJournals::instance().errors();
+    const std::size_t errorsBefore = errors.size();
+    do
+        pauseBetweenRecords();
+    while (errors.size() == errorsBefore && FYI::filePlaying()->playNext());
+    return errors.size() == errorsBefore ? Err::Success : Err::Failure;
+}
+
+} // namespace tlv

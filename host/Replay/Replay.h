@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Bedrock/Core/Err.h"
+
+namespace tlv {
+
+class AString;
+
+/// Plays a journal up to its end or its first error. The errors are counted in `ManageJournals`.
+Err replayJournal(const AString& path);
+
+/// The same for the journal that is being played already.
+Err playRemainingRecords();
+
+} // namespace tlv
