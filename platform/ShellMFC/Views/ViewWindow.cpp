@@ -1,0 +1,128 @@
+#include "ViewWindow.h"
+
+#include "Bedrock/Journal/ManageJournals.h"
+#include "DrawKernel/View/GView.h"
+#include "ShellMFC/Application/Artwork.h"
+#include "ShellMFC/Application/ManageCommandLine.h"
+#include "ShellMFC/Canvas/Canvas.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Views/DBView.h"
+#include "ViewInputFilter.h"
+#include "ViewRecords.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace tlv {
+namespace {
+
+constexpr QSize standardViewSize{1280, 800};
+
+} // namespace
+
+ViewWindow::ViewWindow(DBView& view)
+    : m_document(*view.getDocument()), m_viewId(view.getId()), m_canvas(std::make_unique<Canvas>(view)),
+      m_page(new QWidget), m_widget(m_canvas->createWidget(m_page)), m_input(std::make_unique<ViewInputFilter>(*this))
+{
+    m_widget->setMouseTracking(true);
+    m_widget->setFocusPolicy(Qt::StrongFocus);
+    m_widget->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_page->setFocusProxy(m_widget);
+
+    if (!getGView()->isPerspective())
+        m_fittedCamera = getGView()->camera();
+    resizeView(standardViewSize);
+    if (ManageCommandLine::instance().runningHidden() || FYI::filePlaying())
+        m_fixedSize = standardViewSize;
+
+    m_viewChanged = m_canvas->viewChanged.connect([this] {
+        if (getActiveCanvasInterface() == this)
+            ManageEditing::instance().dispatchViewChanged();
+    });
+}
+
+ViewWindow::~ViewWindow()
+{
+    m_input.reset();
+    m_viewChanged.reset();
+    m_canvas.reset();
+    // The window may be closing in answer to an event that Qt is still delivering to these widgets.
+    if (m_page) {
+        m_page->hide();
+        m_page->deleteLater();
+    }
+}
+
+void ViewWindow::fixSize(int width, int height)
+{
+    m_fixedSize = QSize(width, height);
+    layOut();
+}
+
+void ViewWindow::layOut()
+{
+    const QSize size = m_fixedSize.value_or(m_page->size()).expandedTo({1, 1});
+    resizeView(size);
+    m_widget->move((m_page->width() - size.width()) / 2, (m_page->height() - size.height()) / 2);
+}
+
+void ViewWindow::resizeView(QSize size)
+{
+    GView& view = *getGView();
+    if (m_fittedCamera != view.camera())
+        m_fittedCamera.reset();
+    if (m_widget->size() == size && QSize(view.width(), view.height()) == size)
+        return;
+
+    m_widget->resize(size);
+    view.setSize(size.width(), size.height());
+    if (m_fittedCamera) {
+        m_canvas->zoomFit();
+        m_fittedCamera = view.camera();
+    }
+}
+
+void ViewWindow::journalSizeIfChanged()
+{
+    const QSize size(getGView()->width(), getGView()->height());
+    if (std::exchange(m_journaledSize, size) != size && getDBView())
+        ManageJournals::instance().record(viewSizeRecord(*getDBView(), size.width(), size.height()));
+}
+
+DBView* ViewWindow::getDBView() const
+{
+    return m_document.getElement<DBView>(m_viewId);
+}
+
+GView* ViewWindow::getGView() const
+{
+    return &m_canvas->getGView();
+}
+
+void ViewWindow::refresh()
+{
+    m_canvas->invalidate();
+}
+
+void ViewWindow::refreshOverlays()
+{
+    m_canvas->invalidateOverlays();
+}
+
+void ViewWindow::setFocus()
+{
+    // Hovering asks for the focus, so that Tab works; that must not interrupt typing elsewhere.
+    const auto* typedInto = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!typedInto || !typedInto->isModified())
+        m_widget->setFocus();
+}
+
+void ViewWindow::setCursor(const ResourceId& cursor)
+{
+    if (std::exchange(m_cursor, cursor) != cursor)
+        m_widget->setCursor(loadCursor(cursor));
+}
+
+} // namespace tlv
