@@ -65,8 +65,9 @@ QAction* newRowAction(const MenuRow& row, QWidget& owner)
     auto* action = new QAction(row.icon.empty() ? QIcon() : loadIcon(row.icon), {}, &owner);
     action->setData(row.command.value());
     // Queued, so that the menu has closed and the button has come up before the command opens a dialog.
-    QObject::connect(action, &QAction::triggered, owner.window(), [command = row.command] { runRowCommand(command); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        action, &QAction::triggered, owner.window(), [command = row.command] { runRowCommand(command); },
+        Qt::QueuedConnection);
     owner.addAction(action);
     return action;
 }
@@ -74,8 +75,9 @@ QAction* newRowAction(const MenuRow& row, QWidget& owner)
 void showRowState(QAction& action, const MenuRow& row, const ActionUI& ui)
 {
     const QString caption = toQString(ui.caption().value_or(row.command.getCoreString()));
-    const QString keys =
-        row.shortcuts.empty() ? QString() : QKeySequence(toQString(row.shortcuts.front())).toString(QKeySequence::NativeText);
+    const QString keys = row.shortcuts.empty()
+                             ? QString()
+                             : QKeySequence(toQString(row.shortcuts.front())).toString(QKeySequence::NativeText);
     action.setText(QString(caption).replace("&", "&&") + (keys.isEmpty() ? "" : "\t" + keys));
     action.setIconText(caption);
     action.setToolTip("<nobr>" + caption.toHtmlEscaped() + (keys.isEmpty() ? "" : " (" + keys + ")") + "</nobr>");
@@ -145,7 +147,7 @@ void hideNeedlessSeparators(const QToolBar& bar)
 } // namespace
 
 CommandBars::CommandBars(QMainWindow& window)
-    : m_window(window), m_toolbar(window.addToolBar({})), m_statusButtons(new QToolBar)
+    : m_window(window), m_toolbar(window.addToolBar(QString())), m_statusButtons(new QToolBar)
 {
     m_toolbar->setObjectName("toolbar");
     m_toolbar->setMovable(false);

@@ -98,7 +98,8 @@ QDockWidget* MainWindow::dock(const char* name) const
 void MainWindow::setStatusPrompt(const AString& prompt)
 {
     if (std::exchange(m_prompt, prompt) != prompt || m_promptLabel->text().isEmpty())
-        m_promptLabel->setText(toQString(prompt.empty() ? AString::loadString(ResourceId("IDS_STATUS_READY")) : prompt));
+        m_promptLabel->setText(
+            toQString(prompt.empty() ? AString::loadString(ResourceId("IDS_STATUS_READY")) : prompt));
 }
 
 void MainWindow::refreshUI()
@@ -175,9 +176,10 @@ void MainWindow::onIdle()
 void MainWindow::updateTitle()
 {
     const ADocument* document = ManageEditing::instance().getActiveDocument();
-    const AString title = document ? AString::formatRes(ResourceId("IDS_WINDOW_TITLE"),
-                                                        document->getTitleForDisplay() + (document->isModified() ? "*" : ""))
-                                   : AString::loadString(ResourceId("IDS_APP_TITLE"));
+    const AString title = document
+                              ? AString::formatRes(ResourceId("IDS_WINDOW_TITLE"),
+                                                   document->getTitleForDisplay() + (document->isModified() ? "*" : ""))
+                              : AString::loadString(ResourceId("IDS_APP_TITLE"));
     setWindowTitle(toQString(title));
 }
 

@@ -4,8 +4,8 @@
 #include "Bedrock/Journal/JournalPlayer.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "TalvoDB/Document/ADocument.h"
-#include "TalvoUI/ModScope/ModScope.h"
-#include "TalvoUI/ModScope/ModScopeUtil.h"
+#include "TalvoDB/Selection/ModScopeProjectionDB.h"
+#include "TalvoDB/Selection/Selection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +46,11 @@ ADocument& CheckQuery::document() const
     return *active;
 }
 
+const Selection& CheckQuery::selection() const
+{
+    return *ModScopeProjectionDB::getInstance()->getSelection(&document());
+}
+
 const Element& CheckQuery::element(std::size_t index) const
 {
     const Element* found = findElement(index);
@@ -61,8 +66,7 @@ const Element* CheckQuery::findElement(std::size_t index) const
         return document().getElement(ElementId(*id));
 
     const bool isSelection = name == "Selected";
-    for (const ElementId id : isSelection ? ModScopeUtil::getModScope(&document())->getSelectedElements()
-                                          : document().idsOf<Element>()) {
+    for (const ElementId id : isSelection ? selection().getSelectedElements() : document().idsOf<Element>()) {
         const Element* candidate = document().getElement(id);
         if (candidate && (isSelection || candidate->getName() == name))
             return candidate;

@@ -10,6 +10,7 @@ namespace tlv {
 class ADocument;
 class Element;
 class JournalAction;
+class Selection;
 
 /// What a line `Check <name> <arguments...> <expected>` asks about.
 class CheckQuery {
@@ -19,6 +20,7 @@ public:
     // Each throws `JournalFormatError` when what it is asked for is not there.
     const JournalValue& argument(std::size_t index) const;
     ADocument& document() const;
+    const Selection& selection() const;
     /// The element that an argument names: by its id, by its name, or as `Selected` for the first of the selection.
     const Element& element(std::size_t index) const;
     /// The same, but null when there is no such element.
@@ -30,7 +32,8 @@ private:
 
 /// Registers, for as long as it lives, something that a journal can check:
 ///
-///     const JournalCheck undoName{"UndoName", [](const CheckQuery& q) { return q.document().getUndoMgr().undoName(); }};
+///     const JournalCheck undoName{"UndoName", [](const CheckQuery& q) { return q.document().getUndoMgr().undoName();
+///     }};
 ///
 /// The answer is compared with the line's last value word by word, numbers to within a millionth.
 class JournalCheck : NonCopyable {

@@ -9,19 +9,13 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Parameters/ParamTable.h"
+#include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoHost/MainWindow/MainWindow.h"
-#include "TalvoUI/ModScope/ModScope.h"
-#include "TalvoUI/ModScope/ModScopeUtil.h"
 
 namespace tlv {
 namespace {
-
-const Selection& checkedSelection(const CheckQuery& query)
-{
-    return *ModScopeUtil::getModScope(&query.document());
-}
 
 ActionUI checkedCommand(const CheckQuery& query)
 {
@@ -33,7 +27,7 @@ ActionUI checkedCommand(const CheckQuery& query)
 JournalValue selectedNames(const CheckQuery& query)
 {
     Arr<AString> names;
-    for (const ElementId id : checkedSelection(query).getSelectedElements())
+    for (const ElementId id : query.selection().getSelectedElements())
         names.push_back(query.document().getElement(id)->getName());
     return AString::join(names, ", ");
 }
@@ -56,9 +50,9 @@ JournalValue parameterValue(const CheckQuery& query)
 {
     const Element& element = query.element(0);
     const AString name = query.argument(1).asString();
-    for (const ParamDef* definition : element.parameters().definitions()) {
-        if (definition->getName() == name)
-            return storedValue(element.getParam(definition->getId()));
+    for (const ParamBinding& binding : element.parameters()) {
+        if (binding.definition->getName() == name)
+            return storedValue(element.getParam(binding.definition->getId()));
     }
     throw JournalFormatError(AString::format("The element has no parameter \"%s\".", name));
 }
@@ -85,7 +79,7 @@ const JournalCheck otherChecks[] = {
     {"RedoName", [](Query q) { return q.document().getUndoMgr().redoName(); }},
     {"Modified", [](Query q) { return q.document().isModified(); }},
     {"Selection", selectedNames},
-    {"SelectionCount", [](Query q) { return checkedSelection(q).size(); }},
+    {"SelectionCount", [](Query q) { return q.selection().size(); }},
     {"Exists", [](Query q) { return q.findElement(0) != nullptr; }},
     {"Parameter", parameterValue},
     {"Location", elementLocation},

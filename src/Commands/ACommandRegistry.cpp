@@ -93,6 +93,16 @@ const ACommandHandler* ACommandRegistry::lookupHandler(const ARuntimeClass* elem
     return nullptr;
 }
 
+bool ACommandRegistry::hasHandler(ACommand command)
+{
+    for (const auto& [elementClass, commands] : handlers()) {
+        const auto found = commands.find(command);
+        if (found != commands.end() && !(found->second->will() & ACommandHandler::W_DoNothing))
+            return true;
+    }
+    return false;
+}
+
 const ACommandRegistry::CommandMap* ACommandRegistry::lookupHandlers(const ARuntimeClass* elementClass)
 {
     return findValue(handlers(), elementClass);

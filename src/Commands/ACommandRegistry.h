@@ -21,6 +21,8 @@ public:
     /// The most derived class wins; within a class the exact command beats the wildcard.
     /// System handlers are found with a null class, and only so.
     static const ACommandHandler* lookupHandler(const ARuntimeClass* elementClass, ACommand command);
+    /// Whether anything but a placeholder is registered for the command, for any class or none.
+    static bool hasHandler(ACommand command);
     /// The handlers of exactly this class, or null.
     static const CommandMap* lookupHandlers(const ARuntimeClass* elementClass);
 

@@ -18,6 +18,7 @@ inline constexpr CoreId EditFamily{33125};
 inline constexpr CoreId DynamicZoom{33411};
 inline constexpr CoreId DynamicRotate{33412};
 inline constexpr CoreId DynamicPan{33444};
+inline constexpr CoreId FileClose{57602};
 inline constexpr CoreId Exit{57665};
 inline constexpr CoreId CloseView{60100};
 

@@ -52,6 +52,7 @@ MainThreadQueueServer::MainThreadQueueServer()
 MainThreadQueueServer::~MainThreadQueueServer()
 {
     getMainThreadInfo().setWakeUp({});
+    idleRequested = false;
 }
 
 } // namespace tlv

@@ -1,10 +1,12 @@
 #include "ManageEditingImpl.h"
 
+#include "Bedrock/Api/Exceptions.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "EditingEvents.h"
 #include "Editor.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Views/CanvasInterface.h"
+#include "ShellMFC/Views/ManageViewWindows.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Transactions/Transaction.h"
@@ -204,9 +206,10 @@ void ManageEditing::setDocRestartActionPrivileged(ADocument* document, CoreId co
 void ManageEditing::startDocEditor(ADocument* document, std::shared_ptr<Editor> editor, CoreId command)
 {
     m_impl->change([&] {
-        onCanvasActivated(getCanvasOf(document) ? getCanvasOf(document) : getActiveCanvas());
-        if (document != getActiveDocument())
-            return;
+        const CanvasInterface* canvas = getCanvasOf(document);
+        if (!canvas)
+            throw InvalidOperationException(FunctionId(), "An editor needs an open view of its document.");
+        ManageViewWindows::instance().openView(*canvas->getDBView());
         m_impl->endTool();
         m_impl->startTool(std::move(editor), command, m_impl->beginCommandTransaction(document, command));
     });

@@ -10,6 +10,7 @@
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
+#include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "TalvoDB/Document/ADocument.h"
 
@@ -91,6 +92,7 @@ void ManageEditing::Impl::recover(ApplicationException& exception)
                 library->clearModScopeOnException(document, exception);
             document->updateAllViews();
         }
+        stdMessageBox(ResourceId("IDS_OPERATION_FAILED"), exception.getMessage(), MessageStyle::Error);
     });
 }
 

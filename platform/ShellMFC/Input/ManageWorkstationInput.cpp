@@ -7,6 +7,7 @@
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/CanvasInterface.h"
+#include "ShellMFC/Views/ManageViewWindows.h"
 
 #include <algorithm>
 
@@ -82,11 +83,9 @@ void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsign
 
     ManageEditing& editing = ManageEditing::instance();
     const bool isHover = kind == MouseEvent::Kind::Move && !(m_held & buttonFlags) && editing.isIdle();
-    if (isHover) {
+    if (isHover)
         m_pendingMove.reset();
-    } else {
-        recordPendingMove();
-    }
+    recordContext();
 
     m_page = page;
     m_held = heldAfter(kind, m_held);
@@ -181,8 +180,16 @@ void ManageWorkstationInput::reset()
 
 void ManageWorkstationInput::record(const JournalEntry& action)
 {
-    recordPendingMove();
+    recordContext();
     ManageJournals::instance().record(action);
+}
+
+void ManageWorkstationInput::recordContext()
+{
+    recordPendingMove();
+    // A drag that moves the camera does so again when it is replayed, and the outcome is journaled after it.
+    if (!(m_held & buttonFlags))
+        ManageViewWindows::instance().recordViewStates();
 }
 
 void ManageWorkstationInput::recordPendingMove()

@@ -46,6 +46,7 @@ public:
 private:
     ManageWorkstationInput() = default;
 
+    void recordContext();
     void setModifiers(unsigned modifiers);
     MouseEvent currentEvent(const GView& view) const;
 

@@ -2,6 +2,7 @@
 
 #include "Bedrock/Journal/ManageJournals.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
+#include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -38,7 +39,7 @@ ManageViewWindows::ManageViewWindows()
         [this](const DocumentElementsDeletedEvent& event) { closeWindowsOfDeletedViews(event.getDocument()); }));
     m_connections.push_back(observe<const BroadcastJournalStatus>([this](const BroadcastJournalStatus&) {
         for (const Owner<ViewWindow>& window : m_windows)
-            window->forgetJournaledSize();
+            window->forgetJournaledState();
     }));
 }
 
@@ -129,16 +130,19 @@ bool ManageViewWindows::isThisLastOpenView(const ADocument* document, ElementId 
 void ManageViewWindows::recordViewStates()
 {
     for (const Owner<ViewWindow>& window : m_windows)
-        window->journalSizeIfChanged();
+        window->journalChangedState();
 }
 
 void ManageViewWindows::activate(ViewWindow* window)
 {
     if (window) {
-        std::ranges::stable_partition(m_windows, [window](const Owner<ViewWindow>& other) { return other.get() != window; });
+        std::ranges::stable_partition(m_windows,
+                                      [window](const Owner<ViewWindow>& other) { return other.get() != window; });
         if (MFCMainFrameAccess* frame = talvoGetMainFrmAccess())
             frame->showViewWindow(*window);
     }
+    for (const Owner<ViewWindow>& other : m_windows)
+        other->canvas().setActive(other.get() == window);
     ManageEditing::instance().onCanvasActivated(window);
 }
 

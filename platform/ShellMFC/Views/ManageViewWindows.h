@@ -33,7 +33,7 @@ public:
     Arr<CanvasInterface*> windows(const ADocument* document = nullptr) const;
     bool isThisLastOpenView(const ADocument* document, ElementId view) const;
 
-    /// Journals the sizes of the windows that have changed since they were last journaled.
+    /// Journals those sizes and cameras of the windows that have changed since they were last journaled.
     void recordViewStates();
 
 private:

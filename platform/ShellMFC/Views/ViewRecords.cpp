@@ -2,6 +2,7 @@
 
 #include "Bedrock/Journal/JournalPlayer.h"
 #include "ManageViewWindows.h"
+#include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/TalvoApplication.h"
@@ -12,6 +13,9 @@ namespace tlv {
 namespace {
 
 constexpr int largestViewSize = 16384;
+
+constexpr std::pair<const char*, XYZ Camera::*> cameraVectors[] = {
+    {"eye", &Camera::eye}, {"target", &Camera::target}, {"up", &Camera::up}};
 
 JournalEntry recordNaming(const char* name, const DBView& view)
 {
@@ -48,6 +52,15 @@ DBView& viewNamedBy(const JournalEntry& entry)
     throw JournalFormatError(AString::format("There is no view \"%s\".", wanted));
 }
 
+ViewWindow& windowNamedBy(const JournalEntry& entry)
+{
+    const DBView& view = viewNamedBy(entry);
+    CanvasInterface* window = ManageViewWindows::instance().find(view.getDocument(), view.getId());
+    if (!window)
+        throw JournalFormatError(AString::format("The view \"%s\" is not open.", view.getTitle()));
+    return static_cast<ViewWindow&>(*window);
+}
+
 void playActivateView(const JournalEntry& entry)
 {
     ManageViewWindows::instance().openViewForUser(viewNamedBy(entry));
@@ -55,19 +68,50 @@ void playActivateView(const JournalEntry& entry)
 
 void playViewSize(const JournalEntry& entry)
 {
-    const DBView& view = viewNamedBy(entry);
     const int width = entry.at(1).asInt();
     const int height = entry.at(2).asInt();
     if (std::min(width, height) < 1 || std::max(width, height) > largestViewSize)
         throw JournalFormatError(AString::format("A view cannot be %d by %d pixels.", width, height));
 
-    CanvasInterface* window = ManageViewWindows::instance().find(view.getDocument(), view.getId());
-    if (!window)
-        throw JournalFormatError(AString::format("The view \"%s\" is not open.", view.getTitle()));
-    static_cast<ViewWindow*>(window)->fixSize(width, height);
+    windowNamedBy(entry).fixSize(width, height);
 }
 
-const JournalAction viewActions[] = {{"ActivateView", playActivateView}, {"ViewSize", playViewSize}};
+JournalValue coordinates(const Arr<double>& numbers)
+{
+    Arr<AString> texts;
+    for (const double number : numbers)
+        texts.push_back(AString::number(number));
+    return JournalValue::word(AString::join(texts, ","));
+}
+
+/// Reads `key=a,b,c` into `targets`, which keep their values when the key is left out.
+void readCoordinates(const JournalEntry& entry, const char* key, const Arr<double*>& targets)
+{
+    const JournalValue* value = entry.find(key);
+    if (!value)
+        return;
+    const Arr<AString> texts = value->asString().split(u',');
+    if (texts.size() != targets.size())
+        throw JournalFormatError(AString::format("%s needs %d numbers.", key, targets.size()));
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        *targets[index] = JournalValue(texts[index]).asDouble();
+}
+
+void playCamera(const JournalEntry& entry)
+{
+    Canvas& canvas = windowNamedBy(entry).canvas();
+    Camera camera = canvas.camera();
+    for (const auto& [key, member] : cameraVectors)
+        readCoordinates(entry, key, {&(camera.*member).x, &(camera.*member).y, &(camera.*member).z});
+    readCoordinates(entry, "center", {&camera.windowCenter.u, &camera.windowCenter.v});
+    readCoordinates(entry, "height", {&camera.windowHeight});
+    camera.perspective = entry.get("perspective", camera.perspective).asBool();
+    if (camera.windowHeight <= 0 || (camera != canvas.camera() && !canvas.setCamera(camera)))
+        throw JournalFormatError("The view does not allow this camera.");
+}
+
+const JournalAction viewActions[] = {
+    {"ActivateView", playActivateView}, {"ViewSize", playViewSize}, {"Camera", playCamera}};
 
 } // namespace
 
@@ -79,6 +123,15 @@ JournalEntry activateViewRecord(const DBView& view)
 JournalEntry viewSizeRecord(const DBView& view, int width, int height)
 {
     return recordNaming("ViewSize", view).add(width).add(height);
+}
+
+JournalEntry cameraRecord(const DBView& view, const Camera& camera)
+{
+    JournalEntry entry = recordNaming("Camera", view);
+    for (const auto& [key, member] : cameraVectors)
+        entry.add(key, coordinates({(camera.*member).x, (camera.*member).y, (camera.*member).z}));
+    entry.add("center", coordinates({camera.windowCenter.u, camera.windowCenter.v}));
+    return entry.add("height", camera.windowHeight).add("perspective", camera.perspective);
 }
 
 } // namespace tlv

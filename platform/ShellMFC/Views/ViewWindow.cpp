@@ -23,8 +23,12 @@ constexpr QSize standardViewSize{1280, 800};
 } // namespace
 
 ViewWindow::ViewWindow(DBView& view)
-    : m_document(*view.getDocument()), m_viewId(view.getId()), m_canvas(std::make_unique<Canvas>(view)),
-      m_page(new QWidget), m_widget(m_canvas->createWidget(m_page)), m_input(std::make_unique<ViewInputFilter>(*this))
+    : m_document(*view.getDocument()),
+      m_viewId(view.getId()),
+      m_canvas(std::make_unique<Canvas>(view)),
+      m_page(new QWidget),
+      m_widget(m_canvas->createWidget(m_page)),
+      m_input(std::make_unique<ViewInputFilter>(*this))
 {
     m_widget->setMouseTracking(true);
     m_widget->setFocusPolicy(Qt::StrongFocus);
@@ -84,11 +88,23 @@ void ViewWindow::resizeView(QSize size)
     }
 }
 
-void ViewWindow::journalSizeIfChanged()
+void ViewWindow::journalChangedState()
 {
-    const QSize size(getGView()->width(), getGView()->height());
-    if (std::exchange(m_journaledSize, size) != size && getDBView())
-        ManageJournals::instance().record(viewSizeRecord(*getDBView(), size.width(), size.height()));
+    const DBView* view = getDBView();
+    if (!view)
+        return;
+    const GView& gView = *getGView();
+    const QSize size(gView.width(), gView.height());
+    if (std::exchange(m_journaledSize, size) != size)
+        ManageJournals::instance().record(viewSizeRecord(*view, size.width(), size.height()));
+    if (std::exchange(m_journaledCamera, gView.camera()) != gView.camera())
+        ManageJournals::instance().record(cameraRecord(*view, gView.camera()));
+}
+
+void ViewWindow::forgetJournaledState()
+{
+    m_journaledSize = {};
+    m_journaledCamera.reset();
 }
 
 DBView* ViewWindow::getDBView() const

@@ -29,8 +29,8 @@ public:
     /// The page has a new size.
     void layOut();
 
-    void journalSizeIfChanged();
-    void forgetJournaledSize() { m_journaledSize = {}; }
+    void journalChangedState();
+    void forgetJournaledState();
 
     ADocument* getADocument() const override { return &m_document; }
     DBView* getDBView() const override;
@@ -59,6 +59,7 @@ private:
 
     std::optional<QSize> m_fixedSize;
     QSize m_journaledSize;
+    std::optional<Camera> m_journaledCamera;
     std::optional<Camera> m_fittedCamera;
     ResourceId m_cursor;
     bool m_hasCapture = false;

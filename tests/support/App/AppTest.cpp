@@ -58,6 +58,14 @@ ADocument& AppTest::openDocument(const std::function<void(ADocument&)>& fill)
     return opened;
 }
 
+SampleHouse AppTest::openSampleHouse()
+{
+    SampleHouse house;
+    openDocument([&house](ADocument& built) { house = buildSampleHouse(built); });
+    openView(house.groundPlan);
+    return house;
+}
+
 ADocument& AppTest::document()
 {
     ADocument* active = editing().getActiveDocument();

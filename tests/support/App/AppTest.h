@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bedrock/Resources/CommandIds.h"
+#include "Samples/SampleHouse.h"
 #include "ShellMFC/Editing/ActionUI.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Editing/MouseEvent.h"
@@ -36,6 +37,8 @@ protected:
     /// Opens the first views of the document that `fill` builds. If it adds no view, it gets one named "Top" that
     /// looks down on the origin and shows 100 feet from bottom to top, so that a foot is 8 pixels.
     ADocument& openDocument(const std::function<void(ADocument&)>& fill = {});
+    /// With its ground plan active and its 3D view open.
+    SampleHouse openSampleHouse();
     /// The active document; an empty one is opened if there is none. Likewise for its view and window.
     ADocument& document();
     DBView& view();
@@ -43,6 +46,7 @@ protected:
     CanvasInterface& window();
 
     void openView(DBView& view);
+    void openView(ElementId view) { openView(*document().getElement<DBView>(view)); }
     /// Centres the active view on a point, showing `height` feet from bottom to top.
     void lookAt(const XYZ& center, double height);
 
