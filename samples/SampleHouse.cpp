@@ -483,8 +483,8 @@ private:
         m_house.planViewport = show(m_house.groundPlan, 165, 318);
         Element& upper = *m_document.getElement(show(m_house.upperPlan, 445, 318));
         upper.move({0, m_document.getElement(m_house.planViewport)->getLocation()->y - upper.getLocation()->y, 0});
-        show(m_house.view3d, 430, 140);
         show(m_house.sitePlan, 150, 140);
+        show(m_house.view3d, 430, 140);
     }
 
     ADocument& m_document;

@@ -95,7 +95,6 @@ void BatchPainter::begin(const GView& view, const Outline& contents, double pixe
     m_gl.glViewport(0, 0, qRound(view.width() * pixelRatio), qRound(view.height() * pixelRatio));
     m_gl.glDepthFunc(GL_LEQUAL);
     m_gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    uploadAtlas();
 }
 
 void BatchPainter::end()
@@ -129,6 +128,8 @@ void BatchPainter::use(Layer layer, const Look& look)
     m_program = PerLayer<QOpenGLShaderProgram*>{
         {m_faces.get(), m_faces.get(), lines, lines, m_glyphs.get(), m_markers.get()}}[layer];
     m_layer = layer;
+    if (layer == Layer::Glyphs)
+        uploadAtlas();
     m_clipPlaneCount = look.clipped ? std::min(int(m_clipPlanes.size()), maxClipPlanes) : 0;
 
     const bool isFaces = m_program == m_faces.get();
