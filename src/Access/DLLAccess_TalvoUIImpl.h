@@ -13,6 +13,10 @@ public:
     int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
                                            Arr<ElementId>* out) override;
 
+    // ScheduleAccess.cpp
+    bool testCellAndPromptToEditTypeParameter(const TableView* tableView, SectionType::Enum section, int row,
+                                              int column) override;
+
     // EditModeAccess.cpp
     void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) override;
     void onEditModeDeactivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* next) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawKernel/Picks/Pick.h"
 #include "ShapeKit/XYZ.h"
 #include "TalvoDB/Elements/ElementHelperFamily.h"
 
@@ -11,7 +12,6 @@ class CurveEdHpr;
 class DBView;
 class GRep;
 class GView;
-class Pick;
 class PickFilter;
 class SegInPlaneRef;
 class SnapMoveFilter;

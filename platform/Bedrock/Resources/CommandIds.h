@@ -15,11 +15,19 @@ inline constexpr CoreId ModifySelection{32911};
 inline constexpr CoreId Redo{33031};
 inline constexpr CoreId Undo{33032};
 inline constexpr CoreId EditFamily{33125};
+inline constexpr CoreId ActivateView{33181};
+inline constexpr CoreId RotateBox{33335};
 inline constexpr CoreId DynamicZoom{33411};
 inline constexpr CoreId DynamicRotate{33412};
 inline constexpr CoreId DynamicPan{33444};
 inline constexpr CoreId FileClose{57602};
 inline constexpr CoreId Exit{57665};
 inline constexpr CoreId CloseView{60100};
+inline constexpr CoreId SelectLinks{60400};
+inline constexpr CoreId SelectUnderlay{60401};
+inline constexpr CoreId SelectPinned{60402};
+inline constexpr CoreId SelectByFace{60403};
+inline constexpr CoreId DragOnSelection{60404};
+inline constexpr CoreId PlaceViewOnSheet{60410};
 
 } // namespace tlv::Cmd

@@ -18,6 +18,11 @@ class EditModeMgr;
 class Editor;
 class GView;
 class Pick;
+class TableView;
+
+namespace SectionType {
+enum Enum : int;
+}
 
 /// Whether a command is to be run, or only its menu item brought up to date.
 enum class CommandMode { Update = -1, Execute = 0 };
@@ -54,6 +59,10 @@ public:
     /// Zero for a mode without a toolbar; invalid for no mode.
     virtual CoreId getEditModeToolbarId(EditModeMgr* manager, const ADocument* document) = 0;
     virtual void updateEditModeToolbarAndMenu(EditModeMgr* manager, const ADocument* document) = 0;
+
+    // Schedules.
+    virtual bool testCellAndPromptToEditTypeParameter(const TableView* tableView, SectionType::Enum section, int row,
+                                                      int column) = 0;
 
     // Sketch galleries.
     virtual bool commandsHaveIdenticalSketchRegistryGroups(CoreId first, CoreId second) = 0;

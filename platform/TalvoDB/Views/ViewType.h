@@ -24,4 +24,9 @@ constexpr bool isModelViewType(ViewType type)
     return type >= ViewType::Plan && type <= ViewType::ThreeD;
 }
 
+constexpr bool mayStandOnSeveralSheets(ViewType type)
+{
+    return type == ViewType::Legend || type == ViewType::Schedule;
+}
+
 } // namespace tlv

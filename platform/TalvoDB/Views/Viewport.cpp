@@ -7,6 +7,7 @@
 #include "DrawKernel/Nodes/GText.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Graphics/Styles.h"
@@ -82,6 +83,15 @@ Viewport::Viewport(ElementId type, const DBViewSheet& sheet, const DBView& view,
     m_offset = (center - picture.center()).withZ(0);
     m_labelOrigin = {picture.min.x + 2 * labelBubbleRadius, picture.min.y - 2 * labelBubbleRadius, 0};
     m_detailNumber = AString::number(sheet.getViewportIds().size() + 1);
+}
+
+ElementId Viewport::getSheetViewportId(const DBView& view)
+{
+    for (const auto& [id, link] : view.getDocument()->elements().dependentsOf(view.getId())) {
+        if (const auto* viewport = view.linked<Viewport>(id); viewport && viewport->m_viewId == view.getId())
+            return id;
+    }
+    return {};
 }
 
 const DBView* Viewport::getDBView_() const

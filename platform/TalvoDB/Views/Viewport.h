@@ -32,6 +32,11 @@ class Viewport : public Element {
 public:
     /// The tag of the title's graphics.
     static constexpr int labelTag = 1;
+    /// Names, in a pick, the right end of the line under the title.
+    static constexpr int labelLineEndTag = 11;
+
+    /// A viewport that shows the view, if there is one.
+    static ElementId getSheetViewportId(const DBView& view);
 
     Viewport();
     /// Puts the middle of what `view` shows at `center`, with the title below it.
@@ -72,5 +77,8 @@ private:
     XYZ m_labelOrigin;
     AString m_detailNumber;
 };
+
+/// A viewport that only keeps a place on its sheet.
+inline constexpr Fact<bool> viewportIsPlaceholder{"viewportIsPlaceholder"};
 
 } // namespace tlv

@@ -1,0 +1,24 @@
+#include "Bedrock/Resources/CommandIds.h"
+#include "ShellMFC/Editing/DoubleClickOptions.h"
+#include "TalvoDB/Views/Viewport.h"
+#include "TalvoUI/UIHelpers/DMHelper.h"
+
+namespace tlv {
+namespace {
+
+class ViewportDMHelper final : public DMHelper {
+public:
+    using DMHelper::DMHelper;
+
+private:
+    CoreId getDoubleClickCommand_(const ADocument*) const override
+    {
+        const DoubleClickAction action = DoubleClickOptions::getAction(DoubleClickTarget::ViewOnSheet);
+        return action == DoubleClickAction::ActivateView ? Cmd::ActivateView : Cmd::None;
+    }
+};
+
+const HelperFactory<ViewportDMHelper, Viewport> viewportDMHelperFactory;
+
+} // namespace
+} // namespace tlv
