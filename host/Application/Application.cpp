@@ -6,7 +6,6 @@
 #include "Bedrock/Journal/ManageJournals.h"
 #include "ShellMFC/Application/ApplicationEvents.h"
 #include "ShellMFC/Application/Artwork.h"
-#include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "TalvoDB/Document/TalvoApplication.h"
@@ -51,12 +50,11 @@ void applyLook(QApplication& toolkit)
 
 } // namespace
 
-Owner<QApplication> startToolkit(bool hidden)
+Owner<QApplication> startToolkit(bool offscreen)
 {
-    ManageCommandLine::instance().setRunningHidden(hidden);
-    if (hidden)
+    if (offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !hidden);
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !offscreen);
 
     // Qt keeps these for as long as it runs, and is not to take any of the real arguments for its own.
     static char name[] = "talvo";

@@ -9,8 +9,8 @@ namespace tlv {
 
 class MainWindow;
 
-/// Starts Qt with the program's look: on its off-screen platform for a hidden run.
-Owner<QApplication> startToolkit(bool hidden);
+/// Starts Qt with the program's look.
+Owner<QApplication> startToolkit(bool offscreen);
 
 /// The running application: its main window and its idle processing. Its end closes the documents, saved or not.
 class Application : NonCopyable {

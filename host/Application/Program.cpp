@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "OpenModel.h"
 #include "ShellMFC/Application/Idle.h"
+#include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "TalvoHost/MainWindow/MainWindow.h"
 #include "TalvoHost/Replay/Replay.h"
@@ -110,6 +111,7 @@ int runProgram(int argc, char** argv)
     if (!line->journal.empty())
         getOptionsForWrite()->useProfile(Profile());
 
+    ManageCommandLine::instance().setRunningHidden(line->hidden);
     const Owner<QApplication> toolkit = startToolkit(line->hidden);
     const int exitCode = runApplication(*line);
     ManageJournals::instance().stopRecording();

@@ -6,7 +6,6 @@
 #include "FrameExtensions.h"
 #include "ShellMFC/Application/ApplicationEvents.h"
 #include "ShellMFC/Application/Idle.h"
-#include "ShellMFC/Dialogs/ADialogBar.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Qt/QtText.h"
@@ -165,7 +164,6 @@ void MainWindow::addStatusBarItems()
 
 void MainWindow::onIdle()
 {
-    ADialogBar::updateAll();
     if (!std::exchange(m_outdated, false))
         return;
     updateTitle();

@@ -2,6 +2,8 @@
 
 #include "Bedrock/Core/ScopeExit.h"
 #include "Bedrock/Journal/ManageJournals.h"
+#include "QtApplication.h"
+#include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
@@ -27,8 +29,11 @@ ManageWorkstationInput& workstation()
 
 } // namespace
 
-AppTest::AppTest() : m_toolkit(startToolkit(true)), m_application(std::make_unique<Application>())
+AppTest::AppTest()
 {
+    startQtApplication();
+    ManageCommandLine::instance().setRunningHidden(true);
+    m_application = std::make_unique<Application>();
     ManageJournals::instance().clearErrors();
     idle();
 }
@@ -36,6 +41,7 @@ AppTest::AppTest() : m_toolkit(startToolkit(true)), m_application(std::make_uniq
 AppTest::~AppTest()
 {
     m_application.reset();
+    ManageCommandLine::instance().setRunningHidden(false);
     for (const std::string& error : takeErrors())
         ADD_FAILURE() << error;
 }

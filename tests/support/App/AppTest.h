@@ -13,8 +13,6 @@
 
 #include <gmock/gmock.h>
 
-class QApplication;
-
 namespace tlv {
 
 class Application;
@@ -111,7 +109,6 @@ protected:
     std::vector<std::string> takeErrors();
 
 private:
-    Owner<QApplication> m_toolkit;
     Owner<Application> m_application;
 };
 

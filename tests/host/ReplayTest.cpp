@@ -1,0 +1,130 @@
+#include "ShellMFC/Editing/Editor.h"
+#include "ShellMFC/Input/ManageWorkstationInput.h"
+#include "ShellMFC/Views/ManageViewWindows.h"
+#include "ShellMFC/Views/ViewWindow.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TestApp/AppTest.h"
+#include "TestBase/TestJournal.h"
+
+namespace tlv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Writes down its input, exactly.
+class InputScribe final : public Editor {
+public:
+    explicit InputScribe(Arr<AString>& log) : m_log(log) {}
+
+private:
+    EditorResult note(unsigned key, const MouseEvent& event)
+    {
+        m_log.push_back(AString::format("%s: key %d kind %d flags %d at %d %d = %s %s %s within %s",
+                                        getDBView()->getName(), key, static_cast<int>(event.kind), event.flags, event.x,
+                                        event.y, event.point.x, event.point.y, event.point.z,
+                                        getModelPickEps_NON_PERSPECTIVE()));
+        return EditorResult::Continue;
+    }
+
+    ResourceId statusPrompt() const override { return {}; }
+    bool restartOnViewSwitch() const override { return false; }
+    EditorResult onMouseMove(MouseEvent* event) override { return note(0, *event); }
+    EditorResult onLButtonDown(MouseEvent* event) override { return note(0, *event); }
+    EditorResult onLButtonUp(MouseEvent* event) override { return note(0, *event); }
+    EditorResult onChar(unsigned character, MouseEvent* event, bool*) override { return note(character, *event); }
+    EditorResult onMetaKey(unsigned key, bool, MouseEvent* event) override { return note(key, *event); }
+
+    Arr<AString>& m_log;
+};
+
+using ReplayTest = AppTest;
+
+TEST_F(ReplayTest, ARecordingGivesAnEditorTheSameEventsWhateverTheWindowAndCamera)
+{
+    using enum MouseEvent::Kind;
+    ManageWorkstationInput& input = ManageWorkstationInput::instance();
+    Arr<AString> live, replayed;
+    std::string records;
+    {
+        const SampleHouse house = openSampleHouse();
+        startEditor(std::make_shared<InputScribe>(live));
+        const RecordedJournal journal;
+        for (const ElementId id : {house.view3d, house.upperPlan}) {
+            openView(id);
+            static_cast<ViewWindow&>(window()).fixSize(613, 457);
+            lookAt({7.3, 2.1, 0}, 33.3);
+            input.mouse(Move, UV{101, 57});
+            keyDown(MetaKey::Control);
+            input.mouse(LButtonDown, UV{101, 57}, ctrl);
+            input.mouse(Move, UV{-30, 700}, ctrl | shift);
+            input.mouse(LButtonUp, UV{-30, 700});
+            for (const unsigned character : {Char::Tab, unsigned(U'"'), unsigned(U'#'), unsigned(U'\U0001F3E0')})
+                key(character, shift);
+        }
+        records = journal.text();
+        TalvoApplication::get().closeAllDocuments();
+    }
+
+    openSampleHouse();
+    startEditor(std::make_shared<InputScribe>(replayed));
+    EXPECT_THAT(replay(records), IsEmpty());
+    command(Cmd::Modify);
+    EXPECT_EQ(live.size(), 18u);
+    EXPECT_EQ(replayed, live);
+}
+
+TEST_F(ReplayTest, OnlyTheLastHoverBeforeAnActionIsRecorded)
+{
+    openDocument();
+    const RecordedJournal journal;
+    for (const double x : {1, 2, 3})
+        moveTo({x, 0, 0});
+    key(Char::Tab);
+    EXPECT_THAT(journal.text(), HasSubstr("Mouse Move 3 0 0\n"));
+    EXPECT_THAT(journal.text(), testing::Not(HasSubstr("Mouse Move 2")));
+}
+
+TEST_F(ReplayTest, ABadRecordIsNamedWithItsLineAndEndsTheReplay)
+{
+    EXPECT_THAT(replay("Click 0 0 0\n"), ElementsAre("2: No view is open to take this input."));
+
+    openSampleHouse();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Command ID_NO_SUCH_THING", "no command ID_NO_SUCH_THING"},
+        {"Command 99999", "not available"},
+        {"Mouse Wiggle 0 0 0", "\"Wiggle\" is none of"},
+        {"Mouse Move 0 0", ""},
+        {"Mouse Move 0 nan 0", "nan"},
+        {"Click 0 0 0 Alt", "\"Alt\" is none of"},
+        {"Key \"\"", "is none of"},
+        {"ActivateView Attic", "no view \"Attic\""},
+        {"ActivateView House document=other.tlx", "\"other.tlx\" is not open"},
+        {"ViewSize \"Level 1\" 0 99999999", "cannot be"},
+        {"Camera \"Level 2\" height=10", "is not open"},
+        {"Camera \"Level 1\" height=0", "does not allow"},
+        {"Camera \"Level 1\" eye=1,2", "needs 3 numbers"},
+        {"Open missing.tlx", "missing.tlx"},
+        {"DebugMode NoSuchSwitch true", "no debug switch"},
+        {"Check Weather fine", "no check Weather"},
+        {"Check UndoName", "lacks the expected value"},
+        {"Check Location 1", "lacks a value"},
+        {"Check Parameter Selected Height 1", "no element"},
+        {"Check OpenViews 3", "expected \"3\" but found \"2\""},
+    };
+    for (const auto& [record, complaint] : cases) {
+        EXPECT_THAT(replay(std::string("Check Modified false\n") + record + "\nCheck Modified true\n"),
+                    ElementsAre(AllOf(testing::StartsWith("3: "), HasSubstr(complaint))))
+            << record;
+    }
+}
+
+TEST_F(ReplayTest, InputFarOffThePageDoesNoHarm)
+{
+    openSampleHouse();
+    EXPECT_THAT(replay("Click 1e308 -1e308 1e308\nDrag 1e308 0 0 1e308 1e308 0\nCheck Modified false\n"), IsEmpty());
+}
+
+} // namespace
+} // namespace tlv

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Replays a journal hidden, with a scratch folder for its home and its working directory.
+# Usage: replay.sh TALVO JOURNAL
+set -euo pipefail
+HOME=$(mktemp -d)
+trap 'rm -rf "$HOME"' EXIT
+export HOME XDG_RUNTIME_DIR=$HOME TZ=UTC
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
+cd "$HOME"
+"$1" --replay "$2" --hidden
