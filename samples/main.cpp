@@ -1,31 +1,49 @@
+#include "Bedrock/Files/FileUtil.h"
 #include "Samples/Lattice.h"
 #include "Samples/SampleHouse.h"
+#include "Samples/Templates.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 
+#include <algorithm>
 #include <cstdio>
 
-/// Writes the sample house or, given a count, a lattice of that many boxes.
+namespace tlv {
+namespace {
+
+bool writeModel(const FilePath& path, DocumentKind kind, const std::function<void(ADocument&)>& build)
+{
+    TalvoApplication& application = TalvoApplication::get();
+    FileUtil::createDirectory(path.directory());
+    const Stored<void> saved = saveModel(application.createDocument(kind, build), path);
+    application.closeAllDocuments();
+    if (!saved)
+        std::fprintf(stderr, "%s\n", saved.error().message.utf8().c_str());
+    return saved.has_value();
+}
+
+bool writeTemplates(const FilePath& folder)
+{
+    return std::ranges::all_of(shippedTemplates(), [&](const ShippedTemplate& shipped) {
+        return writeModel(folder / shipped.path, shipped.kind, shipped.build);
+    });
+}
+
+} // namespace
+} // namespace tlv
+
+/// Writes the sample house, a lattice of boxes, or the templates.
 int main(int argc, char** argv)
 {
     using namespace tlv;
 
-    const std::optional<int> count = argc == 3 ? AString(argv[2]).toInt() : std::nullopt;
-    if (argc != 2 && count.value_or(0) <= 0) {
-        std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n", stderr);
-        return 2;
-    }
+    if (argc == 2)
+        return writeModel(argv[1], DocumentKind::Project, buildSampleHouse) ? 0 : 1;
+    if (argc == 3 && AString(argv[1]) == "--templates")
+        return writeTemplates(argv[2]) ? 0 : 1;
+    if (const int count = argc == 3 ? AString(argv[2]).toInt().value_or(0) : 0; count > 0)
+        return writeModel(argv[1], DocumentKind::Project, [count](ADocument& d) { buildLattice(d, count); }) ? 0 : 1;
 
-    TalvoApplication& application = TalvoApplication::get();
-    const ADocument& document = application.createDocument(DocumentKind::Project, [&](ADocument& empty) {
-        if (count)
-            buildLattice(empty, *count);
-        else
-            buildSampleHouse(empty);
-    });
-    const Stored<void> saved = saveModel(document, FilePath(AString(argv[1])));
-    application.closeAllDocuments();
-    if (!saved)
-        std::fprintf(stderr, "%s\n", saved.error().message.utf8().c_str());
-    return saved ? 0 : 1;
+    std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --templates FOLDER\n", stderr);
+    return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Options/Options.h"
 #include "CommandLine.h"
@@ -9,6 +10,7 @@
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "StoreDB/RecentFiles.h"
 #include "TalvoHost/MainWindow/MainWindow.h"
 #include "TalvoHost/Replay/Replay.h"
 #include "TalvoUI/Commands/ACommandRegistry.h"
@@ -65,6 +67,8 @@ int runInteractively(const FilePath& model)
         if (const auto opened = openModelAtStart(model); !opened) {
             const ManageJournals::Mute nothingToReplay;
             stdMessageBoxAsIs(opened.error(), MessageStyle::Error);
+        } else {
+            RecentFiles::add(FileUtil::canonicalPath(model));
         }
     }
     return QApplication::exec();

@@ -1,6 +1,8 @@
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Journal/JournalPlayer.h"
+#include "Bedrock/Resources/CommandIds.h"
 #include "FrameExtensions.h"
+#include "ShellMFC/Editing/CommandHistory.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Qt/QtText.h"
@@ -27,6 +29,19 @@ void listViews(QMenu& menu)
             if (DBView* view = project.get() ? project->getElement<DBView>(id) : nullptr)
                 ManageViewWindows::instance().openViewForUser(*view);
         });
+    }
+}
+
+void listRecentTools(QMenu& menu)
+{
+    int repeat = Cmd::RecentCommand1.value();
+    for (const CoreId tool : getCommandHistory().commands()) {
+        if (repeat > Cmd::RecentCommand5.value())
+            break;
+        QAction* action = menu.addAction(toQString(tool.getCoreString()).replace("&", "&&"));
+        action->setEnabled(ManageEditing::instance().isCommandEnabled(tool));
+        QObject::connect(action, &QAction::triggered,
+                         [command = CoreId(repeat++)] { ManageEditing::instance().executeCommand(command); });
     }
 }
 
@@ -66,6 +81,7 @@ void listDebugSwitches(QMenu& menu)
 }
 
 const FrameExtension<MenuList> viewList{{"views", listViews}};
+const FrameExtension<MenuList> recentToolList{{"recentTools", listRecentTools}};
 const FrameExtension<MenuList> debugSwitchList{{"debugSwitches", listDebugSwitches}};
 const JournalAction debugModeAction{debugModeRecord, playDebugMode};
 

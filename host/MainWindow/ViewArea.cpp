@@ -81,6 +81,7 @@ void ViewArea::showActive(CanvasInterface& window)
     activeGroup->setCurrentWidget(page);
     for (QTabWidget* group : m_groups)
         markActiveGroup(*group->tabBar(), group == activeGroup);
+    showGroupsInUse();
     page->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "ModelFile.h"
 
 #include "Bedrock/Files/FileUtil.h"
+#include "DocTemplateSpec.h"
 #include "Format/CompoundFile.h"
 #include "Format/ModelStream.h"
 #include "Format/Summary.h"
@@ -46,6 +47,7 @@ std::string checksumBytes(std::string_view bytes)
 void visitHeader(FieldVisitor& visit, ModelFileHeader& header, std::uint32_t& modelChecksum)
 {
     visit("version", header.version);
+    visit("readableFrom", header.readableFrom);
     visit("producer", header.producer);
     visit("kind", header.kind);
     visit("checksum", modelChecksum);
@@ -68,7 +70,7 @@ std::uint32_t decodeHeader(std::string_view bytes, ModelFileHeader& header)
     std::uint32_t modelChecksum = 0;
     FieldReader reader(fields);
     visitHeader(reader, header, modelChecksum);
-    if (header.version < 1)
+    if (header.readableFrom < 1 || header.readableFrom > header.version)
         throw MalformedData("the format version is not valid");
     return modelChecksum;
 }
@@ -92,7 +94,7 @@ Stored<ModelFile> ModelFile::read(const FilePath& path)
         return damagedFile(file.name, "it has no header");
     try {
         const std::uint32_t checksum = decodeHeader(*header, file.header);
-        if (file.header.version > modelFormatVersion) {
+        if (file.header.readableFrom > modelFormatVersion) {
             return storeFailure(StoreError::NewerVersion, "Store_NewerVersion", file.name, file.header.version,
                                 modelFormatVersion);
         }
@@ -107,7 +109,11 @@ Stored<ModelFile> ModelFile::read(const FilePath& path)
 
 Stored<void> ModelFile::write(const FilePath& path) const
 {
-    const bool isFamily = header.kind == DocumentKind::Family || header.kind == DocumentKind::FamilyTemplate;
+    // Renaming would replace even a file that its owner has write-protected.
+    if (FileUtil::fileExists(path) && !FileUtil::fileIsWritable(path))
+        return storeFailure(StoreError::CannotWrite, "Store_CannotWrite", path.asAString(), std::strerror(EACCES));
+
+    const bool isFamily = DocTemplateSpec(header.kind).isFamily();
     const std::string headerBytes = encodeHeader(header, checksumOf(model));
     const std::optional<std::string> summaryBytes = isFamily ? summary : zipOne("ProjectInformation.xml", summary);
     std::optional<std::string> bytes;

@@ -31,6 +31,7 @@ inline constexpr int modelFormatVersion = 1;
 /// What a model file says about itself. This part of the format is the same in every version.
 struct ModelFileHeader {
     int version = modelFormatVersion;
+    int readableFrom = modelFormatVersion; ///< the oldest version whose reader understands the file
     AString producer = ownProducer;
     DocumentKind kind = DocumentKind::Project;
 

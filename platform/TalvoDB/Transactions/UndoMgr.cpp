@@ -6,6 +6,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Document/DocumentScopes.h"
+#include "TalvoDB/Hooks/ModelHooks.h"
 
 #include <algorithm>
 
@@ -21,6 +22,22 @@ Arr<ElementId> removedByNextStep(const OwnerArr<UndoStep>& steps, Arr<ElementId>
 {
     std::erase_if(ids, [&](ElementId id) { return steps.empty() || !steps.back()->changes.exchangeRemoves(id); });
     return ids;
+}
+
+bool stepKeepingAView(ADocument& document, int count, decltype(&UndoMgr::removedByUndo) removedByStep,
+                      decltype(&UndoMgr::undo) step)
+{
+    UndoMgr& undoMgr = document.getUndoMgr();
+    for (; count > 0; --count) {
+        const Arr<ElementId> openViews = document.getOpenDBViews();
+        if (!openViews.empty() && (undoMgr.*removedByStep)(openViews) == openViews) {
+            UIHook::reportUndoClosesLastView();
+            return false;
+        }
+        if (!(undoMgr.*step)(1))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -80,6 +97,15 @@ Arr<ElementId> UndoMgr::removedByUndo(const Arr<ElementId>& ids) const
 Arr<ElementId> UndoMgr::removedByRedo(const Arr<ElementId>& ids) const
 {
     return removedByNextStep(m_redoSteps, ids);
+}
+
+// What is undone inside a group is forgotten when the group ends without a step of its own.
+bool UndoMgr::canRedoTransactionsAfterUndo(AString* message) const
+{
+    if (!innermostGroup() || reachableUndoCount() != 1)
+        return true;
+    *message = AString::formatRes(ResourceId("Undo_NotRedoable"), undoName());
+    return false;
 }
 
 int UndoMgr::reachableUndoCount() const
@@ -168,8 +194,24 @@ void UndoMgr::markSaved()
     m_savedRevision = currentRevision();
 }
 
-UndoableTransactions::UndoableTransactions(ADocument* document) : m_undoMgr(document->getUndoMgr()) {}
+UndoableTransactions::UndoableTransactions(ADocument* document)
+    : m_document(*document), m_undoMgr(document->getUndoMgr())
+{
+}
 
-RedoableTransactions::RedoableTransactions(ADocument* document) : m_undoMgr(document->getUndoMgr()) {}
+bool UndoableTransactions::undo(int count)
+{
+    return stepKeepingAView(m_document, count, &UndoMgr::removedByUndo, &UndoMgr::undo);
+}
+
+RedoableTransactions::RedoableTransactions(ADocument* document)
+    : m_document(*document), m_undoMgr(document->getUndoMgr())
+{
+}
+
+bool RedoableTransactions::redo(int count)
+{
+    return stepKeepingAView(m_document, count, &UndoMgr::removedByRedo, &UndoMgr::redo);
+}
 
 } // namespace tlv

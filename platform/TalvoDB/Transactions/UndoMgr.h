@@ -39,6 +39,9 @@ public:
     bool undo(int count = 1);
     bool redo(int count = 1);
 
+    /// Whether a step that is undone now could be redone afterwards; if not, `message` asks whether to go on.
+    bool canRedoTransactionsAfterUndo(AString* message) const;
+
     /// Which of the given elements would be gone after undoing (redoing) one step.
     Arr<ElementId> removedByUndo(const Arr<ElementId>& ids) const;
     Arr<ElementId> removedByRedo(const Arr<ElementId>& ids) const;
@@ -99,9 +102,12 @@ public:
     /// Uncommitted changes count: undo then offers to abort them.
     bool canUndo() const { return m_undoMgr.undoCount() > 0 || m_undoMgr.isaNonEmptyTransactionPending(); }
     AString getName(int index) const { return m_undoMgr.undoName(index); }
-    bool undo(int count) { return m_undoMgr.undo(count); }
+
+    /// Stops, and tells the user, before a step that would take the last open view away.
+    bool undo(int count);
 
 private:
+    ADocument& m_document;
     UndoMgr& m_undoMgr;
 };
 
@@ -112,9 +118,12 @@ public:
 
     bool canRedo() const { return m_undoMgr.redoCount() > 0; }
     AString getName(int index) const { return m_undoMgr.redoName(index); }
-    bool redo(int count) { return m_undoMgr.redo(count); }
+
+    /// Stops, and tells the user, before a step that would take the last open view away.
+    bool redo(int count);
 
 private:
+    ADocument& m_document;
     UndoMgr& m_undoMgr;
 };
 

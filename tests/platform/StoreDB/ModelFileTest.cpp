@@ -78,7 +78,7 @@ TEST_F(ModelFileTest, ABadFileIsRefusedWithItsNameAndOpensNoDocument)
     std::string garbled = good;
     garbled[garbled.find(std::string("f\0i\0r\0e", 7))] ^= 1;
     ModelFile newer = ModelFile::of(*document).value();
-    ++newer.header.version;
+    newer.header.readableFrom = ++newer.header.version;
     ASSERT_TRUE(newer.write(folder / "newer.tlx"));
 
     const std::pair<FilePath, StoreError> cases[] = {

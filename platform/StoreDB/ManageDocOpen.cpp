@@ -1,0 +1,144 @@
+#include "ManageDocOpen.h"
+
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Journal/FYI.h"
+#include "ManageDocTemplates.h"
+#include "ModelFile.h"
+#include "RecentFiles.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Hooks/PromptEvents.h"
+
+#include <algorithm>
+
+namespace tlv {
+namespace {
+
+void reportOpenFailure(const StoreFailure& failure)
+{
+    FYI::fyiComment(failure.message);
+    if (failure.error == StoreError::NotFound)
+        UIHook::reportFileNotFound(FunctionId());
+    else if (failure.error == StoreError::Corrupt)
+        UIHook::reportLoadingCorruptDocument();
+    else
+        UIHook::reportStdMessageOrLog(failure.message);
+}
+
+std::optional<ModelFile> readForUser(const FilePath& path)
+{
+    Stored<ModelFile> file = ModelFile::read(path);
+    while (!file && file.error().error == StoreError::CannotRead) {
+        if (!UIHook::confirmCantOpenFile(path.asAString()))
+            return std::nullopt;
+        file = ModelFile::read(path);
+    }
+    if (file)
+        return std::move(*file);
+    reportOpenFailure(file.error());
+    return std::nullopt;
+}
+
+bool hasFittingExtension(const ModelFile& file, const FilePath& path)
+{
+    const DocTemplateSpec actual(file.header.kind);
+    const std::optional<DocTemplateSpec> claimed = DocTemplateSpec::ofPath(path);
+    if (claimed == actual)
+        return true;
+    UIHook::reportCannotOpenFileWithWrongExtension(FunctionId(), file.name, claimed.value_or(actual).getName(),
+                                                   "." + actual.getStdSuffix());
+    return false;
+}
+
+bool userAcceptsOrigin(const ModelFile& file)
+{
+    if (file.header.version != modelFormatVersion) {
+        ConfirmADocVersion question(file.header.version, modelFormatVersion);
+        question.raise();
+        if (!question.proceed)
+            return false;
+    }
+    return file.header.producer == ModelFileHeader::ownProducer ||
+           UIHook::confirmOpenForeignFile(FunctionId(), file.name);
+}
+
+ProjectRef showDocument(ADocument* document)
+{
+    const ProjectRef project(document);
+    DocumentWantedEvent(document).raise();
+    return project;
+}
+
+ProjectRef loadForUser(const ModelFile& file, const std::function<void(ADocument&)>& prepare)
+{
+    if (!userAcceptsOrigin(file))
+        return {};
+    const Stored<ADocument*> document = file.load([&](ADocument& loaded) {
+        prepare(loaded);
+        ManageDocTemplates::ensureView(loaded);
+    });
+    if (document)
+        return showDocument(*document);
+    reportOpenFailure(document.error());
+    return {};
+}
+
+/// "Project 1", or the next such name that no open document has.
+AString freeUntitledName(DocTemplateSpec spec)
+{
+    const Arr<ADocument*> open = TalvoApplication::get().documents();
+    for (int number = 1;; ++number) {
+        const AString name = AString::format("%s %d", spec.getName(), number);
+        if (std::ranges::find(open, name, &ADocument::getTitleNoExtension) == open.end())
+            return name;
+    }
+}
+
+} // namespace
+
+ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
+{
+    if (!modelPath.isFilePath() && !modelPath.isEmpty()) {
+        UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Store_NotLocal"), modelPath.getPath()));
+        return {};
+    }
+    const FilePath path = FileUtil::canonicalPath(modelPath.asFilePath());
+    if (ADocument* open = TalvoApplication::get().findDocument(ModelPath(path)))
+        return showDocument(open);
+
+    const std::optional<ModelFile> file = readForUser(path);
+    if (!file || !hasFittingExtension(*file, modelPath.asFilePath()))
+        return {};
+    const ProjectRef project = loadForUser(*file, [&](ADocument& document) { document.setSavePath(ModelPath(path)); });
+    if (project.isValidProject())
+        RecentFiles::add(path);
+    return project;
+}
+
+ProjectRef ManageDocOpen::newDocument(DocTemplateSpec spec, const FilePath& templatePath)
+{
+    const auto makeUntitled = [spec](ADocument& document) {
+        document.setKind(spec.kind());
+        document.setUntitledName(freeUntitledName(spec));
+    };
+    if (templatePath.empty()) {
+        return showDocument(&TalvoApplication::get().createDocument(spec.kind(), [&](ADocument& document) {
+            makeUntitled(document);
+            ManageDocTemplates::ensureView(document);
+        }));
+    }
+
+    const std::optional<ModelFile> file = readForUser(templatePath);
+    if (!file)
+        return {};
+    if (DocTemplateSpec(file->header.kind).isFamily() != spec.isFamily()) {
+        UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Store_WrongTemplate"), file->name, spec.getName()));
+        return {};
+    }
+    const ProjectRef project = loadForUser(*file, makeUntitled);
+    if (project.isValidProject() && !spec.isFamily())
+        ManageDocTemplates::setRecentTemplateFileName(templatePath);
+    return project;
+}
+
+} // namespace tlv

@@ -1,0 +1,104 @@
+#include "ShellMFC/Editing/CommandHistory.h"
+#include "ShellMFC/Editing/Editor.h"
+#include "ShellMFC/Views/ManageViewWindows.h"
+#include "TalvoDB/Views/DBView3d.h"
+#include "TalvoUI/Commands/ACommandRegistrar.h"
+#include "TestApp/AppTest.h"
+#include "TestApp/DialogScript.h"
+
+namespace tlv {
+namespace {
+
+class UndoRedoTest : public AppTest {
+protected:
+    AString caption(CoreId id) { return commandState(id).caption().value_or(""); }
+
+    DialogScript dialogs;
+};
+
+TEST_F(UndoRedoTest, TheCaptionsNameTheStepAndBothCommandsClearTheSelection)
+{
+    document();
+    EXPECT_FALSE(isEnabled(Cmd::EditUndo));
+    EXPECT_EQ(caption(Cmd::EditUndo), "Undo");
+    TestElement& element = add(1.0);
+    edit([&] { element.setValue(2); }, "Raise");
+    EXPECT_EQ(caption(Cmd::EditUndo), "Undo Raise");
+    EXPECT_EQ(caption(Cmd::Undo), "");
+
+    select({element.getId()});
+    command(Cmd::Undo);
+    EXPECT_EQ(element.value(), 1);
+    EXPECT_TRUE(selectedIds().empty());
+    EXPECT_EQ(caption(Cmd::EditRedo), "Redo Raise");
+    command(Cmd::EditRedo);
+    EXPECT_EQ(element.value(), 2);
+    EXPECT_FALSE(isEnabled(Cmd::Redo));
+}
+
+TEST_F(UndoRedoTest, UndoOnlyAbortsAToolThatHasUncommittedChanges)
+{
+    struct EditingTool : Editor {
+        Transaction transaction;
+    };
+    TestElement& element = add(1.0);
+    auto tool = std::make_shared<EditingTool>();
+    Transaction& transaction = tool->transaction;
+    startEditor(std::move(tool));
+    transaction.start(TransactionIdentity(), &document());
+    element.setValue(2);
+
+    EXPECT_EQ(caption(Cmd::EditUndo), "Cancel the Current Edit");
+    command(Cmd::EditUndo);
+    EXPECT_EQ(element.value(), 1);
+    EXPECT_EQ(undoName(), "Add");
+}
+
+TEST_F(UndoRedoTest, AStepThatCouldNotBeRedoneIsUndoneOnlyOnYes)
+{
+    const TransactionGroup group(TransactionIdentity(), &document());
+    const ElementId id = add(1.0).getId();
+    for (const int answer : {ButtonId::No, ButtonId::Yes}) {
+        dialogs.press(answer);
+        command(Cmd::Undo);
+        EXPECT_EQ(document().isElementValid(id), answer == ButtonId::No);
+    }
+}
+
+TEST_F(UndoRedoTest, UndoDoesNotTakeTheLastOpenViewAway)
+{
+    const ElementId first = view().getId();
+    auto& added = add<DBView3d>("Added");
+    openView(added);
+    ManageViewWindows::instance().closeView(&document(), first);
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::Undo);
+    EXPECT_EQ(&view(), &added);
+    EXPECT_THAT(dialogs.last().text, testing::HasSubstr("last open view"));
+}
+
+TEST_F(UndoRedoTest, RecentToolsAreRepeatedByTheirPosition)
+{
+    struct NotingHandler : ACommandHandler {
+        explicit NotingHandler(Arr<CoreId>* runs) : runs(runs) {}
+        Ws will() const override { return W_Execute; }
+        Err execute(const ACommandContext&) const override { return runs->push_back(commandId()), Err::Success; }
+        Arr<CoreId>* runs;
+    };
+    constexpr CoreId tools[] = {CoreId(64001), CoreId(64002)};
+    Arr<CoreId> runs;
+    const RegisteredHandler<NotingHandler> handlers{tools, &runs};
+    document();
+    getCommandHistory() = {};
+    EXPECT_FALSE(isEnabled(Cmd::RepeatLastCommand));
+
+    for (const CoreId tool : tools)
+        getCommandHistory().bringCommandToTop(tool);
+    for (const CoreId repeat : {Cmd::RepeatLastCommand, Cmd::RecentCommand2, Cmd::RecentCommand3})
+        command(repeat);
+    EXPECT_THAT(runs, testing::ElementsAre(tools[1], tools[0]));
+    getCommandHistory() = {};
+}
+
+} // namespace
+} // namespace tlv
