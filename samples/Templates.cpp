@@ -43,7 +43,8 @@ void addGrid(ADocument& document, double spacing)
 void addProjectTypes(ADocument& document, const TemplateUnits& units)
 {
     const auto host = [&](ElementId category, const char* family, const char* name, double modules) {
-        document.add<HostType>(category, family, name + (" " + units.size(modules)), Construction{modules * units.module});
+        document.add<HostType>(category, family, name + (" " + units.size(modules)),
+                               Construction{modules * units.module});
     };
     host(CAT_Walls, "Basic Wall", "Exterior", 3);
     host(CAT_Walls, "Basic Wall", "Partition", 1);
@@ -124,7 +125,8 @@ Arr<ShippedTemplate> shippedTemplates()
 {
     return {
         {"Metric.ttx", DocumentKind::ProjectTemplate, [](ADocument& d) { buildProjectTemplate(d, metricUnits); }},
-        {"US Customary.ttx", DocumentKind::ProjectTemplate, [](ADocument& d) { buildProjectTemplate(d, customaryUnits); }},
+        {"US Customary.ttx", DocumentKind::ProjectTemplate,
+         [](ADocument& d) { buildProjectTemplate(d, customaryUnits); }},
         modelFamily("Families/Generic Model.tqt", CAT_GenericModel),
         modelFamily("Families/Furniture.tqt", CAT_Furniture),
         flatFamily("Families/Detail Component.tqt", CAT_DetailComponents),

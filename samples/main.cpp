@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     if (const int count = argc == 3 ? AString(argv[2]).toInt().value_or(0) : 0; count > 0)
         return writeModel(argv[1], DocumentKind::Project, [count](ADocument& d) { buildLattice(d, count); }) ? 0 : 1;
 
-    std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --templates FOLDER\n", stderr);
+    std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --templates FOLDER\n",
+               stderr);
     return 2;
 }

@@ -91,8 +91,8 @@ void fillRecentColumn(QBoxLayout& column)
     for (const FileOffer& offer : offers) {
         QPushButton* button = newStartButton("view-3d", offer.path.fileName(), offer.command);
         QLabel* folder = newStartLabel({}, "startNote");
-        folder->setText(folder->fontMetrics().elidedText(toQString(offer.path.directory().asAString()),
-                                                         Qt::ElideMiddle, recentColumnWidth / 2));
+        folder->setText(folder->fontMetrics().elidedText(toQString(offer.path.directory().asAString()), Qt::ElideMiddle,
+                                                         recentColumnWidth / 2));
         auto* row = new QHBoxLayout(button);
         row->setContentsMargins({});
         row->addStretch();

@@ -132,7 +132,8 @@ ProjectRef ManageDocOpen::newDocument(DocTemplateSpec spec, const FilePath& temp
     if (!file)
         return {};
     if (DocTemplateSpec(file->header.kind).isFamily() != spec.isFamily()) {
-        UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Store_WrongTemplate"), file->name, spec.getName()));
+        UIHook::reportStdMessageOrLog(
+            AString::formatRes(ResourceId("Store_WrongTemplate"), file->name, spec.getName()));
         return {};
     }
     const ProjectRef project = loadForUser(*file, makeUntitled);

@@ -18,7 +18,8 @@ Arr<FilePath> templatesInProfile()
 {
     Arr<FilePath> paths;
     for (;;) {
-        const AString path = getOptions()->getProfileString(templatesSection, AString::format("Template%d", paths.size() + 1));
+        const AString path =
+            getOptions()->getProfileString(templatesSection, AString::format("Template%d", paths.size() + 1));
         if (path.empty())
             return paths;
         paths.emplace_back(path);

@@ -87,7 +87,8 @@ bool DesktopPromptFileName::saveAs(ADocument& document, DocumentKind kind)
     const FilePath folder = own.isEmpty() ? workingFolder(spec.isFamily()) : own.asFilePath().directory();
     const FilePath suggestion = folder / (document.getTitleNoExtension() + "." + spec.getStdSuffix());
 
-    AFileDialog dialog(AFileDialog::Mode::SaveUnconfirmed, spec.getFilter(), spec.getStdSuffix(), suggestion.asAString());
+    AFileDialog dialog(AFileDialog::Mode::SaveUnconfirmed, spec.getFilter(), spec.getStdSuffix(),
+                       suggestion.asAString());
     dialog.setTitle(AString::loadString(ResourceId("FileDialog_SaveAs")));
     return dialog.doModal() == ButtonId::Ok && ManageDocSave::doSaveDocumentFile(document, dialog.getPathName());
 }

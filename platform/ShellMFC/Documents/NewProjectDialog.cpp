@@ -13,7 +13,8 @@ namespace {
 class NewProjectDialog final : public ADialog {
 public:
     explicit NewProjectDialog(const NewProjectChoice& initial)
-        : ADialog(ResourceId("Dialog_Talvo_NewProject")), m_templates(ManageDocTemplates::getDefaultTemplates()),
+        : ADialog(ResourceId("Dialog_Talvo_NewProject")),
+          m_templates(ManageDocTemplates::getDefaultTemplates()),
           m_asTemplate(initial.createAsTemplate)
     {
         m_templates.push_back({AString::loadString(ResourceId("NewProject_NoTemplate")), {}});

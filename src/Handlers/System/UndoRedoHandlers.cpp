@@ -22,7 +22,10 @@ public:
     Ns need() const override { return N_Document; }
     Ws will() const override { return W_Execute | W_ReturnCaption; }
     bool isEnabledForAssemblyViews(const ACommandContext&) const override { return true; }
-    Expected<bool> isEnabled(const ACommandContext& context) const override { return canPerform(context.getADocument()); }
+    Expected<bool> isEnabled(const ACommandContext& context) const override
+    {
+        return canPerform(context.getADocument());
+    }
 
     AString getCaption(const ACommandContext& context) const override
     {

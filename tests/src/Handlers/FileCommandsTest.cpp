@@ -132,7 +132,8 @@ TEST_F(FileCommandsTest, AFileThatIsRefusedSaysWhyAndOpensNothing)
         {folder.write("empty.tlx", ""), "not a Talvo file"},
         {folder.write("cut.tlx", contentsOf(writeModel("whole.tlx")).substr(0, 900)), "damaged"},
         {writeModel("family.tlx", DocumentKind::Family), "extension to .tqf"},
-        {writeModel("new.tlx", DocumentKind::Project, [](auto& h) { h.version = h.readableFrom = 9; }), "newer version"},
+        {writeModel("new.tlx", DocumentKind::Project, [](auto& h) { h.version = h.readableFrom = 9; }),
+         "newer version"},
         {writeModel("later.tlx", DocumentKind::Project, [](auto& h) { h.version = 9; }), "format version 9"},
         {writeModel("foreign.tlx", DocumentKind::Project, [](auto& h) { h.producer = "Other"; }), "foreign.tlx"},
         {"https://example.com/a.tlx", "not on this computer"},
@@ -158,7 +159,7 @@ TEST_F(FileCommandsTest, NewDocumentsAreUntitledCopiesOfTheirTemplate)
     command(Cmd::NewFromRecentTemplate);
     dialogs.answer([](ADialog& dialog) {
         dialog.operate("template", "No template");
-        dialog.operate("projectTemplate", "true");
+        dialog.operate("projectTemplate");
         dialog.operate(ButtonId::Ok);
     });
     command(Cmd::NewProject);
@@ -177,7 +178,8 @@ TEST_F(FileCommandsTest, EveryShippedTemplateMakesADocumentWithAView)
 {
     for (const ShippedTemplate& shipped : shippedTemplates()) {
         const FilePath path = folder / FilePath(shipped.path).fileName();
-        ASSERT_TRUE(saveModel(*TestDocument(&TalvoApplication::get().createDocument(shipped.kind, shipped.build)), path));
+        ASSERT_TRUE(
+            saveModel(*TestDocument(&TalvoApplication::get().createDocument(shipped.kind, shipped.build)), path));
         commandWithFile(Cmd::OpenTalvoFile, path);
         EXPECT_EQ(document().getTitleForDisplay(), path.fileName());
         command(Cmd::FileClose);
@@ -187,7 +189,8 @@ TEST_F(FileCommandsTest, EveryShippedTemplateMakesADocumentWithAView)
 TEST_F(FileCommandsTest, ARecentEntryMayBeAnAddressAndAReplayGoesByItsJournal)
 {
     const FilePath spaced = writeModel("two words.tlx");
-    getOptionsForWrite()->writeProfileString("RecentFiles", "File01", "file://" + spaced.asAString().replaced(" ", "%20"));
+    getOptionsForWrite()->writeProfileString("RecentFiles", "File01",
+                                             "file://" + spaced.asAString().replaced(" ", "%20"));
     command(Cmd::RecentFile1);
     EXPECT_EQ(document().getTitleForDisplay(), "two words.tlx");
 
@@ -210,10 +213,12 @@ TEST_F(FileCommandsTest, SummariesAreExtractedBesideTheFileOrTheReasonIsGiven)
         const char* begins;
     } cases[] = {
         {Cmd::ExtractProjectSummary, writeModel("p.tlx"), "is extracted to", "p.ProjectInformation.xml", "<?xml"},
-        {Cmd::ExtractPartSummary, writeModel("f.tqf", DocumentKind::Family), "is extracted to", "f.PartSummary.xml", "<?xml"},
+        {Cmd::ExtractPartSummary, writeModel("f.tqf", DocumentKind::Family), "is extracted to", "f.PartSummary.xml",
+         "<?xml"},
         {Cmd::ExtractPartSummary, compound("z.tqf", "PartSummary", zipOne("a", "zipped").value()), "is extracted to",
          "z.PartSummary.xml", "zipped"},
-        {Cmd::ExtractPartSummary, compound("s.tqf", "PartSummary", "<?x"), "Unable to unzip", "s.PartSummary.zip", "<?x"},
+        {Cmd::ExtractPartSummary, compound("s.tqf", "PartSummary", "<?x"), "Unable to unzip", "s.PartSummary.zip",
+         "<?x"},
         {Cmd::ExtractProjectSummary, compound("x.tlx", "ProjectInformation", "<?xml?>"), "Unable to unzip",
          "x.ProjectInformation.zip", "<?xml"},
         {Cmd::ExtractPartSummary, folder / "p.tlx", "part summary stream", "p.PartSummary.xml", "(missing)"},

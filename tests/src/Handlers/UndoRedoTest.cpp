@@ -39,6 +39,7 @@ TEST_F(UndoRedoTest, TheCaptionsNameTheStepAndBothCommandsClearTheSelection)
 TEST_F(UndoRedoTest, UndoOnlyAbortsAToolThatHasUncommittedChanges)
 {
     struct EditingTool : Editor {
+        ResourceId statusPrompt() const override { return {}; }
         Transaction transaction;
     };
     TestElement& element = add(1.0);

@@ -70,8 +70,8 @@ public:
     const JournalDataClass& getJournalDataClass() const override { return s_class; }
 };
 
-const JournalDataClass RecentTemplateNameData::s_class{journalFactory<RecentTemplateNameData>,
-                                                       "RecentTemplateFileName", "1.786", JournalRole::Data};
+const JournalDataClass RecentTemplateNameData::s_class{journalFactory<RecentTemplateNameData>, "RecentTemplateFileName",
+                                                       "1.786", JournalRole::Data};
 
 class FileNewByTemplateHandler final : public FileHandler {
 public:

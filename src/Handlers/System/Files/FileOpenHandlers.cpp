@@ -98,7 +98,8 @@ const RegisteredHandler<PageStartupHandler> showStartPage{Cmd::StartPage};
 const auto openRecentFiles = [] {
     OwnerArr<RegisteredHandler<RecentFileOpenHandler>> handlers;
     for (int index = 0; index < RecentFiles::capacity; ++index)
-        handlers.push_back(std::make_unique<RegisteredHandler<RecentFileOpenHandler>>(CoreId(Cmd::RecentFile1.value() + index)));
+        handlers.push_back(
+            std::make_unique<RegisteredHandler<RecentFileOpenHandler>>(CoreId(Cmd::RecentFile1.value() + index)));
     return handlers;
 }();
 
