@@ -1,6 +1,7 @@
 #include "ShellMFC/Siblings/DLLAccess_BasicsUI.h"
 
 #include "DrawKernel/Picks/PickFilter.h"
+#include "ElementDragEditor.h"
 #include "SelectionTransients.h"
 #include "TalvoDB/Elements/Element.h"
 
@@ -23,6 +24,14 @@ public:
     {
         return std::make_unique<SelectAllInViewFilter>();
     }
+
+    std::shared_ptr<Editor> createElementDragEditor(const XYZ& point, const Pick& held, const Selection& dragged,
+                                                    bool snaps) override
+    {
+        return std::make_shared<ElementDragEditor>(point, held, dragged, snaps);
+    }
+
+    EditorResult getDragCancelCode() const override { return ElementDragEditor::cancelCode; }
 };
 
 BasicsUIAccess basicsUIAccess;

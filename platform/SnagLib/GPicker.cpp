@@ -19,6 +19,30 @@ UV placeOnPage(const GView& view, const XYZ& point)
     return {page.x, page.y};
 }
 
+/// In ascending order, as that of the tree depends on its history and a replay must not.
+Arr<ElementId> elementsNear(const PointProbe& probe, SceneIndex& index, const GView& view)
+{
+    // Zoomed far out, a whole district may fit under the cursor. Nobody tabs through that: the foremost will do.
+    constexpr std::ptrdiff_t mostElements = 128;
+
+    Arr<std::pair<double, ElementId>> found;
+    const XYZ toward = view.getViewVectors().towardEye;
+    const XYZ spread{std::abs(toward.x), std::abs(toward.y), std::abs(toward.z)};
+    index.query(probe.aperture(), probe.apertureWidenedBy(index.pixelReach()), [&](const SceneIndex::Item& item) {
+        const double front = item.outline.center().dot(toward) + item.outline.size().dot(spread) / 2;
+        found.emplace_back(item.standsForElement ? -front : -Outline::far, item.id);
+    });
+    if (std::ssize(found) > mostElements) {
+        std::ranges::nth_element(found, found.begin() + mostElements);
+        found.resize(mostElements);
+    }
+
+    Arr<ElementId> ids(found.size());
+    std::ranges::transform(found, ids.begin(), [](const auto& element) { return element.second; });
+    std::ranges::sort(ids);
+    return ids;
+}
+
 /// What a tagged node can be picked as, besides as its element.
 GTarget geometryTargetsOf(const NodeHit& hit)
 {
@@ -94,15 +118,8 @@ void GPicker::movePicksTo(GPicker& other, const std::function<bool(const Pick&)>
 void GPicker::pickAtPoint(const Admission& admission)
 {
     GScene& scene = m_view.scene();
-    SceneIndex& index = SceneIndex::of(scene);
     PointProbe probe(m_view, m_corner, GView::pickTolerance);
-
-    // The order in which the tree answers depends on its history, and a replay must not.
-    Arr<ElementId> near;
-    index.query(probe.aperture(), probe.apertureWidenedBy(index.pixelReach()),
-                [&](const SceneIndex::Item& item) { near.push_back(item.id); });
-    std::ranges::sort(near);
-    for (const ElementId id : near)
+    for (const ElementId id : elementsNear(probe, SceneIndex::of(scene), m_view))
         probe.probe(id, *scene.find(id));
 
     const bool seesThrough = m_filter && m_filter->ignoreOcclusionByElems();

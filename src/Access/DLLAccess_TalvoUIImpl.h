@@ -17,6 +17,13 @@ public:
     bool testCellAndPromptToEditTypeParameter(const TableView* tableView, SectionType::Enum section, int row,
                                               int column) override;
 
+    // PickAccess.cpp
+    void onPickedElementsChanged(const Arr<ElementId>& ids, bool mayWait) override;
+    void onAllPickedElementsChanged() override;
+    const Pick* getCurrentCandidate(const Editor* editor) override;
+    Err endPasteModeIfApplicable(ADocument* document, ElementId view, GView* gView, bool* ended) override;
+    Err endPasteEditModeIfApplicable(ADocument* document, ElementId view, GView* gView, bool* ended) override;
+
     // EditModeAccess.cpp
     void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) override;
     void onEditModeDeactivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* next) override;

@@ -53,6 +53,16 @@ public:
     virtual int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
                                                    Arr<ElementId>* out) = 0;
 
+    // Picking.
+    /// Drops the pick candidates on these elements. A change that `mayWait` is passed over during a click.
+    virtual void onPickedElementsChanged(const Arr<ElementId>& ids, bool mayWait) = 0;
+    virtual void onAllPickedElementsChanged() = 0;
+    /// What is under the cursor of a pick editor; null for any other editor.
+    virtual const Pick* getCurrentCandidate(const Editor* editor) = 0;
+    /// These end a paste that has been placed, and one that is being edited.
+    virtual Err endPasteModeIfApplicable(ADocument* document, ElementId view, GView* gView, bool* ended) = 0;
+    virtual Err endPasteEditModeIfApplicable(ADocument* document, ElementId view, GView* gView, bool* ended) = 0;
+
     // Edit modes.
     virtual void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) = 0;
     virtual void onEditModeDeactivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* next) = 0;

@@ -7,8 +7,13 @@ namespace tlv {
 
 class ADocument;
 class DBView;
+class Editor;
 class ModScopeTransients;
+class Pick;
 class PickFilter;
+class Selection;
+struct XYZ;
+enum class EditorResult : int;
 
 /// What the library asks of the tools for the basic elements, which the host supplies.
 class DLLAccess_BasicsUI : public InstalledInstance<DLLAccess_BasicsUI> {
@@ -16,6 +21,12 @@ public:
     virtual Owner<ModScopeTransients> createModScopeTransients(ADocument& document) = 0;
     /// Allows what "select all in view" may take.
     virtual Owner<PickFilter> createSelectAllInViewFilter(const ADocument& document, const DBView& view) = 0;
+
+    /// An editor that moves `dragged` with the mouse, in its starter's transaction. The cursor holds `held` at `point`.
+    virtual std::shared_ptr<Editor> createElementDragEditor(const XYZ& point, const Pick& held,
+                                                            const Selection& dragged, bool snaps) = 0;
+    /// What that editor ends with when the user takes the drag back.
+    virtual EditorResult getDragCancelCode() const = 0;
 };
 
 } // namespace tlv

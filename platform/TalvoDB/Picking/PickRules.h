@@ -29,12 +29,18 @@ inline constexpr Fact<ElementId> precedesAssembly{"precedesAssembly"};
 /// The element that a pick of this one stands for.
 inline constexpr Fact<ElementId> forwardsPicksTo{"forwardsPicksTo"};
 
+/// An element that is offered before its own parts.
+inline constexpr Fact<bool> precedesOwnParts{"precedesOwnParts"};
+
 /// A form whose faces are selected on their own.
 inline constexpr Fact<bool> selectsByFace{"selectsByFace"};
 /// Of such a form: the face that is offered first, as the tag of its node plus one.
 inline constexpr Fact<int> preferredFaceNumber{"preferredFaceNumber"};
 /// The node that stands for the whole element, as its tag plus one.
 inline constexpr Fact<int> wholeElementNodeNumber{"wholeElementNodeNumber"};
+
+/// Of a type: its instances mark views, as sections do.
+inline constexpr Fact<bool> isViewType{"isViewType"};
 
 /// Of a detail element: the higher lies in front.
 inline constexpr Fact<int> detailDrawOrder{"detailDrawOrder"};

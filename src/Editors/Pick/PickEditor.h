@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Bedrock/Core/Err.h"
 #include "Bedrock/Core/ScopedValue.h"
 #include "Bedrock/Events/Signal.h"
+#include "ShapeKit/Plane.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "SnagLib/GPicker.h"
 #include "TalvoDB/Selection/Selection.h"
@@ -197,6 +199,10 @@ protected:
     const Pick* getCommandPick(const Pick** selectedPick = nullptr) const;
     const Pick* getContextMenuPick() const;
 
+    enum class Routed { NotHandled, Done, ToChild, Killed };
+    /// Runs a command on the element of `pick`. An editor that it yields becomes this one's child.
+    Routed routeElementCommand(const Pick& pick, CoreId command);
+
     /// For an `onDrag` that moves elements: selects what was pressed, if the press itself has not.
     EditorResult updateSelectionForDrag(MouseEvent* event);
     /// Runs `child` in a transaction named by `command`, which is rolled back if the child is cancelled.
@@ -247,17 +253,19 @@ private:
 
     // PickEditorDrag.cpp
     void beginPress(const MouseEvent& event);
+    /// False when the editor did not survive.
     bool startDragIfDue(MouseEvent* event);
     void updatePickForDrag();
 
     // PickEditorControls.cpp
     bool doControlHandling(ClickType type, MouseEvent* event, EditorResult* result);
-    EditorResult runControlCommand(MouseEvent* event, const Cand& control, bool* handled);
-    void startTransaction(CoreId command);
+    Routed offerControlCommand(MouseEvent* event, const Cand& control, CoreId command);
+    void adoptChild(std::shared_ptr<Editor> child, CoreId undoName);
+    bool startTransaction(CoreId command);
     EditorResult endChildTransaction(bool commit);
 
     // PickEditorKeys.cpp
-    EditorResult cycleCandidates(MouseEvent* event, bool* handled);
+    EditorResult cycleCandidates(MouseEvent* event);
     void processSnapForJournaling() const;
     void forgetGesture();
 

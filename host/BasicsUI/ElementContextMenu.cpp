@@ -1,0 +1,102 @@
+#include "ElementContextMenu.h"
+
+#include "Bedrock/Resources/CommandIds.h"
+#include "ShellMFC/Editing/ActionUI.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "TalvoUI/Commands/ACommandRouter.h"
+#include "TalvoUI/Commands/ContextMenuLayout.h"
+
+#include <algorithm>
+#include <span>
+
+namespace tlv {
+
+namespace {
+
+constexpr CoreId leadingCommands[] = {Cmd::Cancel};
+constexpr CoreId trailingCommands[] = {Cmd::EditType, Cmd::Delete};
+
+class ContextMenuBuilder {
+public:
+    ContextMenuBuilder(const CanvasInterface& canvas, const Pick* pick)
+        : m_elementContext(ACommandRouter::contextOf(&canvas, pick)),
+          m_systemContext(ACommandRouter::contextOf(&canvas, nullptr))
+    {
+        if (succeeded(ACommandRouter::lookupElement(m_elementContext)))
+            ACommandRouter::lookupContextMenuCommands(m_elementContext, m_shown, m_excluded);
+    }
+
+    /// A flyout is the span between its two markers.
+    Arr<PopupMenuItem> itemsOf(std::span<const ACommand> layout) const
+    {
+        Arr<PopupMenuItem> items;
+        for (auto entry = layout.begin(); entry != layout.end(); ++entry) {
+            if (entry->getType() == ACommandType::BEGIN_FLYOUT) {
+                const auto end = std::find(entry, layout.end(), entry->getTerminator());
+                PopupMenuItem flyout{.command = entry->transactionId(), .children = itemsOf({entry + 1, end})};
+                if (!flyout.children.empty())
+                    items.push_back(std::move(flyout));
+                entry = end;
+            } else if (entry->getType() == ACommandType::COMMAND) {
+                appendCommand(items, *entry);
+            } else {
+                appendSeparator(items);
+            }
+        }
+        return items;
+    }
+
+    static void appendSeparator(Arr<PopupMenuItem>& items)
+    {
+        if (!items.empty() && !items.back().isSeparator)
+            items.push_back(PopupMenuItem::separator());
+    }
+
+    static PopupMenuItem itemFor(CoreId command, const ActionUI& ui)
+    {
+        return {.command = command,
+                .caption = ui.caption().value_or(AString()),
+                .enabled = ui.isEnabled(),
+                .checked = ui.isChecked()};
+    }
+
+private:
+    void appendCommand(Arr<PopupMenuItem>& items, ACommand command) const
+    {
+        const bool ofElement = m_shown.contains(command);
+        ActionUI ui;
+        if (!m_excluded.contains(command) &&
+            succeeded(
+                ACommandRouter::onUpdateCommand(command, ofElement ? m_elementContext : m_systemContext, &ui, true)) &&
+            (ofElement || ui.isEnabled()))
+            items.push_back(itemFor(command.transactionId(), ui));
+    }
+
+    ACommandContext m_elementContext;
+    ACommandContext m_systemContext;
+    Set<ACommand> m_shown;
+    Set<ACommand> m_excluded;
+};
+
+void appendEnabledCommands(Arr<PopupMenuItem>& items, std::span<const CoreId> commands)
+{
+    for (const CoreId command : commands) {
+        if (ActionUI ui; ManageEditing::instance().updateCommand(command, &ui) && ui.isEnabled())
+            items.push_back(ContextMenuBuilder::itemFor(command, ui));
+    }
+}
+
+} // namespace
+
+Arr<PopupMenuItem> buildContextMenu(const CanvasInterface& canvas, const Pick* pick)
+{
+    Arr<PopupMenuItem> items;
+    appendEnabledCommands(items, leadingCommands);
+    ContextMenuBuilder::appendSeparator(items);
+    for (PopupMenuItem& item : ContextMenuBuilder(canvas, pick).itemsOf(ContextMenuLayout::elementMenu().commands()))
+        items.push_back(std::move(item));
+    appendEnabledCommands(items, trailingCommands);
+    return items;
+}
+
+} // namespace tlv

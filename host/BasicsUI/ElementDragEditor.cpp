@@ -1,0 +1,169 @@
+#include "ElementDragEditor.h"
+
+#include "Bedrock/Resources/CommandIds.h"
+#include "DrawKernel/Picks/PickFilter.h"
+#include "DrawKernel/View/GView.h"
+#include "SnagLib/DBPicker.h"
+#include "SnagLib/GPicker.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Move/MoveHelper.h"
+#include "TalvoUI/ModScope/ModScope.h"
+#include "TalvoUI/ModScope/ModScopeTempElemUpdate.h"
+#include "TalvoUI/ModScope/ModScopeUtil.h"
+#include "TalvoUI/ModScope/SelectionUIOptions.h"
+#include "TalvoUI/UIHelpers/MoveHelperUI.h"
+
+namespace tlv {
+
+namespace {
+
+/// The sine of the flattest look at the ground at which the cursor still says where on it a thing should go.
+constexpr double leastLookDown = 0.1;
+
+XYZ alongNearestAxis(const XYZ& move)
+{
+    int longest = 0;
+    for (int axis = 1; axis < 3; ++axis) {
+        if (std::abs(move[axis]) > std::abs(move[longest]))
+            longest = axis;
+    }
+    XYZ along;
+    along[longest] = move[longest];
+    return along;
+}
+
+} // namespace
+
+ElementDragEditor::ElementDragEditor(const XYZ& point, Pick held, const Selection& dragged, bool snaps)
+    : m_plane{point}, m_held(std::move(held)), m_dragged(dragged), m_snaps(snaps)
+{
+}
+
+ElementDragEditor::~ElementDragEditor() = default;
+
+ResourceId ElementDragEditor::statusPrompt() const
+{
+    return ResourceId("IDS_DRAG_ELEMENTS_PROMPT");
+}
+
+ResourceId ElementDragEditor::getCursorImpl() const
+{
+    return ResourceId("IDC_CURSOR_STD4WAYARROW");
+}
+
+bool ElementDragEditor::isActionForbidden(AString* reason) const
+{
+    if (m_movable.empty())
+        *reason = AString::loadString(ResourceId("IDS_DRAG_REFUSED"));
+    return m_movable.empty();
+}
+
+EditorResult ElementDragEditor::onLoadEditor()
+{
+    const Element* held = getADocument()->getElement(m_held.getElementId());
+    if (!held)
+        return cancelCode;
+
+    findMovablePicks();
+    if (m_movable.size() == 1)
+        m_fixedDirection = MoveHelper::getActualMoveDirWrapper(*held, m_held, getDBView());
+    if (m_snaps && m_movable.size() == 1)
+        prepareSnapping();
+
+    const XYZ towardViewer = getGView()->getViewDirThruPointInLocalCoords(m_plane.origin);
+    const bool leavesGround = m_fixedDirection && std::abs(m_fixedDirection->z) > leastLookDown;
+    if (leavesGround || std::abs(towardViewer.z) < leastLookDown)
+        m_plane.normal = getGView()->getViewVectors().towardEye;
+
+    // The grips would be left behind, unless it is one of them that is dragged.
+    if (!held->isTransient())
+        ModScopeUtil::getModScope(getADocument())->updateTempElementsForClear();
+    setCapture();
+    return EditorResult::Continue;
+}
+
+void ElementDragEditor::findMovablePicks()
+{
+    ADocument* document = getADocument();
+    for (const Pick& pick : m_dragged.getPicks()) {
+        const Element* element = document->getElement(pick.getElementId());
+        if (element && MoveHelper::createHelper(element)->canBeDragged() &&
+            !SelectionUIOptions::elementSelectsAsPinned(document, element))
+            m_movable.push_back(pick);
+    }
+}
+
+void ElementDragEditor::prepareSnapping()
+{
+    Owner<PickFilter> filter;
+    Owner<const MoveHelperUI> helper = MoveHelperUI::createHelper(getADocument(), m_movable.front().getElementId());
+    if (!helper || !helper->doesSimpleSnapping(&m_movable.front(), &filter))
+        return;
+    GPicker picker(*getGView());
+    picker.setPickFilter(filter.get());
+    DBPicker(getADocument()).traverse(picker);
+    m_snapCandidates = picker.takePicks();
+    m_snapHelper = std::move(helper);
+}
+
+EditorResult ElementDragEditor::onMouseMove(MouseEvent* event)
+{
+    const std::optional<XYZ> wanted = moveWantedBy(*event);
+    if (!wanted || m_movable.empty())
+        return EditorResult::Continue;
+
+    giveTmpDrawListToUndrawList();
+    const XYZ step = snapped(*wanted - m_moved, event->has(MouseEvent::Shift));
+    MoveHelper::movePicks(*getADocument(), m_movable, step);
+    m_moved += step;
+    // A place that cannot be built is only passed through; the commit has the last word.
+    std::ignore = getADocument()->regenerate(RegenerateOptions("ElementDragEditor::onMouseMove"));
+    getADocument()->updateAllViews();
+    dynamicRedrawRequest();
+    return EditorResult::Continue;
+}
+
+std::optional<XYZ> ElementDragEditor::moveWantedBy(const MouseEvent& event) const
+{
+    const GView& view = *getGView();
+    const std::optional<XYZ> place = m_plane.intersect({event.point, event.direction});
+    if (!place || (view.isPerspective() && (*place - view.camera().eye).dot(event.direction) <= 0))
+        return std::nullopt;
+
+    const XYZ move = *place - m_plane.origin;
+    if (m_fixedDirection)
+        return *m_fixedDirection * m_fixedDirection->dot(move);
+    return event.has(MouseEvent::Shift) ? alongNearestAxis(move) : move;
+}
+
+XYZ ElementDragEditor::snapped(const XYZ& step, bool constrained)
+{
+    if (!m_snapHelper)
+        return step;
+    XYZ corrected = step;
+    Arr<std::shared_ptr<const GRep>> guides;
+    m_snapHelper->getSimpleSnappedMoveVec(&m_movable.front(), step, getGView(), getDBView(), m_snapCandidates,
+                                          constrained, m_fixedDirection, &corrected, &guides);
+    for (std::shared_ptr<const GRep>& guide : guides)
+        lendToTmpDrawList(std::move(guide));
+    return corrected;
+}
+
+EditorResult ElementDragEditor::onLButtonUp(MouseEvent* event)
+{
+    onMouseMove(event);
+    if (m_moved.isZero())
+        return cancelCode;
+    ModScopeTempElemUpdate::updateTempElementsForEditor(getADocument(), this);
+    return EditorResult::Finished;
+}
+
+bool ElementDragEditor::onCommand(CoreId command, EditorResult* result)
+{
+    if (command != Cmd::Cancel)
+        return false;
+    *result = cancelCode;
+    return true;
+}
+
+} // namespace tlv

@@ -1,0 +1,218 @@
+#include "SelectionTool.h"
+
+#include "Bedrock/Resources/CommandIds.h"
+#include "Bedrock/Resources/ControlCommandIds.h"
+#include "DrawKernel/Nodes/GRep.h"
+#include "ElementContextMenu.h"
+#include "ElementDragEditor.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Picking/PickRules.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoUI/Editors/Pick/SharedPickState.h"
+#include "TalvoUI/ModScope/ModScope.h"
+#include "TalvoUI/ModScope/ModScopeUtil.h"
+#include "TalvoUI/ModScope/SelectionUIController.h"
+#include "TalvoUI/ModScope/SelectionUIOptions.h"
+#include "TalvoUI/UIHelpers/DMHelper.h"
+
+namespace tlv {
+
+namespace {
+
+[[maybe_unused]] const ManageEditing::IdleEditorFactory formerIdleEditorFactory =
+    ManageEditing::instance().setIdleEditorFactory(
+        [](ADocument& document) { return std::make_shared<SelectionTool>(document); });
+
+} // namespace
+
+void SelectableFilter::prepare(const DBView* view)
+{
+    m_view = view;
+    m_modeFilter = const_cast<PickFilter*>(
+        PickEditor::getDefaultPickFilterForCurrentADocState(view ? view->getDocument() : nullptr));
+}
+
+bool SelectableFilter::allowElement(const Element* element)
+{
+    if (element->isTransient())
+        return true;
+    return optionsAllow(*element) && (!m_modeFilter || m_modeFilter->allowElement(element)) &&
+           ModScopeUtil::isSelectionAllowed(element->getDocument(), element->getId(), true, m_view->getId(), true);
+}
+
+bool SelectableFilter::allowPick(const ADocument* document, const Pick& pick, const XYZ& point, const GView* gView)
+{
+    // Of a transient element only the controls are for picking, and those are not asked about.
+    return pick.getElementId().value() < ElemTable::firstTransientId &&
+           (!m_modeFilter || m_modeFilter->allowPick(document, pick, point, gView));
+}
+
+bool SelectableFilter::optionsAllow(const Element& element) const
+{
+    const SelectionUIOptions& options = *SelectionUIOptions::getSelectionUIOptions();
+    if (!options.getSelectLinks() && element.getCategoryId() == CAT_TlxLinks)
+        return false;
+    if (!options.getSelectPinned() && SelectionUIOptions::elementSelectsAsPinned(element.getDocument(), &element))
+        return false;
+    const GRepPtr graphics = options.getSelectUnderlay() ? nullptr : m_view->getGRep_Impl(element.getId());
+    return !graphics || !graphics->hasRepFlag(GRepFlag::Underlay);
+}
+
+SelectionTool::SelectionTool(ADocument& document) : PickEditor(&m_filter)
+{
+    setSelectionPtr(ModScopeUtil::getModScope(&document), SelectionMode::ByModifierKeys);
+    setTarget(GTarget::Control, GTarget::Element, GTarget::SubElement, GTarget::ExternalData);
+    setShouldTuckElemPick(true);
+    setPreferChainSelection(document.fact(prefersChainSelection));
+    setAllowDisplacedElements(true);
+    setSelectRectangular(true);
+    setSelectOnRightClick(true);
+    setStoreSelectionHistory(true);
+    setKeepCandidatesWhilePressed(true);
+}
+
+SelectionTool::~SelectionTool()
+{
+    if (m_barsOfferedBy)
+        m_barsOfferedBy->popUpdateDialogBars();
+}
+
+EditorResult SelectionTool::onLoadEditor()
+{
+    m_barsOfferedBy = SelectionUIUtil::getController(getADocument());
+    m_barsOfferedBy->pushUpdateDialogBars(true);
+    return EditorResult::Continue;
+}
+
+ResourceId SelectionTool::statusPrompt() const
+{
+    return ResourceId("IDS_SELECTION_TOOL_PROMPT");
+}
+
+ResourceId SelectionTool::getCursorImpl() const
+{
+    ResourceId cursor;
+    const Pick* pick = getCurrentCandidate();
+    if (!getCursorForSelectionIncrementMode(getSelectionIncrementMode(), &cursor) && pick &&
+        getSelectionPtr()->contains(*pick))
+        cursor = ResourceId("IDC_CURSOR_STD4WAYARROW");
+    return cursor;
+}
+
+Selection* SelectionTool::getSelectionToHilite(bool forDrawing)
+{
+    return forDrawing ? static_cast<ModScope*>(getSelectionPtr())->getSelectionToHilite() : getSelectionPtr();
+}
+
+EditorResult SelectionTool::onViewChanged()
+{
+    // Something else may lie under the cursor now.
+    invalidateMousePosition();
+    return EditorResult::Continue;
+}
+
+void SelectionTool::preUpdateCandidates(const MouseEvent*)
+{
+    m_filter.prepare(getDBView());
+    m_postedPick.reset();
+}
+
+EditorResult SelectionTool::addGenericCandidatesAfterCurrent(const XYZ&, const XYZ&, OwnerArr<GenericCandidate>* out)
+{
+    const Pick* pick = getCurrentCandidate();
+    if (const auto helper = pick ? DMHelper::createHelper(getADocument(), pick->getElementId()) : nullptr)
+        *out = helper->getChainCandidates(getADocument(), *pick);
+
+    const auto isBarred = [this](const Pick& link) {
+        const Element* element = getADocument()->getElement(link.getElementId());
+        return !element || !m_filter.allowElement(element);
+    };
+    std::erase_if(*out, [&](const auto& chain) { return std::ranges::any_of(chain->picks(), isBarred); });
+    return EditorResult::Continue;
+}
+
+void SelectionTool::onDrag(MouseEvent* event, const XYZ& pressPoint, const XYZ& pressDirection,
+                           Owner<Pick>* pickForDrag)
+{
+    const bool unmodified = getSelectionIncrementMode() == SelectionIncrementMode::Replace;
+    if (unmodified && !*pickForDrag && DebugModes::AlwaysPressAndDragAnnotations.isSet() &&
+        endsEditor(updateSelectionForDrag(event)))
+        return;
+    if (!unmodified || !*pickForDrag || !getSelectionPtr()->contains(**pickForDrag))
+        return PickEditor::onDrag(event, pressPoint, pressDirection, pickForDrag);
+
+    const Pick held = **pickForDrag;
+    linkSubEditorInTransaction(std::make_shared<ElementDragEditor>(grabbedPoint(held, {pressPoint, pressDirection}),
+                                                                   held, *getSelectionPtr(), true),
+                               ControlCmd::DragUndoName);
+}
+
+XYZ SelectionTool::grabbedPoint(const Pick& pick, const Ray& press) const
+{
+    const Candidates& candidates = sharedCandidates();
+    const int index = candidates.find(Cand(pick, {}));
+    if (index == Candidates::none)
+        return press.origin;
+    const auto& candidate = static_cast<const Cand&>(*candidates.all()[static_cast<std::size_t>(index)]);
+    return press.at(press.parameterOf(candidate.getGPick().point));
+}
+
+EditorResult SelectionTool::onLButtonDblClk(MouseEvent*)
+{
+    const Pick* pick = getCurrentCandidate();
+    const auto helper = pick ? DMHelper::createHelper(getADocument(), pick->getElementId()) : nullptr;
+    const CoreId command = helper ? helper->getDoubleClickCommand(getADocument(), *pick) : Cmd::None;
+    if (command != Cmd::None && getSelectionIncrementMode() == SelectionIncrementMode::Replace)
+        postCommandFor(command, *pick);
+    return EditorResult::Continue;
+}
+
+EditorResult SelectionTool::onRButtonUp(MouseEvent*)
+{
+    const Pick* pointedAt = getContextMenuPick();
+    const std::optional<Pick> pick = pointedAt ? std::optional(*pointedAt) : std::nullopt;
+    const Arr<PopupMenuItem> menu = buildContextMenu(*getCanvasInterface(), pointedAt);
+
+    const std::weak_ptr<Editor> self = weak_from_this();
+    const std::optional<CoreId> choice = trackPopupMenu(menu);
+    if (self.expired())
+        return EditorResult::Killed;
+    if (choice)
+        postCommandFor(*choice, pick);
+    return EditorResult::Continue;
+}
+
+void SelectionTool::postCommandFor(CoreId command, std::optional<Pick> pick)
+{
+    m_postedPick = std::move(pick);
+    postCommand(command);
+}
+
+const Pick* SelectionTool::pickForCommand() const
+{
+    // While a child drags or draws a window, the cursor points at nothing.
+    if (ManageEditing::instance().getActiveDocEditor() != this)
+        return nullptr;
+    return m_postedPick ? &*m_postedPick : getCommandPick();
+}
+
+bool SelectionTool::onUpdateCommand(CoreId command, ActionUI* ui)
+{
+    const Pick* pick = pickForCommand();
+    return pick && DLLAccess_TalvoUI::getInstance()->onUpdateElementCommand(getCanvasInterface(), pick, command, ui);
+}
+
+bool SelectionTool::onCommand(CoreId command, EditorResult*)
+{
+    const Pick* found = pickForCommand();
+    if (!found)
+        return false;
+    const Pick pick = *found;
+    m_postedPick.reset();
+    return routeElementCommand(pick, command) != Routed::NotHandled;
+}
+
+} // namespace tlv

@@ -1,0 +1,41 @@
+#include "BlockTimer.h"
+
+#include "Bedrock/Diagnostics/DebugModes.h"
+#include "Bedrock/Text/AString.h"
+#include "FYI.h"
+
+#include <chrono>
+
+namespace tlv {
+
+namespace {
+
+DebugModes::DebugMode blockTimerForceXml{"BlockTimer_ForceXML", DebugModes::Category::Tracing,
+                                         "Write each block timing as an XML element too."};
+
+} // namespace
+
+std::uint32_t getTickCount()
+{
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+BlockTimer::BlockTimer(const char* name, const DebugModes::DebugMode& enabled, double thresholdSeconds)
+    : m_name(enabled.isSet() ? name : nullptr), m_threshold(thresholdSeconds), m_start(m_name ? getTickCount() : 0)
+{
+}
+
+BlockTimer::~BlockTimer()
+{
+    if (!m_name)
+        return;
+    const double seconds = std::chrono::duration<double>(std::chrono::milliseconds(getTickCount() - m_start)).count();
+    if (seconds < m_threshold)
+        return;
+    FYI::fyiComment(AString::format("%.3f s: %s", seconds, m_name));
+    if (blockTimerForceXml.isSet())
+        FYI::fyiComment(AString::format("<BlockTimer name=\"%s\" seconds=\"%.3f\"/>", m_name, seconds));
+}
+
+} // namespace tlv

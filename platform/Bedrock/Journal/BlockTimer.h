@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Bedrock/Core/NonCopyable.h"
+
+#include <cstdint>
+
+namespace tlv {
+
+namespace DebugModes {
+class DebugMode;
+}
+
+/// Milliseconds of a steady clock. The count wraps around.
+std::uint32_t getTickCount();
+
+/// While `enabled` is on, notes in the journal how long a scope took, if that was `thresholdSeconds` or more.
+class [[nodiscard]] BlockTimer : NonCopyable {
+public:
+    BlockTimer(const char* name, const DebugModes::DebugMode& enabled, double thresholdSeconds);
+    ~BlockTimer();
+
+private:
+    const char* m_name; ///< Null when switched off.
+    double m_threshold;
+    std::uint32_t m_start;
+};
+
+} // namespace tlv

@@ -1,0 +1,87 @@
+#include "PasteModeEnding.h"
+
+#include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Resources/ResourceId.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Paste/PasteMode.h"
+#include "TalvoDB/Selection/ModScopeProjectionDB.h"
+#include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Transactions/TransactionDebug.h"
+#include "TalvoUI/ModScope/ModScope.h"
+#include "TalvoUI/ModScope/ModScopeUtil.h"
+
+namespace tlv {
+
+namespace {
+
+const AString endPasteTransactionName = registerTransaction("PickUI_2");
+constexpr ResourceId endPasteUndoName{"IDS_END_PASTE", 38945};
+
+/// The numbers are those of the trace in the journal.
+enum class PasteOutcome { AwaitsFailures = 1, Over = 2, GoesOn = 3 };
+
+/// Answers the error of the model, and in `outcome` how things stand afterwards.
+Err releasePasteInTransaction(ADocument& document, PasteOutcome* outcome)
+{
+    const PasteModeState state = document.getPasteModeState();
+    const ElementId group = document.getPasteModeGroupId();
+
+    Transaction transaction(TransactionIdentity(endPasteTransactionName), &document, endPasteUndoName);
+    transaction.setEndOptions({.keepSelection = true});
+    if (state == PasteModeState::Editing && transaction.hasStarted())
+        endPasteEditMode(document);
+    const Err err = releasePastedElements(document);
+    const bool committed =
+        (succeeded(err) ? transaction.commit() : transaction.rollBack()) == TransactionStatus::Committed;
+
+    // The state is no part of what a rollback restores.
+    const bool goesOn = !committed && document.isElementValid(group);
+    if (goesOn)
+        document.setPasteModeState(state, group);
+    const bool awaitsFailures = succeeded(err) && state == PasteModeState::Editing && document.isInFailureMode();
+    *outcome = awaitsFailures ? PasteOutcome::AwaitsFailures : goesOn ? PasteOutcome::GoesOn : PasteOutcome::Over;
+    return err;
+}
+
+Err endPasteModeInTransaction(ADocument& document, ElementId viewId, GView* gView, bool* ended)
+{
+    const bool wasEditing = document.getPasteModeState() == PasteModeState::Editing;
+    PasteOutcome outcome = PasteOutcome::Over;
+    const Err err = releasePasteInTransaction(document, &outcome);
+    if (DebugModes::TransactionDebug.isSet())
+        FYI::fyiComment(AString::format("TXS;%hs;PickUI;%d", succeeded(err) ? "C" : "A", static_cast<int>(outcome)));
+
+    if (outcome == PasteOutcome::AwaitsFailures)
+        return Err::Pending;
+    if (outcome == PasteOutcome::GoesOn) {
+        if (!wasEditing)
+            ModScope::resetSelectionForPaste(&document, viewId, gView);
+        return err;
+    }
+    ModScopeUtil::getModScope(&document)->clearSelected();
+    ModScopeUtil::deprecatedFinishUndoMgrTransactionGroupMSc(&document, TransactionIdentity(), EoaType::Assimilate,
+                                                             false);
+    if (ended)
+        *ended = succeeded(err);
+    return err;
+}
+
+} // namespace
+
+Err endPasteModeIfApplicable(ADocument* document, ElementId viewId, GView* gView, bool* ended)
+{
+    if (ended)
+        *ended = false;
+    const bool applies = document && document->getPasteModeState() >= PasteModeState::Placed;
+    return applies ? endPasteModeInTransaction(*document, viewId, gView, ended) : Err::Success;
+}
+
+Err endPasteEditModeIfApplicable(ADocument* document, ElementId viewId, GView* gView, bool* ended)
+{
+    if (ended)
+        *ended = false;
+    const bool applies = document && document->getPasteModeState() == PasteModeState::Editing;
+    return applies ? endPasteModeInTransaction(*document, viewId, gView, ended) : Err::Success;
+}
+
+} // namespace tlv
