@@ -1,5 +1,5 @@
 // A model file is a compound file with three streams: the header, the model, and a summary for other programs.
-// The header ends with its own checksum and holds that of the model.
+// The first two end with their checksums.
 
 #include "ModelFile.h"
 
@@ -13,14 +13,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <zlib.h>
 
 namespace tlv {
 namespace {
 
 constexpr const char* headerStream = "TalvoHeader";
 constexpr const char* modelStream = "Model";
-constexpr std::size_t checksumSize = sizeof(std::uint32_t);
 
 template <class... Details>
 Unexpected<StoreFailure> storeFailure(StoreError error, const char* text, const Details&... details)
@@ -33,46 +31,48 @@ Unexpected<StoreFailure> damagedFile(const AString& name, const char* detail)
     return storeFailure(StoreError::Corrupt, "Store_Corrupt", name, detail);
 }
 
-std::uint32_t checksumOf(std::string_view bytes)
-{
-    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
-}
-
-std::string checksumBytes(std::string_view bytes)
-{
-    const std::uint32_t checksum = checksumOf(bytes);
-    return {reinterpret_cast<const char*>(&checksum), checksumSize};
-}
-
-void visitHeader(FieldVisitor& visit, ModelFileHeader& header, std::uint32_t& modelChecksum)
+void visitHeader(FieldVisitor& visit, ModelFileHeader& header)
 {
     visit("version", header.version);
     visit("readableFrom", header.readableFrom);
     visit("producer", header.producer);
     visit("kind", header.kind);
-    visit("checksum", modelChecksum);
 }
 
-std::string encodeHeader(ModelFileHeader header, std::uint32_t modelChecksum)
+std::string encodeHeader(ModelFileHeader header)
 {
     std::string bytes;
     FieldWriter writer(bytes);
-    visitHeader(writer, header, modelChecksum);
-    return bytes + checksumBytes(bytes);
+    visitHeader(writer, header);
+    return bytes;
 }
 
-/// Answers the checksum of the model. What a later version may add to the header is passed over.
-std::uint32_t decodeHeader(std::string_view bytes, ModelFileHeader& header)
+/// What a later version may add to the header is passed over.
+ModelFileHeader decodeHeader(std::string_view bytes)
 {
-    const std::string_view fields = bytes.substr(0, bytes.size() - std::min(bytes.size(), checksumSize));
-    if (bytes.substr(fields.size()) != checksumBytes(fields))
-        throw MalformedData("the header does not match its checksum");
-    std::uint32_t modelChecksum = 0;
-    FieldReader reader(fields);
-    visitHeader(reader, header, modelChecksum);
+    ModelFileHeader header;
+    FieldReader reader(bytes);
+    visitHeader(reader, header);
     if (header.readableFrom < 1 || header.readableFrom > header.version)
         throw MalformedData("the format version is not valid");
-    return modelChecksum;
+    return header;
+}
+
+std::string withChecksum(const std::string& bytes)
+{
+    return bytes + checksumOf(bytes);
+}
+
+std::string readCheckedStream(const CompoundFile& file, const char* name)
+{
+    std::string bytes = file.readStream(name).value_or("");
+    if (bytes.size() < checksumSize)
+        throw MalformedData("a part of it is missing");
+    const std::string checksum = bytes.substr(bytes.size() - checksumSize);
+    bytes.resize(bytes.size() - checksumSize);
+    if (checksum != checksumOf(bytes))
+        throw MalformedData("it does not match its checksum");
+    return bytes;
 }
 
 } // namespace
@@ -89,18 +89,13 @@ Stored<ModelFile> ModelFile::read(const FilePath& path)
         return storeFailure(StoreError::NotAModel, "Store_NotAModel", file.name);
 
     const CompoundFile compound(std::move(*bytes));
-    const std::optional<std::string> header = compound.readStream(headerStream);
-    if (!header)
-        return damagedFile(file.name, "it has no header");
     try {
-        const std::uint32_t checksum = decodeHeader(*header, file.header);
+        file.header = decodeHeader(readCheckedStream(compound, headerStream));
         if (file.header.readableFrom > modelFormatVersion) {
             return storeFailure(StoreError::NewerVersion, "Store_NewerVersion", file.name, file.header.version,
                                 modelFormatVersion);
         }
-        file.model = compound.readStream(modelStream).value_or("");
-        if (checksumOf(file.model) != checksum)
-            throw MalformedData("the model does not match its checksum");
+        file.model = readCheckedStream(compound, modelStream);
     } catch (const MalformedData& error) {
         return damagedFile(file.name, error.what());
     }
@@ -114,12 +109,12 @@ Stored<void> ModelFile::write(const FilePath& path) const
         return storeFailure(StoreError::CannotWrite, "Store_CannotWrite", path.asAString(), std::strerror(EACCES));
 
     const bool isFamily = DocTemplateSpec(header.kind).isFamily();
-    const std::string headerBytes = encodeHeader(header, checksumOf(model));
+    const std::string headerBytes = withChecksum(encodeHeader(header));
     const std::optional<std::string> summaryBytes = isFamily ? summary : zipOne("ProjectInformation.xml", summary);
     std::optional<std::string> bytes;
     if (summaryBytes) {
         bytes = CompoundFile::compose({{headerStream, headerBytes},
-                                       {modelStream, model},
+                                       {modelStream, withChecksum(model)},
                                        {isFamily ? partSummaryStream : projectInformationStream, *summaryBytes}});
     }
     if (bytes && FileUtil::memoryToFile(*bytes, path))

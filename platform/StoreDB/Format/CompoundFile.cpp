@@ -2,6 +2,7 @@
 
 #include <gsf/gsf.h>
 #include <memory>
+#include <zlib.h>
 
 namespace tlv {
 namespace {
@@ -18,14 +19,15 @@ using GObjectOwner = std::unique_ptr<Object, GObjectRelease>;
 /// The library complains about damaged files on the standard error stream; here they are reported by the caller.
 class QuietLibraryScope : NonCopyable {
 public:
-    QuietLibraryScope()
-        : m_previous(g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr))
+    ~QuietLibraryScope()
     {
+        g_log_set_default_handler(m_log, nullptr);
+        g_set_printerr_handler(m_print);
     }
-    ~QuietLibraryScope() { g_log_set_default_handler(m_previous, nullptr); }
 
 private:
-    GLogFunc m_previous;
+    GLogFunc m_log = g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    GPrintFunc m_print = g_set_printerr_handler([](const gchar*) {});
 };
 
 GObjectOwner<GsfInput> inputFrom(std::string_view bytes)
@@ -44,6 +46,20 @@ std::optional<std::string> readWhole(GsfInput* child, std::size_t limit)
     if (!bytes.empty() && !gsf_input_read(child, bytes.size(), reinterpret_cast<guint8*>(bytes.data())))
         return std::nullopt;
     return bytes;
+}
+
+/// The library unpacks an entry without looking at the checksum in the archive's directory.
+bool zipDirectoryLists(std::string_view archive, std::string_view entry)
+{
+    constexpr std::string_view recordMark = "PK\x01\x02";
+    constexpr std::size_t checksumOffset = 16;
+    const std::string checksum = checksumOf(entry);
+    for (auto record = archive.find(recordMark); record != archive.npos;
+         record = archive.find(recordMark, record + 1)) {
+        if (archive.substr(std::min(record + checksumOffset, archive.size())).starts_with(checksum))
+            return true;
+    }
+    return false;
 }
 
 template <class MakeContainer>
@@ -97,6 +113,12 @@ std::optional<std::string> CompoundFile::readStream(const char* name) const
     return m_root ? readWhole(gsf_infile_child_by_name(m_root, name), m_bytes.size()) : std::nullopt;
 }
 
+std::string checksumOf(std::string_view bytes)
+{
+    const auto crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    return {reinterpret_cast<const char*>(&crc), checksumSize};
+}
+
 std::optional<std::string> zipOne(const char* name, std::string_view bytes)
 {
     return composeContainer([](GsfOutput* sink) { return gsf_outfile_zip_new(sink, nullptr); }, {{name, bytes}});
@@ -109,7 +131,8 @@ std::optional<std::string> unzipFirst(std::string_view archive)
                                                       : gsf_infile_zip_new(inputFrom(archive).get(), nullptr));
     if (!zip || gsf_infile_num_children(zip.get()) < 1)
         return std::nullopt;
-    return readWhole(gsf_infile_child_by_index(zip.get(), 0), largestZipEntry);
+    std::optional<std::string> entry = readWhole(gsf_infile_child_by_index(zip.get(), 0), largestZipEntry);
+    return entry && zipDirectoryLists(archive, *entry) ? entry : std::nullopt;
 }
 
 } // namespace tlv

@@ -35,6 +35,10 @@ private:
     _GsfInfile* m_root = nullptr;
 };
 
+/// The CRC-32 of the bytes, the lowest byte first.
+std::string checksumOf(std::string_view bytes);
+inline constexpr std::size_t checksumSize = 4;
+
 /// A zip archive of one entry.
 std::optional<std::string> zipOne(const char* name, std::string_view bytes);
 

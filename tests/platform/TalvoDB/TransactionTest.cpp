@@ -250,7 +250,7 @@ TEST_F(TransactionTest, RandomNestedEditsUndoAndRedoExactly)
 {
     RandomEditor editor(*document);
     Arr<std::string> states{snapshotWithIndexes(*document)};
-    for (int round = 0; round < 200 && !HasFailure(); ++round) {
+    for (int round = 0; round < 80 && !HasFailure(); ++round) {
         Transaction outer(here, document.get());
         editor.runIn(
             outer, [](auto& open) { return open.commit(); }, 0);

@@ -204,6 +204,8 @@ TEST_F(FileCommandsTest, SummariesAreExtractedBesideTheFileOrTheReasonIsGiven)
     const auto compound = [&](const char* name, const char* stream, std::string_view bytes) {
         return folder.write(name, CompoundFile::compose({{stream, bytes}}).value());
     };
+    std::string garbled = zipOne("a", "0123456789").value();
+    garbled[garbled.find("PK\x01\x02") + 16] ^= 1;
     FileUtil::createDirectory(folder / "blocked.PartSummary.xml");
     const struct {
         CoreId command;
@@ -221,6 +223,8 @@ TEST_F(FileCommandsTest, SummariesAreExtractedBesideTheFileOrTheReasonIsGiven)
          "<?x"},
         {Cmd::ExtractProjectSummary, compound("x.tlx", "ProjectInformation", "<?xml?>"), "Unable to unzip",
          "x.ProjectInformation.zip", "<?xml"},
+        {Cmd::ExtractPartSummary, compound("g.tqf", "PartSummary", garbled), "Unable to unzip", "g.PartSummary.xml",
+         "(missing)"},
         {Cmd::ExtractPartSummary, folder / "p.tlx", "part summary stream", "p.PartSummary.xml", "(missing)"},
         {Cmd::ExtractPartSummary, folder.write("t.tqf", "text"), "IStorage", "t.PartSummary.xml", "(missing)"},
         {Cmd::ExtractPartSummary, writeModel("blocked.tqf", DocumentKind::Family), "Unable to create",
