@@ -78,6 +78,8 @@ public:
         frameViews();
         addSheet();
         m_document.regenerate();
+        addPerspective();
+        m_document.regenerate();
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
     }
@@ -466,6 +468,19 @@ private:
         }
         for (const ElementId id : m_document.getAllDBViews())
             m_document.getElement<DBView>(id)->fitCamera();
+    }
+
+    void addPerspective()
+    {
+        auto& view = m_document.add<DBView3d>("Approach");
+        view.setCamera({.eye = at(19, -14, 1.7),
+                        .target = at(7, 3, 1.7),
+                        .up = XYZ::basisZ(),
+                        .perspective = true,
+                        .windowCenter = {0, meters(2.5)},
+                        .windowHeight = meters(18),
+                        .crop = Outline{at(-11, -4.5, 0), at(11, 9.5, 0)}});
+        m_house.perspectiveView = view.getId();
     }
 
     void addSheet()

@@ -14,7 +14,8 @@ struct SampleHouse {
     ElementId groundLevel, upperLevel;
     ElementId groundPlan, upperPlan, sitePlan;
     ElementId view3d;
-    ElementId optionView; ///< A 3D view of the secondary design option.
+    ElementId optionView;      ///< A 3D view of the secondary design option.
+    ElementId perspectiveView; ///< Cropped, at eye level.
     ElementId sheet, planViewport;
 
     ElementId southWall, eastWall, northWall, westWall; ///< Of the ground floor.

@@ -3,7 +3,9 @@
 #include "DrawKernel/Picks/PickFilter.h"
 #include "ElementDragEditor.h"
 #include "SelectionTransients.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "TalvoDB/Elements/Element.h"
+#include "TalvoHost/Navigation/LookAtEditor.h"
 
 namespace tlv {
 namespace {
@@ -32,6 +34,15 @@ public:
     }
 
     EditorResult getDragCancelCode() const override { return ElementDragEditor::cancelCode; }
+
+    std::shared_ptr<Editor> createLookAtEditor(Plane* picked) override
+    {
+        return std::make_shared<LookAtEditor>(picked);
+    }
+    std::shared_ptr<Editor> createWalkEditor() override
+    {
+        return DLLAccess_TalvoUI::getInstance()->newFirstPersonEditor();
+    }
 };
 
 BasicsUIAccess basicsUIAccess;

@@ -76,7 +76,7 @@ void ManageDocTemplates::ensureView(ADocument& document)
     if (!level)
         level = &document.add<Level>(AString::loadString(ResourceId("Store_FirstLevel")));
     document.setActiveViewId(document.add<DBViewPlan>(level->getName(), level->getId()).getId());
-    document.add<DBView3d>(AString::loadString(ResourceId("Store_First3dView")));
+    DBView3d::getOrCreateDefault(document);
 }
 
 } // namespace tlv

@@ -18,7 +18,7 @@ float brightness()
     if (seenFromBehind && clipPlaneCount > 0 && ownColor.a == 1.0)
         return 0.3;
     vec3 facing = seenFromBehind ? -normal : normal;
-    return 0.6 + 0.34 * max(dot(facing, keyLight), 0.0) + 0.1 * max(dot(facing, fillLight), 0.0) + 0.08 * facing.z;
+    return 0.7 + 0.32 * max(dot(facing, keyLight), 0.0) + 0.1 * max(dot(facing, fillLight), 0.0) + 0.05 * facing.z;
 }
 
 void main()

@@ -43,6 +43,15 @@ public:
     Err getSketchRegistryGroup(CoreId command, CoreId* group) override;
     bool isNonTopLevelSketchOption(CoreId command) override;
     bool depressesGalleryCommandsProperly() override;
+
+    // ViewAccess.cpp
+    std::shared_ptr<Editor> newViewManipEditor() override;
+    std::shared_ptr<Editor> newMouseDrivenViewManipEditor() override;
+    std::optional<DynViewMode> getDynViewMode(const Editor* editor) override;
+    std::shared_ptr<Editor> newFirstPersonEditor() override;
+    void resetTempDBViewChanges(Canvas* canvas) override;
+    void saveTempViewChanges(ADocument* document, DBView* view, bool ownTransaction) override;
+    void recenterBoundary(DBView* view) override;
 };
 
 } // namespace tlv

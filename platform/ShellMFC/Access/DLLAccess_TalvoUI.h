@@ -6,18 +6,21 @@
 #include "Bedrock/Resources/CoreId.h"
 
 #include <memory>
+#include <optional>
 
 namespace tlv {
 
 class ActionUI;
 class ADocument;
 class ApplicationException;
+class Canvas;
 class CanvasInterface;
 class DBView;
 class EditModeMgr;
 class Editor;
 class GView;
 class Pick;
+enum class DynViewMode : int;
 class TableView;
 
 namespace SectionType {
@@ -80,6 +83,16 @@ public:
     virtual bool isNonTopLevelSketchOption(CoreId command) = 0;
     /// False only for the old journals that expect a gallery's own button to show as pressed.
     virtual bool depressesGalleryCommandsProperly() = 0;
+
+    // View navigation.
+    virtual std::shared_ptr<Editor> newViewManipEditor() = 0;
+    virtual std::shared_ptr<Editor> newMouseDrivenViewManipEditor() = 0;
+    /// Empty for any editor but the dynamic view tool.
+    virtual std::optional<DynViewMode> getDynViewMode(const Editor* editor) = 0;
+    virtual std::shared_ptr<Editor> newFirstPersonEditor() = 0;
+    virtual void resetTempDBViewChanges(Canvas* canvas) = 0;
+    virtual void saveTempViewChanges(ADocument* document, DBView* view, bool ownTransaction) = 0;
+    virtual void recenterBoundary(DBView* view) = 0;
 
 protected:
     /// The object being built becomes the instance.

@@ -2,6 +2,7 @@
 
 #include "CanvasWidget.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
+#include "ShellMFC/Navigation/TalvoKestrixImpl.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Views/DBView.h"
 
@@ -26,7 +27,10 @@ private:
 } // namespace
 
 Canvas::Canvas(DBView& view)
-    : m_document(view.getDocument()), m_viewId(view.getId()), m_gView(view.getScene(), view.getCurrentCamera())
+    : m_document(view.getDocument()),
+      m_viewId(view.getId()),
+      m_gView(view.getScene(), view.getCurrentCamera()),
+      m_engine(std::make_shared<TalvoKestrixImpl>(*this))
 {
     m_gView.setChangeCallback([this] {
         invalidateOverlays();
@@ -47,6 +51,7 @@ QWidget* Canvas::createWidget(QWidget* parent)
     else
         m_widget = new CanvasWidget(*this, parent);
     QObject::connect(m_widget, &QObject::destroyed, [this] { m_widget = nullptr; });
+    m_engine->createWidgets(*m_widget);
     return m_widget;
 }
 
@@ -76,6 +81,11 @@ GView& Canvas::getGView()
     if (const DBView* view = getDBView(); view && view->getCurrentCamera() != m_gView.camera())
         m_gView.setCamera(view->getCurrentCamera());
     return m_gView;
+}
+
+std::shared_ptr<TalvoKestrixImpl> Canvas::getKestrix() const
+{
+    return DebugModes::DisableKestrix.isSet() ? nullptr : m_engine;
 }
 
 void Canvas::setActive(bool active)

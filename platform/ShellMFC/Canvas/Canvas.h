@@ -4,6 +4,7 @@
 #include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Events/Signal.h"
 #include "Bedrock/Objects/ProxyLink.h"
+#include "Bedrock/Resources/CoreId.h"
 #include "DrawKernel/View/GView.h"
 
 class QWidget;
@@ -64,6 +65,10 @@ public:
     ElementId getActiveViewport() const { return m_activeViewport; }
     void setActiveViewport(ElementId viewport) { m_activeViewport = viewport; }
 
+    /// The engine for the navigation tools; null while the debug switch `DisableKestrix` is on.
+    std::shared_ptr<TalvoKestrixImpl> getKestrix() const;
+    TalvoKestrixImpl& navigationEngine() const { return *m_engine; }
+
     // Painting
 
     void invalidate();
@@ -81,8 +86,12 @@ public:
     bool setCamera(const Camera& camera);
 
     XYZ xformOutputPageToProj(const XYZ& page);
-    /// The nearest point of the model that shows at a pixel.
-    std::optional<XYZ> surfacePointAt(ScreenPoint pixel);
+    ScreenPoint center() const { return {m_gView.width() / 2, m_gView.height() / 2}; }
+    /// The plane of the face that shows at a pixel, with its origin under the pixel.
+    std::optional<Plane> surfaceAt(ScreenPoint pixel);
+    /// Moves a perspective's view plane to what shows at a pixel, so that this follows the hand in a pan. The picture
+    /// stays as it is.
+    void focusAt(ScreenPoint pixel);
     /// Whether zooming and panning move the eye, as in an uncropped perspective, and not just the window.
     bool navigatesWithTheEye();
 
@@ -97,7 +106,13 @@ public:
     void zoomViewDynamic(ScreenPoint from, ScreenPoint to);
     /// The corners are in projection coordinates. The rectangle may be without width or without height.
     void zoomAndCenterRect(const XYZ& min, const XYZ& max);
-    void zoomFit();
+    bool zoomFit();
+    /// Notes in the journal, as a comment, what the canvas shows.
+    void journalFyiOpen();
+
+    bool setPerspective(bool perspective);
+    /// Turns a 3D view as one of the Orient commands says, and fits it. False for any other command.
+    bool onOrient3dViewToAngle(CoreId command);
 
     /// Orbits so that the model follows the hand; without a pivot, about the target.
     void rotateViewByTechnique(ScreenPoint from, ScreenPoint to, const std::optional<XYZ>& pivot = {});
@@ -118,8 +133,6 @@ public:
 private:
     friend class CanvasWidget;
 
-    ScreenPoint center() const { return {m_gView.width() / 2, m_gView.height() / 2}; }
-
     ProxyLink<ADocument> m_document;
     ElementId m_viewId;
     GView m_gView;
@@ -130,6 +143,7 @@ private:
     ElementId m_activeViewport;
     std::shared_ptr<const GRep> m_decoration;
     Arr<Camera> m_previousViews;
+    std::shared_ptr<TalvoKestrixImpl> m_engine;
 };
 
 } // namespace tlv

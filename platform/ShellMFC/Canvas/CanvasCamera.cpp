@@ -1,5 +1,8 @@
 #include "Canvas.h"
 
+#include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Resources/CommandIds.h"
+#include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/View/CameraMoves.h"
 #include "DrawKernel/View/GScene.h"
 #include "SnagLib/DBPicker.h"
@@ -20,6 +23,17 @@ constexpr double pixelsToReachTarget = 400;
 constexpr double narrowestSpread = 0.05, widestSpread = 4;
 constexpr std::size_t previousViewsKept = 50;
 
+struct Orientation {
+    CoreId command;
+    XYZ towardEye;
+};
+
+constexpr Orientation orientations[] = {
+    {Cmd::OrientTop, {0, 0, 1}},        {Cmd::OrientNorth, {0, 1, 0}},      {Cmd::OrientSouth, {0, -1, 0}},
+    {Cmd::OrientEast, {1, 0, 0}},       {Cmd::OrientWest, {-1, 0, 0}},      {Cmd::OrientNorthEast, {1, 1, 1}},
+    {Cmd::OrientNorthWest, {-1, 1, 1}}, {Cmd::OrientSouthEast, {1, -1, 1}}, {Cmd::OrientSouthWest, {-1, -1, 1}},
+};
+
 } // namespace
 
 bool Canvas::setCamera(const Camera& camera)
@@ -36,7 +50,7 @@ XYZ Canvas::xformOutputPageToProj(const XYZ& page)
     return gView.localToView().transformPoint(gView.pageToLocal(page.withZ(0))).withZ(0);
 }
 
-std::optional<XYZ> Canvas::surfacePointAt(ScreenPoint pixel)
+std::optional<Plane> Canvas::surfaceAt(ScreenPoint pixel)
 {
     if (!getDBView())
         return {};
@@ -48,9 +62,18 @@ std::optional<XYZ> Canvas::surfacePointAt(ScreenPoint pixel)
     DBPicker(getADocument()).traverse(picker);
     if (picker.getGPicks().empty())
         return {};
+
+    const GPick& hit = *std::ranges::max_element(picker.getGPicks(), {}, &GPick::depth);
+    const auto* face = hit.lastNode->as<GFace>();
     // A hit may lie a little beside the pixel.
-    return gView.pageToLocal({double(pixel.x), double(pixel.y),
-                              gView.localToPage(std::ranges::max(picker.getGPicks(), {}, &GPick::depth).point).z});
+    return Plane{gView.pageToLocal(pixel.onPage().withZ(gView.localToPage(hit.point).z)),
+                 face ? hit.trf.transformVector(face->normal()).asUnitOrZero() : gView.getTrf().zAxis};
+}
+
+void Canvas::focusAt(ScreenPoint pixel)
+{
+    if (const std::optional<Plane> surface = navigatesWithTheEye() ? surfaceAt(pixel) : std::nullopt)
+        setCamera(focusedOn(camera(), surface->origin));
 }
 
 bool Canvas::navigatesWithTheEye()
@@ -78,8 +101,8 @@ void Canvas::panViewByProjDeltas(double dx, double dy)
 void Canvas::zoomAbout(ScreenPoint pixel, double factor)
 {
     if (navigatesWithTheEye()) {
-        const XYZ point = surfacePointAt(pixel).value_or(m_gView.pageToLocal(pixel.onPage()));
-        setCamera(approached(focusedOn(camera(), point), point, factor));
+        focusAt(pixel);
+        setCamera(approached(camera(), m_gView.pageToLocal(pixel.onPage()), factor));
     } else {
         const XYZ fixed = xformOutputPageToProj(pixel.onPage());
         setCamera(windowZoomed(camera(), {fixed.x, fixed.y}, factor));
@@ -109,9 +132,30 @@ void Canvas::zoomAndCenterRect(const XYZ& min, const XYZ& max)
     setCamera(zoomed);
 }
 
-void Canvas::zoomFit()
+bool Canvas::zoomFit()
 {
-    setCamera(fitted(camera(), m_gView.scene().bounds(), m_gView.aspect()));
+    return setCamera(fitted(camera(), m_gView.scene().bounds(), m_gView.aspect()));
+}
+
+void Canvas::journalFyiOpen()
+{
+    const XYZ middle = getGView().pageToLocal(center().onPage());
+    FYI::fyiComment(AString::format("The view shows %.3f feet of height around %.3f, %.3f, %.3f", camera().windowHeight,
+                                    middle.x, middle.y, middle.z));
+}
+
+bool Canvas::setPerspective(bool perspective)
+{
+    // The new view plane goes through what is being looked at, which so keeps its size.
+    const std::optional<Plane> surface = camera().crop ? std::nullopt : surfaceAt(center());
+    return setCamera(withPerspective(surface ? focusedOn(camera(), surface->origin) : camera(), perspective));
+}
+
+bool Canvas::onOrient3dViewToAngle(CoreId command)
+{
+    const Orientation* row = std::ranges::find(orientations, command, &Orientation::command);
+    return row != std::end(orientations) &&
+           setCamera(fitted(facing(camera(), -row->towardEye), m_gView.scene().bounds(), m_gView.aspect()));
 }
 
 void Canvas::rotateViewByTechnique(ScreenPoint from, ScreenPoint to, const std::optional<XYZ>& pivot)

@@ -9,8 +9,8 @@
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QOpenGLContext>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -48,7 +48,7 @@ void CanvasWidget::showFailure(const QString& reason)
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
-    (layout() ? layout() : new QVBoxLayout(this))->addWidget(label);
+    layout()->addWidget(label);
 }
 
 void CanvasWidget::releaseRenderer()

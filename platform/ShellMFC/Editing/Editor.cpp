@@ -5,6 +5,7 @@
 #include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/View/GView.h"
 #include "ManageEditingImpl.h"
+#include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 
@@ -91,6 +92,11 @@ Canvas* Editor::getCanvas() const
 CanvasInterface* Editor::getCanvasInterface() const
 {
     return ManageEditing::instance().getCanvasOf(getADocument());
+}
+
+std::shared_ptr<TalvoKestrixImpl> Editor::getKestrix() const
+{
+    return getCanvas() ? getCanvas()->getKestrix() : nullptr;
 }
 
 double Editor::getModelPickEps_NON_PERSPECTIVE() const

@@ -20,6 +20,7 @@ class DBView;
 class GRep;
 class GView;
 class Selection;
+class TalvoKestrixImpl;
 class TooltipDef;
 
 /// The prompt of an editor that has nothing to say.
@@ -120,6 +121,8 @@ public:
     GView* getGView() const;
     Canvas* getCanvas() const;
     CanvasInterface* getCanvasInterface() const;
+    /// The view's navigation engine, if it has one.
+    std::shared_ptr<TalvoKestrixImpl> getKestrix() const;
     /// The pick tolerance in model units; in a perspective view it holds at the projection plane only.
     double getModelPickEps_NON_PERSPECTIVE() const;
 
@@ -140,6 +143,10 @@ public:
     /// A view editor only changes how a view is looked at, and runs on top of the document editor without ending it.
     bool isViewEditor() const { return m_isViewEditor; }
     void setViewEditor(bool isViewEditor = true) { m_isViewEditor = isViewEditor; }
+    /// The mouse's wheel zooms the view, unless a view editor has another use for it.
+    virtual bool usesMouseWheel() const { return false; }
+    /// Whether a view editor is between a press and its release.
+    bool isInteracting() const { return m_isInteracting; }
 
     /// For debugging: notes in the journal which transaction the editor was started in.
     void initTransactionOwnerSerialNumber(long long transactionId, bool transactionUsed);
@@ -161,11 +168,14 @@ public:
 protected:
     Editor();
 
+    void setInteracting(bool interacting) { m_isInteracting = interacting; }
+
 private:
     friend class EditorStack;
 
     ADocument* m_document = nullptr;
     bool m_isViewEditor = false;
+    bool m_isInteracting = false;
     Arr<std::shared_ptr<const GRep>> m_pendingTmpDrawList;
     Arr<std::shared_ptr<const GRep>> m_tmpDrawList;
 };

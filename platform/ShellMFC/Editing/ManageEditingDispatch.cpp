@@ -11,6 +11,7 @@
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "ShellMFC/Navigation/MouseNavigation.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "TalvoDB/Document/ADocument.h"
 
@@ -181,7 +182,7 @@ void ManageEditing::dispatchMouse(MouseEvent event)
         MouseEvent copy = event;
         return (editor.*mouseOperations.at(static_cast<std::size_t>(event.kind)))(&copy);
     };
-    m_impl->guard([&] {
+    const auto deliver = [&] {
         EditorStack& stack = m_impl->activeStack();
         const std::size_t depthBefore = stack.depth();
         stack.deliver(toEditor);
@@ -189,6 +190,10 @@ void ManageEditing::dispatchMouse(MouseEvent event)
             m_impl->refreshFrame();
         else if (stack.depth() > depthBefore)
             stack.deliver(toEditor); // The move that starts a drag is also the drag's first.
+    };
+    m_impl->guard([&] {
+        if (m_impl->activeCanvas)
+            dispatchWithNavigation(m_impl->activeCanvas->canvas(), event, deliver);
     });
 }
 

@@ -105,10 +105,10 @@ void Helmdial::placeAt(ScreenPoint cursor)
     m_activeZone = zones[index];
 }
 
-void Helmdial::putAway()
+void Helmdial::putAway(HelmdialZone zone)
 {
     m_center.reset();
-    m_activeZone = HelmdialZone::None;
+    m_activeZone = zone;
 }
 
 } // namespace tlv

@@ -64,7 +64,8 @@ public:
     void follow(ScreenPoint cursor);
     /// Puts the wheel where the cursor is in the middle of the active wedge, else of the first.
     void placeAt(ScreenPoint cursor);
-    void putAway();
+    /// The wheel will come back with the cursor in `zone`.
+    void putAway(HelmdialZone zone = HelmdialZone::None);
 
     /// The middle of a wedge, from the wheel's center.
     UV middleOfWedge(std::size_t index) const;

@@ -12,6 +12,7 @@ class ModScopeTransients;
 class Pick;
 class PickFilter;
 class Selection;
+struct Plane;
 struct XYZ;
 enum class EditorResult : int;
 
@@ -27,6 +28,10 @@ public:
                                                             const Selection& dragged, bool snaps) = 0;
     /// What that editor ends with when the user takes the drag back.
     virtual EditorResult getDragCancelCode() const = 0;
+
+    /// An editor that has the user pick a face, whose plane it leaves in `picked`.
+    virtual std::shared_ptr<Editor> createLookAtEditor(Plane* picked) = 0;
+    virtual std::shared_ptr<Editor> createWalkEditor() = 0;
 };
 
 } // namespace tlv

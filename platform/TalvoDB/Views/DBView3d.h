@@ -10,6 +10,13 @@ class DBView3d : public DBView {
 
 public:
     explicit DBView3d(const AString& name = {});
+
+    /// The view for looking around in, known by its name; null when the document has none.
+    static DBView3d* findDefault(ADocument& document);
+    /// Making one needs a transaction.
+    static DBView3d& getOrCreateDefault(ADocument& document);
+
+    bool canToggleBetweenPerspectiveAndIsometric() const { return !getIsLocked() && !isWalkthrough(); }
 };
 
 } // namespace tlv
