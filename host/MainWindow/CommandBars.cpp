@@ -9,6 +9,7 @@
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoUI/Commands/ACommandRegistry.h"
+#include "ShellMFC/Contextual/VisibleConditions.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -28,6 +29,8 @@ constexpr QSize statusIconSize{18, 18};
 /// What those who serve a row's command say of it; nothing when the row is not to be shown.
 std::optional<ActionUI> stateOfRow(const MenuRow& row)
 {
+    if (!row.condition.empty() && !getVisibleConditions().holds(row.condition))
+        return std::nullopt;
     ActionUI ui;
     const bool served = ManageEditing::instance().updateCommand(row.command, &ui) ||
                         ACommandRegistry::hasHandler(ACommand::fromResourceId(row.command));
@@ -38,7 +41,7 @@ bool isRowShown(const MenuRow& row)
 {
     switch (row.kind) {
     case MenuRow::Kind::Command:
-        return (!row.contextual && ACommandRegistry::hasHandler(ACommand::fromResourceId(row.command))) ||
+        return (!row.contextual && row.condition.empty() && ACommandRegistry::hasHandler(ACommand::fromResourceId(row.command))) ||
                stateOfRow(row);
     case MenuRow::Kind::Menu:
         return std::ranges::any_of(row.rows, isRowShown);

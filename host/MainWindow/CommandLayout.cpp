@@ -23,7 +23,8 @@ MenuRow readCommandRow(const nlohmann::json& json)
             .button = button == "toolbar"     ? MenuRow::Button::Toolbar
                       : button == "statusBar" ? MenuRow::Button::StatusBar
                                               : MenuRow::Button::None,
-            .contextual = json.value("contextual", false)};
+            .contextual = json.value("contextual", false),
+.condition = json.value("when", std::string())};
 }
 
 MenuRow readMenuRow(const nlohmann::json& json)

@@ -20,6 +20,8 @@ struct MenuRow {
     Button button = Button::None;
     /// Shown only while it is enabled.
     bool contextual = false;
+    /// Shown only while this visibility condition, if there is one, holds.
+    AString condition;
     Arr<MenuRow> rows;
 };
 

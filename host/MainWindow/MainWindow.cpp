@@ -12,6 +12,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "ViewArea.h"
+#include "TalvoUI/BindingFramework/ParametersProviderEvents.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -72,6 +73,7 @@ MainWindow::MainWindow() : m_optionBarStrip(newOptionBarStrip()), m_views(new Vi
     m_connections.push_back(observe<const CommandStateOutdatedEvent>(refresh));
     m_connections.push_back(observe<const DocumentChangedEventArgs>(refresh));
     m_connections.push_back(observe<const DocumentSaved>(refresh));
+    m_connections.push_back(observe<const ParametersProviderRegistrationEvent>(refresh));
     m_connections.push_back(observe<const IdleEvent>([this](const IdleEvent&) { onIdle(); }));
     updateTitle();
 }

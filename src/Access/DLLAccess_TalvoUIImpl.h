@@ -52,6 +52,12 @@ public:
     void resetTempDBViewChanges(Canvas* canvas) override;
     void saveTempViewChanges(ADocument* document, DBView* view, bool ownTransaction) override;
     void recenterBoundary(DBView* view) override;
+
+    // PropertiesAccess.cpp
+    Owner<IPaletteObserver> createPropertiesPaletteObserver(PropertiesPaletteView* view) override;
+    void destroyPropertiesPaletteObserver(Owner<IPaletteObserver> observer) override;
+    ProviderToggleState getParametersProviderToggleState(const AString& providerId, ElementId parameter) override;
+    void parametersProviderOnToggle(const AString& providerId, ElementId parameter) override;
 };
 
 } // namespace tlv

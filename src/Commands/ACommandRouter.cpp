@@ -9,10 +9,11 @@
 #include "ShellMFC/Editing/StartEditorScope.h"
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/ProjectRef.h"
-#include "TalvoDB/Selection/ModScopeProjectionDB.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Transactions/TransactionDebug.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoUI/ModScope/ModScopeTempElemUpdate.h"
+#include "TalvoUI/ModScope/ModScopeUtil.h"
 
 namespace tlv {
 namespace {
@@ -39,8 +40,8 @@ ElementId viewIdOf(const ACommandContext& context)
 
 void refreshTempElements(ADocument* document, ElementId viewId, const GView* gView)
 {
-    if (ModScopeProjectionDB* selection = ModScopeProjectionDB::getInstance())
-        selection->forceUpdateTempElements(document, viewId, gView, RestrictTempElemCreation::Default);
+    if (ModScope* scope = ModScopeUtil::getModScopeOrNull(document))
+        ModScopeTempElemUpdate::forceUpdateTempElements(scope, viewId, gView, RestrictTempElemCreation::Default);
 }
 
 void obtainEditor(const Routing& routing, const ACommandRouter::TransactionArgs& args, std::shared_ptr<Editor>& editor)

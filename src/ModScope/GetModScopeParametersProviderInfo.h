@@ -4,11 +4,11 @@
 #include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Objects/DetachedVirtualSlot.h"
 #include "Bedrock/Text/AString.h"
+#include "TalvoDB/Parameters/IParameters.h"
 
 namespace tlv {
 
 class ADocument;
-class IParameters;
 
 /// The selection for which providers are described.
 struct GetParametersProviderOptions {
@@ -23,7 +23,7 @@ struct GetParametersProviderOptions {
 struct ModScopeParametersProviderInfo {
     AString key;
     Arr<IParameters*> sources;
-    Arr<std::shared_ptr<IParameters>> ownedSources;
+    OwnerArr<IParameters> ownedSources;
 };
 
 /// Attaches parameters providers to a class of elements.

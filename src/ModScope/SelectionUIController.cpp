@@ -11,6 +11,7 @@
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "TalvoDB/Document/DocumentScopes.h"
+#include "TalvoUI/BindingFramework/UIBindingSelectionChangedObserver.h"
 
 #include <algorithm>
 
@@ -149,6 +150,7 @@ void SelectionUIController::updateDialogBars_()
 
     if (!m_showBars)
         offers.providers.clear();
+    getUIBindingSelectionChangedObserver().exposeSelectionProviders(m_document, std::move(offers.providers));
     ContextualUIRefreshScope::deferRefresh();
 }
 

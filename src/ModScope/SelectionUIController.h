@@ -47,6 +47,7 @@ private:
     friend class DisableUpdateUIWhileChangingTheObject;
     friend class ModScope;
     friend class ModScopeObservers;
+    friend class ParametersProviderWithTransaction;
     friend class SelectionUIObservers;
 
     struct Bar {

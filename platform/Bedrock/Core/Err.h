@@ -11,6 +11,7 @@ enum class Err : int {
     NoHandler = 11,
     Pending = 42,
     ContextMismatch = 61,
+    UnknownParameter = 73,
     Disabled = 95,
 };
 

@@ -14,11 +14,14 @@ class ActionUI;
 class ADocument;
 class ApplicationException;
 class Canvas;
+
+class AString;
 class CanvasInterface;
 class DBView;
 class EditModeMgr;
 class Editor;
 class GView;
+class IPaletteObserver;
 class Pick;
 enum class DynViewMode : int;
 class TableView;
@@ -27,8 +30,16 @@ namespace SectionType {
 enum Enum : int;
 }
 
+class PropertiesPaletteView;
+
 /// Whether a command is to be run, or only its menu item brought up to date.
 enum class CommandMode { Update = -1, Execute = 0 };
+
+struct ProviderToggleState {
+    bool available = false; ///< The provider is exposed.
+    bool enabled = false;
+    bool on = false;
+};
 
 /// The way from the layers below into the user-interface library, which they cannot link to.
 class DLLAccess_TalvoUI {
@@ -76,6 +87,12 @@ public:
     // Schedules.
     virtual bool testCellAndPromptToEditTypeParameter(const TableView* tableView, SectionType::Enum section, int row,
                                                       int column) = 0;
+
+    // The properties palette, and the buttons that stand for an on/off parameter of an exposed provider.
+    virtual Owner<IPaletteObserver> createPropertiesPaletteObserver(PropertiesPaletteView* view) = 0;
+    virtual void destroyPropertiesPaletteObserver(Owner<IPaletteObserver> observer) = 0;
+    virtual ProviderToggleState getParametersProviderToggleState(const AString& providerId, ElementId parameter) = 0;
+    virtual void parametersProviderOnToggle(const AString& providerId, ElementId parameter) = 0;
 
     // Sketch galleries.
     virtual bool commandsHaveIdenticalSketchRegistryGroups(CoreId first, CoreId second) = 0;

@@ -1,6 +1,7 @@
 #include "BuildingParams.h"
 
 #include "ShapeKit/XYZ.h"
+#include "TalvoDB/Building/Level.h"
 
 namespace tlv::Param {
 namespace {
@@ -46,10 +47,28 @@ ParamSpec yesNo(int number, const char* nameId, ParamGroup group)
     return spec;
 }
 
+ParamSpec choiceOf(const ARuntimeClass* elementClass, ParamSpec spec)
+{
+    spec.choiceClass = elementClass;
+    return spec;
+}
+
+ParamSpec unique(ParamSpec spec)
+{
+    spec.allowMultipleElems = false;
+    return spec;
+}
+
+ParamSpec longText(ParamSpec spec)
+{
+    spec.browsed = true;
+    return spec;
+}
+
 } // namespace
 
-const ParamDef name(plain(1300001, "IDS_PARAM_ELEMENT_NAME", StorageType::String, ParamGroup::Identity));
-const ParamDef level(plain(1300002, "IDS_PARAM_LEVEL", StorageType::ElementId, ParamGroup::Constraints));
+const ParamDef name(unique(plain(1300001, "IDS_PARAM_ELEMENT_NAME", StorageType::String, ParamGroup::Identity)));
+const ParamDef level(choiceOf(Level::s_GetARunTimeClass(), plain(1300002, "IDS_PARAM_LEVEL", StorageType::ElementId, ParamGroup::Constraints)));
 const ParamDef elevation(offset(1300003, "IDS_PARAM_ELEVATION"));
 const ParamDef baseOffset(offset(1300004, "IDS_PARAM_BASE_OFFSET"));
 const ParamDef sillHeight(offset(1300005, "IDS_PARAM_SILL_HEIGHT"));
@@ -70,12 +89,12 @@ const ParamDef area(computed(1300110, "IDS_PARAM_AREA", UnitKind::Area));
 const ParamDef volume(computed(1300111, "IDS_PARAM_VOLUME", UnitKind::Volume));
 const ParamDef jointSpacing(size(1300112, "IDS_PARAM_JOINT_SPACING", ParamGroup::Materials, 0));
 
-const ParamDef text(plain(1300201, "IDS_PARAM_TEXT", StorageType::String, ParamGroup::Text));
+const ParamDef text(longText(plain(1300201, "IDS_PARAM_TEXT", StorageType::String, ParamGroup::Text)));
 const ParamDef textSize(size(1300202, "IDS_PARAM_TEXT_SIZE", ParamGroup::Text));
 const ParamDef leader(yesNo(1300203, "IDS_PARAM_LEADER", ParamGroup::Graphics));
 const ParamDef showLabel(yesNo(1300204, "IDS_PARAM_SHOW_LABEL", ParamGroup::Graphics));
 const ParamDef cutHeight(size(1300205, "IDS_PARAM_CUT_HEIGHT", ParamGroup::Extents));
-const ParamDef sheetNumber(plain(1300206, "IDS_PARAM_SHEET_NUMBER", StorageType::String, ParamGroup::Identity));
-const ParamDef detailNumber(plain(1300207, "IDS_PARAM_DETAIL_NUMBER", StorageType::String, ParamGroup::Identity));
+const ParamDef sheetNumber(unique(plain(1300206, "IDS_PARAM_SHEET_NUMBER", StorageType::String, ParamGroup::Identity)));
+const ParamDef detailNumber(unique(plain(1300207, "IDS_PARAM_DETAIL_NUMBER", StorageType::String, ParamGroup::Identity)));
 
 } // namespace tlv::Param

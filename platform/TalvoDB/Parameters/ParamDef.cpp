@@ -3,6 +3,7 @@
 #include "Bedrock/Diagnostics/DbgWarn.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tlv {
 namespace {
@@ -42,6 +43,24 @@ AString ParamDef::getName() const
     return AString::loadString(m_spec.name);
 }
 
+bool ParamDef::hasChoiceList() const
+{
+    return isYesNo() || !m_spec.choices.empty() || (m_spec.choiceClass && !isBrowsed());
+}
+
+bool ParamDef::canParse() const
+{
+    return hasValues() && m_spec.storage != StorageType::ElementId && (!hasChoiceList() || m_spec.takesOtherValues);
+}
+
+bool ParamDef::areValuesEqual(const ParamStorage& a, const ParamStorage& b)
+{
+    constexpr double tolerance = 1e-9;
+    if (a.type() == StorageType::Double && b.type() == StorageType::Double)
+        return std::abs(a.as<double>() - b.as<double>()) <= tolerance * std::max(1.0, std::abs(a.as<double>()));
+    return a == b;
+}
+
 bool ParamDef::accepts(const ParamStorage& value) const
 {
     if (value.type() != m_spec.storage)
@@ -55,7 +74,7 @@ bool ParamDef::accepts(const ParamStorage& value) const
     const int number = value.as<int>();
     if (m_spec.unit == UnitKind::YesNo)
         return number == 0 || number == 1;
-    if (m_spec.choices.empty())
+    if (m_spec.choices.empty() || m_spec.takesOtherValues)
         return inRange(number);
     return std::ranges::find(m_spec.choices, number, &ParamChoice::value) != m_spec.choices.end();
 }

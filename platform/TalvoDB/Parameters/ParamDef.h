@@ -9,6 +9,7 @@
 namespace tlv {
 
 class ADocument;
+class ARuntimeClass;
 
 /// The headings under which parameters are listed, in the order in which they are shown.
 enum class ParamGroup { Constraints, Construction, Graphics, Text, Materials, Dimensions, Extents, Identity, Other };
@@ -35,6 +36,10 @@ struct ParamSpec {
     double minimum = std::numeric_limits<double>::lowest();
     double maximum = std::numeric_limits<double>::max();
     Arr<ParamChoice> choices;
+    bool takesOtherValues = false;              ///< Besides its choices.
+    const ARuntimeClass* choiceClass = nullptr; ///< The class of the elements that the value may name.
+    bool browsed = false;                       ///< Edited in a dialog of its own.
+    bool allowMultipleElems = true;             ///< False for what must differ between elements, such as a name.
 };
 
 /// The definition of a parameter. `getParamDef` finds it by its id for as long as it lives:
@@ -57,6 +62,20 @@ public:
     const Arr<ParamChoice>& getChoices() const { return m_spec.choices; }
     double getMinimum() const { return m_spec.minimum; }
     double getMaximum() const { return m_spec.maximum; }
+
+    const ARuntimeClass* getChoiceClass() const { return m_spec.choiceClass; }
+    bool allowMultipleElems() const { return m_spec.allowMultipleElems; }
+    bool isBrowsed() const { return m_spec.browsed; }
+    bool isDirectlyVisibleAndEditable() const { return !isBrowsed(); }
+    /// A parameter without values is an action, and setting it carries that out.
+    bool hasValues() const { return m_spec.storage != StorageType::None; }
+    bool isYesNo() const { return m_spec.unit == UnitKind::YesNo; }
+    bool hasChoiceList() const;
+    /// Whether a value can be typed in.
+    bool canParse() const;
+
+    /// Numbers that differ only by rounding are equal.
+    static bool areValuesEqual(const ParamStorage& a, const ParamStorage& b);
 
     /// Whether the value is of the right type, finite, within the range and among the choices.
     bool accepts(const ParamStorage& value) const;

@@ -19,7 +19,9 @@ const ParamDef viewScaleParam({.id = ElementId(-1900004),
                                .storage = StorageType::Integer,
                                .group = ParamGroup::Graphics,
                                .minimum = 1,
-                               .maximum = 24000});
+                               .maximum = 24000,
+.choices = {{20, ResourceId("Param_Scale20")}, {50, ResourceId("Param_Scale50")}, {100, ResourceId("Param_Scale100")}, {200, ResourceId("Param_Scale200")}, {500, ResourceId("Param_Scale500")}},
+.takesOtherValues = true});
 
 struct ViewTypeTitle {
     ViewType type;

@@ -1,0 +1,166 @@
+#include "PaletteContents.h"
+
+#include "TalvoDB/Categories/CategoryTable.h"
+#include "TalvoDB/Elements/ElementType.h"
+#include "TalvoDB/Parameters/ElementParameters.h"
+#include "TalvoUI/BindingFramework/UIBindingSelectionChangedObserver.h"
+
+#include <algorithm>
+
+namespace tlv {
+namespace {
+
+constexpr const char* paletteProviderId = "PropertiesPalette";
+
+ParamStorage storageOf(const PropertiesFramework::IValue& value)
+{
+    using PropertiesFramework::ValueType;
+    switch (value.valueType()) {
+    case ValueType::Integer:
+        return value.asInteger();
+    case ValueType::Double:
+        return value.asDouble();
+    case ValueType::String:
+        return value.asString();
+    case ValueType::Integer64:
+        return ElementId(value.asInteger64());
+    default:
+        return {};
+    }
+}
+
+AString titleOf(const Element& element)
+{
+    const ElementType* type = element.getType();
+    if (!type)
+        return element.getName();
+    return type->getFamilyName().empty() ? type->getName()
+                                         : AString::format("%s: %s", type->getFamilyName(), type->getName());
+}
+
+} // namespace
+
+void PaletteContents::show(ADocument& document, Arr<ElementId> elements)
+{
+    clear();
+    m_document.referTo(&document);
+    m_elements = std::move(elements);
+    std::erase_if(m_elements, [&](ElementId id) { return !document.isElementValid(id); });
+
+    m_provider = UIBindingSelectionChangedObserver::createSelectionProvider(paletteProviderId, &document);
+    for (const ElementId id : m_elements)
+        m_provider->addOwnedParameters(std::make_unique<ElementParameters>(&document, id));
+    m_provider->expose();
+}
+
+void PaletteContents::clear()
+{
+    ParametersProvider::retire(std::move(m_provider));
+    m_document = {};
+    m_elements.clear();
+    read();
+}
+
+void PaletteContents::read()
+{
+    m_title.clear();
+    m_subtitle.clear();
+    m_groups.clear();
+    if (!m_provider || !document())
+        return;
+    readHeading();
+
+    const PropertiesFramework::IPropertiesProvider& provider = *m_provider;
+    Map<VauntTypeId, Arr<PaletteRow>> rowsByGroup;
+    for (std::size_t i = 0, count = provider.numberOfProperties(); i < count; ++i) {
+        const auto property = provider.getPropertyAt(i);
+        if (property && property->definition()->hasParentGroup())
+            rowsByGroup[property->definition()->parentGroupId()].push_back(readRow(*property));
+    }
+    for (std::size_t i = 0; i < provider.numberOfGroups(); ++i) {
+        const auto group = provider.getGroupAt(i);
+        m_groups.push_back({group->name(), std::move(rowsByGroup[group->id()])});
+    }
+}
+
+void PaletteContents::readHeading()
+{
+    const Element* first = m_elements.empty() ? nullptr : document()->getElement(m_elements.front());
+    if (!first)
+        return;
+    const auto allShare = [&](ElementId (Element::*trait)() const) {
+        return std::all_of(m_elements.begin(), m_elements.end(), [&](ElementId id) {
+            const Element* element = document()->getElement(id);
+            return element && (element->*trait)() == (first->*trait)();
+        });
+    };
+
+    const AString category = allShare(&Element::getCategoryId)
+                                 ? document()->getCategoryTable().getName(first->getCategoryId())
+                                 : AString::loadString(ResourceId("IDS_PALETTE_SEVERAL_CATEGORIES"));
+    const bool single = m_elements.size() == 1;
+    m_subtitle = single ? category : AString::formatRes(ResourceId("IDS_PALETTE_COUNT"), category, m_elements.size());
+    m_title = single || (first->getType() && allShare(&Element::getTypeId))
+                  ? titleOf(*first)
+                  : AString::formatRes(ResourceId("IDS_PALETTE_SEVERAL_ELEMENTS"), m_elements.size());
+}
+
+PaletteRow PaletteContents::readRow(const PropertiesFramework::IProperty& property) const
+{
+    const PropertiesFramework::IPropertyDefinition& definition = *property.definition();
+    PaletteRow row{.parameter = ElementId(definition.id()),
+                   .name = definition.name(),
+                   .control = definition.controlType(),
+                   .readOnly = definition.isReadOnly(),
+                   .value = storageOf(*property.value()),
+                   .text = {}};
+    row.text = row.varies() ? AString::loadString(ResourceId("IDS_PALETTE_VARIES")) : textOf(row.parameter).format(row.value);
+    return row;
+}
+
+ParamText PaletteContents::textOf(ElementId parameter) const
+{
+    return {*m_provider->getParameterDefinition(parameter), *document()};
+}
+
+const PaletteRow* PaletteContents::findRow(const AString& name) const
+{
+    for (const PaletteGroup& group : m_groups) {
+        for (const PaletteRow& row : group.rows) {
+            if (row.name == name)
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
+Arr<ParamText::Choice> PaletteContents::choicesOf(const PaletteRow& row) const
+{
+    return textOf(row.parameter).choices();
+}
+
+Expected<ParamStorage, AString> PaletteContents::validate(const PaletteRow& row, const AString& text) const
+{
+    if (!m_provider->isParameterEnabled(row.parameter))
+        return Unexpected(AString::formatRes(ResourceId("IDS_PALETTE_READ_ONLY"), row.name));
+    if (row.control == PropertiesFramework::ControlType::Button)
+        return ParamStorage();
+
+    const Expected<ParamStorage, AString> value = textOf(row.parameter).parse(text);
+    if (!value)
+        return Unexpected(AString::formatRes(ResourceId("IDS_PALETTE_NOT_UNDERSTOOD"), text, row.name, value.error()));
+    Owner<FailureMessage> failure;
+    if (m_provider->isValidParameterValue(row.parameter, *value, &failure))
+        return value;
+    return Unexpected(failure ? failure->getDescriptionText() : textOf(row.parameter).whyRefused(*value));
+}
+
+Err PaletteContents::set(ElementId parameter, const ParamStorage& value)
+{
+    const Err result = m_provider->setParameterValue(parameter, value);
+    if (document())
+        document()->updateAllViews();
+    return result;
+}
+
+} // namespace tlv

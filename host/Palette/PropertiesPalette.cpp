@@ -1,0 +1,236 @@
+#include "PropertiesPalette.h"
+
+#include "Bedrock/Journal/JournalPlayer.h"
+#include "Bedrock/Journal/ManageJournals.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
+#include "ShellMFC/Application/ApplicationEvents.h"
+#include "ShellMFC/Application/Idle.h"
+#include "ShellMFC/Editing/EditingEvents.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Qt/QtText.h"
+#include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoHost/MainWindow/FrameExtensions.h"
+#include "TalvoHost/MainWindow/MainWindow.h"
+#include "TalvoHost/Replay/JournalCheck.h"
+#include "TalvoUI/ModScope/ModScope.h"
+#include "TalvoUI/ModScope/ModScopeUtil.h"
+
+#include <QBoxLayout>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+
+namespace tlv {
+namespace {
+
+constexpr const char* paletteDockName = "properties";
+constexpr const char* paletteRecordName = "Palette";
+
+QLabel* newPaletteLabel(const char* name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+const PaletteRow& journaledRow(const JournalValue& name)
+{
+    if (const PaletteRow* row = PropertiesPalette::instance()->contents().findRow(name.asString()))
+        return *row;
+    throw JournalFormatError(AString::format("The palette shows no \"%s\".", name.asString()));
+}
+
+void playPaletteEntry(const JournalEntry& entry)
+{
+    PropertiesPalette& palette = *PropertiesPalette::instance();
+    const bool wasRefused = entry.get("refused", false).asBool();
+    const bool refused = !palette.enter(PaletteRow(journaledRow(entry.at(0))), entry.at(1).asString());
+    if (refused != wasRefused)
+        throw JournalFormatError(refused ? palette.message() : "The palette took a value that it had refused.");
+}
+
+const JournalAction paletteAction{paletteRecordName, playPaletteEntry};
+const JournalCheck paletteCheck{"Palette", [](const CheckQuery& query) { return journaledRow(query.argument(0)).text; }};
+const FrameExtension<Dock> paletteDock{
+    {paletteDockName, ResourceId("IDS_PALETTE_TITLE"), DockSide::Right, [] { return new PropertiesPalette; }}};
+
+} // namespace
+
+PropertiesPalette::PropertiesPalette()
+    : m_model([this](PaletteRow row, const AString& text) {
+          if (!FYI::filePlaying() && !ManageEditing::instance().isDispatching())
+              enter(row, text);
+      }),
+      m_delegate(m_model, m_contents), m_title(newPaletteLabel("paletteTitle")),
+      m_subtitle(newPaletteLabel("paletteSubtitle")), m_tree(new QTreeView), m_message(newPaletteLabel("paletteMessage")),
+      m_selectionObserver(DLLAccess_TalvoUI::getInstance()->createPropertiesPaletteObserver(this))
+{
+    buildWidgets();
+    followTheProgram();
+    followActiveView();
+}
+
+PropertiesPalette::~PropertiesPalette()
+{
+    DLLAccess_TalvoUI::getInstance()->destroyPropertiesPaletteObserver(std::move(m_selectionObserver));
+    m_tree->reset();
+    delete m_tree;
+}
+
+void PropertiesPalette::buildWidgets()
+{
+    setObjectName("palette");
+    setAttribute(Qt::WA_StyledBackground);
+    m_message->hide();
+
+    m_tree->setModel(&m_model);
+    m_tree->setItemDelegate(&m_delegate);
+    m_tree->setHeaderHidden(true);
+    m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_tree->setIndentation(0);
+    m_tree->setItemsExpandable(false);
+    m_tree->setFrameShape(QFrame::NoFrame);
+    m_tree->setSelectionMode(QAbstractItemView::NoSelection);
+    m_tree->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(m_tree, &QTreeView::pressed, [this](const QModelIndex& index) {
+        if (const QModelIndex value = index.siblingAtColumn(PaletteModel::ValueColumn); value.flags() & Qt::ItemIsEditable) {
+            m_tree->setCurrentIndex(value);
+            if (!m_tree->indexWidget(value))
+                m_tree->edit(value);
+        }
+    });
+    connect(&m_model, &QAbstractItemModel::modelReset, m_tree, [this] {
+        m_tree->expandAll();
+        for (int group = 0; group < m_model.rowCount(); ++group)
+            m_tree->setFirstColumnSpanned(group, {}, true);
+    });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(m_title);
+    column->addWidget(m_subtitle);
+    column->addWidget(m_message);
+    column->addWidget(m_tree, 1);
+}
+
+void PropertiesPalette::followTheProgram()
+{
+    m_connections.push_back(observe<const ViewActivatedEventArgs>([this](const auto&) { followActiveView(); }));
+    m_connections.push_back(observe<const DocumentChangedEventArgs>([this](const DocumentEvent& event) {
+        if (event.getDocument() == m_contents.document())
+            updatePropertiesPalette();
+    }));
+    m_connections.push_back(observe<const DocumentDestroyed>([this](const DocumentEvent& event) {
+        if (event.getDocument() != m_contents.document())
+            return;
+        m_model.setGroups({});
+        m_contents.clear();
+        updatePropertiesPalette();
+    }));
+    m_connections.push_back(observe<const IdleEvent>([this](const auto&) {
+        if (m_valuesOutdated && isShown())
+            refresh();
+    }));
+}
+
+void PropertiesPalette::followActiveView()
+{
+    const ModScope* selection = ModScopeUtil::getModScopeOrNull(ManageEditing::instance().getActiveDocument());
+    Set<ElementId> selected;
+    if (selection)
+        selection->getAllPickedElements(&selected);
+    m_nextElements.emplace(selected.begin(), selected.end());
+    updatePropertiesPalette();
+}
+
+void PropertiesPalette::displayElementProperties(ADocument* document, const Set<ElementId>& elements)
+{
+    if (document == ManageEditing::instance().getActiveDocument())
+        m_nextElements.emplace(elements.begin(), elements.end());
+}
+
+void PropertiesPalette::updatePropertiesPalette()
+{
+    m_valuesOutdated = true;
+    requestIdle();
+}
+
+void PropertiesPalette::refresh()
+{
+    m_valuesOutdated = false;
+    setMessage({});
+    if (std::optional<Arr<ElementId>> elements = std::exchange(m_nextElements, std::nullopt)) {
+        // What was being typed was meant for other elements.
+        m_model.setGroups({});
+        const ManageEditing& editing = ManageEditing::instance();
+        if (ADocument* document = editing.getActiveDocument())
+            m_contents.show(*document, elements->empty() ? Arr<ElementId>{editing.getActiveDBViewId()} : std::move(*elements));
+        else
+            m_contents.clear();
+    }
+    m_contents.read();
+    m_title->setText(toQString(m_contents.title()));
+    m_subtitle->setText(toQString(m_contents.subtitle()));
+    m_model.setGroups(m_contents.groups());
+}
+
+const PaletteContents& PropertiesPalette::contents()
+{
+    if (m_valuesOutdated)
+        refresh();
+    return m_contents;
+}
+
+bool PropertiesPalette::enter(const PaletteRow& row, const AString& text)
+{
+    const Expected<ParamStorage, AString> value = m_contents.validate(row, text);
+    JournalEntry record(paletteRecordName);
+    record.add(row.name).add(text);
+    if (!value)
+        record.add("refused", true);
+    ManageJournals::instance().record(record);
+
+    setMessage(value ? AString() : value.error());
+    if (value) {
+        // A change that the model then turns down has shown its own failure.
+        ManageEditing::instance().runGuarded([&] { m_contents.set(row.parameter, *value); });
+        updatePropertiesPalette();
+    }
+    return value.has_value();
+}
+
+AString PropertiesPalette::message() const
+{
+    return toAString(m_message->text());
+}
+
+void PropertiesPalette::setMessage(const AString& text)
+{
+    m_message->setText(toQString(text));
+    m_message->setVisible(!text.empty());
+}
+
+bool PropertiesPalette::isShown() const
+{
+    const MainWindow* window = MainWindow::instance();
+    const QDockWidget* dock = window ? window->dock(paletteDockName) : nullptr;
+    return dock && dock->isVisibleTo(window);
+}
+
+void PropertiesPalette::setShown(bool shown)
+{
+    MainWindow::instance()->dock(paletteDockName)->setVisible(shown);
+}
+
+void PropertiesPalette::showEvent(QShowEvent*)
+{
+    requestIdle();
+}
+
+} // namespace tlv

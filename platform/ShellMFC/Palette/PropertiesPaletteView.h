@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Objects/InstalledInstance.h"
+
+namespace tlv {
+
+class ADocument;
+
+/// Keeps a palette following the selection for as long as it lives.
+class IPaletteObserver {
+public:
+    virtual ~IPaletteObserver() = default;
+};
+
+/// The window that shows the properties of the selection. There is no instance without a main window.
+class PropertiesPaletteView : public InstalledInstance<PropertiesPaletteView> {
+public:
+    static void showPropertiesPalette();
+    static void hidePropertiesPalette();
+    static bool isPropertiesPaletteShown();
+
+    /// With no elements the palette shows the active view's properties.
+    virtual void displayElementProperties(ADocument* document, const Set<ElementId>& elements) = 0;
+    /// Has the values read again when the program is next idle.
+    virtual void updatePropertiesPalette() = 0;
+
+protected:
+    virtual bool isShown() const = 0;
+    virtual void setShown(bool shown) = 0;
+};
+
+} // namespace tlv
