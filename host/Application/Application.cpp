@@ -69,7 +69,7 @@ Owner<QApplication> startToolkit(bool offscreen)
 
 Application::Application() : m_mainWindow(std::make_unique<MainWindow>())
 {
-    ManageJournals::instance().setReplayLoop(replayJournal);
+    ManageJournals::instance().setReplayLoop(replayJournalForUser);
     ManageEditing::instance().runGuarded([] { NativeApplicationInitializedEventArgs().raise(); });
 }
 

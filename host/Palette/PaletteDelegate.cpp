@@ -73,7 +73,8 @@ QWidget* PaletteDelegate::newChoiceList(QWidget* parent, const PaletteRow& row, 
     auto* list = new QComboBox(parent);
     list->setEditable(editable);
     list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
+    if (editable)
+        list->setCompleter(nullptr);
     list->addItems(choiceTexts(row));
     connect(list, &QComboBox::activated, this, [this, list] { finish(list); });
     return list;

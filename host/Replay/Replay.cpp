@@ -4,8 +4,10 @@
 #include "Bedrock/Journal/JournalPlayer.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "ShellMFC/Application/Idle.h"
+#include "ShellMFC/Dialogs/StdMessageBox.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace tlv {
 namespace {
@@ -27,6 +29,17 @@ Err replayJournal(const AString& path)
         return started;
     const ScopeExit stop([&journals] { journals.stopPlayback(); });
     return playRemainingRecords();
+}
+
+Err replayJournalForUser(const AString& path)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [path] {
+        if (succeeded(replayJournal(path)))
+            return;
+        const ManageJournals::Mute nothingToReplay;
+        stdMessageBoxAsIs(ManageJournals::instance().errors().back().describe(), MessageStyle::Error);
+    });
+    return Err::Success;
 }
 
 Err playRemainingRecords()

@@ -1,5 +1,6 @@
 #include "OffsetToolDBar.h"
 
+#include "Bedrock/Resources/CommandIds.h"
 #include "TalvoUI/Options/ModifyUIOptions.h"
 
 namespace tlv {
@@ -9,9 +10,6 @@ constexpr ControlId Control_Talvo_OffsetGraph = 2471;
 constexpr ControlId Control_Talvo_OffsetNum = 2473;
 constexpr ControlId Control_Talvo_OffsetEdit = 2475;
 constexpr ControlId Control_Talvo_OffsetCopy = 2477;
-
-constexpr CoreId graphicalOffsetCommand{2281};
-constexpr CoreId numericalOffsetCommand{2282};
 
 } // namespace
 
@@ -68,8 +66,8 @@ void OffsetToolDBar::onUpdateControls()
 
 const ControlCoreIdMap& OffsetToolDBar::getControlCoreIdMap() const
 {
-    static const ControlCoreIdMap commands{{Control_Talvo_OffsetGraph, graphicalOffsetCommand},
-                                           {Control_Talvo_OffsetNum, numericalOffsetCommand}};
+    static const ControlCoreIdMap commands{{Control_Talvo_OffsetGraph, Cmd::OffsetGraphical},
+                                           {Control_Talvo_OffsetNum, Cmd::OffsetNumerical}};
     return commands;
 }
 

@@ -24,13 +24,13 @@ class GView;
 class IPaletteObserver;
 class Pick;
 enum class DynViewMode : int;
+
+class PropertiesPaletteView;
 class TableView;
 
 namespace SectionType {
 enum Enum : int;
 }
-
-class PropertiesPaletteView;
 
 /// Whether a command is to be run, or only its menu item brought up to date.
 enum class CommandMode { Update = -1, Execute = 0 };

@@ -98,7 +98,8 @@ void ManageEditing::Impl::returnToIdleEditor()
 CommandOutcome ManageEditing::executeCommand(CoreId command)
 {
     processRequestedIdle();
-    if (!isDispatching())
+    // The commands that work the journal itself would make no sense when replayed.
+    if (!isDispatching() && command != Cmd::JournalPlayback && command != Cmd::JournalStop)
         ManageWorkstationInput::instance().record(commandRecord(command));
     return sendCommand(command);
 }

@@ -31,8 +31,6 @@ public:
     const std::string& opening() const { return m_opening; }
     /// Everything written since, comments included.
     std::string text() const;
-    /// The directives with which the recording began.
-    const std::string& opening() const { return m_opening; }
 
 private:
     AString m_path;
