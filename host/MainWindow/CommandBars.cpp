@@ -5,11 +5,11 @@
 #include "ShellMFC/Application/Artwork.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
+#include "ShellMFC/Contextual/VisibleConditions.h"
 #include "ShellMFC/Editing/ActionUI.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoUI/Commands/ACommandRegistry.h"
-#include "ShellMFC/Contextual/VisibleConditions.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -41,7 +41,8 @@ bool isRowShown(const MenuRow& row)
 {
     switch (row.kind) {
     case MenuRow::Kind::Command:
-        return (!row.contextual && row.condition.empty() && ACommandRegistry::hasHandler(ACommand::fromResourceId(row.command))) ||
+        return (!row.contextual && row.condition.empty() &&
+                ACommandRegistry::hasHandler(ACommand::fromResourceId(row.command))) ||
                stateOfRow(row);
     case MenuRow::Kind::Menu:
         return std::ranges::any_of(row.rows, isRowShown);

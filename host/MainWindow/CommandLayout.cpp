@@ -24,7 +24,7 @@ MenuRow readCommandRow(const nlohmann::json& json)
                       : button == "statusBar" ? MenuRow::Button::StatusBar
                                               : MenuRow::Button::None,
             .contextual = json.value("contextual", false),
-.condition = json.value("when", std::string())};
+            .condition = json.value("when", std::string())};
 }
 
 MenuRow readMenuRow(const nlohmann::json& json)

@@ -11,8 +11,8 @@
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
-#include "ViewArea.h"
 #include "TalvoUI/BindingFramework/ParametersProviderEvents.h"
+#include "ViewArea.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>

@@ -114,7 +114,8 @@ PaletteRow PaletteContents::readRow(const PropertiesFramework::IProperty& proper
                    .readOnly = definition.isReadOnly(),
                    .value = storageOf(*property.value()),
                    .text = {}};
-    row.text = row.varies() ? AString::loadString(ResourceId("IDS_PALETTE_VARIES")) : textOf(row.parameter).format(row.value);
+    row.text =
+        row.varies() ? AString::loadString(ResourceId("IDS_PALETTE_VARIES")) : textOf(row.parameter).format(row.value);
     return row;
 }
 

@@ -84,23 +84,25 @@ QWidget* PaletteDelegate::newBrowseField(QWidget* parent, const PaletteRow& row,
 {
     auto* field = new QLineEdit(parent);
     field->setReadOnly(!editable);
-    const QAction* browse = field->addAction(field->style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                             QLineEdit::TrailingPosition);
-    connect(browse, &QAction::triggered, field, [this, field, editable, name = toQString(row.name), choices = choiceTexts(row)] {
-        // The dialog is the field's child, so that the field keeps the focus as far as the view can tell.
-        auto* dialog = new QInputDialog(field);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowTitle(name);
-        dialog->setLabelText(name);
-        dialog->setOption(editable ? QInputDialog::UsePlainTextEditForTextInput : QInputDialog::UseListViewForComboBoxItems);
-        dialog->setComboBoxItems(choices);
-        dialog->setTextValue(field->text());
-        connect(dialog, &QInputDialog::textValueSelected, field, [this, field](const QString& text) {
-            field->setText(text);
-            finish(field);
-        });
-        dialog->open();
-    });
+    const QAction* browse =
+        field->addAction(field->style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
+    connect(browse, &QAction::triggered, field,
+            [this, field, editable, name = toQString(row.name), choices = choiceTexts(row)] {
+                // The dialog is the field's child, so that the field keeps the focus as far as the view can tell.
+                auto* dialog = new QInputDialog(field);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->setWindowTitle(name);
+                dialog->setLabelText(name);
+                dialog->setOption(editable ? QInputDialog::UsePlainTextEditForTextInput
+                                           : QInputDialog::UseListViewForComboBoxItems);
+                dialog->setComboBoxItems(choices);
+                dialog->setTextValue(field->text());
+                connect(dialog, &QInputDialog::textValueSelected, field, [this, field](const QString& text) {
+                    field->setText(text);
+                    finish(field);
+                });
+                dialog->open();
+            });
     return field;
 }
 
@@ -155,7 +157,8 @@ void PaletteDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
     model->setData(index, text, Qt::EditRole);
 }
 
-void PaletteDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+void PaletteDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                           const QModelIndex&) const
 {
     editor->setGeometry(option.rect);
 }

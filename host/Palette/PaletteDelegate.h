@@ -9,7 +9,9 @@ namespace tlv {
 /// Gives each row of the palette the editor that its control type asks for. Every editor deals in text.
 class PaletteDelegate final : public QStyledItemDelegate {
 public:
-    PaletteDelegate(const PaletteModel& model, const PaletteContents& contents) : m_model(model), m_contents(contents) {}
+    PaletteDelegate(const PaletteModel& model, const PaletteContents& contents) : m_model(model), m_contents(contents)
+    {
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;

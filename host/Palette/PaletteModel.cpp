@@ -133,7 +133,8 @@ bool PaletteModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (!row)
         return false;
     if (role == Qt::CheckStateRole)
-        m_editor(*row, AString::loadString(value.toInt() == Qt::Checked ? ResourceId("Param_Yes") : ResourceId("Param_No")));
+        m_editor(*row,
+                 AString::loadString(value.toInt() == Qt::Checked ? ResourceId("Param_Yes") : ResourceId("Param_No")));
     else
         m_editor(*row, toAString(value.toString()));
     return true;

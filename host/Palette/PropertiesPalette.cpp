@@ -54,7 +54,8 @@ void playPaletteEntry(const JournalEntry& entry)
 }
 
 const JournalAction paletteAction{paletteRecordName, playPaletteEntry};
-const JournalCheck paletteCheck{"Palette", [](const CheckQuery& query) { return journaledRow(query.argument(0)).text; }};
+const JournalCheck paletteCheck{"Palette",
+                                [](const CheckQuery& query) { return journaledRow(query.argument(0)).text; }};
 const FrameExtension<Dock> paletteDock{
     {paletteDockName, ResourceId("IDS_PALETTE_TITLE"), DockSide::Right, [] { return new PropertiesPalette; }}};
 
@@ -65,8 +66,11 @@ PropertiesPalette::PropertiesPalette()
           if (!FYI::filePlaying() && !ManageEditing::instance().isDispatching())
               enter(row, text);
       }),
-      m_delegate(m_model, m_contents), m_title(newPaletteLabel("paletteTitle")),
-      m_subtitle(newPaletteLabel("paletteSubtitle")), m_tree(new QTreeView), m_message(newPaletteLabel("paletteMessage")),
+      m_delegate(m_model, m_contents),
+      m_title(newPaletteLabel("paletteTitle")),
+      m_subtitle(newPaletteLabel("paletteSubtitle")),
+      m_tree(new QTreeView),
+      m_message(newPaletteLabel("paletteMessage")),
       m_selectionObserver(DLLAccess_TalvoUI::getInstance()->createPropertiesPaletteObserver(this))
 {
     buildWidgets();
@@ -98,7 +102,8 @@ void PropertiesPalette::buildWidgets()
     m_tree->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(m_tree, &QTreeView::pressed, [this](const QModelIndex& index) {
-        if (const QModelIndex value = index.siblingAtColumn(PaletteModel::ValueColumn); value.flags() & Qt::ItemIsEditable) {
+        if (const QModelIndex value = index.siblingAtColumn(PaletteModel::ValueColumn);
+            value.flags() & Qt::ItemIsEditable) {
             m_tree->setCurrentIndex(value);
             if (!m_tree->indexWidget(value))
                 m_tree->edit(value);
@@ -170,7 +175,8 @@ void PropertiesPalette::refresh()
         m_model.setGroups({});
         const ManageEditing& editing = ManageEditing::instance();
         if (ADocument* document = editing.getActiveDocument())
-            m_contents.show(*document, elements->empty() ? Arr<ElementId>{editing.getActiveDBViewId()} : std::move(*elements));
+            m_contents.show(*document,
+                            elements->empty() ? Arr<ElementId>{editing.getActiveDBViewId()} : std::move(*elements));
         else
             m_contents.clear();
     }

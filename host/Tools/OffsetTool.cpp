@@ -4,18 +4,18 @@
 #include "DrawKernel/Nodes/GCurve.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/Picks/PickFilter.h"
+#include "ModelTool.h"
+#include "ShellMFC/Editing/ActionUI.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Building/Wall.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementTransform.h"
+#include "TalvoDB/Failures/FailureMessage.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TalvoUI/Dialog/OffsetToolDBar.h"
 #include "TalvoUI/Editors/Pick/PickEditor.h"
 #include "TalvoUI/ModScope/SelectionUIOptions.h"
 #include "TalvoUI/Options/ModifyUIOptions.h"
-#include "ModelTool.h"
-#include "ShellMFC/Editing/ActionUI.h"
-#include "TalvoDB/Failures/FailureMessage.h"
 
 namespace tlv {
 namespace {
@@ -46,7 +46,8 @@ Owner<Wall> shiftedCopyOf(const Wall& wall, const XYZ& shift)
 class OffsetTool final : public PickEditor {
 public:
     OffsetTool(ADocument* document, ModifyUIOptions& options)
-        : PickEditor(&m_filter), m_distance(options.getOffset_Offset(document)),
+        : PickEditor(&m_filter),
+          m_distance(options.getOffset_Offset(document)),
           m_bar(document, &m_distance, AllowedValues::Positive, options.getOffset_Copy_FW(),
                 options.getOffset_GraphicsMode_FW(), true)
     {
@@ -60,10 +61,7 @@ public:
         return chosenWall() ? ResourceId("IDS_OFFSET_PROMPT_POINT") : ResourceId("IDS_OFFSET_PROMPT_WALL");
     }
 
-    EditorResult onLoadEditor() override
-    {
-        return m_bar.createBar() ? EditorResult::Continue : EditorResult::NoChange;
-    }
+    EditorResult onLoadEditor() override { return m_bar.createBar() ? EditorResult::Continue : EditorResult::NoChange; }
 
     bool onCommand(CoreId command, EditorResult*) override
     {
@@ -115,7 +113,10 @@ private:
         XYZ shift;
     };
 
-    static bool isModeCommand(CoreId command) { return command == Cmd::OffsetGraphical || command == Cmd::OffsetNumerical; }
+    static bool isModeCommand(CoreId command)
+    {
+        return command == Cmd::OffsetGraphical || command == Cmd::OffsetNumerical;
+    }
 
     const Wall* chosenWall() const { return getADocument()->getElement<Wall>(m_chosenWall); }
 

@@ -31,8 +31,10 @@ Arr<ElementId> placeableTypes(const ADocument& document)
 class PlaceBar final : public MultiAnythingDBar {
 public:
     PlaceBar(const ADocument& document, ElementId preferredType)
-        : MultiAnythingDBar(ResourceId("Dialog_Talvo_PlaceTool"), multipleBox, nullptr, false), m_document(document),
-          m_types(placeableTypes(document)), m_preferredType(preferredType)
+        : MultiAnythingDBar(ResourceId("Dialog_Talvo_PlaceTool"), multipleBox, nullptr, false),
+          m_document(document),
+          m_types(placeableTypes(document)),
+          m_preferredType(preferredType)
     {
     }
 
@@ -71,10 +73,7 @@ public:
 
     ResourceId statusPrompt() const override { return ResourceId("IDS_PLACE_PROMPT"); }
 
-    EditorResult onLoadEditor() override
-    {
-        return m_bar.createBar() ? EditorResult::Continue : EditorResult::NoChange;
-    }
+    EditorResult onLoadEditor() override { return m_bar.createBar() ? EditorResult::Continue : EditorResult::NoChange; }
 
     EditorResult onLButtonUp(MouseEvent* event) override
     {

@@ -15,7 +15,9 @@ public:
     /// In a transaction of its own, which the undo history calls `name`.
     DocumentChangeOptions(TransactionIdentity identity, TransactionName name,
                           IProcessInterruptionHandler* handler = nullptr)
-        : m_type(DocChangeType::OwnTransaction), m_identity(std::move(identity)), m_name(std::move(name)),
+        : m_type(DocChangeType::OwnTransaction),
+          m_identity(std::move(identity)),
+          m_name(std::move(name)),
           m_handler(handler)
     {
     }

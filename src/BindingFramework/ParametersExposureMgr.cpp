@@ -15,9 +15,9 @@
 namespace tlv {
 namespace {
 
-DebugModes::DebugMode dumpProvidersMode(
-    "Props_DumpIPropertiesProviders", DebugModes::Category::Tracing,
-    "This debug mode enables dumping of the parameter providers as IPropertiesProviders");
+DebugModes::DebugMode
+    dumpProvidersMode("Props_DumpIPropertiesProviders", DebugModes::Category::Tracing,
+                      "This debug mode enables dumping of the parameter providers as IPropertiesProviders");
 
 using ParametersProviderByStringMap = Map<AString, ParametersProvider*, LessNoCase>;
 

@@ -73,7 +73,9 @@ Item itemOrNull(const Arr<Item>& items, std::size_t index)
 } // namespace
 
 ParametersProviderImpl::ParametersProviderImpl(AString id, ADocument* document, ListParamOption option)
-    : ParametersProvider(std::move(id)), m_document(document), m_option(option),
+    : ParametersProvider(std::move(id)),
+      m_document(document),
+      m_option(option),
       m_parameterChanges(observe<const ParameterChangedEvent>([this](const auto& event) { onParameterChanged(event); }))
 {
 }
@@ -103,8 +105,8 @@ ParametersProvider& ParametersProviderImpl::addNested(OwnerArr<IParameters>& sou
 {
     // Only this function adds children and none is ever removed, so their count gives a free number.
     const AString childId = AString::format("%s_%d", getId(), m_nested.size() + 1);
-    ParametersProvider& child =
-        *m_nested.emplace_back(std::make_unique<ParametersProviderReadOnly>(childId, document(), ListParamOption::Union));
+    ParametersProvider& child = *m_nested.emplace_back(
+        std::make_unique<ParametersProviderReadOnly>(childId, document(), ListParamOption::Union));
     for (Owner<IParameters>& source : sources)
         child.addOwnedParameters(std::move(source));
     m_listing.stale = true;
@@ -313,7 +315,8 @@ void ParametersProviderImpl::onParameterChanged(const ParameterChangedEvent& eve
     if (event.document && event.document != document())
         return;
     if (m_sourceKeys.contains(event.source) && isListed(event.parameter))
-        ParametersProviderParameterChangedEvent(getId(), event.parameter, event.affectsEnabling ? ValueAndEnabling : Value)
+        ParametersProviderParameterChangedEvent(getId(), event.parameter,
+                                                event.affectsEnabling ? ValueAndEnabling : Value)
             .raise();
 }
 

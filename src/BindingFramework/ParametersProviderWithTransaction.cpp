@@ -25,8 +25,10 @@ bool namesDeletedElement(const ADocument* document, const ParamStorage& value)
 ParametersProviderWithTransaction::ParametersProviderWithTransaction(AString id, ADocument* ownDocument,
                                                                      ListParamOption option,
                                                                      DocumentChangeOptions options, bool deferCommit)
-    : ParametersProviderImpl(std::move(id), ownDocument, option), m_options(std::move(options)),
-      m_deferCommit(deferCommit), m_documentChanges(observe<const DocumentChangedEventArgs>([this](const auto& event) {
+    : ParametersProviderImpl(std::move(id), ownDocument, option),
+      m_options(std::move(options)),
+      m_deferCommit(deferCommit),
+      m_documentChanges(observe<const DocumentChangedEventArgs>([this](const auto& event) {
           if (event.getDocument() == document())
               onDocumentChanged();
       }))

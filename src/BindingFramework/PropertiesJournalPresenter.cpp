@@ -22,8 +22,9 @@ const char* controlTypeName(PropertiesFramework::ControlType type)
 {
     using enum PropertiesFramework::ControlType;
     static const Map<PropertiesFramework::ControlType, const char*> names{
-        {Default, "Default"}, {Custom, "Custom"},           {Checkbox, "Checkbox"}, {Edit, "Edit"},    {EditBrowse, "EditBrowse"},
-        {Browse, "Browse"},   {NumericSpin, "NumericSpin"}, {Combo, "Combo"},       {Button, "Button"}};
+        {Default, "Default"},       {Custom, "Custom"}, {Checkbox, "Checkbox"},       {Edit, "Edit"},
+        {EditBrowse, "EditBrowse"}, {Browse, "Browse"}, {NumericSpin, "NumericSpin"}, {Combo, "Combo"},
+        {Button, "Button"}};
     return names.contains(type) ? names.at(type) : "Undefined";
 }
 

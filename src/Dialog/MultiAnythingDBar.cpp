@@ -6,8 +6,12 @@ namespace tlv {
 
 MultiAnythingDBar::MultiAnythingDBar(const ResourceId& layout, ControlId checkBox, bool* multiple,
                                      bool invertOnOverride, const ResourceId& label)
-    : ADialogBar(layout), m_checkBox(checkBox), m_callersChoice(multiple), m_choice(multiple && *multiple),
-      m_invertOnOverride(invertOnOverride), m_label(label)
+    : ADialogBar(layout),
+      m_checkBox(checkBox),
+      m_callersChoice(multiple),
+      m_choice(multiple && *multiple),
+      m_invertOnOverride(invertOnOverride),
+      m_label(label)
 {
 }
 

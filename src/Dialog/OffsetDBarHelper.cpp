@@ -31,7 +31,11 @@ OffsetDBarHelper::OffsetDBarHelper(ADocument* document, const ADialogCore& dialo
 
 OffsetDBarHelper::OffsetDBarHelper(ADocument* document, const ADialogCore& dialog, ControlId editBox,
                                    Owner<OffsetProvider> provider, AllowedValues allowed, bool rememberInOptions)
-    : m_document(document), m_dialog(dialog), m_editBox(editBox), m_provider(std::move(provider)), m_allowed(allowed),
+    : m_document(document),
+      m_dialog(dialog),
+      m_editBox(editBox),
+      m_provider(std::move(provider)),
+      m_allowed(allowed),
       m_rememberInOptions(rememberInOptions)
 {
     fatalAssert(m_document && m_provider);
@@ -53,7 +57,8 @@ Err OffsetDBarHelper::applyEditBox(bool showError)
         return Err::Success;
     }
     if (showError) {
-        stdMessageBox(StdMessage(ResourceId("IDS_INVALID_INPUT"), AString::loadString(offset.error())), MessageStyle::Ok);
+        stdMessageBox(StdMessage(ResourceId("IDS_INVALID_INPUT"), AString::loadString(offset.error())),
+                      MessageStyle::Ok);
         DialogControl editBox = m_dialog.control(m_editBox);
         editBox.selectAllText();
         editBox.setFocus();

@@ -18,8 +18,14 @@ public:
     static ModifyUIOptions* getModifyUIOptions();
 
 #define TLV_MODIFY_OPTION(Type, Key, defaultValue)                                                                     \
-    Type get##Key() const { return m_##Key.get(); }                                                                    \
-    void set##Key(Type value) { m_##Key.set(value); }
+    Type get##Key() const                                                                                              \
+    {                                                                                                                  \
+        return m_##Key.get();                                                                                          \
+    }                                                                                                                  \
+    void set##Key(Type value)                                                                                          \
+    {                                                                                                                  \
+        m_##Key.set(value);                                                                                            \
+    }
 #include "ModifyUIOptions.def"
 
     PatternAlignPreferenceType::Enum getAlignPatternPreference() const;
@@ -32,8 +38,14 @@ public:
     void setSplit_JointGap(double value, const ADocument* doc);
 
     /// For an option bar that binds a control to the option itself.
-    bool* getOffset_Copy_FW() { return m_Offset_Copy.address(); }
-    bool* getOffset_GraphicsMode_FW() { return m_Offset_GraphicsMode.address(); }
+    bool* getOffset_Copy_FW()
+    {
+        return m_Offset_Copy.address();
+    }
+    bool* getOffset_GraphicsMode_FW()
+    {
+        return m_Offset_GraphicsMode.address();
+    }
 
 protected:
     GUIDvalue getBundleType_() const override;

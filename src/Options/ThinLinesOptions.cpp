@@ -13,7 +13,9 @@ namespace {
 constexpr const char* graphicsSection = "Graphics";
 constexpr const char* thinLinesKey = "ThinLinesEnabled";
 
-const RegisterOptionsBundle thinLinesBundle([]() -> Owner<OptionsBundle> { return std::make_unique<ThinLinesOptions>(); });
+const RegisterOptionsBundle thinLinesBundle([]() -> Owner<OptionsBundle> {
+    return std::make_unique<ThinLinesOptions>();
+});
 
 // A bundle reads the profile when it is first asked for, and this one must have done so before anything is drawn.
 const Connection thinLinesAtStart =

@@ -33,7 +33,8 @@ protected:
     static QModelIndex cell(const char* name)
     {
         const QAbstractItemModel& model = *tree().model();
-        const auto rows = model.match(model.index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto rows =
+            model.match(model.index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
         return rows.value(0).siblingAtColumn(PaletteModel::ValueColumn);
     }
     static std::string shown(const char* name) { return cell(name).data().toString().toStdString(); }

@@ -68,7 +68,8 @@ ParamSpec longText(ParamSpec spec)
 } // namespace
 
 const ParamDef name(unique(plain(1300001, "IDS_PARAM_ELEMENT_NAME", StorageType::String, ParamGroup::Identity)));
-const ParamDef level(choiceOf(Level::s_GetARunTimeClass(), plain(1300002, "IDS_PARAM_LEVEL", StorageType::ElementId, ParamGroup::Constraints)));
+const ParamDef level(choiceOf(Level::s_GetARunTimeClass(),
+                              plain(1300002, "IDS_PARAM_LEVEL", StorageType::ElementId, ParamGroup::Constraints)));
 const ParamDef elevation(offset(1300003, "IDS_PARAM_ELEVATION"));
 const ParamDef baseOffset(offset(1300004, "IDS_PARAM_BASE_OFFSET"));
 const ParamDef sillHeight(offset(1300005, "IDS_PARAM_SILL_HEIGHT"));
@@ -95,6 +96,7 @@ const ParamDef leader(yesNo(1300203, "IDS_PARAM_LEADER", ParamGroup::Graphics));
 const ParamDef showLabel(yesNo(1300204, "IDS_PARAM_SHOW_LABEL", ParamGroup::Graphics));
 const ParamDef cutHeight(size(1300205, "IDS_PARAM_CUT_HEIGHT", ParamGroup::Extents));
 const ParamDef sheetNumber(unique(plain(1300206, "IDS_PARAM_SHEET_NUMBER", StorageType::String, ParamGroup::Identity)));
-const ParamDef detailNumber(unique(plain(1300207, "IDS_PARAM_DETAIL_NUMBER", StorageType::String, ParamGroup::Identity)));
+const ParamDef
+    detailNumber(unique(plain(1300207, "IDS_PARAM_DETAIL_NUMBER", StorageType::String, ParamGroup::Identity)));
 
 } // namespace tlv::Param

@@ -70,5 +70,8 @@ public:
 
 template <>
 struct std::hash<tlv::ParameterSourceKey> {
-    std::size_t operator()(const tlv::ParameterSourceKey& key) const noexcept { return static_cast<std::size_t>(key.id); }
+    std::size_t operator()(const tlv::ParameterSourceKey& key) const noexcept
+    {
+        return static_cast<std::size_t>(key.id);
+    }
 };

@@ -26,8 +26,8 @@ constexpr double millimetre = metre / 1000;
 constexpr double degree = std::numbers::pi / 180;
 
 // A symbol stands before those that it begins with.
-constexpr Unit lengthUnits[] = {{"mm", millimetre}, {"cm", metre / 100}, {"m", metre}, {"''", inch}, {"'", foot},
-                                {"ft", foot},       {"\"", inch},        {"in", inch}};
+constexpr Unit lengthUnits[] = {{"mm", millimetre}, {"cm", metre / 100}, {"m", metre}, {"''", inch},
+                                {"'", foot},        {"ft", foot},        {"\"", inch}, {"in", inch}};
 constexpr Unit angleUnits[] = {{"°", degree}, {"deg", degree}, {"rad", 1}};
 
 /// Reads a sum of measures in ever smaller units.

@@ -20,8 +20,12 @@ const ParamDef viewScaleParam({.id = ElementId(-1900004),
                                .group = ParamGroup::Graphics,
                                .minimum = 1,
                                .maximum = 24000,
-.choices = {{20, ResourceId("Param_Scale20")}, {50, ResourceId("Param_Scale50")}, {100, ResourceId("Param_Scale100")}, {200, ResourceId("Param_Scale200")}, {500, ResourceId("Param_Scale500")}},
-.takesOtherValues = true});
+                               .choices = {{20, ResourceId("Param_Scale20")},
+                                           {50, ResourceId("Param_Scale50")},
+                                           {100, ResourceId("Param_Scale100")},
+                                           {200, ResourceId("Param_Scale200")},
+                                           {500, ResourceId("Param_Scale500")}},
+                               .takesOtherValues = true});
 
 struct ViewTypeTitle {
     ViewType type;

@@ -76,7 +76,8 @@ Arr<ElementId> listOf(const ParametersProvider& provider)
 
 class Binding : public testing::Test {
 protected:
-    Owner<ParametersProvider> over(std::initializer_list<IParameters*> sources, ParametersProvider::ListParamOption option = Intersection) const
+    Owner<ParametersProvider> over(std::initializer_list<IParameters*> sources,
+                                   ParametersProvider::ListParamOption option = Intersection) const
     {
         auto provider = ParametersProvider::create("Tools", document.get(), option);
         for (IParameters* source : sources)
@@ -84,7 +85,8 @@ protected:
         return provider;
     }
 
-    Owner<ParametersProvider> overElements(DocumentChangeOptions options = {TransactionIdentity(), "Set"}, bool defer = false) const
+    Owner<ParametersProvider> overElements(DocumentChangeOptions options = {TransactionIdentity(), "Set"},
+                                           bool defer = false) const
     {
         auto provider = ParametersProvider::create("Elements", document.get(), Intersection, std::move(options), defer);
         for (const Element* element : {&first, &second, &first})
@@ -103,8 +105,13 @@ protected:
 TEST_F(Binding, CombinesTheListsAndValuesOfItsSources)
 {
     const ElementId height = Param::height.getId(), width = Param::width.getId(), depth = Param::depth.getId();
-    ToolSource a(1, {{&Param::height, 1.0}, {&Param::name, AString("a")}, {&Param::comments, AString(" x ")}, {&Param::width, 2.0}});
-    ToolSource b(2, {{&Param::width, 3.0}, {&Param::comments, AString(" x ")}, {&Param::name, AString("b")}, {&Param::depth, 4.0}});
+    ToolSource a(1, {{&Param::height, 1.0},
+                     {&Param::name, AString("a")},
+                     {&Param::comments, AString(" x ")},
+                     {&Param::width, 2.0}});
+    ToolSource b(
+        2,
+        {{&Param::width, 3.0}, {&Param::comments, AString(" x ")}, {&Param::name, AString("b")}, {&Param::depth, 4.0}});
 
     EXPECT_THAT(listOf(*over({&a, &a})), ElementsAre(height, Param::name.getId(), comments, width));
     EXPECT_THAT(listOf(*over({&a, &b})), ElementsAre(comments, width));
@@ -237,8 +244,11 @@ TEST_F(Binding, ASetThatCannotBeCarriedOutFailsAndChangesNothing)
 
     EXPECT_EQ(overElements()->setParameterValue(value, ParamStorage(TestElement::unsolvable)), Err::Failure);
     EXPECT_EQ(overElements()->setParameterValue(value, ParamStorage(AString("text"))), Err::BadInput);
-    EXPECT_EQ(overElements({TransactionIdentity(), "Set", &busy})->setParameterValue(value, ParamStorage(5.0)), Err::Failure);
-    EXPECT_EQ(overElements(DocumentChangeOptions(DocChangeType::InCallersTransaction))->setParameterValue(value, ParamStorage(5.0)), Err::Failure);
+    EXPECT_EQ(overElements({TransactionIdentity(), "Set", &busy})->setParameterValue(value, ParamStorage(5.0)),
+              Err::Failure);
+    EXPECT_EQ(overElements(DocumentChangeOptions(DocChangeType::InCallersTransaction))
+                  ->setParameterValue(value, ParamStorage(5.0)),
+              Err::Failure);
     document->setReadOnly(true);
     EXPECT_FALSE(overElements()->isParameterEnabled(value));
     EXPECT_EQ(overElements()->setParameterValue(value, ParamStorage(5.0)), Err::Failure);
@@ -306,7 +316,8 @@ TEST_F(Binding, AButtonFlipsAnIntegerParameter)
     provider->expose();
     access.parametersProviderOnToggle("Tools", value);
     access.parametersProviderOnToggle("Tools", comments);
-    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("not available"), HasSubstr("not enabled"), HasSubstr("does not exist")));
+    EXPECT_THAT(log.take(),
+                ElementsAre(HasSubstr("not available"), HasSubstr("not enabled"), HasSubstr("does not exist")));
 
     EXPECT_TRUE(access.getParametersProviderToggleState("Tools", flag).on);
     access.parametersProviderOnToggle("Tools", flag);

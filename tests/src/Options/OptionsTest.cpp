@@ -1,6 +1,6 @@
+#include "Bedrock/Options/Options.h"
 #include "Bedrock/Api/Exceptions.h"
 #include "Bedrock/Files/AutoName.h"
-#include "Bedrock/Options/Options.h"
 #include "DrawKernel/View/Drawer.h"
 #include "ShellMFC/Application/ApplicationEvents.h"
 #include "TalvoUI/Dialog/OffsetToolDBar.h"
@@ -38,7 +38,8 @@ TEST(ModifyOptions, SurviveARestartOnceForEachSystemOfUnits)
     modifyOptions().setOffset_Offset(2.5, imperial.get());
     modifyOptions().setScale_Scale(2.0000000001);
     modifyOptions().setAlignPatternPreference(PatternAlignPreferenceType::EntireSurface);
-    EXPECT_THROW(modifyOptions().setAlignPatternPreference(PatternAlignPreferenceType::Enum(9)), ArgumentOutOfRangeException);
+    EXPECT_THROW(modifyOptions().setAlignPatternPreference(PatternAlignPreferenceType::Enum(9)),
+                 ArgumentOutOfRangeException);
     EXPECT_THROW(modifyOptions().getSplit_JointGap(nullptr), ArgumentNullException);
 
     restart();
