@@ -21,11 +21,6 @@ AString registerTransaction(const AString& name)
     return name;
 }
 
-bool isTransactionRegistered(const AString& name)
-{
-    return registeredTransactionNames().contains(name);
-}
-
 TransactionName::TransactionName(const ResourceId& text) : m_text(AString::loadString(text)) {}
 
 TransactionName::TransactionName(CoreId command) : m_text(command.getCoreString()) {}

@@ -10,7 +10,6 @@ namespace tlv {
 
 /// Registers the developer's name of a kind of transaction and answers it. A second registration is warned about.
 AString registerTransaction(const AString& name);
-bool isTransactionRegistered(const AString& name);
 
 /// Where a transaction comes from: the place in the source, and a registered name or none.
 struct TransactionIdentity {
