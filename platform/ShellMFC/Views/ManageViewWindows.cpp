@@ -37,6 +37,10 @@ ManageViewWindows::ManageViewWindows()
         [this](const DocumentDestroyed& event) { closeViews(event.getDocument()); }, beforeAllOthers));
     m_connections.push_back(observe<const DocumentElementsDeletedEvent>(
         [this](const DocumentElementsDeletedEvent& event) { closeWindowsOfDeletedViews(event.getDocument()); }));
+    m_connections.push_back(observe<const ViewsOutdatedEvent>([this](const ViewsOutdatedEvent& event) {
+        for (const CanvasInterface* window : windows(event.getDocument()))
+            window->canvas().invalidate();
+    }));
     m_connections.push_back(observe<const BroadcastJournalStatus>([this](const BroadcastJournalStatus&) {
         for (const Owner<ViewWindow>& window : m_windows)
             window->forgetJournaledState();
