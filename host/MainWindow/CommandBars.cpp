@@ -11,6 +11,7 @@
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoUI/Commands/ACommandRegistry.h"
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,7 +25,7 @@ namespace tlv {
 namespace {
 
 constexpr QSize toolbarIconSize{22, 22};
-constexpr QSize statusIconSize{18, 18};
+constexpr QSize statusIconSize{16, 16};
 
 /// What those who serve a row's command say of it; nothing when the row is not to be shown.
 std::optional<ActionUI> stateOfRow(const MenuRow& row)
@@ -158,6 +159,7 @@ CommandBars::CommandBars(QMainWindow& window)
     m_toolbar->setIconSize(toolbarIconSize);
     m_statusButtons->setObjectName("statusButtons");
     m_statusButtons->setIconSize(statusIconSize);
+    m_statusButtons->layout()->setContentsMargins({});
     window.statusBar()->addPermanentWidget(m_statusButtons);
 
     for (const MenuRow& row : m_layout) {
