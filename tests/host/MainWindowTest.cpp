@@ -39,6 +39,7 @@ void expectSoundRows(const Arr<MenuRow>& rows, Set<QKeySequence>& keysInUse)
         const AString name = row.command.getCoreDescriptor();
         EXPECT_EQ(loadIcon(row.icon).isNull(), row.icon.empty()) << name;
         EXPECT_TRUE(row.button == MenuRow::Button::None || !row.icon.empty()) << name;
+        EXPECT_FALSE(row.command.getCoreString().contains("&")) << name;
         for (const AString& keys : row.shortcuts) {
             const QKeySequence sequence(QString::fromStdString(keys.utf8()));
             EXPECT_TRUE(!sequence.toString().isEmpty() && keysInUse.insert(sequence).second) << name << ' ' << keys;

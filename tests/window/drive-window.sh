@@ -35,7 +35,7 @@ xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # The plan is the left of the two views.
-x=$((WIDTH * 2 / 5)) y=$((HEIGHT / 2))
+x=$((WIDTH / 4)) y=$((HEIGHT / 2))
 xdotool mousemove --window "$window" $x $y click 1
 await '^Check ActiveView "Floor Plan'
 await '^Mouse LeftUp'

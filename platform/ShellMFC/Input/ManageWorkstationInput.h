@@ -32,6 +32,8 @@ public:
     void rightClick(const XYZ& point, unsigned modifiers = 0);
     void drag(const XYZ& from, const XYZ& to, unsigned modifiers = 0);
 
+    /// Where the last mouse event was, in pixels.
+    UV lastPosition() const { return m_page; }
     bool isHeld(MouseEvent::Flag flag) const { return (m_held & flag) != 0; }
     /// Forgets what is held and where the cursor was.
     void reset();

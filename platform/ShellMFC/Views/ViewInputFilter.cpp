@@ -165,14 +165,14 @@ bool ViewInputFilter::activateFor(const QSinglePointEvent& event)
 
 void ViewInputFilter::onMove(const QMouseEvent& event)
 {
-    if (!isActive())
-        return;
-    // A dialog that opens at a press swallows the release.
+    // A dialog that opens at a press swallows the release, which belongs where the cursor was then.
+    ManageWorkstationInput& input = ManageWorkstationInput::instance();
     for (const MouseButton& button : mouseButtons) {
-        if (ManageWorkstationInput::instance().isHeld(button.flag) && !(event.buttons() & button.button))
-            sendMouse(button.up, event);
+        if (input.isHeld(button.flag) && !(event.buttons() & button.button))
+            return input.mouse(button.up, input.lastPosition());
     }
-    sendMouse(MouseEvent::Kind::Move, event);
+    if (isActive())
+        sendMouse(MouseEvent::Kind::Move, event);
 }
 
 void ViewInputFilter::onButton(const QMouseEvent& event)
