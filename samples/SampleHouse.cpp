@@ -19,6 +19,7 @@
 #include "TalvoDB/Views/DBView3d.h"
 #include "TalvoDB/Views/DBViewPlan.h"
 #include "TalvoDB/Views/DBViewSheet.h"
+#include "TalvoDB/Views/Section.h"
 #include "TalvoDB/Views/Viewport.h"
 
 #include <array>
@@ -80,6 +81,7 @@ public:
         m_document.regenerate();
         addPerspective();
         m_document.regenerate();
+        addCallout();
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
     }
@@ -500,6 +502,15 @@ private:
         upper.move({0, m_document.getElement(m_house.planViewport)->getLocation()->y - upper.getLocation()->y, 0});
         show(m_house.sitePlan, 150, 140);
         show(m_house.view3d, 430, 140);
+    }
+
+    void addCallout()
+    {
+        const auto& parent = *m_document.getElement<DBViewPlan>(m_house.upperPlan);
+        m_house.callout = Section::addCallout(parent, "Bathroom Detail", at(-0.5, crossWall - 0.4),
+                                              at(hallWest + 0.4, houseDepth + 0.5))
+                              .getId();
+        m_document.regenerate();
     }
 
     ADocument& m_document;

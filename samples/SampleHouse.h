@@ -13,6 +13,7 @@ class ADocument;
 struct SampleHouse {
     ElementId groundLevel, upperLevel;
     ElementId groundPlan, upperPlan, sitePlan;
+    ElementId callout; ///< A view of the bathroom, cut out of the upper plan.
     ElementId view3d;
     ElementId optionView;      ///< A 3D view of the secondary design option.
     ElementId perspectiveView; ///< Cropped, at eye level.

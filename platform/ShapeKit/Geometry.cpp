@@ -56,9 +56,9 @@ double Geometry::volume() const
     return sum;
 }
 
-Section Geometry::section(const Plane& plane) const
+CrossSection Geometry::section(const Plane& plane) const
 {
-    Section cut;
+    CrossSection cut;
     std::vector<Segment> border;
     for (std::size_t index = 0; index < faces.size(); ++index) {
         for (const Segment& piece : faces[index].intersect(plane)) {

@@ -6,7 +6,7 @@
 namespace tlv {
 
 /// What a plane cuts out of a solid.
-struct Section {
+struct CrossSection {
     /// A piece of the cut's border, with the index of the solid's face that it runs across.
     struct Trace {
         Edge edge;
@@ -31,7 +31,7 @@ struct Geometry {
 
     Outline outline() const;
     double volume() const;
-    Section section(const Plane& plane) const;
+    CrossSection section(const Plane& plane) const;
 };
 
 } // namespace tlv

@@ -24,6 +24,9 @@ public:
     Err endPasteModeIfApplicable(ADocument* document, ElementId view, GView* gView, bool* ended) override;
     Err endPasteEditModeIfApplicable(ADocument* document, ElementId view, GView* gView, bool* ended) override;
 
+    // DeletionAccess.cpp
+    bool deleteElementsAndOrPostWarnings(ADocument* document, bool guardLastOpenView) override;
+
     // EditModeAccess.cpp
     void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) override;
     void onEditModeDeactivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* next) override;

@@ -94,6 +94,9 @@ public:
     virtual ProviderToggleState getParametersProviderToggleState(const AString& providerId, ElementId parameter) = 0;
     virtual void parametersProviderOnToggle(const AString& providerId, ElementId parameter) = 0;
 
+    /// Deletes the selection as the user's Delete does. True only when a deletion was committed.
+    virtual bool deleteElementsAndOrPostWarnings(ADocument* document, bool guardLastOpenView) = 0;
+
     // Sketch galleries.
     virtual bool commandsHaveIdenticalSketchRegistryGroups(CoreId first, CoreId second) = 0;
     virtual Err getSketchRegistryGroup(CoreId command, CoreId* group) = 0;

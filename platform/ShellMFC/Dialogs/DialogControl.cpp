@@ -3,12 +3,12 @@
 #include "ShellMFC/Application/Artwork.h"
 #include "ShellMFC/Qt/QtText.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -16,6 +16,7 @@ namespace tlv {
 namespace {
 
 constexpr int dialogImageSize = 40;
+constexpr int listColumnGap = 24;
 
 QTreeWidgetItem* listRowOf(QWidget* widget, int index)
 {
@@ -102,6 +103,13 @@ void DialogControl::setFocus()
         m_widget->setFocus();
 }
 
+void DialogControl::setDefault()
+{
+    if (auto* button = qobject_cast<QPushButton*>(m_widget))
+        button->setDefault(true);
+    setFocus();
+}
+
 AString DialogControl::toolTip() const
 {
     return m_widget ? toAString(m_widget->toolTip()) : AString();
@@ -155,6 +163,15 @@ void DialogControl::setCellEditable(int row, int column)
     if (QTreeWidgetItem* item = listRowOf(m_widget, row)) {
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setData(column, Qt::UserRole, true);
+    }
+}
+
+void DialogControl::fitColumns()
+{
+    auto* list = qobject_cast<QTreeWidget*>(m_widget);
+    for (int column = 0; list && column + 1 < list->columnCount(); ++column) {
+        list->resizeColumnToContents(column);
+        list->setColumnWidth(column, list->columnWidth(column) + listColumnGap);
     }
 }
 

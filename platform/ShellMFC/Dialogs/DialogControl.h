@@ -31,6 +31,8 @@ public:
     bool isVisible() const;
     void setVisible(bool visible);
     void setFocus();
+    /// Makes a button the one that Return presses, and gives it the focus.
+    void setDefault();
     AString toolTip() const;
     void setToolTip(const AString& text);
     /// Shows resources/icons/<name>.svg in a label.
@@ -42,6 +44,8 @@ public:
     void addRow(const Arr<AString>& columns);
     /// Lets the user type into a cell after the first column; that is reported like any other change of the control.
     void setCellEditable(int row, int column);
+    /// Widens the columns to what they hold now.
+    void fitColumns();
     bool isCellEditable(int row, int column) const;
     int itemCount() const;
     AString itemText(int index, int column = 0) const;

@@ -174,10 +174,7 @@ void TaskDialogWindow::onInitDialog()
         control(id).setVisible(false);
 
     const int first = m_content.choices.empty() ? m_content.buttons.front() : ButtonId::Choice1;
-    DialogControl preferred = control(m_content.defaultButton != 0 ? m_content.defaultButton : first);
-    if (auto* button = qobject_cast<QPushButton*>(preferred.widget()))
-        button->setDefault(true);
-    preferred.setFocus();
+    control(m_content.defaultButton != 0 ? m_content.defaultButton : first).setDefault();
 
     if (m_observer) {
         auto* timer = new QTimer(widget());

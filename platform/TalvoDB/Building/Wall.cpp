@@ -74,6 +74,16 @@ double Wall::getArea() const
     return createElevation().area();
 }
 
+Arr<ElementId> Wall::getJoinedElements() const
+{
+    Arr<ElementId> joined;
+    for (const Corner& corner : m_corners) {
+        if (corner.neighbour.isValid())
+            joined.push_back(corner.neighbour);
+    }
+    return joined;
+}
+
 Trf Wall::getFrame() const
 {
     const XYZ along = m_line.direction();

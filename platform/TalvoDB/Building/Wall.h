@@ -44,6 +44,8 @@ public:
     /// False when none does.
     static bool join(Wall& first, Wall& second);
 
+    Arr<ElementId> getJoinedElements() const;
+
     Geometry createSolid() const override;
     std::optional<XYZ> getLocation() const override;
     Err regenerate() override;

@@ -51,14 +51,14 @@ std::optional<Edge> partBelow(Edge edge, double height)
     return edge;
 }
 
-void addCut(GGroup& group, const Section& section, int firstTag)
+void addCut(GGroup& group, const CrossSection& section, int firstTag)
 {
     if (section.face.loops.empty())
         return;
     GGroup& cut = group.addGroup(Styles::cut);
     cut.setFlag(GNodeFlag::Cut);
     cut.add<GFace>(section.face).setFlag(GNodeFlag::PickInterior);
-    for (const Section::Trace& trace : section.traces)
+    for (const CrossSection::Trace& trace : section.traces)
         cut.add<GEdge>(trace.edge).setTag(firstTag + trace.faceIndex).setFlag(GNodeFlag::Cut);
 }
 

@@ -80,7 +80,16 @@ public:
     ElementId getShownDesignOptionId() const { return m_shownOptionId; }
     void setShownDesignOptionId(ElementId option) { modify(m_shownOptionId, option); }
 
-    /// Whether owner view, category and design option let the element into the view. It may yet have nothing to show.
+    /// Hides one element in this view, or shows it again. Needs a transaction.
+    void setElementInvisible(ElementId element, bool invisible);
+    bool isElementHidden(ElementId element) const;
+    Arr<ElementId> getHiddenElements() const;
+
+    /// Whether a view template could be applied to this kind of view, or made from it.
+    bool canGetViewTemplates() const { return m_viewType != ViewType::Sheet && m_viewType != ViewType::Report; }
+
+    /// Whether hiding, owner view, category and design option let the element into the view. It may yet have nothing to
+    /// show.
     bool admits(const Element& element) const;
 
     /// What the view shows, up to date. The scene is built on first use, and from then on costs what changes.
@@ -103,6 +112,8 @@ public:
     Err regenerate() override;
 
 private:
+    friend class Section;
+
     struct TempCameraChange {
         Camera basis;
         Camera camera;

@@ -41,6 +41,8 @@ bool DBView::admits(const Element& element) const
         return true;
     if (element.isElementViewSpecific() ? element.getOwnerDBViewId() != getId() : !isModelViewType(m_viewType))
         return false;
+    if (isElementHidden(element.getId()))
+        return false;
     const ElementId option = element.getDesignOptionId();
     return !m_hiddenCategories.contains(element.getCategoryId()) &&
            (!option.isValid() || DesignOptionMgr::of(*getDocument()).isOptionShown(option, m_shownOptionId));

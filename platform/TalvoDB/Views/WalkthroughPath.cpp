@@ -1,5 +1,6 @@
 #include "WalkthroughPath.h"
 
+#include "TalvoDB/Elements/FieldVisitor.h"
 #include "TalvoDB/Elements/GeometryFields.h"
 
 namespace tlv {

@@ -1,0 +1,178 @@
+#include "ShellMFC/Dialogs/NameDialog.h"
+#include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "ShellMFC/Siblings/DLLAccess_CarrierMFC.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Elements/ElementType.h"
+#include "TalvoDB/Parameters/ParamTable.h"
+#include "TalvoDB/Parameters/ParamText.h"
+#include "TalvoDB/Transactions/Transaction.h"
+
+namespace tlv {
+namespace {
+
+/// Chooses among types, and duplicates, renames and changes them. Each change goes into the model at once, so that one
+/// which the model cannot follow is refused on the spot; the caller takes them back when the dialog is cancelled.
+class TypeDialog final : public ADialog {
+public:
+    TypeDialog(ADocument& document, ElementId type, const TypeSymbolPredicate& choices)
+        : ADialog(ResourceId("Dialog_Talvo_TypeProperties")), m_document(document), m_choices(choices), m_typeId(type)
+    {
+    }
+
+    ElementId chosenType() const { return m_typeId; }
+
+private:
+    enum : ControlId { Family = 100, Types, Duplicate, Rename, Parameters, Usage };
+    static constexpr int valueColumn = 1;
+
+    ElementType& type() const { return *m_document.getElement<ElementType>(m_typeId); }
+
+    void onInitDialog() override { showTypes(); }
+    void onUpdateControls() override { control(Duplicate).setEnabled(type().canBeCopied()); }
+
+    bool onControl(ControlId id) override
+    {
+        switch (id) {
+        case Types:
+            m_typeId = m_listedTypes.at(control(Types).currentIndex());
+            showType();
+            return true;
+        case Duplicate:
+            duplicate();
+            return true;
+        case Rename:
+            askForName(ResourceId("IDS_RENAME_TYPE_TITLE"), type());
+            showTypes();
+            return true;
+        case Parameters:
+            takeTypedValues();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void showTypes()
+    {
+        m_listedTypes = m_choices.acceptedTypes(m_document);
+        DialogControl list = control(Types);
+        list.clearItems();
+        for (const ElementId id : m_listedTypes) {
+            const auto& listed = *m_document.getElement<ElementType>(id);
+            list.addItem(listed.getName());
+            if (id == m_typeId)
+                list.setCurrentIndex(list.itemCount() - 1);
+        }
+        showType();
+    }
+
+    void showType()
+    {
+        control(Family).setText(type().getFamilyName());
+        control(Usage).setText(
+            AString::formatRes(ResourceId("IDS_TYPE_USAGE"), m_document.elements().ofType(m_typeId).size()));
+
+        DialogControl list = control(Parameters);
+        list.clearItems();
+        m_rows.clear();
+        for (const ParamBinding& binding : type().parameters()) {
+            const ParamDef& parameter = *binding.definition;
+            if (!parameter.isUserVisible() || parameter.getGroup() == ParamGroup::Identity)
+                continue;
+            list.addRow({parameter.getName(), valueText(parameter)});
+            if (type().isParamModifiable(parameter.getId()))
+                list.setCellEditable(list.itemCount() - 1, valueColumn);
+            m_rows.push_back(&parameter);
+        }
+        list.fitColumns();
+    }
+
+    AString valueText(const ParamDef& parameter) const
+    {
+        return ParamText(parameter, m_document).format(type().getParam(parameter.getId()));
+    }
+
+    void takeTypedValues()
+    {
+        DialogControl list = control(Parameters);
+        AString complaint;
+        for (int row = 0; row < list.itemCount(); ++row) {
+            if (const AString typed = list.itemText(row, valueColumn); typed != valueText(*m_rows[row])) {
+                complaint = setValue(*m_rows[row], typed);
+                break;
+            }
+        }
+        for (int row = 0; row < list.itemCount(); ++row)
+            list.setItemText(row, valueColumn, valueText(*m_rows[row]));
+        if (!complaint.empty())
+            stdMessageBoxAsIs(complaint, MessageStyle::Warning);
+    }
+
+    /// Answers why the value was refused, or nothing.
+    AString setValue(const ParamDef& parameter, const AString& typed)
+    {
+        const ParamText text(parameter, m_document);
+        const Expected<ParamStorage, AString> value = text.parse(typed);
+        if (!value)
+            return value.error();
+
+        SubTransaction attempt(&m_document);
+        if (failed(type().setParam(parameter.getId(), *value)))
+            return text.whyRefused(*value);
+        if (failed(m_document.regenerate(RegenerateOptions("TypeDialog"))))
+            return AString::loadString(ResourceId("IDS_TYPE_VALUE_UNBUILDABLE"));
+        attempt.commit();
+        return {};
+    }
+
+    void duplicate()
+    {
+        SubTransaction attempt(&m_document);
+        auto* copy = m_document.getElement<ElementType>(type().createIdenticalAndAdd(&m_document));
+        if (!copy || !askForName(ResourceId("IDS_DUPLICATE_TYPE_TITLE"), *copy))
+            return;
+        attempt.commit();
+        m_typeId = copy->getId();
+        showTypes();
+    }
+
+    static bool askForName(const ResourceId& title, ElementType& named)
+    {
+        for (NameDialog prompt(title, named.getName()); prompt.doModal() == ButtonId::Ok;) {
+            if (!named.isDuplicateName(prompt.name())) {
+                named.setName(prompt.name());
+                return true;
+            }
+            stdMessageBox(ResourceId("IDS_TYPE_NAME_TAKEN"), prompt.name(), MessageStyle::Warning);
+        }
+        return false;
+    }
+
+    ADocument& m_document;
+    const TypeSymbolPredicate& m_choices;
+    ElementId m_typeId;
+    Arr<ElementId> m_listedTypes;
+    Arr<const ParamDef*> m_rows;
+};
+
+class CarrierDialogs final : public DLLAccess_CarrierMFC {
+    int editType(ADocument& document, ElementId type, const TypeSymbolPredicate& choices,
+                 ElementId* chosenType) override
+    {
+        SubTransaction changes(&document);
+        if (!changes.hasStarted())
+            return ButtonId::Failed;
+        TypeDialog dialog(document, type, choices);
+        const int answer = dialog.doModal();
+        if (answer == ButtonId::Ok) {
+            changes.commit();
+            *chosenType = dialog.chosenType();
+        }
+        return answer;
+    }
+};
+
+CarrierDialogs carrierDialogs;
+
+} // namespace
+} // namespace tlv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Bedrock/Core/Err.h"
+#include "Bedrock/Objects/AObject.h"
+#include "Bedrock/Text/AString.h"
+
+namespace tlv {
+
+class ADocument;
+
+/// A change that makes a failure go away, offered to the user with it.
+class FailureResolution : public AObject {
+    TLV_RUNTIME_CLASS(FailureResolution, AObject);
+
+public:
+    /// What the button says.
+    virtual AString getCaption() const = 0;
+    /// Runs within the transaction in which the failure was posted.
+    virtual Err resolve(ADocument& document) = 0;
+};
+
+} // namespace tlv
