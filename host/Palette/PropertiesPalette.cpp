@@ -16,6 +16,7 @@
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,6 +91,8 @@ void PropertiesPalette::buildWidgets()
     setObjectName("palette");
     setAttribute(Qt::WA_StyledBackground);
     m_message->hide();
+    m_messageTimer.setSingleShot(true);
+    connect(&m_messageTimer, &QTimer::timeout, this, [this] { setMessage({}); });
 
     m_tree->setModel(&m_model);
     m_tree->setItemDelegate(&m_delegate);
@@ -97,22 +100,18 @@ void PropertiesPalette::buildWidgets()
     m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
     m_tree->setIndentation(0);
     m_tree->setItemsExpandable(false);
+    m_tree->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_tree->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
     m_tree->setFrameShape(QFrame::NoFrame);
     m_tree->setSelectionMode(QAbstractItemView::NoSelection);
     m_tree->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    connect(m_tree, &QTreeView::pressed, [this](const QModelIndex& index) {
-        if (const QModelIndex value = index.siblingAtColumn(PaletteModel::ValueColumn);
-            value.flags() & Qt::ItemIsEditable) {
-            m_tree->setCurrentIndex(value);
-            if (!m_tree->indexWidget(value))
-                m_tree->edit(value);
-        }
-    });
+    connect(m_tree, &QTreeView::pressed, this, &PropertiesPalette::openEditor);
     connect(&m_model, &QAbstractItemModel::modelReset, m_tree, [this] {
         m_tree->expandAll();
         for (int group = 0; group < m_model.rowCount(); ++group)
             m_tree->setFirstColumnSpanned(group, {}, true);
+        m_tree->updateGeometry();
     });
 
     auto* column = new QVBoxLayout(this);
@@ -120,8 +119,21 @@ void PropertiesPalette::buildWidgets()
     column->setSpacing(0);
     column->addWidget(m_title);
     column->addWidget(m_subtitle);
+    column->addWidget(m_tree);
     column->addWidget(m_message);
-    column->addWidget(m_tree, 1);
+    column->addStretch();
+}
+
+void PropertiesPalette::openEditor(const QModelIndex& cell)
+{
+    const QModelIndex value = cell.siblingAtColumn(PaletteModel::ValueColumn);
+    if (!(value.flags() & Qt::ItemIsEditable))
+        return;
+    m_tree->setCurrentIndex(value);
+    if (!m_tree->indexWidget(value))
+        m_tree->edit(value);
+    if (auto* list = qobject_cast<QComboBox*>(m_tree->indexWidget(value)); list && !list->isEditable())
+        list->showPopup();
 }
 
 void PropertiesPalette::followTheProgram()
@@ -169,7 +181,6 @@ void PropertiesPalette::updatePropertiesPalette()
 void PropertiesPalette::refresh()
 {
     m_valuesOutdated = false;
-    setMessage({});
     if (std::optional<Arr<ElementId>> elements = std::exchange(m_nextElements, std::nullopt)) {
         // What was being typed was meant for other elements.
         m_model.setGroups({});
@@ -220,6 +231,10 @@ void PropertiesPalette::setMessage(const AString& text)
 {
     m_message->setText(toQString(text));
     m_message->setVisible(!text.empty());
+    // It outlasts a change of the selection: the click that makes one may be what ended the refused entry.
+    constexpr int millisecondsShown = 8000;
+    if (!text.empty())
+        m_messageTimer.start(millisecondsShown);
 }
 
 bool PropertiesPalette::isShown() const

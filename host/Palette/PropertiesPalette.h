@@ -3,6 +3,7 @@
 #include "PaletteDelegate.h"
 #include "ShellMFC/Palette/PropertiesPaletteView.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -35,6 +36,7 @@ private:
     void showEvent(QShowEvent* event) override;
 
     void buildWidgets();
+    void openEditor(const QModelIndex& cell);
     void followTheProgram();
     void followActiveView();
     void refresh();
@@ -47,6 +49,7 @@ private:
     QLabel* m_subtitle;
     QTreeView* m_tree;
     QLabel* m_message;
+    QTimer m_messageTimer;
 
     /// The elements to turn to at the next refresh.
     std::optional<Arr<ElementId>> m_nextElements;

@@ -7,6 +7,8 @@
 
 namespace tlv {
 
+inline constexpr RejectedViewRules modelToolViews = RejectedViewRules::allowOnly({ViewType::Plan, ViewType::ThreeD});
+
 /// Starts a tool that changes the building, in the views that show it.
 class ModelToolHandler : public ACommandHandler {
 public:
@@ -16,7 +18,7 @@ public:
 
     RejectedViewRules getRejectedViewRules(const ACommandContext&) const override
     {
-        return RejectedViewRules::allowOnly({ViewType::Plan, ViewType::ThreeD});
+        return modelToolViews;
     }
     Expected<bool> isEnabled(const ACommandContext& context) const override
     {

@@ -73,6 +73,18 @@ public:
 
     ResourceId statusPrompt() const override { return ResourceId("IDS_PLACE_PROMPT"); }
 
+    /// The chosen type stays when the user turns to another view.
+    bool restartOnViewSwitch() const override { return false; }
+
+    bool isActionForbidden(AString* reason) const override
+    {
+        if (isViewAllowedByRules(getDBView(), modelToolViews))
+            return false;
+        if (reason)
+            *reason = AString::loadString(ResourceId("IDS_PLACE_WRONG_VIEW"));
+        return true;
+    }
+
     EditorResult onLoadEditor() override { return m_bar.createBar() ? EditorResult::Continue : EditorResult::NoChange; }
 
     EditorResult onLButtonUp(MouseEvent* event) override
@@ -80,7 +92,7 @@ public:
         const Level* level = workLevel();
         const std::optional<XYZ> point = pointAtElevation(*event, level ? level->getElevation() : 0);
         const FamilySymbol* type = m_bar.type();
-        if (!type || !point || point->length() > longestLength)
+        if (isActionForbidden(nullptr) || !type || !point || point->length() > longestLength)
             return EditorResult::Continue;
 
         m_bar.setOverriden(event->has(MouseEvent::Control));
