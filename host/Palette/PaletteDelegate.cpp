@@ -168,6 +168,11 @@ void PaletteDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     constexpr QRgb gridColor = 0xe6eaf0;
     QStyleOptionViewItem plain = option;
     plain.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (index.column() == PaletteModel::NameColumn) {
+        constexpr int margin = 6;
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        plain.rect.adjust(margin, 0, 0, 0);
+    }
     QStyledItemDelegate::paint(painter, plain, index);
 
     painter->save();

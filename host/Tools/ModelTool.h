@@ -16,10 +16,7 @@ public:
     Ws will() const override { return W_ReturnEditor; }
     Rs request() const override { return R_UndoTransaction; }
 
-    RejectedViewRules getRejectedViewRules(const ACommandContext&) const override
-    {
-        return modelToolViews;
-    }
+    RejectedViewRules getRejectedViewRules(const ACommandContext&) const override { return modelToolViews; }
     Expected<bool> isEnabled(const ACommandContext& context) const override
     {
         return !context.getADocument()->isReadOnly();
