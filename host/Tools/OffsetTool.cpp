@@ -63,6 +63,10 @@ public:
 
     EditorResult onLoadEditor() override { return m_bar.createBar() ? EditorResult::Continue : EditorResult::NoChange; }
 
+    /// A distance that has just been typed stays when the click that uses it goes to another view.
+    bool restartOnViewSwitch() const override { return false; }
+    void onViewSwitch(DBView*) override { choose(nullptr); }
+
     bool onCommand(CoreId command, EditorResult*) override
     {
         if (!isModeCommand(command))
