@@ -21,6 +21,7 @@
 #include "TalvoDB/Views/DBViewSheet.h"
 #include "TalvoDB/Views/Section.h"
 #include "TalvoDB/Views/Viewport.h"
+#include "TalvoDB/Boxes/ModelClipBox.h"
 
 #include <array>
 
@@ -77,6 +78,7 @@ public:
         nameRooms();
         m_document.regenerate();
         frameViews();
+        addClipBox();
         addSheet();
         m_document.regenerate();
         addPerspective();
@@ -206,6 +208,7 @@ private:
 
         m_house.view3d = m_document.add<DBView3d>("House").getId();
         m_house.optionView = m_document.add<DBView3d>("Veranda Option").getId();
+        m_house.cutawayView = m_document.add<DBView3d>("Cutaway").getId();
     }
 
     void addGroundStorey()
@@ -463,7 +466,7 @@ private:
 
     void frameViews()
     {
-        for (const ElementId id : {m_house.view3d, m_house.optionView}) {
+        for (const ElementId id : {m_house.view3d, m_house.optionView, m_house.cutawayView}) {
             auto* view = m_document.getElement<DBView>(id);
             view->setViewScale(150);
             view->setCamera({.eye = {0.75, -1, 0.4}, .up = XYZ::basisZ()});
@@ -483,6 +486,16 @@ private:
                         .windowHeight = meters(18),
                         .crop = Outline{at(-11, -4.5, 0), at(11, 9.5, 0)}});
         m_house.perspectiveView = view.getId();
+    }
+
+    /// Takes the roof and half of the upper storey off.
+    void addClipBox()
+    {
+        const Outline bounds{at(-1.5, -1.5, -0.6), at(13.5, 9.5, 4.6)};
+        auto& box = m_document.add<ModelClipBox>(m_house.cutawayView, bounds);
+        box.setName("Clip Box");
+        m_house.clipBox = box.getId();
+        m_document.getElement<DBView>(m_house.cutawayView)->setCamera(Camera::showing(bounds, {0.6, -1, 1}, 1.2));
     }
 
     void addSheet()

@@ -17,6 +17,7 @@ struct SampleHouse {
     ElementId view3d;
     ElementId optionView;      ///< A 3D view of the secondary design option.
     ElementId perspectiveView; ///< Cropped, at eye level.
+    ElementId cutawayView, clipBox;
     ElementId sheet, planViewport;
 
     ElementId southWall, eastWall, northWall, westWall; ///< Of the ground floor.

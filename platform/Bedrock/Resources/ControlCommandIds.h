@@ -10,6 +10,8 @@ inline constexpr CoreId DragElements{-2};
 inline constexpr CoreId DragElementsUnsnapped{-4};
 inline constexpr CoreId DragElementsByHandle{33009};
 inline constexpr CoreId DragElementsBySymbol{56400};
+inline constexpr CoreId DragFirstHandle{49770};
+inline constexpr CoreId DragSecondHandle{49771};
 /// Drags the control with a `SimpleDragEditor`.
 inline constexpr CoreId SimpleDrag{-3};
 inline constexpr CoreId SimpleDragRegenerating{-5};

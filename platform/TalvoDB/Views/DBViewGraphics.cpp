@@ -7,21 +7,6 @@
 #include <algorithm>
 
 namespace tlv {
-namespace {
-
-Outline outlineSeenIn(const DBView& view, const Trf& frame)
-{
-    const Trf toFrame = frame.inverse();
-    const std::shared_ptr<GScene> scene = view.getScene();
-    Outline box;
-    for (const auto& [id, entry] : scene->entries()) {
-        if (!view.linked(id)->isTransient())
-            box.add(entry.outline.transformed(toFrame));
-    }
-    return box;
-}
-
-} // namespace
 
 void DBView::setCategoryHidden(ElementId category, bool hidden)
 {
@@ -61,7 +46,7 @@ GRepPtr DBView::getGRep_Impl(ElementId element) const
 
 Outline DBView::getDraftOutline() const
 {
-    return outlineSeenIn(*this, m_camera.frame());
+    return ViewScene::of(*this)->outlineIn(m_camera.frame());
 }
 
 void DBView::fitCamera()
@@ -70,7 +55,7 @@ void DBView::fitCamera()
     constexpr double margin = 1.08;
     Camera camera = Camera::showing(getScene()->bounds(), m_camera.frame().zAxis, usualAspect);
     // Seen at an angle, the box around everything is much larger than its contents.
-    if (const Outline seen = outlineSeenIn(*this, camera.frame()); seen.size().y > lengthTolerance) {
+    if (const Outline seen = ViewScene::of(*this)->outlineIn(camera.frame()); seen.size().y > lengthTolerance) {
         camera.windowCenter = {seen.center().x, seen.center().y};
         camera.windowHeight = std::max(seen.size().y, seen.size().x / usualAspect) * margin;
     }

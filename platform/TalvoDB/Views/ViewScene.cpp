@@ -6,6 +6,7 @@
 #include "TalvoDB/DesignOptions/DesignOption.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoDB/Boxes/ModelClipBox.h"
 
 #include <algorithm>
 #include <utility>
@@ -127,17 +128,20 @@ void ViewScene::redraw(const DBView& view, ElementId id)
 {
     GRepPtr rep = graphicsOf(view.linked(id), view);
     if (!isTransientId(id) && (rep || find(id)))
-        m_picture = nullptr;
+        forgetSummaries();
+    if (id == m_clipBoxId || view.linked<ModelClipBox>(id))
+        updateClipPlanes(view);
     set(id, std::move(rep));
 }
 
 void ViewScene::rebuild(const DBView* view)
 {
     m_allStale = false;
-    m_picture = nullptr;
+    forgetSummaries();
     m_appearance = view ? Appearance::of(*view) : Appearance{};
     if (!view)
         return reset();
+    updateClipPlanes(*view);
 
     const ElemTable& elements = view->getDocument()->elements();
     Arr<ElementId> candidates = isModelViewType(view->getViewType()) ? elements.all() : elements.ownedByView(m_viewId);
@@ -150,6 +154,33 @@ void ViewScene::rebuild(const DBView* view)
             entries[id] = {std::move(rep), outline};
     }
     reset(std::move(entries));
+}
+
+void ViewScene::updateClipPlanes(const DBView& view)
+{
+    const ModelClipBox* box = ModelClipBox::findIn(view);
+    m_clipBoxId = box ? box->getId() : ElementId();
+    setClipPlanes(box ? box->getClipPlanes() : Arr<Plane>());
+}
+
+void ViewScene::forgetSummaries()
+{
+    m_picture = nullptr;
+    m_outlineFrame.reset();
+}
+
+const Outline& ViewScene::outlineIn(const Trf& frame)
+{
+    if (m_outlineFrame != frame) {
+        m_outlineFrame = frame;
+        m_outline = {};
+        const Trf toFrame = frame.inverse();
+        for (const auto& [id, entry] : entries()) {
+            if (!isTransientId(id))
+                m_outline.add(entry.outline.transformed(toFrame));
+        }
+    }
+    return m_outline;
 }
 
 GNodePtr ViewScene::picture()

@@ -3,6 +3,7 @@
 #include "Bedrock/Objects/ProxyLink.h"
 #include "DrawKernel/View/GScene.h"
 #include "TalvoDB/Graphics/PlanRange.h"
+#include "ShapeKit/Trf.h"
 
 namespace tlv {
 
@@ -27,6 +28,8 @@ public:
 
     /// All that would be printed as one node, which stays the same one until the scene changes.
     GNodePtr picture();
+    /// The box around that, in the coordinates of `frame`. It too is kept until the scene changes.
+    const Outline& outlineIn(const Trf& frame);
 
 private:
     /// What of a view decides how its elements look. Other changes of it, as of its name or camera, redraw nothing.
@@ -44,6 +47,8 @@ private:
     const DBView* findView() const;
     void rebuild(const DBView* view);
     void redraw(const DBView& view, ElementId id);
+    void updateClipPlanes(const DBView& view);
+    void forgetSummaries();
 
     ProxyLink<ADocument> m_document;
     ElementId m_viewId;
@@ -52,7 +57,10 @@ private:
     bool m_allStale = true;
     bool m_viewportsStale = false;
     bool m_updating = false;
+    ElementId m_clipBoxId;
     GNodePtr m_picture;
+    std::optional<Trf> m_outlineFrame;
+    Outline m_outline;
 };
 
 } // namespace tlv

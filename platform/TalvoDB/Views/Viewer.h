@@ -83,5 +83,7 @@ private:
 };
 
 inline constexpr Fact<bool> viewerIsReference{"viewerIsReference"};
+/// The box in the model from which a viewer takes its extent.
+inline constexpr Fact<ElementId> volumeOfInterestId{"volumeOfInterest"};
 
 } // namespace tlv

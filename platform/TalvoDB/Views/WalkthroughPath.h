@@ -14,6 +14,8 @@ class Viewer3d;
 struct WalkthroughPath {
     Arr<XYZ> keyPoints;
 
+    /// A grip on each key point.
+    void generatePathControls(ADocument& document, Arr<ElementId>* controlIds, ElementId view, const Viewer3d& viewer) const;
     void visitFields(FieldVisitor& visit);
 };
 

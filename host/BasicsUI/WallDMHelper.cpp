@@ -1,0 +1,32 @@
+#include "TalvoDB/Building/Wall.h"
+#include "TalvoDB/Controls/DragCtrlElem.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Groups/GroupMembership.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoUI/UIHelpers/DMHelper.h"
+
+namespace tlv {
+namespace {
+
+/// Gives a wall a grip at each end, in the views that show it.
+class WallDMHelper final : public DMHelper {
+public:
+    using DMHelper::DMHelper;
+
+private:
+    void createControlsImpl_(ADocument* document, Arr<ElementId>* controlIds, ElementId view, const GView*,
+                             RestrictTempElemCreation) const override
+    {
+        const Element& wall = *getElement();
+        const auto* dbView = document->getElement<DBView>(view);
+        if (wall.isPinned() || isLockedByGroupMembership(wall) || !dbView || !dbView->isElementVisible(wall.getId()))
+            return;
+        for (const Wall::End end : {Wall::AtStart, Wall::AtEnd})
+            ControlElem::add(*document, std::make_unique<DragCtrlElem>(wall, end), view, controlIds);
+    }
+};
+
+const HelperFactory<WallDMHelper, Wall> wallDMHelperFactory;
+
+} // namespace
+} // namespace tlv
