@@ -18,7 +18,7 @@ ResourceId BoxRotateEditor::statusPrompt() const
 
 ResourceId BoxRotateEditor::getCursorImpl() const
 {
-    return ResourceId("IDC_CURSOR_TURN");
+    return ResourceId("IDC_HDLORBIT");
 }
 
 EditorResult BoxRotateEditor::onLoadEditor()
