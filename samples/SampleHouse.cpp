@@ -4,6 +4,7 @@
 #include "TalvoDB/Annotation/Grid.h"
 #include "TalvoDB/Annotation/IndependentTag.h"
 #include "TalvoDB/Annotation/TextNote.h"
+#include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/Building/Floor.h"
 #include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Building/Roof.h"
@@ -21,7 +22,6 @@
 #include "TalvoDB/Views/DBViewSheet.h"
 #include "TalvoDB/Views/Section.h"
 #include "TalvoDB/Views/Viewport.h"
-#include "TalvoDB/Boxes/ModelClipBox.h"
 
 #include <array>
 

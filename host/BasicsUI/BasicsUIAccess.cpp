@@ -1,5 +1,6 @@
 #include "ShellMFC/Siblings/DLLAccess_BasicsUI.h"
 
+#include "BoxRotateEditor.h"
 #include "DrawKernel/Picks/PickFilter.h"
 #include "ElementDragEditor.h"
 #include "SelectionTransients.h"
@@ -42,6 +43,11 @@ public:
     std::shared_ptr<Editor> createWalkEditor() override
     {
         return DLLAccess_TalvoUI::getInstance()->newFirstPersonEditor();
+    }
+
+    std::shared_ptr<Editor> createBoxRotateEditor(const BoxBase* box) override
+    {
+        return box ? std::make_shared<BoxRotateEditor>(*box) : nullptr;
     }
 };
 

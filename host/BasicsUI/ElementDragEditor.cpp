@@ -5,6 +5,7 @@
 #include "DrawKernel/View/GView.h"
 #include "SnagLib/DBPicker.h"
 #include "SnagLib/GPicker.h"
+#include "TalvoDB/Controls/DragCtrlElem.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Move/MoveHelper.h"
 #include "TalvoUI/ModScope/ModScope.h"
@@ -51,6 +52,12 @@ ResourceId ElementDragEditor::getCursorImpl() const
     return ResourceId("IDC_CURSOR_STD4WAYARROW");
 }
 
+Selection* ElementDragEditor::getSelectionToHilite(bool)
+{
+    // A handle has no graphics of its own, so its element stays highlighted.
+    return handleOf(m_held) ? ModScopeUtil::getModScope(getADocument()) : &m_dragged;
+}
+
 bool ElementDragEditor::isActionForbidden(AString* reason) const
 {
     if (m_movable.empty())
@@ -76,7 +83,7 @@ EditorResult ElementDragEditor::onLoadEditor()
         m_plane.normal = getGView()->getViewVectors().towardEye;
 
     // The grips would be left behind, unless it is one of them that is dragged.
-    if (!held->isTransient())
+    if (!held->isTransient() && !handleOf(m_held))
         ModScopeUtil::getModScope(getADocument())->updateTempElementsForClear();
     setCapture();
     return EditorResult::Continue;
@@ -115,7 +122,9 @@ EditorResult ElementDragEditor::onMouseMove(MouseEvent* event)
     giveTmpDrawListToUndrawList();
     const XYZ step = snapped(*wanted - m_moved, event->has(MouseEvent::Shift));
     MoveHelper::movePicks(*getADocument(), m_movable, step);
-    m_moved += step;
+    // A handle may have stopped short, and is to move again only when the cursor is back at it.
+    const std::optional<XYZ> handle = heldHandlePosition();
+    m_moved = handle ? *handle - m_plane.origin : m_moved + step;
     // A place that cannot be built is only passed through; the commit has the last word.
     std::ignore = getADocument()->regenerate(RegenerateOptions("ElementDragEditor::onMouseMove"));
     getADocument()->updateAllViews();
@@ -134,6 +143,13 @@ std::optional<XYZ> ElementDragEditor::moveWantedBy(const MouseEvent& event) cons
     if (m_fixedDirection)
         return *m_fixedDirection * m_fixedDirection->dot(move);
     return event.has(MouseEvent::Shift) ? alongNearestAxis(move) : move;
+}
+
+std::optional<XYZ> ElementDragEditor::heldHandlePosition() const
+{
+    const std::optional<int> handle = handleOf(m_held);
+    const auto helper = handle ? MoveHelper::createHelper(getADocument(), m_held.getElementId()) : nullptr;
+    return helper ? helper->getHandlePosition(*handle) : std::nullopt;
 }
 
 XYZ ElementDragEditor::snapped(const XYZ& step, bool constrained)

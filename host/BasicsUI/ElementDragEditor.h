@@ -22,7 +22,7 @@ public:
     ResourceId statusPrompt() const override;
     ResourceId getCursorImpl() const override;
     bool isActionForbidden(AString* reason) const override;
-    Selection* getSelectionToHilite(bool) override { return &m_dragged; }
+    Selection* getSelectionToHilite(bool) override;
 
     EditorResult onLoadEditor() override;
     EditorResult onMouseMove(MouseEvent* event) override;
@@ -35,6 +35,7 @@ private:
     void prepareSnapping();
     /// The whole move, from the start, that the cursor asks for; nothing when it points past the horizon.
     std::optional<XYZ> moveWantedBy(const MouseEvent& event) const;
+    std::optional<XYZ> heldHandlePosition() const;
     XYZ snapped(const XYZ& step, bool constrained);
 
     Plane m_plane;

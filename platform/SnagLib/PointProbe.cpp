@@ -77,6 +77,9 @@ bool PointProbe::isHidden(const NodeHit& hit) const
 
 bool PointProbe::enter(const GNode& node, const GContext&)
 {
+    // What cannot be picked hides nothing either, or the picture in a viewport would hide the viewport.
+    if (node.hasFlag(GNodeFlag::Unpickable))
+        return false;
     if (node.hasFlag(GNodeFlag::Control))
         m_control = &node;
     if (node.hasFlag(GNodeFlag::SubElement))
@@ -186,8 +189,6 @@ XYZ PointProbe::nearestToCursor(const Segment& piece) const
 
 void PointProbe::addHit(const GNode& node, const GContext& context, const XYZ& point, bool interior)
 {
-    if (context.hasFlag(GNodeFlag::Unpickable))
-        return;
     m_hits.push_back({m_id, m_entry, &node, context.hasFlag(GNodeFlag::Control) ? m_control : nullptr,
                       context.hasFlag(GNodeFlag::SubElement) ? m_subElement : nullptr, context, point,
                       m_view.localToPage(point), interior});

@@ -15,7 +15,7 @@
 #include "TalvoDB/Selection/SelectionFacts.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/Viewport.h"
-#include "TalvoUI/UIHelpers/EditModeMgrUI.h"
+#include "TalvoUI/Editors/Pick/PickEditor.h"
 
 namespace tlv {
 namespace {
@@ -36,7 +36,7 @@ class SelectionRules {
 public:
     SelectionRules(const ADocument& document, bool checkDesignOption, ElementId view, bool viewSpecific)
         : m_document(document),
-          m_stateFilter(const_cast<PickFilter*>(EditModeMgrUI::getActivePickFilter(&document))),
+          m_stateFilter(const_cast<PickFilter*>(PickEditor::getDefaultPickFilterForCurrentADocState(&document))),
           m_activeOption(checkDesignOption ? DesignOptionMgr::of(document).getActiveOption() : ElementId()),
           m_view(view),
           m_viewSpecific(viewSpecific)

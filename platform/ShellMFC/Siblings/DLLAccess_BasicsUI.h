@@ -6,6 +6,7 @@
 namespace tlv {
 
 class ADocument;
+class BoxBase;
 class DBView;
 class Editor;
 class ModScopeTransients;
@@ -32,6 +33,8 @@ public:
     /// An editor that has the user pick a face, whose plane it leaves in `picked`.
     virtual std::shared_ptr<Editor> createLookAtEditor(Plane* picked) = 0;
     virtual std::shared_ptr<Editor> createWalkEditor() = 0;
+    /// An editor that turns the box with the mouse, in its starter's transaction; null for no box.
+    virtual std::shared_ptr<Editor> createBoxRotateEditor(const BoxBase* box) = 0;
 };
 
 } // namespace tlv

@@ -37,7 +37,8 @@ BoxBaseControl::BoxBaseControl(const BoxBase& box, const XYZ& position, const XY
                                bool regeneratesLive)
     : ControlElem(box, command, isBoxFace(face) ? PointShape::Diamond : PointShape::Ring),
       m_position(box.getUnitBoxTrf().inverse().transformPoint(position)),
-      m_direction(box.getUnitBoxTrf().inverse().transformVector(direction)), m_face(face),
+      m_direction(box.getUnitBoxTrf().inverse().transformVector(direction)),
+      m_face(face),
       m_regeneratesLive(regeneratesLive)
 {
 }

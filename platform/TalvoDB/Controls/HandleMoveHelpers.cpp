@@ -2,11 +2,25 @@
 
 #include "DragCtrlElem.h"
 #include "TalvoDB/Building/Wall.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Move/MoveHelper.h"
 #include "TalvoDB/Views/Viewer.h"
 
 namespace tlv {
 namespace {
+
+/// How far an end can be drawn in before it would reach a door, a window or the other end.
+double spareLengthAt(const Wall& wall, Wall::End end)
+{
+    double bare = wall.getLength();
+    for (const ElementId id : wall.getDocument()->elements().hostedBy(wall.getId())) {
+        const auto* insert = wall.linked<FamilyInstance>(id);
+        if (const Outline opening = insert ? insert->getOpening() : Outline(); !opening.isEmpty())
+            bare = std::min(bare, end == Wall::AtStart ? opening.min.x : wall.getLength() - opening.max.x);
+    }
+    return std::max(bare - wall.getThickness(), 0.0);
+}
 
 /// The handles of a wall are its ends, numbered as `Wall::End`. They stretch it along its line.
 class WallMoveHelper final : public MoveHelper {
@@ -35,12 +49,10 @@ private:
         if (!end)
             return handle.has_value();
 
-        // An end that passed the other one would turn the wall round, and its doors with it.
-        constexpr double shortest = 0.5;
         auto& wall = static_cast<Wall&>(*getElement());
-        const XYZ outwards = wall.getLine().direction() * (*handle == Wall::AtStart ? -1 : 1);
-        const double stretch = std::max(delta.dot(outwards), std::min(shortest - wall.getLength(), 0.0));
-        wall.moveEnd(Wall::End(*handle), *end + outwards * stretch);
+        const auto moving = Wall::End(*handle);
+        const XYZ outwards = wall.getLine().direction() * (moving == Wall::AtStart ? -1 : 1);
+        wall.moveEnd(moving, *end + outwards * std::max(delta.dot(outwards), -spareLengthAt(wall, moving)));
         return true;
     }
 };

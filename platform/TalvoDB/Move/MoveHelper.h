@@ -20,6 +20,8 @@ public:
     static void movePicks(ADocument& document, const Arr<Pick>& picks, const XYZ& delta);
 
     virtual bool canBeDragged() const;
+    /// Where a handle of the element is, such as an end of a wall; see `DragCtrlElem`.
+    virtual std::optional<XYZ> getHandlePosition(int /*handle*/) const { return std::nullopt; }
     /// Shows a move without regenerating, for a drag that regenerates only at its end.
     virtual void changeAppearance() {}
 

@@ -3,10 +3,10 @@
 #include "Bedrock/Core/ScopedValue.h"
 #include "DBView.h"
 #include "DBViewSheet.h"
+#include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/DesignOptions/DesignOption.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
-#include "TalvoDB/Boxes/ModelClipBox.h"
 
 #include <algorithm>
 #include <utility>

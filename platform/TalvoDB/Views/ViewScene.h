@@ -2,8 +2,8 @@
 
 #include "Bedrock/Objects/ProxyLink.h"
 #include "DrawKernel/View/GScene.h"
-#include "TalvoDB/Graphics/PlanRange.h"
 #include "ShapeKit/Trf.h"
+#include "TalvoDB/Graphics/PlanRange.h"
 
 namespace tlv {
 

@@ -15,7 +15,8 @@ struct WalkthroughPath {
     Arr<XYZ> keyPoints;
 
     /// A grip on each key point.
-    void generatePathControls(ADocument& document, Arr<ElementId>* controlIds, ElementId view, const Viewer3d& viewer) const;
+    void generatePathControls(ADocument& document, Arr<ElementId>* controlIds, ElementId view,
+                              const Viewer3d& viewer) const;
     void visitFields(FieldVisitor& visit);
 };
 

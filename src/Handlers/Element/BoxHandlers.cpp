@@ -7,7 +7,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
-#include "TalvoUI/Editors/SimpleDragEditor.h"
+#include "TalvoUI/Editors/Pick/SimpleDragEditor.h"
 
 namespace tlv {
 namespace {

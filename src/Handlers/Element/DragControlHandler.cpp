@@ -35,8 +35,7 @@ public:
         }
         Selection handle;
         handle.setSelected(control->getPick());
-        return DLLAccess_BasicsUI::getInstance()->createElementDragEditor(context.getADocument(), *origin, XYZ(),
-                                                                          control->getPick(), handle, true);
+        return DLLAccess_BasicsUI::getInstance()->createElementDragEditor(*origin, control->getPick(), handle, true);
     }
 };
 

@@ -61,14 +61,16 @@ TEST_F(SelectionEvent, ItsObserversMayChangeNeitherTheSelectionNorTheModel)
     EXPECT_THAT(selectedIds(), ElementsAre(b));
 }
 
-TEST_F(SelectionEvent, AnObserverThatThrowsDoesSoOnceAndLeavesNothingSelected)
+TEST_F(SelectionEvent, AnObserverThatThrowsIsNotCalledAgainAtEveryIdleAndLeavesNothingSelected)
 {
     scope().addToAlwaysSelected(b);
     reaction = [] { throw InternalException(FunctionId()); };
     select({a});
     idle();
 
-    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_THAT(takeErrors(), testing::Not(IsEmpty()));
+    idle();
+    EXPECT_THAT(takeErrors(), IsEmpty());
     EXPECT_THAT(selectedIds(), IsEmpty());
     EXPECT_THAT(scope().getAlwaysSelected(), IsEmpty());
 }

@@ -13,6 +13,23 @@ namespace {
 
 using ScopeTracking = ScopeTest;
 
+/// Selects the second element whenever the first is selected.
+class PairingView : public DBView {
+    TLV_RUNTIME_CLASS(PairingView, DBView);
+
+public:
+    PairingView(ElementId first, ElementId second) : DBView(ViewType::Drafting), m_first(first), m_second(second) {}
+
+    void expandSelection(Selection& selection) const override
+    {
+        if (selection.contains(m_first))
+            selection.addSelected(m_second);
+    }
+
+private:
+    ElementId m_first, m_second;
+};
+
 TEST_F(ScopeTracking, WhatTakesAChangeBackClearsTheSelectionUnlessAskedNotTo)
 {
     int edits = 0;
@@ -101,15 +118,6 @@ TEST_F(ScopeTracking, MissingAndEditedElementsCannotStaySelected)
 
 TEST_F(ScopeTracking, TheActiveViewMayAmendASelection)
 {
-    struct PairingView : DBView {
-        PairingView(ElementId first, ElementId second) : DBView(ViewType::Drafting), first(first), second(second) {}
-        void expandSelection(Selection& selection) const override
-        {
-            if (selection.contains(first))
-                selection.addSelected(second);
-        }
-        ElementId first, second;
-    };
     openView(add<PairingView>(a, c));
     select({a});
     EXPECT_THAT(selectedIds(), ElementsAre(a, c));

@@ -6,13 +6,13 @@
 #include "ShellMFC/Editing/DoubleClickOptions.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Elements/SketchFacts.h"
+#include "TalvoDB/Snapping/SnapReferences.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/TableView.h"
 #include "TalvoUI/UIHelpers/CellInterfaceDMHelper.h"
 #include "TalvoUI/UIHelpers/DMHelper.h"
 #include "TalvoUI/UIHelpers/HostedHelperUI.h"
 #include "TalvoUI/UIHelpers/MoveHelperUI.h"
-#include "TalvoDB/Snapping/SnapReferences.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/TestJournal.h"
 #include "TestBase/WarningLog.h"
@@ -153,7 +153,7 @@ TEST_F(Helpers, OnlyAFaceWithAPatternOffersItsLinesForSnapping)
     };
     EXPECT_EQ(referencesOf(Pick(house.roof)), 0u);
     EXPECT_EQ(referencesOf(Pick(house.southWall, 0)), 0u);
-    EXPECT_GT(referencesOf(Pick(house.roof, 0)) + referencesOf(Pick(house.roof, 1)), 0u);
+    EXPECT_EQ(referencesOf(Pick(house.roof, 2)), 1u);
 }
 
 TEST_F(Helpers, EditingATypeParameterInAScheduleIsConfirmedFirst)
