@@ -1,8 +1,7 @@
 #include "WalkthroughPath.h"
 
-#include "TalvoDB/Elements/FieldVisitor.h"
-#include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Controls/DragCtrlElem.h"
+#include "TalvoDB/Elements/FieldVisitor.h"
 #include "TalvoDB/Elements/GeometryFields.h"
 #include "Viewer.h"
 
