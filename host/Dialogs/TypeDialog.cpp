@@ -22,7 +22,7 @@ public:
     ElementId chosenType() const { return m_typeId; }
 
 private:
-    enum : ControlId { Family = 100, Types, Duplicate, Rename, Parameters, Usage };
+    enum : ControlId { Types = 101, Duplicate, Rename, Parameters, Usage };
     static constexpr int valueColumn = 1;
 
     ElementType& type() const { return *m_document.getElement<ElementType>(m_typeId); }
@@ -59,7 +59,7 @@ private:
         list.clearItems();
         for (const ElementId id : m_listedTypes) {
             const auto& listed = *m_document.getElement<ElementType>(id);
-            list.addItem(listed.getName());
+            list.addItem(listed.getFamilyName() + ": " + listed.getName());
             if (id == m_typeId)
                 list.setCurrentIndex(list.itemCount() - 1);
         }
@@ -68,7 +68,6 @@ private:
 
     void showType()
     {
-        control(Family).setText(type().getFamilyName());
         control(Usage).setText(
             AString::formatRes(ResourceId("IDS_TYPE_USAGE"), m_document.elements().ofType(m_typeId).size()));
 

@@ -2,6 +2,7 @@
 
 #include "Bedrock/Journal/FYI.h"
 #include "ManageOnlineHelp.h"
+#include "ShellMFC/Application/Artwork.h"
 #include "ShellMFC/Application/ManageBranding.h"
 #include "ShellMFC/Qt/QtText.h"
 
@@ -91,6 +92,7 @@ void addChoices(QBoxLayout& column, const Arr<TaskDialogTemplate::Choice>& choic
     int id = ButtonId::Choice1;
     for (const auto& choice : choices) {
         auto* button = new QCommandLinkButton(withoutMnemonic(choice.label), toQString(choice.explanation));
+        button->setIcon(loadIcon("choice"));
         column.addWidget(namedControl(button, TaskDialogTemplate::buttonName(id), id));
         ++id;
     }

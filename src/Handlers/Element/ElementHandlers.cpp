@@ -1,6 +1,7 @@
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Hooks/ButtonId.h"
 #include "Bedrock/Resources/CommandIds.h"
+#include "ShellMFC/Palette/PropertiesPaletteView.h"
 #include "ShellMFC/Siblings/DLLAccess_CarrierMFC.h"
 #include "TalvoDB/Building/Wall.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -68,6 +69,8 @@ public:
         ModScope& scope = *ModScopeUtil::getModScope(&document);
         scope.setSelected(element);
         scope.updateTempElements(context.getDBView()->getId(), nullptr, RestrictTempElemCreation::Default);
+        if (PropertiesPaletteView* palette = PropertiesPaletteView::getInstance())
+            palette->displayElementProperties(&document, {element});
         return Err::Success;
     }
 

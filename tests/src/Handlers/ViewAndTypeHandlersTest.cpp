@@ -167,7 +167,7 @@ TEST_F(ViewAndTypeHandlers, EditTypeDuplicatesChangesAndAssignsAsOneStepOrLeaves
     const auto thickness = [&](ElementId id) { return document().getElement<Wall>(id)->getThickness(); };
     for (const int button : {ButtonId::Cancel, ButtonId::Ok}) {
         dialogs.answer([&](ADialog& dialog) {
-            EXPECT_EQ(dialog.control("type").findItem("Flush Door"), -1);
+            EXPECT_EQ(dialog.control("type").itemCount(), 3) << "The wall types and no others.";
             dialog.operate("duplicate");
             EXPECT_TRUE(dialog.operateCell("parameters", "Thickness", 1, "thick"));
             dialog.operateCell("parameters", "Thickness", 1, "0.5 m");
