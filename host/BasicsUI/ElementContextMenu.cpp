@@ -14,7 +14,8 @@ namespace tlv {
 namespace {
 
 constexpr CoreId leadingCommands[] = {Cmd::Cancel};
-constexpr CoreId trailingCommands[] = {Cmd::EditType, Cmd::Delete};
+constexpr CoreId editingCommands[] = {Cmd::EditType, Cmd::Delete};
+constexpr CoreId viewingCommands[] = {Cmd::ZoomWindow, Cmd::ZoomToFit};
 
 class ContextMenuBuilder {
 public:
@@ -84,6 +85,7 @@ void appendEnabledCommands(Arr<PopupMenuItem>& items, std::span<const CoreId> co
         if (ActionUI ui; ManageEditing::instance().updateCommand(command, &ui) && ui.isEnabled())
             items.push_back(ContextMenuBuilder::itemFor(command, ui));
     }
+    ContextMenuBuilder::appendSeparator(items);
 }
 
 } // namespace
@@ -92,10 +94,10 @@ Arr<PopupMenuItem> buildContextMenu(const CanvasInterface& canvas, const Pick* p
 {
     Arr<PopupMenuItem> items;
     appendEnabledCommands(items, leadingCommands);
-    ContextMenuBuilder::appendSeparator(items);
     for (PopupMenuItem& item : ContextMenuBuilder(canvas, pick).itemsOf(ContextMenuLayout::elementMenu().commands()))
         items.push_back(std::move(item));
-    appendEnabledCommands(items, trailingCommands);
+    appendEnabledCommands(items, editingCommands);
+    appendEnabledCommands(items, viewingCommands);
     return items;
 }
 

@@ -89,7 +89,7 @@ EditorResult SelectionTool::onLoadEditor()
 
 ResourceId SelectionTool::statusPrompt() const
 {
-    return ResourceId("IDS_SELECTION_TOOL_PROMPT");
+    return usePickFaceInterior() ? ResourceId("IDS_SELECTION_TOOL_PROMPT") : ResourceId("IDS_SELECTION_TOOL_EDGE_PROMPT");
 }
 
 ResourceId SelectionTool::getCursorImpl() const

@@ -9,8 +9,10 @@
 #include "ShellMFC/Qt/QtText.h"
 #include "ViewWindow.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -18,6 +20,9 @@
 
 namespace tlv {
 namespace {
+
+/// A cursor that only crosses a window, on its way to a menu, does not pause for this long.
+constexpr int restMilliseconds = 250;
 
 struct MouseButton {
     Qt::MouseButton button;
@@ -104,6 +109,9 @@ ViewInputFilter::ViewInputFilter(ViewWindow& window) : m_window(window)
 {
     window.page().installEventFilter(this);
     window.widget()->installEventFilter(this);
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setInterval(restMilliseconds);
+    connect(&m_restTimer, &QTimer::timeout, this, [this] { activateForRestingCursor(); });
 }
 
 bool ViewInputFilter::eventFilter(QObject* watched, QEvent* event)
@@ -163,6 +171,18 @@ bool ViewInputFilter::activateFor(const QSinglePointEvent& event)
     return true;
 }
 
+void ViewInputFilter::activateForRestingCursor()
+{
+    const ManageEditing& editing = ManageEditing::instance();
+    const QWidget& widget = *m_window.widget();
+    const bool isTyping = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+    if (!takesLiveInput() || !editing.isIdle() || editing.getActiveDocument() != m_window.getADocument() ||
+        !widget.isActiveWindow() || QApplication::activePopupWidget() || isTyping)
+        return;
+    const QPointF position = widget.mapFromGlobal(QCursor::pos());
+    activateFor(QMouseEvent(QEvent::MouseMove, position, position, Qt::NoButton, {}, QApplication::keyboardModifiers()));
+}
+
 void ViewInputFilter::onMove(const QMouseEvent& event)
 {
     // A dialog that opens at a press swallows the release, which belongs where the cursor was then.
@@ -173,6 +193,8 @@ void ViewInputFilter::onMove(const QMouseEvent& event)
     }
     if (isActive())
         sendMouse(MouseEvent::Kind::Move, event);
+    else if (event.buttons() == Qt::NoButton)
+        m_restTimer.start();
 }
 
 void ViewInputFilter::onButton(const QMouseEvent& event)
@@ -197,6 +219,7 @@ void ViewInputFilter::onWheel(const QWheelEvent& event)
 
 void ViewInputFilter::onLeave()
 {
+    m_restTimer.stop();
     if (isActive() && !m_window.hasCapture())
         ManageWorkstationInput::instance().mouseLeave();
 }

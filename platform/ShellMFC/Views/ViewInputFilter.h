@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class QHelpEvent;
 class QKeyEvent;
@@ -24,6 +25,8 @@ private:
     bool isActive() const;
     /// Activates the window for a press or a turn of the wheel. False when the event is not to be handed on.
     bool activateFor(const QSinglePointEvent& event);
+    /// Lets the user point at things in a window beside the active one without first clicking into it.
+    void activateForRestingCursor();
     void onMove(const QMouseEvent& event);
     void onButton(const QMouseEvent& event);
     void onWheel(const QWheelEvent& event);
@@ -32,6 +35,7 @@ private:
     void showTooltip(const QHelpEvent& event) const;
 
     ViewWindow& m_window;
+    QTimer m_restTimer;
 };
 
 } // namespace tlv

@@ -121,18 +121,24 @@ bool Wall::join(Wall& first, Wall& second)
     return false;
 }
 
+const Wall* Wall::getJoinedWall(End end) const
+{
+    const Wall* neighbour = linked<Wall>(m_corners[end].neighbour);
+    const std::optional<End> shared = neighbour ? neighbour->endAt(endPoint(end)) : std::nullopt;
+    return shared && neighbour->m_corners[*shared].neighbour == getId() ? neighbour : nullptr;
+}
+
 double Wall::computeMitre(End end) const
 {
     // Walls that meet at a sharper or flatter angle than this sine would have a needle of a corner.
     constexpr double leastSine = 0.3;
 
-    const Wall* neighbour = linked<Wall>(m_corners[end].neighbour);
-    const std::optional<End> shared = neighbour ? neighbour->endAt(endPoint(end)) : std::nullopt;
-    if (!shared || neighbour->m_corners[*shared].neighbour != getId())
+    const Wall* neighbour = getJoinedWall(end);
+    if (!neighbour)
         return 0;
 
     const XYZ away = m_line.direction() * (end == AtStart ? 1 : -1);
-    const XYZ neighbourAway = neighbour->m_line.direction() * (*shared == AtStart ? 1 : -1);
+    const XYZ neighbourAway = neighbour->m_line.direction() * (neighbour->endAt(endPoint(end)) == AtStart ? 1 : -1);
     const double sine = away.cross(neighbourAway).z;
     if (std::abs(sine) < leastSine)
         return 0;

@@ -45,6 +45,8 @@ public:
     static bool join(Wall& first, Wall& second);
 
     Arr<ElementId> getJoinedElements() const;
+    /// The wall with which this one makes a corner at `end`, if they still meet.
+    const Wall* getJoinedWall(End end) const;
 
     Geometry createSolid() const override;
     std::optional<XYZ> getLocation() const override;
