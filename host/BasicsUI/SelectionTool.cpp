@@ -2,21 +2,19 @@
 
 #include "Bedrock/Resources/CommandIds.h"
 #include "Bedrock/Resources/ControlCommandIds.h"
-#include "DrawKernel/Nodes/GRep.h"
 #include "ElementContextMenu.h"
 #include "ElementDragEditor.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Editing/ManageEditing.h"
-#include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Picking/PickRules.h"
-#include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/Editors/Pick/SharedPickState.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 #include "TalvoUI/ModScope/SelectionUIController.h"
-#include "TalvoUI/ModScope/SelectionUIOptions.h"
 #include "TalvoUI/UIHelpers/DMHelper.h"
+
+#include <algorithm>
 
 namespace tlv {
 
@@ -27,39 +25,6 @@ namespace {
         [](ADocument& document) { return std::make_shared<SelectionTool>(document); });
 
 } // namespace
-
-void SelectableFilter::prepare(const DBView* view)
-{
-    m_view = view;
-    m_modeFilter = const_cast<PickFilter*>(
-        PickEditor::getDefaultPickFilterForCurrentADocState(view ? view->getDocument() : nullptr));
-}
-
-bool SelectableFilter::allowElement(const Element* element)
-{
-    if (element->isTransient())
-        return true;
-    return optionsAllow(*element) && (!m_modeFilter || m_modeFilter->allowElement(element)) &&
-           ModScopeUtil::isSelectionAllowed(element->getDocument(), element->getId(), true, m_view->getId(), true);
-}
-
-bool SelectableFilter::allowPick(const ADocument* document, const Pick& pick, const XYZ& point, const GView* gView)
-{
-    // Of a transient element only the controls are for picking, and those are not asked about.
-    return pick.getElementId().value() < ElemTable::firstTransientId &&
-           (!m_modeFilter || m_modeFilter->allowPick(document, pick, point, gView));
-}
-
-bool SelectableFilter::optionsAllow(const Element& element) const
-{
-    const SelectionUIOptions& options = *SelectionUIOptions::getSelectionUIOptions();
-    if (!options.getSelectLinks() && element.getCategoryId() == CAT_TlxLinks)
-        return false;
-    if (!options.getSelectPinned() && SelectionUIOptions::elementSelectsAsPinned(element.getDocument(), &element))
-        return false;
-    const GRepPtr graphics = options.getSelectUnderlay() ? nullptr : m_view->getGRep_Impl(element.getId());
-    return !graphics || !graphics->hasRepFlag(GRepFlag::Underlay);
-}
 
 SelectionTool::SelectionTool(ADocument& document) : PickEditor(&m_filter)
 {
@@ -114,9 +79,18 @@ EditorResult SelectionTool::onViewChanged()
     return EditorResult::Continue;
 }
 
+EditorResult SelectionTool::onChildFinished(EditorResult)
+{
+    // The candidates are those of the press, and the cursor has moved on since.
+    onAllElementsChanged();
+    invalidateMousePosition();
+    return EditorResult::Continue;
+}
+
 void SelectionTool::preUpdateCandidates(const MouseEvent*)
 {
-    m_filter.prepare(getDBView());
+    if (const DBView* view = getDBView())
+        m_filter.prepare(*view);
     m_postedPick.reset();
 }
 

@@ -1,27 +1,11 @@
 #pragma once
 
-#include "DrawKernel/Picks/PickFilter.h"
+#include "SelectableFilter.h"
 #include "TalvoUI/Editors/Pick/PickEditor.h"
 
 namespace tlv {
 
 class SelectionUIController;
-
-/// Allows what the user may select: what the running edit mode, the model's rules and the selection options leave.
-class SelectableFilter final : public PickFilter {
-public:
-    /// Reads the state that holds for all elements; to be called before each search.
-    void prepare(const DBView* view);
-
-    bool allowElement(const Element* element) override;
-    bool allowPick(const ADocument* document, const Pick& pick, const XYZ& point, const GView* gView) override;
-
-private:
-    bool optionsAllow(const Element& element) const;
-
-    const DBView* m_view = nullptr;
-    PickFilter* m_modeFilter = nullptr;
-};
 
 /// The tool that runs in a document when no other does. It selects, drags what is selected, opens the context menu, and
 /// takes commands to the element that is pointed at or selected.
@@ -38,6 +22,7 @@ public:
     bool restartOnViewSwitch() const override { return false; }
     void onViewSwitch(DBView*) override { invalidateMousePosition(); }
     EditorResult onViewChanged() override;
+    EditorResult onChildFinished(EditorResult) override;
 
     EditorResult onLoadEditor() override;
     EditorResult onLButtonDblClk(MouseEvent* event) override;

@@ -121,6 +121,13 @@ bool ModScopeUtil::isSelectionAllowed(const ADocument* document, ElementId eleme
            SelectionRules(*document, checkDesignOption, view, viewSpecific).allow(document->getElement(element));
 }
 
+std::function<bool(const Element*)> ModScopeUtil::getSelectionRule(const DBView& view)
+{
+    return [rules = SelectionRules(*view.getDocument(), true, view.getId(), true)](const Element* element) {
+        return rules.allow(element);
+    };
+}
+
 int ModScopeUtil::getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view,
                                                      bool viewSpecific, Arr<ElementId>* out)
 {

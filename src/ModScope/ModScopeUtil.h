@@ -3,10 +3,13 @@
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
 
+#include <functional>
+
 namespace tlv {
 
 class ADocument;
 class DBView;
+class Element;
 class ModScope;
 struct TransactionIdentity;
 enum class EoaType;
@@ -28,6 +31,9 @@ public:
     /// What a legend owns may be selected only when `viewSpecific`, and in no other `view` than that legend.
     static bool isSelectionAllowed(const ADocument* document, ElementId element, bool checkDesignOption, ElementId view,
                                    bool viewSpecific);
+    /// `isSelectionAllowed` for asking about many elements of a view, as the document stands now.
+    static std::function<bool(const Element*)> getSelectionRule(const DBView& view);
+
     /// Counts the selectable instances of a type, in `view` or else in the whole document, and appends them to `out`.
     static int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
                                                   Arr<ElementId>* out);

@@ -47,6 +47,16 @@ TEST_F(SelectionToolTest, ADragMovesAWallWithItsDoorAsOneUndoStep)
     EXPECT_EQ(modelSnapshot(document()), before);
 }
 
+TEST_F(SelectionToolTest, AfterADragNothingIsPickedWhereItBegan)
+{
+    const XYZ outside{-9, -9, 0};
+    for (const unsigned modifiers : {0u, ctrl}) {
+        drag(onSouthWall, outside, modifiers);
+        EXPECT_TRUE(editing().getActiveEditor()->getSelectionToPreHilite()->isEmpty());
+        command(Cmd::EditUndo);
+    }
+}
+
 TEST_F(SelectionToolTest, InThreeDimensionsADragKeepsTheHeightAndShiftKeepsToAnAxis)
 {
     openView(house.view3d);

@@ -175,6 +175,8 @@ void PickEditor::linkSubEditorInTransaction(std::shared_ptr<Editor> child, CoreI
 
 void PickEditor::adoptChild(std::shared_ptr<Editor> child, CoreId undoName)
 {
+    // By the time the child ends, the cursor will be elsewhere.
+    invalidateMousePosition();
     if (m_transaction.hasStarted())
         m_transactionCommandId = undoName;
     linkSubEditor(&child);
