@@ -14,6 +14,8 @@
 #include "TalvoUI/ModScope/SelectionUIOptions.h"
 #include "TalvoUI/UIHelpers/MoveHelperUI.h"
 
+#include <tuple>
+
 namespace tlv {
 
 namespace {

@@ -54,7 +54,8 @@ EditorResult SelectionTool::onLoadEditor()
 
 ResourceId SelectionTool::statusPrompt() const
 {
-    return usePickFaceInterior() ? ResourceId("IDS_SELECTION_TOOL_PROMPT") : ResourceId("IDS_SELECTION_TOOL_EDGE_PROMPT");
+    return usePickFaceInterior() ? ResourceId("IDS_SELECTION_TOOL_PROMPT")
+                                 : ResourceId("IDS_SELECTION_TOOL_EDGE_PROMPT");
 }
 
 ResourceId SelectionTool::getCursorImpl() const

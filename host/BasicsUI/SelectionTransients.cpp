@@ -5,6 +5,8 @@
 #include "TalvoUI/ModScope/SelectionUIOptions.h"
 #include "TalvoUI/UIHelpers/DMHelper.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

@@ -1,14 +1,16 @@
+#include "SnagLib/GenericCandidate.h"
 #include "TalvoDB/Building/Wall.h"
 #include "TalvoDB/Controls/DragCtrlElem.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Groups/GroupMembership.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/UIHelpers/DMHelper.h"
+#include "WallChain.h"
 
 namespace tlv {
 namespace {
 
-/// Gives a wall a grip at each end, in the views that show it.
+/// Gives a wall a grip at each end, in the views that show it, and offers the chain that it is part of.
 class WallDMHelper final : public DMHelper {
 public:
     using DMHelper::DMHelper;
@@ -23,6 +25,12 @@ private:
             return;
         for (const Wall::End end : {Wall::AtStart, Wall::AtEnd})
             ControlElem::add(*document, std::make_unique<DragCtrlElem>(wall, end), view, controlIds);
+    }
+
+    OwnerArr<GenericCandidate> getChainCandidates_(const ADocument*, const Pick& pick) const override
+    {
+        return pick.isWholeElement() ? getWallChainCandidates(*kindCast<Wall>(getElement()))
+                                     : OwnerArr<GenericCandidate>();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "PointProbe.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 

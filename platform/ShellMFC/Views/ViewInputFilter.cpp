@@ -180,7 +180,8 @@ void ViewInputFilter::activateForRestingCursor()
         !widget.isActiveWindow() || QApplication::activePopupWidget() || isTyping)
         return;
     const QPointF position = widget.mapFromGlobal(QCursor::pos());
-    activateFor(QMouseEvent(QEvent::MouseMove, position, position, Qt::NoButton, {}, QApplication::keyboardModifiers()));
+    activateFor(
+        QMouseEvent(QEvent::MouseMove, position, position, Qt::NoButton, {}, QApplication::keyboardModifiers()));
 }
 
 void ViewInputFilter::onMove(const QMouseEvent& event)

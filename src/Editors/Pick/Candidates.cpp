@@ -6,6 +6,7 @@
 #include "PickJournal.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 

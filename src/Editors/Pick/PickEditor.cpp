@@ -15,6 +15,9 @@
 #include "TalvoUI/ModScope/SelectionUIOptions.h"
 #include "TalvoUI/UIHelpers/EditModeMgrUI.h"
 
+#include <tuple>
+#include <utility>
+
 namespace tlv {
 
 namespace {

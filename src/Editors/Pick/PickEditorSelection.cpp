@@ -16,6 +16,7 @@
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 

@@ -17,6 +17,7 @@
 #include "TalvoUI/UIHelpers/DMHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 

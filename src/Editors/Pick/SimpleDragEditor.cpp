@@ -6,6 +6,8 @@
 #include "TalvoDB/Move/MoveHelper.h"
 #include "TalvoUI/ModScope/ModScopeTempElemUpdate.h"
 
+#include <utility>
+
 namespace tlv {
 
 namespace {

@@ -65,8 +65,8 @@ TEST_F(PickerTest, PicksEdgesWithinTheToleranceAndFacesOnRequest)
         bool faceInterior;
         bool hit;
     } cases[] = {
-        {{-0.45, 5, 0}, false, true},  {{-0.55, 5, 0}, false, false}, {{-0.4, -0.4, 0}, false, false},
-        {{5, 5, 0}, false, false},     {{5, 5, 0}, true, true},       {{11, 5, 0}, true, false},
+        {{-0.45, 5, 0}, false, true}, {{-0.55, 5, 0}, false, false}, {{-0.4, -0.4, 0}, false, false},
+        {{5, 5, 0}, false, false},    {{5, 5, 0}, true, true},       {{11, 5, 0}, true, false},
     };
     for (const auto& [point, faceInterior, hit] : cases)
         EXPECT_EQ(at(point, faceInterior), hit ? Arr<ElementId>{box} : Arr<ElementId>()) << point.x << ", " << point.y;
@@ -124,7 +124,8 @@ TEST_F(PickerTest, NamesTheGeometryThatTheTargetAsksFor)
 
 TEST_F(PickerTest, ControlsKeepTheirSizeOnTheScreenBypassAllowPickAndAreNeverBoxed)
 {
-    const ElementId grip = draw([](GRep& graphics) { graphics.add<GPoint>(XYZ(), PointShape::Square, 16).makeControl(7); });
+    const ElementId grip =
+        draw([](GRep& graphics) { graphics.add<GPoint>(XYZ(), PointShape::Square, 16).makeControl(7); });
     const ElementId label = draw([](GRep& graphics) {
         graphics.add<GText>("a long label", TextPlacement{.anchor = {0, 20, 0}, .height = 10, .screenSized = true})
             .makeControl(7);
@@ -176,7 +177,8 @@ TEST_F(PickerTest, TheIndexFollowsEditsUndoAndTheCameraWithoutBeingLoadedAgain)
     Arr<ElementId> ids;
     document.edit([&] {
         for (int i = 0; i < count; ++i)
-            ids.push_back(document->add<DrawnElement>(DrawnElement::stroke, XYZ{i % 10 * 6.0, i / 10 * 2.0, 0}).getId());
+            ids.push_back(
+                document->add<DrawnElement>(DrawnElement::stroke, XYZ{i % 10 * 6.0, i / 10 * 2.0, 0}).getId());
     });
     const auto expectEachWhereItIs = [&] {
         std::size_t present = 0;

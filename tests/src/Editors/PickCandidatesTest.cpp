@@ -42,8 +42,14 @@ TEST_F(PickCandidatesTest, EachKeyOfTheOrderOutweighsAge)
         {"mass", categories(CAT_Mass, CAT_MassFloor)},
         {"rank", [](Element&, Element& newer) { newer.setFact(elementPickRank, 1); }, "1.780"},
         {"detail", [](Element& older, Element&) { older.setFact(SelectionFacts::isDetailPresentation, true); }},
-        {"nearer", [](Element& older, Element&) { older.move({0, 0, 1}); }},
-        {"closer to the cursor", [](Element&, Element& newer) { newer.move({0, 0.4, 0}); }},
+        {"nearer",
+         [](Element& older, Element&) {
+             older.move({0, 0, 1});
+         }},
+        {"closer to the cursor",
+         [](Element&, Element& newer) {
+             newer.move({0, 0.4, 0});
+         }},
     };
     double y = -40;
     for (const auto& [rule, putOlderFirst, notBefore] : cases) {
@@ -185,7 +191,10 @@ public:
         told.push_back(on ? index : -index);
         return false;
     }
-    bool selected(bool, const ADocument&, const ExternalDataType&, ElementId, const Arr<int>&) override { return false; }
+    bool selected(bool, const ADocument&, const ExternalDataType&, ElementId, const Arr<int>&) override
+    {
+        return false;
+    }
 
     Arr<int> told;
 };

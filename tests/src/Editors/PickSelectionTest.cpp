@@ -107,8 +107,10 @@ TEST_F(PickSelectionTest, AWindowEnclosesToTheRightAndCrossesToTheLeft)
         unsigned modifiers;
         const char* after;
     } cases[] = {
-        {"c", left, withinB, 0, "a"},       {"c", withinB, left, 0, "ab"},
-        {"c", left, withinB, ctrl, "ca"},   {"abc", withinB, left, shift, "c"},
+        {"c", left, withinB, 0, "a"},
+        {"c", withinB, left, 0, "ab"},
+        {"c", left, withinB, ctrl, "ca"},
+        {"abc", withinB, left, shift, "c"},
         {"bc", withinB, left, ctrl | shift, "ca"},
     };
     for (const auto& [before, from, to, modifiers, after] : cases) {
@@ -177,8 +179,7 @@ TEST_F(PickSelectionTest, AReplayChecksWhatIsSelected)
 {
     const AString a = AString::number(strokes[0]);
     EXPECT_THAT(replay(("Click 0 0 0\nCandidate " + a + "\nSelected Replace " + a + " Result=" + a).utf8()), IsEmpty());
-    EXPECT_THAT(replay(("Click 10 0 0\nSelected Replace " + a + " Result=" + a).utf8()),
-                ElementsAre(HasSubstr("3: ")));
+    EXPECT_THAT(replay(("Click 10 0 0\nSelected Replace " + a + " Result=" + a).utf8()), ElementsAre(HasSubstr("3: ")));
 }
 
 TEST_F(PickSelectionTest, OldJournalsSelectAtThePressAndToggleByWindow)
@@ -190,17 +191,20 @@ TEST_F(PickSelectionTest, OldJournalsSelectAtThePressAndToggleByWindow)
     };
     EXPECT_THAT(errorsOf("Selection SEL_ADDED Walls\nSelection SEL_UNCHANGED other", [&] { click(placeOf('a')); }),
                 IsEmpty());
-    EXPECT_THAT(errorsOf("Selection SEL_ADDED Walls", [&] { click(placeOf('c'), ctrl); }), ElementsAre(HasSubstr("Doors")));
+    EXPECT_THAT(errorsOf("Selection SEL_ADDED Walls", [&] { click(placeOf('c'), ctrl); }),
+                ElementsAre(HasSubstr("Doors")));
     EXPECT_EQ(selectedIds(), idsOf("ac"));
     EXPECT_THAT(errorsOf("Selection SEL_UNCHANGED Doors\nSelection SEL_REMOVED \"(no element)\"",
                          [&] { click(placeOf('c'), ctrl); }),
                 IsEmpty());
 
     const auto window = [&] { drag({-5, 5, 0}, {30, -5, 0}, ctrl); };
-    EXPECT_THAT(errorsOf(R"hint("Box Select" "1 before (DrawnElement)" "3 boxed" "2 after" "Doors 1,Walls 1")hint", window),
-                IsEmpty());
+    EXPECT_THAT(
+        errorsOf(R"hint("Box Select" "1 before (DrawnElement)" "3 boxed" "2 after" "Doors 1,Walls 1")hint", window),
+        IsEmpty());
     EXPECT_EQ(selectedIds(), idsOf("bc"));
-    EXPECT_THAT(errorsOf(R"("Box Select" "1 before" "3 boxed" "2 after" "")", window), ElementsAre(HasSubstr("no count")));
+    EXPECT_THAT(errorsOf(R"("Box Select" "1 before" "3 boxed" "2 after" "")", window),
+                ElementsAre(HasSubstr("no count")));
 }
 
 TEST_F(PickSelectionTest, AClickElsewhereEndsAPasteAsOneUndoStep)
