@@ -16,6 +16,7 @@ namespace {
 
 const ElementFactory<Section> sectionFactory;
 
+constexpr int calloutEnlargement = 3;
 constexpr double calloutLabelMillimeters = 2;
 constexpr double calloutWindowMargin = 1.3;
 
@@ -38,7 +39,9 @@ DBViewPlan& Section::addCallout(const DBViewPlan& parent, const AString& name, c
     ADocument& document = *parent.getDocument();
     auto& callout = document.add<DBViewPlan>(name, parent.getLevelId());
     callout.setCutHeight(parent.getCutHeight());
-    callout.setViewScale(std::max(1, parent.getViewScale() / 2));
+    callout.setViewScale(std::max(1, parent.getViewScale() / calloutEnlargement));
+    for (const ElementId category : parent.getHiddenCategories())
+        callout.setCategoryHidden(category, true);
     callout.setCamera(camera);
     const ElementId viewer = document.add<Section>(callout.getId(), parent.getId()).getId();
     DBView& view = callout;

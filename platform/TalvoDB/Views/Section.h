@@ -16,7 +16,7 @@ class Section : public Viewer {
 public:
     explicit Section(ElementId view = {}, ElementId parentView = {});
 
-    /// Adds a plan of the rectangle between two corners of `parent`, at twice its scale. Needs a transaction.
+    /// Adds a plan of the rectangle between two corners of `parent`, at a larger scale. Needs a transaction.
     static DBViewPlan& addCallout(const DBViewPlan& parent, const AString& name, const XYZ& corner,
                                   const XYZ& opposite);
 
