@@ -5,6 +5,7 @@
 #include "ElementContextMenu.h"
 #include "ElementDragEditor.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
+#include "ShellMFC/Browser/ProjectBrowser.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Picking/PickRules.h"
@@ -170,6 +171,8 @@ const Pick* SelectionTool::pickForCommand() const
 {
     // While a child drags or draws a window, the cursor points at nothing.
     if (ManageEditing::instance().getActiveDocEditor() != this)
+        return nullptr;
+    if (const ProjectBrowser* browser = ProjectBrowser::getInstance(); browser && browser->isActive())
         return nullptr;
     return m_postedPick ? &*m_postedPick : getCommandPick();
 }

@@ -15,6 +15,8 @@ public:
     /// Whether commands apply to the browser's selection rather than to the view's.
     virtual bool isActive() const = 0;
     virtual void activate() = 0;
+    /// Gives commands and the keyboard back to the view.
+    virtual void deactivate() {}
 
     /// The elements of the selected rows; none when the browser shows another document.
     virtual Arr<ElementId> selectedElements(const ADocument& document) const = 0;

@@ -4,9 +4,11 @@
 #include "Bedrock/Core/ScopedValue.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "CommandHistory.h"
+#include "DrawKernel/Picks/Pick.h"
 #include "Editor.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Application/Idle.h"
+#include "ShellMFC/Browser/ProjectBrowser.h"
 #include "ShellMFC/Input/InputRecords.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Views/CanvasInterface.h"
@@ -16,12 +18,27 @@
 namespace tlv {
 namespace {
 
+/// While the project browser is active, the one element selected in it is what element commands apply to.
+std::optional<Pick> pickInBrowser(const CanvasInterface* canvas)
+{
+    const ProjectBrowser* browser = ProjectBrowser::getInstance();
+    if (!canvas || !browser || !browser->isActive())
+        return std::nullopt;
+    const Arr<ElementId> selected = browser->selectedElements(*canvas->getADocument());
+    return selected.size() == 1 ? std::optional(Pick(selected.front())) : std::nullopt;
+}
+
 bool askRouter(CanvasInterface* canvas, CoreId command, CommandMode mode, ActionUI* ui,
                std::shared_ptr<Editor>* editorOut)
 {
     DLLAccess_TalvoUI* library = DLLAccess_TalvoUI::getInstance();
     if (!library)
         return false;
+    if (const std::optional<Pick> pick = pickInBrowser(canvas);
+        pick && (mode == CommandMode::Update ? library->onUpdateElementCommand(canvas, &*pick, command, ui)
+                                             : library->onElementCommand(canvas, &*pick, command, editorOut)))
+        return true;
+
     const ManageEditing& editing = ManageEditing::instance();
     const bool isActive = command == editing.getActiveDocCommand() || command == editing.getActiveViewCommand();
     return library->onDocumentCommand(editing.getActiveDocument(), editing.getActiveDBView(),

@@ -10,6 +10,7 @@
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
+#include "ShellMFC/Browser/ProjectBrowser.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Navigation/MouseNavigation.h"
 #include "ShellMFC/Views/CanvasInterface.h"
@@ -183,6 +184,9 @@ void ManageEditing::dispatchMouse(MouseEvent event)
         return (editor.*mouseOperations.at(static_cast<std::size_t>(event.kind)))(&copy);
     };
     const auto deliver = [&] {
+        if (ProjectBrowser* browser = ProjectBrowser::getInstance();
+            browser && !event.isMove() && event.kind != MouseEvent::Kind::Wheel)
+            browser->deactivate();
         EditorStack& stack = m_impl->activeStack();
         const std::size_t depthBefore = stack.depth();
         stack.deliver(toEditor);
