@@ -20,6 +20,17 @@ UV placeOnPage(const GView& view, const XYZ& point)
     return {page.x, page.y};
 }
 
+/// The nearest place that the view's crop leaves visible.
+UV withinCrop(const GView& view, const UV& page)
+{
+    const std::optional<Outline>& crop = view.camera().crop;
+    if (!crop)
+        return page;
+    const UV low = placeOnPage(view, view.getTrf().transformPoint(crop->min.withZ(0)));
+    const UV high = placeOnPage(view, view.getTrf().transformPoint(crop->max.withZ(0)));
+    return {std::min(std::max(page.u, low.u), high.u), std::min(std::max(page.v, high.v), low.v)};
+}
+
 /// In ascending order, as that of the tree depends on its history and a replay must not.
 Arr<ElementId> elementsNear(const PointProbe& probe, SceneIndex& index, const GView& view)
 {
@@ -88,8 +99,8 @@ GPicker::GPicker(const GView& view, const XYZ& point)
 GPicker::GPicker(const GView& view, const XYZ& corner, const XYZ& opposite, PickBoxRule rule)
     : m_view(view),
       m_scope(Scope::Box),
-      m_corner(placeOnPage(view, corner)),
-      m_opposite(placeOnPage(view, opposite)),
+      m_corner(withinCrop(view, placeOnPage(view, corner))),
+      m_opposite(withinCrop(view, placeOnPage(view, opposite))),
       m_rule(rule)
 {
 }
@@ -100,7 +111,7 @@ void GPicker::run(const Admission& admission)
     m_gpicks.clear();
     if (m_scope != Scope::Point)
         pickInBox(admission);
-    else if (m_target != GTarget::None)
+    else if (m_target != GTarget::None && withinCrop(m_view, m_corner) == m_corner)
         pickAtPoint(admission);
 }
 

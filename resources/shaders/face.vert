@@ -7,7 +7,9 @@ uniform vec3 keyLight;  // these two follow the camera, so that no side of a bui
 uniform vec3 fillLight;
 
 flat out vec4 color;
+#ifdef CLIPPED
 out float gl_ClipDistance[6];
+#endif
 
 float brightness()
 {
@@ -25,6 +27,8 @@ void main()
 {
     gl_Position = toClip * vec4(position, 1);
     color = tinted(vec4(ownColor.rgb * brightness(), ownColor.a));
+#ifdef CLIPPED
     for (int plane = 0; plane < 6; ++plane)
         gl_ClipDistance[plane] = clipDistance(plane, position);
+#endif
 }

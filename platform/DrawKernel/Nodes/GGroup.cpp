@@ -48,7 +48,7 @@ int GGroup::addSolid(const Geometry& solid, int firstTag)
 {
     int tag = firstTag;
     for (const Face& face : solid.faces)
-        add<GFace>(face).setTag(tag++);
+        add<GFace>(face).setTag(tag++).setFlag(GNodeFlag::BoundsSolid);
     for (const Edge& edge : solid.edges)
         add<GEdge>(edge).setTag(tag++);
     return tag;

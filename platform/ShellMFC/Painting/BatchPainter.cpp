@@ -20,7 +20,9 @@ namespace tlv {
 namespace {
 
 constexpr int maxClipPlanes = 6;
+constexpr std::size_t mostQueuedVertices = 250'000;
 constexpr float widestLine = 32;
+constexpr Color cropBorderColor = Color::rgb(0x5c6570);
 
 // Towards the lights, in view coordinates.
 constexpr XYZ keyLight{-0.42, 0.66, 0.62};
@@ -32,7 +34,7 @@ QByteArray shaderSource(const QString& name)
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-Owner<QOpenGLShaderProgram> buildProgram(std::initializer_list<QString> stages)
+Owner<QOpenGLShaderProgram> buildProgram(std::initializer_list<QString> stages, const char* definitions = "")
 {
     auto program = std::make_unique<QOpenGLShaderProgram>();
     const QByteArray common = shaderSource("common.glsl");
@@ -41,7 +43,7 @@ Owner<QOpenGLShaderProgram> buildProgram(std::initializer_list<QString> stages)
         const auto type = stage.endsWith(".vert")   ? QOpenGLShader::Vertex
                           : stage.endsWith(".geom") ? QOpenGLShader::Geometry
                                                     : QOpenGLShader::Fragment;
-        built = built && program->addShaderFromSourceCode(type, common + shaderSource(stage));
+        built = built && program->addShaderFromSourceCode(type, common + definitions + shaderSource(stage));
     }
     if (!built || !program->link())
         throw InvalidOperationException(
@@ -69,6 +71,7 @@ void setEnabled(Gl& gl, GLenum capability, bool enabled)
 BatchPainter::BatchPainter(Gl& gl)
     : m_gl(gl),
       m_faces(buildProgram({"face.vert", "flat.frag"})),
+      m_clippedFaces(buildProgram({"face.vert", "flat.frag"}, "#define CLIPPED\n")),
       m_lines(buildProgram({"line.vert", "line.geom", "line.frag"})),
       m_hairlines(buildProgram({"hairline.vert", "flat.frag"})),
       m_glyphs(buildProgram({"glyph.vert", "glyph.frag"})),
@@ -81,6 +84,7 @@ BatchPainter::BatchPainter(Gl& gl)
 
 BatchPainter::~BatchPainter()
 {
+    m_gl.glDeleteSync(m_fence);
     m_gl.glDeleteTextures(1, &m_atlasTexture);
     m_gl.glDeleteVertexArrays(1, &m_emptyArray);
 }
@@ -99,7 +103,7 @@ void BatchPainter::begin(const GView& view, const Outline& contents, double pixe
 
 void BatchPainter::end()
 {
-    for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_POLYGON_OFFSET_FILL})
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
         m_gl.glDisable(capability);
     enableClipPlanes(0);
     m_gl.glDepthMask(GL_TRUE);
@@ -122,24 +126,70 @@ void BatchPainter::clear(const GScene::Backdrop& backdrop)
     m_gl.glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+std::optional<QRect> BatchPainter::cropRect() const
+{
+    const std::optional<Outline>& crop = m_view->camera().crop;
+    if (!crop)
+        return {};
+    const auto toDevice = [this](const XYZ& corner) {
+        // Sides beyond the window stay just beyond it.
+        constexpr double slack = 2;
+        const XYZ page = m_view->localToPage(m_view->getTrf().transformPoint(corner.withZ(0)));
+        return QPoint(qRound(std::clamp(page.x, -slack, m_view->width() + slack) * m_pixelRatio),
+                      qRound(std::clamp(m_view->height() - page.y, -slack, m_view->height() + slack) * m_pixelRatio));
+    };
+    const QPoint low = toDevice(crop->min), size = toDevice(crop->max) - low;
+    return QRect(low, QSize(size.x(), size.y()).expandedTo({0, 0}));
+}
+
+BatchPainter::CropScope::CropScope(BatchPainter& painter) : m_gl(painter.m_gl)
+{
+    if (const std::optional<QRect> crop = painter.cropRect()) {
+        m_gl.glEnable(GL_SCISSOR_TEST);
+        m_gl.glScissor(crop->x(), crop->y(), crop->width(), crop->height());
+    }
+}
+
+BatchPainter::CropScope::~CropScope()
+{
+    m_gl.glDisable(GL_SCISSOR_TEST);
+}
+
+void BatchPainter::drawCropBorder()
+{
+    const std::optional<QRect> crop = cropRect();
+    if (!crop)
+        return;
+    const CropScope scope(*this);
+    const QVector4D ink = toVector(cropBorderColor);
+    m_gl.glClearColor(ink.x(), ink.y(), ink.z(), 1);
+    for (const QRect& side : {QRect(crop->topLeft(), crop->topRight()), QRect(crop->bottomLeft(), crop->bottomRight()),
+                              QRect(crop->topLeft(), crop->bottomLeft()), QRect(crop->topRight(), crop->bottomRight())}) {
+        m_gl.glScissor(side.x(), side.y(), side.width(), side.height());
+        m_gl.glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
 void BatchPainter::use(Layer layer, const Look& look)
 {
-    QOpenGLShaderProgram* lines = look.hairlines ? m_hairlines.get() : m_lines.get();
-    m_program = PerLayer<QOpenGLShaderProgram*>{
-        {m_faces.get(), m_faces.get(), lines, lines, m_glyphs.get(), m_markers.get()}}[layer];
     m_layer = layer;
+    m_clipPlaneCount = look.clipped ? std::min(int(m_clipPlanes.size()), maxClipPlanes) : 0;
+    QOpenGLShaderProgram* faces = m_clipPlaneCount > 0 ? m_clippedFaces.get() : m_faces.get();
+    QOpenGLShaderProgram* lines = look.hairlines ? m_hairlines.get() : m_lines.get();
+    m_program = PerLayer<QOpenGLShaderProgram*>{{faces, faces, lines, lines, m_glyphs.get(), m_markers.get()}}[layer];
     if (layer == Layer::Glyphs)
         uploadAtlas();
-    m_clipPlaneCount = look.clipped ? std::min(int(m_clipPlanes.size()), maxClipPlanes) : 0;
 
-    const bool isFaces = m_program == m_faces.get();
+    const bool isFaces = m_program == faces;
     const bool isOpaque = layer == Layer::Faces && look.opacity == 1;
     setEnabled(m_gl, GL_DEPTH_TEST, look.depthTested && layer != Layer::Markers);
     setEnabled(m_gl, GL_BLEND, !isOpaque);
     m_gl.glDepthMask(isOpaque);
+    // A clip plane lays the insides of solids open.
+    setEnabled(m_gl, GL_CULL_FACE, layer == Layer::Faces && look.depthTested && m_clipPlaneCount == 0);
     // Faces step back, so that the whole width of the lines that lie on them shows.
     setEnabled(m_gl, GL_POLYGON_OFFSET_FILL, isFaces);
-    m_gl.glPolygonOffset(1.5f * m_pixelRatio, 8);
+    m_gl.glPolygonOffset(1.15f * m_pixelRatio, 8);
     // Wide lines are clipped before they are widened, and markers not at all.
     enableClipPlanes(m_program == m_lines.get() || layer == Layer::Markers ? 0 : m_clipPlaneCount);
 
@@ -171,6 +221,22 @@ void BatchPainter::draw(const GpuBatch& batch, const XYZ& origin, std::span<cons
         m_program->setUniformValueArray("clipPlanes", planes, m_clipPlaneCount);
     }
     batch.draw(m_layer, runs);
+    for (const GpuBatch::Run& run : runs)
+        m_queued += run.end - run.begin;
+    if (m_queued > mostQueuedVertices)
+        awaitEarlierWork();
+}
+
+/// A software rasteriser keeps every triangle that it has yet to draw, which for a large model doubles the memory of
+/// the program. Staying just one helping ahead of it keeps it busy all the same.
+void BatchPainter::awaitEarlierWork()
+{
+    constexpr GLuint64 patienceNs = 1'000'000'000;
+    m_queued = 0;
+    if (const GLsync earlier = std::exchange(m_fence, m_gl.glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0))) {
+        m_gl.glClientWaitSync(earlier, GL_SYNC_FLUSH_COMMANDS_BIT, patienceNs);
+        m_gl.glDeleteSync(earlier);
+    }
 }
 
 bool BatchPainter::sees(const Outline& outline) const

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Bedrock/Core/NonCopyable.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Painting/GlyphAtlas.h"
 #include "ShellMFC/Painting/GpuBatch.h"
 
+#include <qopengl.h>
 #include <glm/mat4x4.hpp>
 
 class QOpenGLShaderProgram;
+class QRect;
 
 namespace tlv {
 
@@ -41,6 +44,18 @@ public:
     void end();
 
     void clear(const GScene::Backdrop& backdrop);
+
+    /// Keeps drawing within the camera's crop, if it has one, for as long as it lives.
+    class CropScope : NonCopyable {
+    public:
+        explicit CropScope(BatchPainter& painter);
+        ~CropScope();
+
+    private:
+        Gl& m_gl;
+    };
+    void drawCropBorder();
+
     /// Chooses how the following calls of `draw` work.
     void use(Layer layer, const Look& look);
     void draw(const GpuBatch& batch, const XYZ& origin, std::span<const GpuBatch::Run> runs);
@@ -49,6 +64,9 @@ public:
     bool sees(const Outline& outline) const;
 
 private:
+    /// In device pixels from the bottom left corner.
+    std::optional<QRect> cropRect() const;
+    void awaitEarlierWork();
     void uploadAtlas();
     void enableClipPlanes(int count);
 
@@ -57,7 +75,7 @@ private:
     unsigned m_atlasTexture = 0;
     std::size_t m_atlasRevision = 0;
     unsigned m_emptyArray = 0;
-    Owner<QOpenGLShaderProgram> m_faces, m_lines, m_hairlines, m_glyphs, m_markers, m_backdrop;
+    Owner<QOpenGLShaderProgram> m_faces, m_clippedFaces, m_lines, m_hairlines, m_glyphs, m_markers, m_backdrop;
 
     const GView* m_view = nullptr;
     Arr<Plane> m_clipPlanes;
@@ -67,6 +85,8 @@ private:
     QOpenGLShaderProgram* m_program = nullptr;
     Layer m_layer = Layer::Faces;
     int m_clipPlaneCount = 0;
+    std::size_t m_queued = 0;
+    GLsync m_fence = nullptr;
 };
 
 } // namespace tlv

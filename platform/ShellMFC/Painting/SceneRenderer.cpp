@@ -55,6 +55,7 @@ struct LooseBatch {
 struct SceneConditions {
     Camera camera;
     QSize size;
+    double pixelRatio = 1;
     Arr<Plane> clipPlanes;
     Color top, bottom;
     bool thinLines = false;
@@ -80,7 +81,7 @@ public:
 
     void setHighlight(HighlightKind kind, std::span<const Pick> picks)
     {
-        Highlight& highlight = m_highlights[std::size_t(kind)];
+        Highlight& highlight = highlightOf(kind);
         Arr<ElementId> wholes;
         highlight.partPicks.clear();
         for (const Pick& pick : picks) {
@@ -123,24 +124,19 @@ public:
     {
         const GScene& scene = m_view.scene();
         const QSize size = QSize(m_view.width(), m_view.height()) * pixelRatio;
-        catchUp({m_view.camera(), size, scene.clipPlanes(), scene.backdrop().top, scene.backdrop().bottom,
+        catchUp({m_view.camera(), size, pixelRatio, scene.clipPlanes(), scene.backdrop().top, scene.backdrop().bottom,
                  Drawer::getThinLines()});
 
         m_painter.begin(m_view, m_depthContents, pixelRatio);
         if (std::exchange(m_sceneIsStale, false)) {
-            paintSceneCoat(scene, pixelRatio);
+            paintSceneCoat(scene);
             m_selectionIsStale = true;
         }
-        const bool hasSelection = !m_highlights[std::size_t(HighlightKind::Selection)].isEmpty;
+        const bool hasSelection = !highlightOf(HighlightKind::Selection).isEmpty;
         if (hasSelection && std::exchange(m_selectionIsStale, false))
             paintSelectionCoat();
         copy(hasSelection ? *m_selectionImage : *m_sceneImage, framebuffer);
-        paintHighlight(HighlightKind::Preselection, {Stratum::Model, Stratum::Annotation});
-
-        m_painter.begin(m_view, Outline(scene.looseBounds()).add(m_temporaryOutline), pixelRatio);
-        pass(Stratum::Controls, {}).draw(allLayers, {});
-        paintHighlight(HighlightKind::Preselection, {Stratum::Controls});
-        draw(m_temporary, allLayers, {.depthTested = false, .clipped = false});
+        paintOverlay(scene);
         m_painter.end();
     }
 
@@ -163,7 +159,7 @@ private:
             m_depthContents = m_view.scene().looseBounds();
 
         for (const HighlightKind kind : {HighlightKind::Selection, HighlightKind::Preselection}) {
-            Highlight& highlight = m_highlights[std::size_t(kind)];
+            Highlight& highlight = highlightOf(kind);
             if (std::exchange(highlight.partsAreStale, false) || changes.drawing || changes.controls)
                 highlight.parts = tessellateParts(kind);
         }
@@ -173,7 +169,7 @@ private:
     LooseBatch tessellateParts(HighlightKind kind)
     {
         Tessellator tessellator(m_painter.atlas(), m_view.camera().target);
-        for (const Pick& pick : m_highlights[std::size_t(kind)].partPicks) {
+        for (const Pick& pick : highlightOf(kind).partPicks) {
             if (const GSceneEntry* entry = m_view.scene().find(pick.getElementId()))
                 tessellator.addPickedPart(*entry->rep, pick);
         }
@@ -189,82 +185,83 @@ private:
         return upload(tessellator);
     }
 
-    void paintSceneCoat(const GScene& scene, double pixelRatio)
+    Highlight& highlightOf(HighlightKind kind) { return m_highlights[std::size_t(kind)]; }
+
+    void paintSceneCoat(const GScene& scene)
     {
         ++m_sceneCoats;
         m_gl.glBindFramebuffer(GL_FRAMEBUFFER, sized(m_sceneImage).handle());
-        m_painter.clear(scene.backdrop());
-        cropTo(m_view.camera().crop, pixelRatio);
-        paintStratum(Stratum::Model, scene.backdrop().bottom);
-        paintStratum(Stratum::Annotation, scene.backdrop().bottom);
-        m_gl.glDisable(GL_SCISSOR_TEST);
+        m_painter.clear(m_view.camera().crop ? GScene::Backdrop() : scene.backdrop());
+        {
+            const BatchPainter::CropScope crop(m_painter);
+            if (m_view.camera().crop)
+                m_painter.clear(scene.backdrop());
+            paintStratum(Stratum::Model, scene.backdrop().bottom);
+            paintStratum(Stratum::Annotation, scene.backdrop().bottom);
+        }
+        m_painter.drawCropBorder();
     }
 
     void paintStratum(Stratum stratum, Color backdrop)
     {
         backdrop.alpha = faintness;
-        const std::pair<ChunkPass, Look> parts[] = {
-            {pass(stratum, {.with = {Mark::Faint}}), {.tint = backdrop}},
-            {pass(stratum, {.without = {Mark::Faint, Mark::Overridden}}), {}},
-            {pass(stratum, {.with = {Mark::Overridden}, .without = {Mark::Faint}}),
-             {.tint = m_editMode.overrideColor.value_or(Look().tint), .minLineWidth = m_editMode.overrideLineWeight}},
-        };
-        for (const Layer layer : allLayers) {
-            for (auto [elements, look] : parts) {
-                const bool isOverriddenFill = look.tint.alpha == 255 && layer <= Layer::Glass;
-                if (isOverriddenFill)
-                    look.tint.alpha /= 4;
-                elements.draw({layer}, look);
-            }
-        }
-    }
+        const Look overriddenInk{.tint = m_editMode.overrideColor.value_or(Look().tint),
+                                 .minLineWidth = m_editMode.overrideLineWeight};
+        Look overriddenFill = overriddenInk;
+        overriddenFill.tint.alpha /= 4;
 
-    void cropTo(const std::optional<Outline>& crop, double pixelRatio)
-    {
-        if (!crop)
-            return;
-        const auto toDevice = [&](const XYZ& corner) {
-            const XYZ page = m_view.localToPage(m_view.getTrf().transformPoint(corner.withZ(0)));
-            return QPoint(qRound(std::clamp<double>(page.x, 0, m_view.width()) * pixelRatio),
-                          qRound(std::clamp<double>(m_view.height() - page.y, 0, m_view.height()) * pixelRatio));
-        };
-        const QPoint low = toDevice(crop->min), high = toDevice(crop->max);
-        m_gl.glEnable(GL_SCISSOR_TEST);
-        m_gl.glScissor(low.x(), low.y(), std::max(high.x() - low.x(), 0), std::max(high.y() - low.y(), 0));
+        const ChunkPass faint = pass(stratum, {.with = {Mark::Faint}});
+        const ChunkPass ordinary = pass(stratum, {.without = {Mark::Faint, Mark::Overridden}});
+        const ChunkPass overridden = pass(stratum, {.with = {Mark::Overridden}, .without = {Mark::Faint}});
+        for (const Layer layer : allLayers) {
+            faint.draw({layer}, {.tint = backdrop});
+            ordinary.draw({layer}, {});
+            overridden.draw({layer}, layer <= Layer::Glass ? overriddenFill : overriddenInk);
+        }
     }
 
     void paintSelectionCoat()
     {
         ++m_selectionCoats;
         copy(*m_sceneImage, sized(m_selectionImage).handle());
-        paintHighlight(HighlightKind::Selection, {Stratum::Model, Stratum::Annotation});
+        const BatchPainter::CropScope crop(m_painter);
+        highlightElements(HighlightKind::Selection, Stratum::Model);
+        highlightElements(HighlightKind::Selection, Stratum::Annotation);
+        highlightParts(HighlightKind::Selection);
     }
 
-    void paintHighlight(HighlightKind kind, std::initializer_list<Stratum> strata)
+    void paintOverlay(const GScene& scene)
     {
-        const Highlight& highlight = m_highlights[std::size_t(kind)];
-        if (highlight.isEmpty)
-            return;
-        const HighlightStyle& style = highlightStyles[std::size_t(kind)];
-        Look hiddenInk = style.ink;
-        hiddenInk.depthTested = false;
-        hiddenInk.opacity = style.hiddenInkOpacity;
-        hiddenInk.minLineWidth = 1;
-
-        for (const Stratum stratum : strata) {
-            const ChunkPass elements = pass(stratum, {.with = {style.mark}});
-            elements.draw(fillLayers, style.fill);
-            if (stratum == Stratum::Model && !elements.isCrowded())
-                elements.draw({Layer::Edges, Layer::Curves}, hiddenInk);
-            elements.draw(inkLayers, style.ink);
+        {
+            const BatchPainter::CropScope crop(m_painter);
+            highlightElements(HighlightKind::Preselection, Stratum::Model);
+            highlightElements(HighlightKind::Preselection, Stratum::Annotation);
         }
+        // Nothing hides the rest, so it may have a depth range of its own.
+        m_painter.begin(m_view, Outline(scene.looseBounds()).add(m_temporaryOutline), m_conditions.pixelRatio);
+        pass(Stratum::Controls, {}).draw(allLayers, {});
+        highlightElements(HighlightKind::Preselection, Stratum::Controls);
+        highlightParts(HighlightKind::Preselection);
+        draw(m_temporary, allLayers, {.depthTested = false, .clipped = false});
+    }
 
-        // The pre-highlight of a part may be that of a control, so it comes last of all.
-        if (kind == HighlightKind::Selection || *strata.begin() == Stratum::Controls) {
-            for (auto [layers, look] : {std::pair{fillLayers, style.fill}, std::pair{inkLayers, style.ink}}) {
-                look.depthTested = look.clipped = false;
-                draw(highlight.parts, layers, look);
-            }
+    void highlightElements(HighlightKind kind, Stratum stratum)
+    {
+        const HighlightStyle& style = highlightStyles[std::size_t(kind)];
+        const ChunkPass elements = pass(stratum, {.with = {style.mark}});
+        elements.draw(fillLayers, style.fill);
+        if (stratum == Stratum::Model && !elements.isCrowded())
+            elements.draw({Layer::Edges, Layer::Curves},
+                          {.tint = style.ink.tint, .opacity = style.hiddenInkOpacity, .depthTested = false});
+        elements.draw(inkLayers, style.ink);
+    }
+
+    void highlightParts(HighlightKind kind)
+    {
+        const HighlightStyle& style = highlightStyles[std::size_t(kind)];
+        for (auto [layers, look] : {std::pair{fillLayers, style.fill}, std::pair{inkLayers, style.ink}}) {
+            look.depthTested = look.clipped = false;
+            draw(highlightOf(kind).parts, layers, look);
         }
     }
 

@@ -95,26 +95,35 @@ void Tessellator::visitTriangles(const GNode& node, const Mesh& mesh, const GCon
 {
     const Color fill = context.style.fill;
     auto& vertices = m_primitives.faceVertices;
-    auto& indices = fill.alpha == 255 ? m_primitives.faceIndices : m_primitives.glassIndices;
+    const bool isGlass = fill.alpha < 255;
+    auto& indices = isGlass ? m_primitives.glassIndices : m_primitives.faceIndices;
+
+    // The device leaves out the backs of opaque triangles, so an open surface has each of them both ways round.
+    const bool isOpen = !isGlass && !context.hasFlag(GNodeFlag::BoundsSolid);
+    const bool isMirrored = context.trf.determinant() < 0;
+    const auto addTriangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        if (isOpen || !isMirrored)
+            indices.insert(indices.end(), {a, b, c});
+        if (isOpen || isMirrored)
+            indices.insert(indices.end(), {a, c, b});
+    };
 
     if (node.getGNodeType() == GNodeType::Face) {
         const auto first = std::uint32_t(vertices.size());
         const auto normal = packedNormal(static_cast<const GFace&>(node).normal(), context);
         for (const XYZ& vertex : mesh.vertices)
             vertices.push_back({place(vertex, context), fill, normal});
-        for (const Mesh::Triangle& triangle : mesh.triangles) {
-            for (const std::uint32_t corner : triangle)
-                indices.push_back(first + corner);
-        }
+        for (const auto& [a, b, c] : mesh.triangles)
+            addTriangle(first + a, first + b, first + c);
         return;
     }
 
     for (const Mesh::Triangle& facet : mesh.triangles) {
+        const auto first = std::uint32_t(vertices.size());
         const auto normal = packedNormal(mesh.normalOf(facet), context);
-        for (const std::uint32_t corner : facet) {
-            indices.push_back(std::uint32_t(vertices.size()));
+        for (const std::uint32_t corner : facet)
             vertices.push_back({place(mesh.vertices[corner], context), fill, normal});
-        }
+        addTriangle(first, first + 1, first + 2);
     }
 }
 

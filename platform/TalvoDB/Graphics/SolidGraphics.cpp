@@ -36,6 +36,7 @@ GNodePtr jointsOn(const Face& face, const Finish& finish, const GStyle& surface)
 void addFinishedFace(GGroup& styled, const Face& face, const Finish& finish, int tag)
 {
     GFace& node = styled.add<GFace>(face);
+    node.setFlag(GNodeFlag::BoundsSolid);
     node.setTag(tag);
     node.setForegroundFilling(jointsOn(face, finish, *styled.style()));
 }

@@ -74,6 +74,7 @@ KestrixEditor::KestrixEditor()
     setTarget(GTarget::None);
     setPickFaceInterior(SelectFaceInteriors::Always);
     setPreHiliteEnabled(false);
+    disableCandidateJournaling();
 }
 
 KestrixEditor::~KestrixEditor()

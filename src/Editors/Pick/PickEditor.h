@@ -191,6 +191,8 @@ protected:
 
     /// Controls are pre-highlighted either way.
     void setPreHiliteEnabled(bool enabled) { m_preHiliteEnabled = enabled; }
+    /// For a tool whose targets depend on something that a replay does not see.
+    void disableCandidateJournaling() { m_journalsCandidates = false; }
     void setSelectOnRightClick(bool select) { m_selectOnRightClick = select; }
     void setKeepCandidatesWhilePressed(bool keep) { m_keepCandidatesWhilePressed = keep; }
 
@@ -278,6 +280,7 @@ private:
     GTarget m_target = GTarget::None;
     SelectFaceInteriors::Enum m_pickFaceInterior = SelectFaceInteriors::AsOptionsSay;
     bool m_preHiliteEnabled = true;
+    bool m_journalsCandidates = true;
     bool m_keepCandidatesWhilePressed = false;
     bool m_preferChainSelection = false;
     bool m_allowDisplacedElements = false;

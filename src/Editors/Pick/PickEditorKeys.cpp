@@ -60,7 +60,7 @@ EditorResult PickEditor::onTab(MouseEvent* event, const XYZ&)
 
 void PickEditor::processSnapForJournaling() const
 {
-    if (const GenericCandidate* candidate = sharedCandidates().current())
+    if (const GenericCandidate* candidate = sharedCandidates().current(); candidate && m_journalsCandidates)
         candidate->matchCandidate();
 }
 

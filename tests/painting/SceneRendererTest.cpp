@@ -1,0 +1,250 @@
+#include "Bedrock/Core/ScopeExit.h"
+#include "DrawKernel/Nodes/GCurve.h"
+#include "DrawKernel/Nodes/GFace.h"
+#include "DrawKernel/Nodes/GInstance.h"
+#include "DrawKernel/Nodes/GPoint.h"
+#include "DrawKernel/Nodes/GText.h"
+#include "DrawKernel/Picks/Pick.h"
+#include "DrawKernel/View/CameraMoves.h"
+#include "DrawKernel/View/Drawer.h"
+#include "DrawKernel/View/GScene.h"
+#include "DrawKernel/View/GView.h"
+#include "ShapeKit/Geometry.h"
+#include "ShellMFC/Painting/OffscreenRenderer.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <gmock/gmock.h>
+
+namespace tlv {
+namespace {
+
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
+
+constexpr Color red = Color::rgb(0xff0000), green = Color::rgb(0x00ff00), white = Color::rgb(0xffffff);
+
+/// Looks down on the origin, with a foot to four pixels.
+class Painting : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int count = 1;
+        static char name[] = "test-painting", *arguments[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        s_application = std::make_unique<QGuiApplication>(count, arguments);
+    }
+    static void TearDownTestSuite() { s_application.reset(); }
+    void SetUp() override { ASSERT_TRUE(m_offscreen); }
+
+    GScene& scene() { return m_view.scene(); }
+    SceneRenderer& renderer() { return m_offscreen->renderer(); }
+
+    void putBox(int id, const XYZ& center, Color fill, double size = 10)
+    {
+        auto box = std::make_shared<GElement>();
+        box->setStyle({.fill = fill, .shaded = false});
+        box->addSolid(Geometry::box(Outline{center, center}.grown(size / 2)));
+        scene().set(ElementId(id), box);
+    }
+
+    template <class Node, class... Arguments>
+    GRepPtr drawing(const GStyle& style, Arguments&&... arguments)
+    {
+        auto rep = std::make_shared<GElement>(GObjectType::Annotation);
+        rep->add<Node>(std::forward<Arguments>(arguments)...).setStyle(style);
+        return rep;
+    }
+
+    void highlight(HighlightKind kind, const Arr<Pick>& picks) { renderer().setHighlight(kind, picks); }
+
+    QImage paint()
+    {
+        m_offscreen->paint();
+        return m_offscreen->image();
+    }
+
+    Color colorAt(const XYZ& point)
+    {
+        const XYZ page = m_view.localToPage(point);
+        return Color::rgb(paint().pixel(int(page.x), int(page.y)));
+    }
+
+    /// How many pixels' worth of black there is on white.
+    double ink()
+    {
+        const QImage image = paint();
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                sum += 1 - qGray(image.pixel(x, y)) / 255.0;
+        }
+        return sum;
+    }
+
+    static inline Owner<QGuiApplication> s_application;
+    GView m_view{{}, {}, 400, 400};
+    Owner<OffscreenRenderer> m_offscreen = OffscreenRenderer::create(m_view);
+};
+
+TEST_F(Painting, FollowsTheSceneAndHidesWhatLiesBehind)
+{
+    putBox(1, {0, 0, 20}, red);
+    putBox(2, {4, 0, 0}, green);
+    EXPECT_EQ(colorAt({2, 0, 0}), red);
+    EXPECT_EQ(colorAt({7, 0, 0}), green);
+
+    putBox(1, {0, 0, 20}, Color::rgb(0xff0000, 60));
+    const Color throughGlass = colorAt({2, 0, 0});
+    EXPECT_GT(throughGlass.red, 50);
+    EXPECT_GT(throughGlass.green, 100);
+
+    scene().set(ElementId(1), nullptr);
+    EXPECT_EQ(colorAt({2, 0, 0}), green);
+    scene().reset();
+    EXPECT_EQ(colorAt({2, 0, 0}), white);
+}
+
+TEST_F(Painting, ShowsMirroredSolidsAndTheBacksOfOpenFaces)
+{
+    const Geometry cube = Geometry::box(Outline{{-5, -5, -5}, {5, 5, 5}});
+    auto symbol = std::make_shared<GGroup>();
+    symbol->addGroup({.fill = red, .shaded = false}).addSolid(cube);
+    symbol->addGroup({.fill = green, .shaded = false}).add<GFace>(Face::rectangle({-20, -2, 0}, {20, 2, 0}).reversed());
+    auto mirrored = std::make_shared<GElement>();
+    mirrored->add<GInstance>(symbol, Trf{.xAxis = -XYZ::basisX()});
+    scene().set(ElementId(1), mirrored);
+
+    EXPECT_EQ(colorAt({}), red);
+    EXPECT_EQ(colorAt({10, 0, 0}), green);
+}
+
+TEST_F(Painting, StaysSharpFarFromTheOrigin)
+{
+    constexpr XYZ faraway{3e7, 3e7, 0};
+    putBox(1, faraway, red, 1);
+    m_view.setCamera(moved(windowZoomed(m_view.camera(), {}, 50), Trf::translation(faraway)));
+    EXPECT_EQ(colorAt(faraway + XYZ{0.47, 0.47, 0}), red);
+    EXPECT_EQ(colorAt(faraway + XYZ{0.53, 0, 0}), white);
+}
+
+TEST_F(Painting, WorkFollowsTheSizeOfTheChange)
+{
+    constexpr int count = 3000;
+    Arr<Pick> everything;
+    for (int i = 0; i < count; ++i) {
+        putBox(i + 1, {double(i % 60 - 30), double(i / 60 - 25), 0}, red, 0.8);
+        everything.emplace_back(ElementId(i + 1));
+    }
+    paint();
+    const auto costOf = [&](const std::function<void()>& change) {
+        const SceneRenderer::Statistics before = renderer().statistics();
+        change();
+        paint();
+        const SceneRenderer::Statistics after = renderer().statistics();
+        return std::tuple(after.uploadedElements - before.uploadedElements, after.sceneCoats - before.sceneCoats,
+                          after.selectionCoats - before.selectionCoats);
+    };
+    using testing::FieldsAre;
+
+    EXPECT_THAT(costOf([&] { m_view.setCamera(windowZoomed(m_view.camera(), {}, 1.1)); }), FieldsAre(0, 1, 0));
+    EXPECT_THAT(costOf([&] { highlight(HighlightKind::Selection, everything); }), FieldsAre(0, 0, 1));
+    EXPECT_THAT(costOf([&] { highlight(HighlightKind::Preselection, {everything[7]}); }), FieldsAre(0, 0, 0));
+    EXPECT_THAT(costOf([&] {
+                    auto grip = std::make_shared<GElement>();
+                    grip->add<GPoint>(XYZ{0, 0, 500}).makeControl(1);
+                    scene().set(ElementId(count + 1), grip);
+                }),
+                FieldsAre(1, 0, 0));
+    EXPECT_THAT(costOf([&] { putBox(5, {}, green); }), FieldsAre(Lt(count / 4), 1, 1));
+}
+
+TEST_F(Painting, HighlightsStayWithTheirElements)
+{
+    const XYZ left{-20, 0, 0}, right{20, 0, 0};
+    putBox(1, left, red);
+    putBox(2, right, red);
+    highlight(HighlightKind::Selection, {Pick(ElementId(2))});
+    const Color selected = colorAt(right);
+    EXPECT_GT(selected.blue, 50);
+    EXPECT_EQ(colorAt(left), red);
+
+    // Growing changes the order within the batch; leaving and returning is what undo does.
+    putBox(2, right, red, 14);
+    EXPECT_EQ(colorAt(right), selected);
+    scene().set(ElementId(2), nullptr);
+    EXPECT_EQ(colorAt(right), white);
+    putBox(2, right, red);
+    EXPECT_EQ(colorAt(right), selected);
+    EXPECT_EQ(colorAt(left), red);
+
+    highlight(HighlightKind::Selection, {});
+    highlight(HighlightKind::Preselection, {Pick(ElementId(1), 1)});
+    EXPECT_NE(colorAt(left), red);
+    EXPECT_EQ(colorAt(right), red);
+
+    highlight(HighlightKind::Preselection, {});
+    renderer().setEditModeAppearance({.faint = {ElementId(1)}});
+    EXPECT_GT(colorAt(left).green, 150);
+    EXPECT_EQ(colorAt(right), red);
+}
+
+TEST_F(Painting, ClipPlanesAndTheCropCutTheModel)
+{
+    putBox(1, {}, red, 40);
+    scene().setClipPlanes({{{5, 0, 0}, -XYZ::basisX()}});
+    EXPECT_EQ(colorAt({3, 0, 0}), red);
+    EXPECT_EQ(colorAt({7, 0, 0}), white);
+    EXPECT_EQ(colorAt({20, 0, 0}), white) << "the edges are cut too";
+
+    Camera cropped = m_view.camera();
+    cropped.crop = Outline{{-30, -5, 0}, {30, 10, 0}};
+    m_view.setCamera(cropped);
+    highlight(HighlightKind::Selection, {Pick(ElementId(1))});
+    EXPECT_NE(colorAt({0, 8, 0}), white);
+    EXPECT_EQ(colorAt({0, -8, 0}), white);
+}
+
+TEST_F(Painting, LinesHaveTheirWeightAndDashes)
+{
+    constexpr double length = 200;
+    const ScopeExit restore([] { Drawer::setThinLines(false); });
+    const struct {
+        float weight;
+        LinePattern pattern;
+        bool thin;
+        double inkPerPixel;
+    } cases[] = {{1, LinePattern::Solid, false, 1},
+                 {3, LinePattern::Solid, false, 3},
+                 {3, LinePattern::Solid, true, 1},
+                 {1, LinePattern::Dashed, false, 0.64}};
+
+    for (const auto& [weight, pattern, thin, inkPerPixel] : cases) {
+        Drawer::setThinLines(thin);
+        scene().set(ElementId(1), drawing<GLine>({.line = {}, .lineWeight = weight, .pattern = pattern},
+                                                 XYZ{-20, -15, 0}, XYZ{20, 15, 0}));
+        EXPECT_NEAR(ink() / length, inkPerPixel, 0.1);
+    }
+}
+
+TEST_F(Painting, TextGrowsWithTheZoomAndGripsDoNot)
+{
+    const auto inkOf = [&](const GRepPtr& graphics, double zoom) {
+        m_view.setCamera(windowZoomed({}, {}, zoom));
+        renderer().setTemporaryGraphics({graphics});
+        return ink();
+    };
+    const GStyle black{.line = {}, .fill = {}};
+    const GRepPtr text = drawing<GText>(black, "Küche", TextPlacement{.height = 3});
+    const GRepPtr grip = drawing<GPoint>(black, XYZ{}, PointShape::Square, 9.f);
+
+    const double small = inkOf(text, 1);
+    EXPECT_GT(small, 100);
+    EXPECT_THAT(inkOf(text, 2) / small, AllOf(Gt(3.5), Lt(4.3)));
+    EXPECT_NEAR(inkOf(grip, 1), 81, 3);
+    EXPECT_NEAR(inkOf(grip, 5), 81, 3);
+}
+
+} // namespace
+} // namespace tlv
