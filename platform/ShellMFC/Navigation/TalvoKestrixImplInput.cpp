@@ -133,13 +133,14 @@ void TalvoKestrixImpl::endDrag(ScreenPoint at)
     stopTimedHideWheel();
     if (m_arrowsDown.empty())
         m_walkTimer.Stop();
-    if (std::max(std::abs(at.x - drag.start.x), std::abs(at.y - drag.start.y)) <= clickSlack && m_wheelEnabled)
+    const bool cameFromWheel = m_wheelEnabled && m_wheelVisible;
+    if (cameFromWheel && std::max(std::abs(at.x - drag.start.x), std::abs(at.y - drag.start.y)) <= clickSlack)
         click(drag);
     endRecordHistory();
 
     if (drag.action == HelmdialAction::Orbit && !m_center)
         setHelmdialPivotBallVisible(false);
-    if (m_wheelEnabled)
+    if (cameFromWheel)
         m_wheel.placeAt(at);
     showWheel();
 }

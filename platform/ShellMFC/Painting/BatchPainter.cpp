@@ -163,8 +163,9 @@ void BatchPainter::drawCropBorder()
     const CropScope scope(*this);
     const QVector4D ink = toVector(cropBorderColor);
     m_gl.glClearColor(ink.x(), ink.y(), ink.z(), 1);
-    for (const QRect& side : {QRect(crop->topLeft(), crop->topRight()), QRect(crop->bottomLeft(), crop->bottomRight()),
-                              QRect(crop->topLeft(), crop->bottomLeft()), QRect(crop->topRight(), crop->bottomRight())}) {
+    for (const QRect& side :
+         {QRect(crop->topLeft(), crop->topRight()), QRect(crop->bottomLeft(), crop->bottomRight()),
+          QRect(crop->topLeft(), crop->bottomLeft()), QRect(crop->topRight(), crop->bottomRight())}) {
         m_gl.glScissor(side.x(), side.y(), side.width(), side.height());
         m_gl.glClear(GL_COLOR_BUFFER_BIT);
     }

@@ -5,8 +5,8 @@
 #include "ShellMFC/Painting/GlyphAtlas.h"
 #include "ShellMFC/Painting/GpuBatch.h"
 
-#include <qopengl.h>
 #include <glm/mat4x4.hpp>
+#include <qopengl.h>
 
 class QOpenGLShaderProgram;
 class QRect;

@@ -35,7 +35,7 @@ ViewWindow::ViewWindow(DBView& view)
     m_widget->setContextMenuPolicy(Qt::PreventContextMenu);
     m_page->setFocusProxy(m_widget);
 
-    if (!getGView()->isPerspective())
+    if (!m_canvas->navigatesWithTheEye() && !view.fact(viewIsFramedByUser))
         m_fittedCamera = getGView()->camera();
     resizeView(standardViewSize);
     if (ManageCommandLine::instance().runningHidden() || FYI::filePlaying())

@@ -131,6 +131,8 @@ private:
 };
 
 inline constexpr Fact<bool> viewShowsAssembly{"viewShowsAssembly"};
+/// The user has saved what the view shows, so a window opens it as it is rather than fitted.
+inline constexpr Fact<bool> viewIsFramedByUser{"viewIsFramedByUser"};
 inline constexpr Fact<bool> viewIsWalkthrough{"viewIsWalkthrough"};
 
 } // namespace tlv

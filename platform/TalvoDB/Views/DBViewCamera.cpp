@@ -84,8 +84,10 @@ bool DBView::orientViewerToEyeVec(const XYZ& direction, CameraChange change)
 
 void DBView::saveTempViewChanges()
 {
-    if (hasTempViewChanges())
-        setCamera(getCurrentCamera());
+    if (!hasTempViewChanges())
+        return;
+    setCamera(getCurrentCamera());
+    setFact(viewIsFramedByUser, true);
 }
 
 void DBView::resetTempViewChanges()

@@ -135,6 +135,9 @@ EditorResult FOVEditor::onMouseMove(MouseEvent* event)
     const ScreenPoint position = pixelOf(event);
     if (event->has(MouseEvent::Repeated) || !m_dragging || position == m_lastPosition)
         return EditorResult::Continue;
+    // The document is read-only, or an undo has taken the drag back.
+    if (!getADocument()->isModifiable())
+        return EditorResult::Continue;
 
     Canvas& canvas = *getCanvas();
     if (m_mode == Mode::InOut)

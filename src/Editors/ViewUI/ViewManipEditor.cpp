@@ -207,8 +207,11 @@ EditorResult ViewManipEditor::onMouseMove(MouseEvent* event)
         return EditorResult::Continue;
 
     // The mode may have changed since the press.
-    if (isInTransactionMode())
+    if (isInTransactionMode()) {
         startDragTransaction(traitsOf(m_mode).undoName);
+        if (!getADocument()->isModifiable())
+            return EditorResult::Continue;
+    }
     if (!dragTo(*event))
         return EditorResult::Continue;
 

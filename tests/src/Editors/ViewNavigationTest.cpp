@@ -1,4 +1,3 @@
-#include "Bedrock/Journal/ManageJournals.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
@@ -33,14 +32,19 @@ protected:
 
     void show(Sight sight)
     {
-        openView(sight == Sight::Plan ? house.groundPlan : sight == Sight::Cropped ? house.perspectiveView : house.view3d);
+        openView(sight == Sight::Plan      ? house.groundPlan
+                 : sight == Sight::Cropped ? house.perspectiveView
+                                           : house.view3d);
         if (sight == Sight::Perspective)
             command(Cmd::TogglePerspective);
     }
 
     Camera camera() { return gView().camera(); }
     XYZ pageOf(const XYZ& point) { return gView().localToPage(point); }
-    ScreenPoint pixelOf(const XYZ& point) { return {int(std::lround(pageOf(point).x)), int(std::lround(pageOf(point).y))}; }
+    ScreenPoint pixelOf(const XYZ& point)
+    {
+        return {int(std::lround(pageOf(point).x)), int(std::lround(pageOf(point).y))};
+    }
     /// The point at the depth of `near` that lies exactly on a pixel.
     XYZ onPixel(const XYZ& near) { return gView().pageToLocal(pixelOf(near).onPage().withZ(pageOf(near).z)); }
     int undoCount() { return document().getUndoMgr().undoCount(); }
@@ -252,7 +256,9 @@ TEST_F(Navigation, StepsGoTheWayTheirKeysAndButtonsSay)
     const Camera start = camera();
     const auto [right, up, back] = gView().getViewVectors();
     const XYZ ahead = -back.withZ(0).asUnitOrZero();
-    const auto button = [](const char* name) { return [name] { ADialogBar::find("Dialog_Talvo_DynviewMini")->operate(name); }; };
+    const auto button = [](const char* name) {
+        return [name] { ADialogBar::find("Dialog_Talvo_DynviewMini")->operate(name); };
+    };
     const auto arrow = [this](unsigned key, bool withShift = false) {
         return [=, this] {
             if (withShift)
@@ -423,17 +429,19 @@ TEST_F(Navigation, CommandsAreEnabledByTheKindOfView)
         CoreId command;
         bool plan, parallel, perspective;
     } cases[] = {
-        {Cmd::FitToWindow, true, true, true},     {Cmd::OrientTop, false, true, true},
-        {Cmd::TourWheel, false, true, true},      {Cmd::ViewInOut, false, false, true},
+        {Cmd::FitToWindow, true, true, true},      {Cmd::OrientTop, false, true, true},
+        {Cmd::TourWheel, false, true, true},       {Cmd::ViewInOut, false, false, true},
         {Cmd::SpaceMouseFlat, true, false, false}, {Cmd::SpaceMouseFly, false, true, true},
         {Cmd::SaveViewChanges, false, true, true}, {Cmd::FirstPerson, false, false, true},
-        {Cmd::CloseWheel, false, false, false},   {Cmd::Glidecast, false, false, false},
+        {Cmd::CloseWheel, false, false, false},    {Cmd::Glidecast, false, false, false},
         {Cmd::PanActiveView, false, false, false}, {CoreId(35530), false, false, false},
     };
     for (const Sight sight : {Sight::Plan, Sight::Parallel, Sight::Perspective}) {
         show(sight);
         for (const auto& row : cases) {
-            const bool expected = sight == Sight::Plan ? row.plan : sight == Sight::Parallel ? row.parallel : row.perspective;
+            const bool expected = sight == Sight::Plan       ? row.plan
+                                  : sight == Sight::Parallel ? row.parallel
+                                                             : row.perspective;
             EXPECT_EQ(isEnabled(row.command), expected) << row.command.value() << " in " << int(sight);
         }
     }
@@ -480,6 +488,40 @@ TEST_F(Navigation, SavingTheDefault3dViewAsksForAFreeName)
     startDynamicView(DynViewMode::Pan).saveTempDBViewChanges();
     EXPECT_EQ(undoCount(), steps + 2);
     EXPECT_FALSE(view().hasTempViewChanges());
+
+    command(Cmd::ZoomIn);
+    command(Cmd::SaveViewChanges);
+    DBView& framed = view();
+    command(Cmd::CloseView);
+    openView(framed);
+    EXPECT_EQ(camera(), framed.getCamera());
+}
+
+TEST_F(Navigation, OldJournalsGetTheDynamicViewToolWithTheViewerSelected)
+{
+    show(Sight::Parallel);
+    for (const char* version : {"1.798", "1.7", "1.5"}) {
+        const PlayedJournal journal("", version);
+        command(Cmd::DynamicRotate);
+        const auto* tool = dynamic_cast<ViewManipEditor*>(editing().getActiveViewEditor());
+        EXPECT_EQ(tool && tool->getMode() == DynViewMode::Rotate, version != std::string("1.798"));
+        EXPECT_EQ(selection().contains(view().getViewer()->getId()), version == std::string("1.5"));
+    }
+}
+
+TEST_F(Navigation, UndoingAViewAwayEndsTheToolThatNavigatesIt)
+{
+    for (const bool buttons : {false, true}) {
+        const DebugModes::ScopedDebugMode mode(DebugModes::UseDynView, buttons);
+        command(Cmd::Default3dView);
+        command(Cmd::DynamicRotate);
+        send(Kind::LButtonDown, middle);
+        send(Kind::Move, {700, 400});
+        command(Cmd::EditUndo);
+        send(Kind::LButtonUp, {700, 400});
+        EXPECT_FALSE(DBView3d::findDefault(document()));
+        EXPECT_FALSE(editing().getActiveViewEditor());
+    }
 }
 
 TEST_F(Navigation, PansOfAnActivatedViewAreOneUndoStep)
