@@ -1,0 +1,289 @@
+#include "Benchmarks.h"
+
+#include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Resources/CommandIds.h"
+#include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Views/CanvasInterface.h"
+#include "Stopwatch.h"
+#include "StoreDB/ManageDocOpen.h"
+#include "StoreDB/ManageDocSave.h"
+#include "StoreDB/ModelFile.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Selection/Selection.h"
+#include "TalvoHost/Palette/PropertiesPalette.h"
+#include "TalvoUI/ModScope/SelectionChangedEventArgs.h"
+#include "Workbench.h"
+
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <random>
+
+namespace tlv {
+namespace {
+
+using benchmark::State;
+
+constexpr double millisecondsPerSecond = 1e3;
+constexpr double microsecondsPerSecond = 1e6;
+
+ManageEditing& editing()
+{
+    return ManageEditing::instance();
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// How many of the lattice's boxes the window would draw. Asking brings its scene up to date.
+std::ptrdiff_t boxesShownIn(const CanvasInterface& window, const Lattice& lattice)
+{
+    const GScene& scene = window.getGView()->scene();
+    return std::ranges::count_if(lattice.boxes, [&](ElementId box) { return scene.find(box) != nullptr; });
+}
+
+bool showsAllBoxes(const Lattice& lattice)
+{
+    return boxesShownIn(*CanvasInterface::getActiveCanvasInterface(), lattice) == std::ssize(lattice.boxes);
+}
+
+/// What an action leaves to be done before the next frame can be painted.
+void catchUp()
+{
+    processIdle();
+    CanvasInterface::getActiveCanvasInterface()->getGView()->scene().entries();
+}
+
+void selectEverything(Workbench& bench)
+{
+    bench.dragWindowAroundEverything();
+    processIdle();
+    verify(bench.selection().size() == std::ssize(bench.lattice().boxes), "every box to be selected");
+}
+
+/// Times `input` up to the selection event. The menus and the palette follow after that, in `idle_ms`.
+template <class Input>
+void timeSelectionChange(State& state, Input input)
+{
+    const Stopwatch watch;
+    std::optional<double> atEvent;
+    const Connection listening =
+        observe<const SelectionChangedEventArgs>([&](const auto&) { atEvent = watch.seconds(); });
+    input();
+    processIdle();
+    const double atEnd = watch.seconds();
+
+    verify(atEvent.has_value(), "a selection event");
+    state.SetIterationTime(*atEvent);
+    state.counters["idle_ms"].flags = benchmark::Counter::kAvgIterations;
+    state.counters["idle_ms"].value += (atEnd - *atEvent) * millisecondsPerSecond;
+}
+
+PaletteRow offsetRow()
+{
+    const AString name = AString::loadString(ResourceId("IDS_PARAM_BASE_OFFSET"));
+    const PaletteRow* row = PropertiesPalette::instance()->contents().findRow(name);
+    verify(row, "the palette to show the offset");
+    return *row;
+}
+
+FilePath scratchModel(const char* name, const Workbench& bench)
+{
+    return AutoName::configDirectory() / AString::format("%hs-%d.tlx", name, bench.lattice().boxes.size());
+}
+
+void hover(State& state, Workbench& bench)
+{
+    constexpr double viewWidth = 60;
+    bench.zoomToWidth(viewWidth);
+
+    std::mt19937 random(1);
+    Arr<double> times;
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        const ScreenPoint pixel{int(random() % Workbench::width), int(random() % Workbench::height)};
+        ElementId found;
+        times.push_back(secondsFor([&] {
+            bench.moveMouse(pixel);
+            processIdle();
+            found = bench.preHighlighted();
+        }));
+        state.SetIterationTime(times.back());
+        hits += found.isValid();
+    }
+    verify(hits > times.size() / 4, "the cursor to find boxes");
+
+    std::ranges::sort(times);
+    state.counters["p50_us"] = times[times.size() / 2] * microsecondsPerSecond;
+    state.counters["p99_us"] = times[times.size() * 99 / 100] * microsecondsPerSecond;
+    state.counters["hits"] = static_cast<double>(hits);
+}
+
+void boxSelect(State& state, Workbench& bench)
+{
+    for (auto _ : state) {
+        timeSelectionChange(state, [&] { bench.dragWindowAroundEverything(); });
+        verify(bench.selection().size() == std::ssize(bench.lattice().boxes), "every box to be selected");
+        bench.pressEscape();
+        processIdle();
+    }
+}
+
+void clear(State& state, Workbench& bench)
+{
+    for (auto _ : state) {
+        selectEverything(bench);
+        timeSelectionChange(state, [&] { bench.pressEscape(); });
+        verify(bench.selection().isEmpty(), "nothing to be selected");
+    }
+}
+
+void frame(State& state, Workbench& bench)
+{
+    // The canvas keeps the picture of the scene until the camera moves.
+    int step = 1;
+    for (auto _ : state) {
+        const QImage before = bench.picture();
+        state.SetIterationTime(secondsFor([&] {
+            bench.canvas().panViewByScreenCoords({}, {step, 0});
+            bench.paint();
+        }));
+        verify(bench.picture() != before, "a new picture");
+        step = -step;
+    }
+    state.counters["peak_mb"] = peakMegabytes();
+}
+
+void editUndo(State& state, Workbench& bench)
+{
+    const ElementId box = bench.lattice().boxes.back();
+    const auto top = [&] { return bench.canvas().getGView().scene().find(box)->outline.max.z; };
+    const double original = top();
+    for (auto _ : state) {
+        bench.selection().setSelected(box);
+        processIdle();
+        const PaletteRow offset = offsetRow();
+
+        const Stopwatch watch;
+        PropertiesPalette::instance()->enter(offset, "20 m");
+        catchUp();
+        const double edited = top();
+        editing().executeCommand(Cmd::EditUndo);
+        catchUp();
+        state.SetIterationTime(watch.seconds());
+        verify(edited > original && top() == original, "the box to rise and come back");
+    }
+}
+
+void paletteAll(State& state, Workbench& bench)
+{
+    selectEverything(bench);
+    Set<ElementId> everything;
+    bench.selection().getSelectedElements(everything);
+
+    PropertiesPalette& palette = *PropertiesPalette::instance();
+    const auto show = [&](const Set<ElementId>& elements) {
+        palette.displayElementProperties(&bench.document(), elements);
+        palette.updatePropertiesPalette();
+        palette.contents();
+    };
+    for (auto _ : state) {
+        show({});
+        processIdle();
+        state.SetIterationTime(secondsFor([&] { show(everything); }));
+        verify(offsetRow().varies(), "the palette to show that the offsets vary");
+    }
+}
+
+void deleteAll(State& state, Workbench& bench)
+{
+    for (auto _ : state) {
+        selectEverything(bench);
+        state.SetIterationTime(secondsFor([] {
+            editing().executeCommand(Cmd::Delete);
+            catchUp();
+        }));
+        verify(boxesShownIn(*CanvasInterface::getActiveCanvasInterface(), bench.lattice()) == 0, "every box to go");
+
+        state.counters["undo_ms"].flags = benchmark::Counter::kAvgIterations;
+        state.counters["undo_ms"].value += millisecondsPerSecond * secondsFor([] {
+                                               editing().executeCommand(Cmd::EditUndo);
+                                               catchUp();
+                                           });
+        verify(showsAllBoxes(bench.lattice()), "every box to come back");
+    }
+}
+
+void save(State& state, Workbench& bench)
+{
+    const FilePath path = scratchModel("saved", bench);
+    for (auto _ : state) {
+        state.SetIterationTime(secondsFor([&] {
+            editing().runGuarded([&] { ManageDocSave::doSaveDocumentFile(bench.document(), path); });
+            catchUp();
+        }));
+        const Stored<ModelFile> file = ModelFile::read(path);
+        verify(file && file->model == ModelFile::of(bench.document())->model, "the file to hold the model");
+    }
+}
+
+void open(State& state, Workbench& bench)
+{
+    const FilePath path = scratchModel("opened", bench);
+    verify(saveModel(bench.document(), path).has_value(), "a file to open");
+    for (auto _ : state) {
+        state.SetIterationTime(secondsFor([&] {
+            editing().runGuarded([&] { ManageDocOpen::standardOpenDocumentFile(ModelPath(path)); });
+            catchUp();
+        }));
+        ADocument& opened = *editing().getActiveDocument();
+        verify(&opened != &bench.document() && showsAllBoxes(bench.lattice()), "a second document with every box");
+        editing().runGuarded([&] { TalvoApplication::get().closeDocument(opened); });
+        bench.settle();
+    }
+}
+
+struct Benchmark {
+    const char* name;
+    void (*run)(State&, Workbench&);
+    int iterations;
+    benchmark::TimeUnit unit;
+};
+
+// `peak_mb` is that of the process, so what holds a second model comes after `frame`.
+constexpr Benchmark benchmarks[] = {
+    {"hover", hover, 2000, benchmark::kMicrosecond},      {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
+    {"clear", clear, 5, benchmark::kMillisecond},         {"frame", frame, 10, benchmark::kMillisecond},
+    {"editUndo", editUndo, 200, benchmark::kMicrosecond}, {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
+    {"deleteAll", deleteAll, 5, benchmark::kMillisecond}, {"save", save, 5, benchmark::kMillisecond},
+    {"open", open, 5, benchmark::kMillisecond},
+};
+
+} // namespace
+
+void registerBenchmarks(Workbench& bench)
+{
+    for (const int count : {1'000, 10'000, 100'000}) {
+        for (const Benchmark& row : benchmarks) {
+            const auto run = [&bench, &row, count](State& state) {
+                bench.showLattice(count);
+                row.run(state, bench);
+            };
+            benchmark::RegisterBenchmark(row.name, run)
+                ->Arg(count)
+                ->Iterations(row.iterations)
+                ->UseManualTime()
+                ->Unit(row.unit);
+        }
+    }
+}
+
+} // namespace tlv

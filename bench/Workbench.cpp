@@ -1,0 +1,144 @@
+#include "Workbench.h"
+
+#include "Bedrock/Journal/ManageJournals.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Views/ManageViewWindows.h"
+#include "ShellMFC/Views/ViewWindow.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Selection/ModScopeProjectionDB.h"
+#include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
+#include "TalvoHost/MainWindow/MainWindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QWindow>
+
+#include <stdexcept>
+
+namespace tlv {
+
+void verify(bool holds, const char* expectation)
+{
+    if (!holds)
+        throw std::runtime_error(std::string("Expected ") + expectation + ".");
+}
+
+Workbench::Workbench()
+{
+    verify(!failed(ManageJournals::instance().onCommandRecord()), "a journal to be recorded");
+    m_application.mainWindow().show();
+}
+
+void Workbench::showLattice(int count)
+{
+    if (std::ssize(m_lattice.boxes) != count) {
+        ManageEditing::instance().runGuarded([&] {
+            TalvoApplication& application = TalvoApplication::get();
+            application.closeAllDocuments();
+            m_document = &application.createDocument(DocumentKind::Project,
+                                                     [&](ADocument& built) { m_lattice = buildLattice(built, count); });
+            ManageViewWindows::instance().openInitialViews(*m_document);
+        });
+        settle();
+        MainWindow& frame = m_application.mainWindow();
+        frame.resize(frame.size() + QSize(width, height) - widget().size());
+        static_cast<ViewWindow&>(window()).fixSize(width, height);
+    }
+    pressEscape();
+    canvas().zoomFit();
+    settle();
+    // The first move builds the pick index.
+    moveMouse({1, 1});
+    settle();
+    verify(selection().isEmpty() && widget().size() == QSize(width, height), "a full-size view with nothing selected");
+}
+
+void Workbench::zoomToWidth(double units)
+{
+    Camera camera = canvas().camera();
+    camera.windowHeight = units * height / width;
+    verify(canvas().setCamera(camera), "the view to zoom");
+    settle();
+}
+
+CanvasInterface& Workbench::window() const
+{
+    return *ManageViewWindows::instance().find(m_document, m_lattice.view);
+}
+
+Canvas& Workbench::canvas() const
+{
+    return window().canvas();
+}
+
+QOpenGLWidget& Workbench::widget() const
+{
+    auto* painted = qobject_cast<QOpenGLWidget*>(window().widget());
+    verify(painted, "a display that offers OpenGL");
+    return *painted;
+}
+
+Selection& Workbench::selection() const
+{
+    return *ModScopeProjectionDB::getInstance()->getSelection(m_document);
+}
+
+ElementId Workbench::preHighlighted() const
+{
+    const Selection* shown = getTemporaryGraphicsInterface()->getSelectionToHilite(HiliteKind::PreSelected, true);
+    return shown && !shown->isEmpty() ? shown->getPick(0)->getElementId() : ElementId();
+}
+
+void Workbench::sendMouse(QEvent::Type type, ScreenPoint at, Qt::MouseButton changed, Qt::MouseButtons held)
+{
+    const QPointF position(at.x, at.y);
+    QMouseEvent event(type, position, widget().mapToGlobal(position), changed, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget(), &event);
+}
+
+void Workbench::moveMouse(ScreenPoint to)
+{
+    sendMouse(QEvent::MouseMove, to, Qt::NoButton, Qt::NoButton);
+}
+
+void Workbench::drag(ScreenPoint from, ScreenPoint to)
+{
+    moveMouse(from);
+    sendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void Workbench::pressEscape()
+{
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&widget(), &event);
+}
+
+void Workbench::paint()
+{
+    widget().repaint();
+    widget().makeCurrent();
+    widget().context()->functions()->glFinish();
+}
+
+QImage Workbench::picture() const
+{
+    return widget().grabFramebuffer();
+}
+
+void Workbench::settle()
+{
+    do {
+        processIdle();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    } while (!m_application.mainWindow().windowHandle()->isExposed());
+    paint();
+    verify(ManageJournals::instance().errors().empty(), "no operation to fail");
+}
+
+} // namespace tlv
