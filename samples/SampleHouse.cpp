@@ -495,7 +495,7 @@ private:
         auto& box = m_document.add<ModelClipBox>(m_house.cutawayView, bounds);
         box.setName("Clip Box");
         m_house.clipBox = box.getId();
-        m_document.getElement<DBView>(m_house.cutawayView)->setCamera(Camera::showing(bounds, {0.6, -1, 1}, 1.2));
+        m_document.getElement<DBView>(m_house.cutawayView)->setCamera(Camera::showing(bounds, {0.6, -1, 1}, 1.4));
     }
 
     void addSheet()

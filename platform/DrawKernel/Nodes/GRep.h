@@ -11,6 +11,7 @@ enum class GRepFlag : std::uint16_t {
     Underlay = 0x1,      ///< Offered after everything else under the cursor.
     HasComponents = 0x8, ///< Holds the graphics of other elements.
     IsComponent = 0x10,  ///< Is held by the graphics of another element.
+    Framed = 0x20,       ///< Is highlighted by its `HighlightOnly` parts alone, so that the rest stays legible.
     Symbol = 0x200       ///< Shown only through instances.
 };
 

@@ -30,6 +30,7 @@ ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, const SceneBatche
 {
     const unsigned wanted = maskOf(filter.with);
     const unsigned tested = wanted | maskOf(filter.without);
+    const bool highlights = (wanted & maskOf({Mark::Selected, Mark::Preselected})) != 0;
     std::size_t lineVertices = 0;
 
     for (const auto& chunk : batches.chunks()) {
@@ -43,7 +44,9 @@ ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, const SceneBatche
         if ((present & tested) == 0)
             stretches.push_back({0, chunk->members.size()});
         for (std::size_t i = 0; (present & tested) != 0 && i < chunk->members.size(); ++i) {
-            if ((chunk->members[i].marks & tested) != wanted)
+            const SceneChunk::Member& member = chunk->members[i];
+            if ((member.marks & tested) != wanted ||
+                (highlights && member.hasHighlightOnlyParts && member.rep->hasRepFlag(GRepFlag::Framed)))
                 continue;
             if (stretches.empty() || stretches.back().end != i)
                 stretches.push_back({i, i});

@@ -48,7 +48,7 @@ double BoxBase::moveFace(int face, double distance)
 BoxProperties BoxBase::getBoxProperties(const DBView* view) const
 {
     const Trf frame = getFrame();
-    BoxProperties box{.rotationPoint = getUnitBoxTrf().transformPoint({1, -1, 1}),
+    BoxProperties box{.rotationPoint = getUnitBoxTrf().transformPoint({1, 1, 1}),
                       .center = m_center,
                       .axes = {frame.xAxis, frame.yAxis, frame.zAxis},
                       .halfExtents = m_size / 2};

@@ -35,7 +35,7 @@ const HelperFactory<BoxBaseControlMoveHelper, BoxBaseControl> boxBaseControlMove
 
 BoxBaseControl::BoxBaseControl(const BoxBase& box, const XYZ& position, const XYZ& direction, CoreId command, int face,
                                bool regeneratesLive)
-    : ControlElem(box, command, isBoxFace(face) ? PointShape::Diamond : PointShape::Ring),
+    : ControlElem(box, command, isBoxFace(face) ? GripKind::PushPull : GripKind::Turn),
       m_position(box.getUnitBoxTrf().inverse().transformPoint(position)),
       m_direction(box.getUnitBoxTrf().inverse().transformVector(direction)),
       m_face(face),

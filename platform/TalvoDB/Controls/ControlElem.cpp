@@ -1,23 +1,29 @@
 #include "ControlElem.h"
 
+#include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "TalvoDB/Document/ADocument.h"
 
 namespace tlv {
 namespace {
 
-constexpr GStyle gripStyle{.line = Color::rgb(0xffffff), .fill = Color::rgb(0x1565d8), .shaded = false};
-constexpr GStyle ringGripStyle{.line = gripStyle.fill, .fill = gripStyle.fill, .shaded = false};
+struct GripLook {
+    PointShape shape;
+    float sizeInPixels;
+    Color fill;
+};
 
-float gripSizeFor(PointShape shape)
-{
-    return shape == PointShape::Dot ? 13 : 17;
-}
+/// By `GripKind`.
+constexpr GripLook gripLooks[] = {
+    {PointShape::Dot, 12, Color::rgb(0x1565d8)},
+    {PointShape::Diamond, 14, Color::rgb(0x1565d8)},
+    {PointShape::Dot, 15, Color::rgb(0xf08a1c)},
+};
 
 } // namespace
 
-ControlElem::ControlElem(const Element& controlled, CoreId command, PointShape shape)
-    : m_home(controlled.getDocument()), m_controlledId(controlled.getId()), m_command(command), m_shape(shape)
+ControlElem::ControlElem(const Element& controlled, CoreId command, GripKind kind)
+    : m_home(controlled.getDocument()), m_controlledId(controlled.getId()), m_command(command), m_kind(kind)
 {
     setTransientBeforeAddingToDocument();
 }
@@ -41,8 +47,9 @@ GRepPtr ControlElem::createGraphics(const DBView&) const
     if (!origin)
         return nullptr;
     auto rep = std::make_shared<GElement>(GObjectType::Annotation);
-    rep->add<GPoint>(*origin, m_shape, gripSizeFor(m_shape))
-        .setStyle(m_shape == PointShape::Ring ? ringGripStyle : gripStyle)
+    const GripLook& look = gripLooks[static_cast<int>(m_kind)];
+    rep->add<GPoint>(*origin, look.shape, look.sizeInPixels)
+        .setStyle({.line = Color::rgb(0xffffff), .fill = look.fill, .shaded = false})
         .makeControl(m_command.value())
         .setTag(0);
     return rep;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Bedrock/Resources/CoreId.h"
-#include "DrawKernel/Nodes/GPoint.h"
 #include "TalvoDB/Elements/Element.h"
 
 namespace tlv {
+
+/// What a grip does, which decides its look.
+enum class GripKind { Drag, PushPull, Turn };
 
 /// A grip: a transient element that one view shows for a selected element, and that runs a command when pressed.
 /// It takes its place from that element, and so follows every change of it.
@@ -25,7 +27,7 @@ public:
     void visitFields(FieldVisitor& visit) override;
 
 protected:
-    ControlElem(const Element& controlled, CoreId command, PointShape shape);
+    ControlElem(const Element& controlled, CoreId command, GripKind kind);
 
     /// Null once it is gone. Unlike `linked`, this works before the control is added.
     Element* getControlled() const;
@@ -34,7 +36,7 @@ private:
     ADocument* m_home;
     ElementId m_controlledId;
     CoreId m_command;
-    PointShape m_shape;
+    GripKind m_kind;
 };
 
 } // namespace tlv

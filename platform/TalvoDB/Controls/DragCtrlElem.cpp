@@ -12,7 +12,7 @@ constexpr int firstHandleTag = 1 << 24;
 } // namespace
 
 DragCtrlElem::DragCtrlElem(const Element& controlled, int handle)
-    : ControlElem(controlled, ControlCmd::DragElements, PointShape::Dot), m_handle(handle)
+    : ControlElem(controlled, ControlCmd::DragElements, GripKind::Drag), m_handle(handle)
 {
 }
 

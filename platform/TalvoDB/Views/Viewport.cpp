@@ -149,7 +149,8 @@ GRepPtr Viewport::createGraphics(const DBView&) const
     const Outline box = paddedFlat(picture, m_offset);
     const Face area = Face::rectangle(box.min, box.max);
     GGroup& frame = rep->add<GGroup>();
-    frame.setFlag(GNodeFlag::HighlightOnly);
+    rep->setRepFlag(GRepFlag::Framed);
+    frame.setStyle({.fill = Color::rgb(0xffffff, 70), .shaded = false}).setFlag(GNodeFlag::HighlightOnly);
     frame.add<GFace>(area).setFlag(GNodeFlag::PickInterior);
     frame.add<GPolyLine>(area.loops.front(), GPolyLine::Closed);
 
