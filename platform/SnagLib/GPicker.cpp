@@ -31,28 +31,32 @@ UV withinCrop(const GView& view, const UV& page)
     return {std::min(std::max(page.u, low.u), high.u), std::min(std::max(page.v, high.v), low.v)};
 }
 
-/// In ascending order, as that of the tree depends on its history and a replay must not.
-Arr<ElementId> elementsNear(const PointProbe& probe, SceneIndex& index, const GView& view)
+/// An element near the cursor, with the depth of its foremost corner.
+struct NearElement {
+    double front;
+    ElementId id;
+
+    bool operator<(const NearElement& other) const { return std::pair(-front, id) < std::pair(-other.front, other.id); }
+};
+
+/// From front to back. The order of the tree depends on its history, and that of a replay must not.
+Arr<NearElement> elementsNear(const PointProbe& probe, SceneIndex& index, const GView& view)
 {
     // Zoomed far out, a whole district may fit under the cursor. Nobody tabs through that: the foremost will do.
     constexpr std::ptrdiff_t mostElements = 128;
 
-    Arr<std::pair<double, ElementId>> found;
+    Arr<NearElement> found;
     const XYZ toward = view.getViewVectors().towardEye;
     const XYZ spread{std::abs(toward.x), std::abs(toward.y), std::abs(toward.z)};
     index.query(probe.aperture(), probe.apertureWidenedBy(index.pixelReach()), [&](const SceneIndex::Item& item) {
-        const double front = item.outline.center().dot(toward) + item.outline.size().dot(spread) / 2;
-        found.emplace_back(item.standsForElement ? -front : -Outline::far, item.id);
+        const double front =
+            view.localToView().transformPoint(item.outline.center()).z + item.outline.size().dot(spread) / 2;
+        found.push_back({item.liesOverModel ? Outline::far : front, item.id});
     });
-    if (std::ssize(found) > mostElements) {
-        std::ranges::nth_element(found, found.begin() + mostElements);
-        found.resize(mostElements);
-    }
-
-    Arr<ElementId> ids(found.size());
-    std::ranges::transform(found, ids.begin(), [](const auto& element) { return element.second; });
-    std::ranges::sort(ids);
-    return ids;
+    const auto last = found.begin() + std::min(std::ssize(found), mostElements);
+    std::partial_sort(found.begin(), last, found.end());
+    found.erase(last, found.end());
+    return found;
 }
 
 /// What a tagged node can be picked as, besides as its element.
@@ -131,10 +135,13 @@ void GPicker::pickAtPoint(const Admission& admission)
 {
     GScene& scene = m_view.scene();
     PointProbe probe(m_view, m_corner, GView::pickTolerance);
-    for (const ElementId id : elementsNear(probe, SceneIndex::of(scene), m_view))
-        probe.probe(id, *scene.find(id));
-
     const bool seesThrough = m_filter && m_filter->ignoreOcclusionByElems();
+    for (const auto& [front, id] : elementsNear(probe, SceneIndex::of(scene), m_view)) {
+        if (front < probe.hiddenBehind() && !seesThrough)
+            break;
+        probe.probe(id, *scene.find(id));
+    }
+
     std::size_t elementCount = 0;
     ElementId asked;
     bool admitted = false;

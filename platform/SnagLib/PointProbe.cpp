@@ -101,12 +101,29 @@ void PointProbe::visitTriangles(const GNode& node, const Mesh& mesh, const GCont
         if (hides)
             m_occluders.push_back(triangle);
         const std::optional<XYZ> point = pierce(m_ray, triangle);
+        if (point && hides)
+            noteIfCoversAperture(triangle);
         if (point && m_aperture.contains(*point) && clipFor(context).contains(*point) &&
             (!nearest || m_ray.parameterOf(*point) < m_ray.parameterOf(*nearest)))
             nearest = point;
     }
     if (nearest)
         addHit(node, context, *nearest, true);
+}
+
+void PointProbe::noteIfCoversAperture(const Triangle& occluder)
+{
+    double deepest = Outline::far;
+    for (const UV& corner : {UV{-1, -1}, UV{1, -1}, UV{1, 1}, UV{-1, 1}}) {
+        const UV page = m_cursor + corner * m_tolerance;
+        const std::optional<XYZ> cover = pierce(m_view.rayAt(page.u, page.v), occluder);
+        if (!cover || !m_aperture.contains(*cover) || !m_clip.contains(*cover))
+            return;
+        // Twice the slack, as it grows with the distance in perspective.
+        const double slack = 2 * occlusionSlackInPixels * m_view.pixelSizeAt(*cover);
+        deepest = std::min(deepest, m_view.localToView().transformPoint(*cover).z - slack);
+    }
+    m_hiddenBehind = std::max(m_hiddenBehind, deepest);
 }
 
 void PointProbe::visitLines(const GNode& node, std::span<const XYZ> points, const GContext& context)

@@ -37,6 +37,8 @@ public:
     const Arr<NodeHit>& hits() const { return m_hits; }
     /// Whether an opaque surface of anything probed covers the hit.
     bool isHidden(const NodeHit& hit) const;
+    /// The depth behind which the whole aperture is known to be covered, so that nothing need be probed there.
+    double hiddenBehind() const { return m_hiddenBehind; }
 
 private:
     bool enter(const GNode& node, const GContext& context) override;
@@ -47,6 +49,7 @@ private:
 
     bool liesOverModel(const GRep& graphics, const GContext& context) const;
     const PickVolume& clipFor(const GContext& context) const;
+    void noteIfCoversAperture(const Triangle& occluder);
     UV offsetOf(const XYZ& point) const;
     XYZ nearestToCursor(const Segment& piece) const;
     void addHit(const GNode& node, const GContext& context, const XYZ& point, bool interior);
@@ -65,6 +68,7 @@ private:
 
     Arr<NodeHit> m_hits;
     Arr<Triangle> m_occluders;
+    double m_hiddenBehind = -Outline::far;
 };
 
 } // namespace tlv

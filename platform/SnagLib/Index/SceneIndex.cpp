@@ -61,6 +61,7 @@ public:
     explicit GraphicsSurvey(const GRep& graphics) { traverse(graphics); }
 
     bool standsForElement = false;
+    bool hasControl = false;
     double pixelReach = 0;
 
 private:
@@ -68,6 +69,7 @@ private:
     {
         if (context.hasFlag(GNodeFlag::Unpickable))
             return false;
+        hasControl |= context.hasFlag(GNodeFlag::Control);
         standsForElement |= node.getGNodeType() != GNodeType::Group && !context.hasFlag(GNodeFlag::Control);
         return true;
     }
@@ -104,7 +106,8 @@ struct SceneIndex::Trees {
         if (entry.outline.isEmpty())
             return;
         const GraphicsSurvey survey(*entry.rep);
-        const Item item{entry.outline, id, survey.standsForElement};
+        const Item item{entry.outline, id, survey.standsForElement,
+                        survey.hasControl || entry.rep->getObjectType() == GObjectType::Annotation};
         pixelReach = std::max(pixelReach, survey.pixelReach);
         if (survey.pixelReach > 0)
             toPixelSized(item);

@@ -17,6 +17,8 @@ public:
         ElementId id;
         /// False for graphics that hold nothing but controls and what cannot be picked.
         bool standsForElement = false;
+        /// True for annotation and for graphics with a control, which nothing hides.
+        bool liesOverModel = false;
 
         friend bool operator==(const Item& a, const Item& b) { return a.id == b.id; }
     };
