@@ -16,6 +16,8 @@ namespace {
 constexpr CoreId leadingCommands[] = {Cmd::Cancel};
 constexpr CoreId editingCommands[] = {Cmd::EditType, Cmd::Delete};
 constexpr CoreId viewingCommands[] = {Cmd::ZoomWindow, Cmd::ZoomToFit};
+/// These act on the rows that are selected in the project browser, not on anything in the view.
+constexpr CoreId browserCommands[] = {Cmd::OpenView, Cmd::OpenSheet};
 
 class ContextMenuBuilder {
 public:
@@ -65,9 +67,10 @@ private:
     void appendCommand(Arr<PopupMenuItem>& items, ACommand command) const
     {
         const bool ofElement = m_shown.contains(command);
+        if (!ofElement && (m_excluded.contains(command) || contains(browserCommands, command.transactionId())))
+            return;
         ActionUI ui;
-        if (!m_excluded.contains(command) &&
-            succeeded(
+        if (succeeded(
                 ACommandRouter::onUpdateCommand(command, ofElement ? m_elementContext : m_systemContext, &ui, true)) &&
             (ofElement || ui.isEnabled()))
             items.push_back(itemFor(command.transactionId(), ui));
