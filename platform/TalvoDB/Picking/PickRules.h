@@ -29,8 +29,8 @@ inline constexpr Fact<ElementId> precedesAssembly{"precedesAssembly"};
 /// The element that a pick of this one stands for.
 inline constexpr Fact<ElementId> forwardsPicksTo{"forwardsPicksTo"};
 
-/// An element that is offered before its own parts.
-inline constexpr Fact<bool> precedesOwnParts{"precedesOwnParts"};
+/// An element that is offered just after the first of its selectable parts.
+inline constexpr Fact<bool> followsOwnParts{"followsOwnParts"};
 
 /// A form whose faces are selected on their own.
 inline constexpr Fact<bool> selectsByFace{"selectsByFace"};

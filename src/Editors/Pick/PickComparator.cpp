@@ -71,7 +71,8 @@ public:
         }
     }
 
-    void putElementsAtTheirStandIns(const Selection* selection)
+    /// An element that moves towards the front is met again, and so always ends just behind its stand-in.
+    void putElementsBehindTheirStandIns(const Selection* selection)
     {
         for (std::size_t index = m_list.size(); index-- > 0;) {
             const Element* element = plainElementAt(index);
@@ -123,7 +124,7 @@ private:
                 continue;
             if (!isSelectablePart(*other))
                 break;
-            if (element.fact(precedesOwnParts))
+            if (element.fact(followsOwnParts))
                 return index;
         }
         return std::nullopt;
@@ -176,7 +177,7 @@ void PickComparator::tuckElementPicks(OwnerArr<GenericCandidate>& candidates) co
         return;
     ElementPickTucker tucker(*m_view, candidates);
     tucker.putAssembliesBeforeComponents();
-    tucker.putElementsAtTheirStandIns(selection);
+    tucker.putElementsBehindTheirStandIns(selection);
     tucker.dropPicksThatMeanTheElement();
 }
 

@@ -1,5 +1,6 @@
 #include "PickFixture.h"
 
+#include "DrawKernel/Nodes/GFace.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Elements/ElementType.h"
@@ -67,6 +68,46 @@ TEST_F(PickCandidatesTest, EachKeyOfTheOrderOutweighsAge)
             moveTo(place);
             EXPECT_THAT(preHilited(), ElementsAre(newer)) << rule;
         }
+    }
+}
+
+TEST_F(PickCandidatesTest, TargetsAndPreferencesOrderThePicksOfOneElement)
+{
+    // At the origin: an edge 1, a cut edge 2, the end of a line 3, a point 4 and a selectable part 5.
+    DrawnElement& element = add<DrawnElement>([](GRep& graphics) {
+        graphics.add<GEdge>(Edge{{{-4, 0, 0}, {4, 0, 0}}}).setTag(1);
+        graphics.add<GLine>(XYZ{-4, 0, 0}, XYZ{4, 0, 0}).setTag(2).setFlag(GNodeFlag::Cut);
+        graphics.add<GLine>(XYZ(), XYZ{0, 4, 0}).setTag(3);
+        graphics.add<GPoint>(XYZ()).setTag(4);
+        GGroup& part = graphics.add<GGroup>();
+        part.setTag(5).setFlag(GNodeFlag::SubElement);
+        part.add<GLine>(XYZ(), XYZ{0, -4, 0});
+    });
+    using enum GTarget;
+    using Setup = std::function<void(ProbePickEditor&)>;
+    const std::pair<Setup, const char*> cases[] = {
+        {[](auto& e) { e.setTarget(Edge, Element); }, "1 whole"},
+        {[](auto& e) { e.setTarget(CutEdge, Element, Edge); }, "whole 1 2"},
+        {[](auto& e) { e.setTarget(Reference); }, "4 3 1 3end"},
+        {[](auto& e) { e.setTarget(Reference), e.setPreferEdges(true); }, "1 4 3 3end"},
+        {[](auto& e) { e.setTarget(Reference), e.setPreferEndPoints(true); }, "3end 4 3 1"},
+        {[](auto& e) { e.setTarget(Reference), e.setPreferEndPoints(true), e.setPreferGPoints(true); }, "4 3end 3 1"},
+        {[](auto& e) { e.setTarget(Control, Element, SubElement); }, "whole 5"},
+        {[](auto& e) { e.setTarget(Control, Element, SubElement), e.setShouldTuckElemPick(true); }, "5 whole"},
+    };
+    edit([&] { element.setFact(followsOwnParts, true); });
+    for (const auto& [setUp, expected] : cases) {
+        ProbePickEditor& editor = startProbe();
+        setUp(editor);
+        moveTo({});
+        Arr<const Pick*> picks;
+        editor.getCandidates(&picks, false);
+        Arr<AString> names;
+        for (const Pick* pick : picks) {
+            names.push_back(pick->isWholeElement() ? "whole" : AString::number(pick->getLastTag()));
+            names.back() += pick->getParameter() ? "end" : "";
+        }
+        EXPECT_EQ(AString::join(names, " ").utf8(), expected);
     }
 }
 
