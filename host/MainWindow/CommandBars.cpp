@@ -9,9 +9,11 @@
 #include "ShellMFC/Editing/ActionUI.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Qt/QtText.h"
+#include "TalvoHost/EditModes/ActiveMode.h"
 #include "TalvoUI/Commands/ACommandRegistry.h"
 
 #include <QLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,7 +48,7 @@ bool isRowShown(const MenuRow& row)
                 ACommandRegistry::hasHandler(ACommand::fromResourceId(row.command))) ||
                stateOfRow(row);
     case MenuRow::Kind::Menu:
-        return std::ranges::any_of(row.rows, isRowShown);
+        return row.mode.isValid() ? row.mode == ActiveMode::current().toolbar : std::ranges::any_of(row.rows, isRowShown);
     default:
         return row.kind == MenuRow::Kind::List;
     }
@@ -182,6 +184,34 @@ void CommandBars::refresh()
             showRowState(*action, *row, *ui);
     }
     hideNeedlessSeparators(*m_toolbar);
+    refreshModeBars();
+}
+
+void CommandBars::refreshModeBars()
+{
+    const ActiveMode mode = ActiveMode::current();
+    for (const auto& [id, bar, title, buttons] : m_modeBars) {
+        bar->setVisible(id == mode.toolbar);
+        if (id != mode.toolbar)
+            continue;
+        title->setText(toQString(mode.title));
+        for (const auto& [row, action] : buttons)
+            showRowState(*action, *row, stateOfRow(*row).value_or(ActionUI()));
+    }
+}
+
+void CommandBars::addModeBar(const MenuRow& menu)
+{
+    ModeBar& mode = m_modeBars.emplace_back(menu.mode, m_window.addToolBar(QString()), new QLabel);
+    mode.bar->setObjectName("modeBar");
+    mode.bar->setMovable(false);
+    mode.bar->setIconSize(toolbarIconSize);
+    mode.bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    mode.bar->hide();
+    mode.title->setTextFormat(Qt::PlainText);
+    mode.bar->addWidget(mode.title);
+    for (const MenuRow& row : menu.rows)
+        mode.buttons.push_back({&row, newRowAction(row, *mode.bar)});
 }
 
 void CommandBars::addButtonsAndShortcuts(const Arr<MenuRow>& rows)
@@ -189,6 +219,8 @@ void CommandBars::addButtonsAndShortcuts(const Arr<MenuRow>& rows)
     for (const MenuRow& row : rows) {
         if (row.kind == MenuRow::Kind::Separator)
             m_toolbar->addSeparator();
+        if (row.mode.isValid())
+            addModeBar(row);
         if (row.button != MenuRow::Button::None)
             addButton(row, row.button == MenuRow::Button::Toolbar ? *m_toolbar : *m_statusButtons);
         for (const AString& keys : row.shortcuts) {

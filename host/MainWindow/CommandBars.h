@@ -4,6 +4,7 @@
 #include "CommandLayout.h"
 
 class QAction;
+class QLabel;
 class QMainWindow;
 class QMenu;
 class QToolBar;
@@ -26,6 +27,15 @@ private:
         QAction* action;
     };
 
+    struct ModeBar {
+        CoreId id;
+        QToolBar* bar;
+        QLabel* title;
+        Arr<Item> buttons;
+    };
+
+    void refreshModeBars();
+    void addModeBar(const MenuRow& menu);
     void addButtonsAndShortcuts(const Arr<MenuRow>& rows);
     void addButton(const MenuRow& row, QToolBar& bar);
 
@@ -35,6 +45,7 @@ private:
     QToolBar* m_statusButtons;
     Arr<Item> m_menus;
     Arr<Item> m_buttons;
+    Arr<ModeBar> m_modeBars;
 };
 
 } // namespace tlv

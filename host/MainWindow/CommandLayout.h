@@ -15,6 +15,8 @@ struct MenuRow {
     CoreId command;
     /// The title of a menu, or the name of a list.
     AString name;
+    /// Of a menu: the toolbar of the only mode in which it is shown, if there is one.
+    CoreId mode;
     AString icon;
     Arr<AString> shortcuts;
     Button button = Button::None;

@@ -6,6 +6,7 @@
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Groups/GroupMembership.h"
 #include "TalvoDB/Selection/SelectionFacts.h"
@@ -80,6 +81,18 @@ private:
     ElementId m_managerId;
     Owner<const EditModeMgrUI> m_helper;
     GMultiStyleOverrider m_overrider;
+};
+
+/// While a design option is edited, the rest of the model stands back as it does in an edit mode.
+class DesignOptionDataCacheHandle final : public EditModeDataCacheHandle {
+public:
+    explicit DesignOptionDataCacheHandle(ElementId option) : m_option(option) {}
+
+    bool faintWhileEditing(const Element* element) const override { return element && element->getDesignOptionId() != m_option; }
+    const GMultiStyleOverrider* getStyleOverrider(const Element*) const override { return nullptr; }
+
+private:
+    ElementId m_option;
 };
 
 class TemporaryGraphicsInterfaceUI final : public TemporaryGraphicsInterfaceBase {
@@ -182,9 +195,10 @@ public:
         const EditModeMgr* manager = nullptr;
         EditModeMgr::inEditMode(document, &manager);
         Owner<const EditModeMgrUI> helper = EditModeMgrUI::createHelper(manager);
-        if (!helper)
-            return nullptr;
-        return std::make_unique<EditModeDataCacheHandleUI>(*document, manager->getId(), std::move(helper));
+        if (helper)
+            return std::make_unique<EditModeDataCacheHandleUI>(*document, manager->getId(), std::move(helper));
+        const ElementId option = document ? DesignOptionMgr::of(*document).getActiveOption() : ElementId();
+        return isOptionNotMainModel(option) ? std::make_unique<DesignOptionDataCacheHandle>(option) : nullptr;
     }
 
 private:

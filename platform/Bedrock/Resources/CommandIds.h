@@ -9,11 +9,16 @@ inline constexpr CoreId None{0};
 inline constexpr CoreId OpenSheet{54};
 inline constexpr CoreId EditSketch{1055};
 inline constexpr CoreId EditType{1105};
+inline constexpr CoreId FinalizeSelectedPasted{1958};
+inline constexpr CoreId SelectAllPasted{1964};
+inline constexpr CoreId FinishPasteEditMode{1965};
+inline constexpr CoreId QuitPasteEditMode{1966};
 inline constexpr CoreId SpaceMouseObject{32613};
 inline constexpr CoreId SpaceMouseWalk{32614};
 inline constexpr CoreId SpaceMouseFly{32615};
 inline constexpr CoreId SpaceMouseFlat{32616};
 inline constexpr CoreId CenterTool{32617};
+inline constexpr CoreId EndTool{32768};
 inline constexpr CoreId OffsetGraphical{2281};
 inline constexpr CoreId OffsetNumerical{2282};
 inline constexpr CoreId TogglePropertiesPalette{4534};
@@ -23,6 +28,7 @@ inline constexpr CoreId WorksharingDisplayCheckout{12385};
 inline constexpr CoreId WorksharingDisplayUpdates{12386};
 inline constexpr CoreId WorksharingDisplayOwners{12389};
 inline constexpr CoreId WorksharingDisplayWorksets{12390};
+inline constexpr CoreId MultiPickMultiple{12179};
 inline constexpr CoreId Modify{32776};
 inline constexpr CoreId Delete{32778};
 inline constexpr CoreId ZoomWindow{32780};
@@ -112,19 +118,36 @@ inline constexpr CoreId ExtractProjectSummary{35822};
 inline constexpr CoreId ToPerspective{35891};
 inline constexpr CoreId ToParallel{35892};
 inline constexpr CoreId FindInProjectBrowser{35896};
+inline constexpr CoreId MultiPickFinish{42177};
+inline constexpr CoreId MultiPickCancel{42178};
 inline constexpr CoreId SaveAsTemplate{49783};
 inline constexpr CoreId OpenProject{51800};
 inline constexpr CoreId TogglePerspective{54148};
+inline constexpr CoreId StartPasteEditMode{56741};
+inline constexpr CoreId FinishPaste{56742};
+inline constexpr CoreId QuitPaste{56743};
 inline constexpr CoreId FileNew{57600};
 inline constexpr CoreId OpenTalvoFile{57601};
 inline constexpr CoreId FileClose{57602};
 inline constexpr CoreId Save{57603};
 inline constexpr CoreId SaveAs{57604};
 inline constexpr CoreId RecentFile1{57616};
+inline constexpr CoreId Copy{57634};
+inline constexpr CoreId Paste{57637};
 inline constexpr CoreId EditUndo{57643};
 inline constexpr CoreId EditRedo{57644};
 inline constexpr CoreId ThinLines{33834};
 inline constexpr CoreId NumberingPartition{57662};
+inline constexpr CoreId PickToEdit{33910};
+inline constexpr CoreId AddToSFilter{35175};
+inline constexpr CoreId RemoveFromSFilter{35176};
+inline constexpr CoreId FinishSFilterEditMode{35177};
+inline constexpr CoreId CancelSFilterEditMode{35178};
+inline constexpr CoreId EditSelectedSFilter{35179};
+inline constexpr CoreId LoadSelection{35180};
+inline constexpr CoreId SaveSelection{35181};
+inline constexpr CoreId SFilterEditModeEnded{35182};
+inline constexpr CoreId EditSelection{35183};
 inline constexpr CoreId Exit{57665};
 inline constexpr CoreId CloseView{60100};
 inline constexpr CoreId UnhideAll{60150};
@@ -144,5 +167,20 @@ inline constexpr CoreId ResetViewChanges{60704};
 inline constexpr CoreId RecenterCrop{60705};
 inline constexpr CoreId UseDynamicViewBar{60706};
 inline constexpr CoreId Default3dView{60707};
+inline constexpr CoreId PasteInSamePlace{60840};
+inline constexpr CoreId PasteToCurrentView{60841};
+inline constexpr CoreId EditMainModel{60842};
 
 } // namespace tlv::Cmd
+
+/// The toolbars of the modes that a document can be in. They are numbered among the commands.
+namespace tlv::Toolbar {
+
+inline constexpr CoreId PasteEditMode{1967};
+inline constexpr CoreId SFilterEditMode{3546};
+inline constexpr CoreId ViewPositionEditMode{50224};
+inline constexpr CoreId DisplacementEditMode{54038};
+inline constexpr CoreId PastePlaced{60843};
+inline constexpr CoreId DesignOption{60844};
+
+} // namespace tlv::Toolbar

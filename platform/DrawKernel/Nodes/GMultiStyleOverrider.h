@@ -10,6 +10,8 @@ namespace tlv {
 /// What replaces the own style of the elements that an edit mode works on. What is not set stays as it is.
 class GMultiStyleOverrider {
 public:
+    static constexpr ElementId solidFillPatternId{-3000013};
+
     void setPenNumber(int pen) { penNumber = pen; }
 
     std::optional<int> penNumber; ///< The weight of lines, in pixels.

@@ -17,6 +17,7 @@ class Canvas;
 
 class AString;
 class CanvasInterface;
+class CuttingEnvironment;
 class DBView;
 class EditModeMgr;
 class Editor;
@@ -27,6 +28,13 @@ enum class DynViewMode : int;
 
 class PropertiesPaletteView;
 class TableView;
+class Transaction;
+struct PasteEditorCreationOptions;
+struct PreservationFlags;
+enum class ClipboardType : int;
+enum class PasteAlignedMode : int;
+template <class>
+class WeakPointer;
 
 namespace SectionType {
 enum Enum : int;
@@ -76,6 +84,12 @@ public:
     /// These end a paste that has been placed, and one that is being edited.
     virtual Err endPasteModeIfApplicable(ADocument* document, ElementId view, GView* gView, bool* ended) = 0;
     virtual Err endPasteEditModeIfApplicable(ADocument* document, ElementId view, GView* gView, bool* ended) = 0;
+
+    // Pasting, as by `CuttingEnvironmentUI`. For contents that have no helper, each warns and refuses.
+    virtual bool cuttingEnvironmentCanPasteAligned(const CuttingEnvironment* environment, PasteAlignedMode mode) = 0;
+    virtual bool cuttingEnvironmentCanPasteAlignedToView(const CuttingEnvironment* environment, const ADocument* document, const DBView* view, PasteAlignedMode mode) = 0;
+    virtual std::shared_ptr<Editor> cuttingEnvironmentCreatePasteEditor(CuttingEnvironment* environment, ADocument* document, PasteEditorCreationOptions options) = 0;
+    virtual Err cuttingEnvironmentPasteAligned(CuttingEnvironment* environment, ADocument* document, Transaction* transaction, PasteAlignedMode mode, ElementId level, WeakPointer<DBView> view, const GView* gView, ClipboardType clipboard, bool finish, const PreservationFlags& preserve) = 0;
 
     // Edit modes.
     virtual void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) = 0;

@@ -14,11 +14,6 @@
 namespace tlv {
 namespace {
 
-/// The command that an edit mode of the document runs whenever it has no other tool.
-struct DocRestartAction {
-    CoreId command;
-};
-
 void tellEditModesOfSwitch(ADocument* from, ADocument* to)
 {
     DLLAccess_TalvoUI* library = DLLAccess_TalvoUI::getInstance();
@@ -64,12 +59,6 @@ void ManageEditing::Impl::startIdleEditor()
         return;
     runsIdleEditor = true;
     docEditors.start(idleEditorFactory(*activeDocument()), activeDocument(), Cmd::Modify, nullptr);
-    if (auto* restart = activeDocument()->findService<DocRestartAction>()) {
-        if (!EditModeMgr::inEditMode(activeDocument()))
-            restart->command = {};
-        else if (restart->command.isValid())
-            postedCommands.push_back(restart->command);
-    }
 }
 
 void ManageEditing::Impl::endTool()
@@ -92,7 +81,9 @@ void ManageEditing::Impl::leaveCanvas()
     if (!activeCanvas)
         return;
     viewEditors.abortAll();
-    docEditors.cancelFrom(1);
+    // A drag cannot go on in another view, but a tool's child that picks may.
+    if (runsIdleEditor || docEditors.isEmpty() || docEditors.innermost()->restartOnViewSwitch())
+        docEditors.cancelFrom(1);
     docEditors.deliver(&Editor::processMouseLeave);
 }
 
@@ -200,7 +191,9 @@ ManageEditing::IdleEditorFactory ManageEditing::setIdleEditorFactory(IdleEditorF
 
 void ManageEditing::setDocRestartActionPrivileged(ADocument* document, CoreId command)
 {
-    document->service<DocRestartAction>().command = command;
+    if (document != getActiveDocument())
+        return completeDocEditing(document);
+    postCommand(command.isValid() ? command : Cmd::Modify);
 }
 
 void ManageEditing::startDocEditor(ADocument* document, std::shared_ptr<Editor> editor, CoreId command)

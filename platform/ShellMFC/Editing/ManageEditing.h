@@ -51,7 +51,7 @@ public:
 
     /// Installs the maker of the editor that runs when no other does, and answers the one it replaces.
     IdleEditorFactory setIdleEditorFactory(IdleEditorFactory factory);
-    /// Until the document leaves its edit mode, `command` is run whenever the idle editor would take over.
+    /// Once the current event has been dealt with, the tool of `command`, or else a new idle editor, takes over.
     void setDocRestartActionPrivileged(ADocument* document, CoreId command);
 
     /// Runs a command that the user gave: journals it, then does as `sendCommand`.

@@ -155,6 +155,8 @@ StartEditorScope::StartEditorScope(bool documentEditor)
     editing.viewEditors.abortAll();
     if (documentEditor) {
         editing.endTool();
+        if (const Editor* idleEditor = editing.docEditors.innermost())
+            idleEditor->endPasteModeIfApplicable();
         routing->transaction = editing.beginCommandTransaction(editing.activeDocument(), routing->command);
     }
 }

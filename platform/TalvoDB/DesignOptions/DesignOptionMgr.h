@@ -12,8 +12,8 @@ constexpr bool isOptionNotMainModel(ElementId option)
     return option.value() >= 0;
 }
 
-/// Knows which design option of a document is being edited, and so which options are shown. That is neither saved nor
-/// undone.
+/// Knows which design option of a document is being edited, and so which options are shown. That is part of the
+/// model: it is saved, and a change of it is an undo step.
 class DesignOptionMgr {
 public:
     static DesignOptionMgr& of(const ADocument& document);
@@ -25,7 +25,7 @@ public:
     /// The main model, too, once the option that was being edited is gone.
     ElementId getActiveOption() const;
 
-    /// The invalid id returns to the main model.
+    /// The invalid id returns to the main model. Runs in a transaction of its own.
     void onStartOptionEdit(ElementId option);
 
     /// Of each set one option shows: the one being edited, else the one that the view asks for, else the primary one.
@@ -33,7 +33,6 @@ public:
 
 private:
     ADocument& m_document;
-    ElementId m_active;
 };
 
 } // namespace tlv

@@ -61,12 +61,6 @@ void ADocument::postError(const FailureMessage& failure)
     postFailure(error);
 }
 
-void ADocument::setPasteModeState(PasteModeState state, ElementId group)
-{
-    m_pasteModeState = state;
-    m_pasteModeGroupId = group;
-}
-
 Arr<ElementId> ADocument::getAllDBViews() const
 {
     return idsOf<DBView>();

@@ -20,7 +20,7 @@ enum class DocumentKind { Project, ProjectTemplate, Family, FamilyTemplate };
 enum class UnitSystem { Metric = 0, Imperial = 1 };
 
 /// How far a paste has come. In the states past `Editing` the pasted elements are placed but still held as a group.
-enum class PasteModeState { None = 0, Placing = 1, Editing = 2, Placed = 3 };
+enum class PasteModeState { None = 0, Editing = 2, Placed = 3 };
 
 enum class ViewUpdate {
     Changed = 0,   ///< repaint: the views know which elements changed
@@ -125,9 +125,12 @@ public:
     bool isInFailureMode() const { return m_inFailureMode; }
     void setFailureMode(bool on) { m_inFailureMode = on; }
 
-    PasteModeState getPasteModeState() const { return m_pasteModeState; }
-    ElementId getPasteModeGroupId() const { return m_pasteModeGroupId; }
-    void setPasteModeState(PasteModeState state, ElementId group = {});
+    /// The state of a paste is part of the model, and so follows rollback, undo and redo.
+    PasteModeState getPasteModeState() const;
+    ElementId getPasteModeGroupId() const;
+    /// Needs a transaction. `Placed` begins a paste with the group of its elements, `Editing` opens that group, and
+    /// `None` makes ordinary elements of its members.
+    Err setPasteMode(PasteModeState state, ElementId group = {});
 
     // Views
 
@@ -236,8 +239,6 @@ private:
     AString m_untitledName;
     Arr<ElementId> m_windowViews;
     ElementId m_activeViewId;
-    PasteModeState m_pasteModeState = PasteModeState::None;
-    ElementId m_pasteModeGroupId;
     const char* m_changesForbiddenBy = nullptr;
     bool m_changesUnrecorded = false;
     bool m_readOnly = false;

@@ -77,7 +77,7 @@ bool EditModeMgr::isOutOfModeElement(const Element* element) const
 void EditModeMgr::visitFields(FieldVisitor& visit)
 {
     Element::visitFields(visit);
-    visit("editedElement", m_editedElemId);
+    visit("editedElement", m_editedElemId, Link::DiesWith);
 }
 
 } // namespace tlv

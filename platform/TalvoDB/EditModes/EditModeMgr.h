@@ -22,7 +22,7 @@ private:
 /// A mode in which one element is edited and the rest of the model stands back: a group, a paste, a filter.
 ///
 /// A document has at most one manager of each class. It is an element, so that entering and leaving its mode are part
-/// of the open transaction, and are undone with it.
+/// of the open transaction, and are undone with it. It is deleted with the element that it edits.
 class EditModeMgr : public Element {
     TLV_RUNTIME_CLASS(EditModeMgr, Element);
 
@@ -39,8 +39,8 @@ public:
     ElementId getEditedElemId() const { return m_editedElemId; }
     const Element* getEditedElem() const;
 
-    /// These raise the events of "EditModeEvents.h". `restartAction` is the negated command that runs whenever the mode
-    /// has no other tool.
+    /// These raise the events of "EditModeEvents.h". `restartAction` is the negated command with which the mode
+    /// begins.
     void startEditing(ElementId element, int restartAction = noRestartAction);
     void endEditing(EndOrCancelEditMode mode);
 

@@ -30,6 +30,7 @@ public:
     /// Answers what the exchange did to the document, which has announced it.
     ChangedIds exchange(ADocument& document);
 
+    bool touches(ElementId id) const { return m_records.contains(id); }
     bool exchangeRemoves(ElementId id) const;
 
 private:

@@ -168,6 +168,27 @@ void UndoMgr::mergeStepsAbove(std::size_t depth, const AString& name)
     m_undoSteps.resize(depth + 1);
 }
 
+bool UndoMgr::lastStepChanged(ElementId element) const
+{
+    return !m_undoSteps.empty() && m_undoSteps.back()->changes.touches(element);
+}
+
+void UndoMgr::mergeStepsSinceAdding(ElementId element)
+{
+    if (isaNonEmptyTransactionPending() || redoCount() > 0)
+        return;
+    const auto reachableEnd = m_undoSteps.rbegin() + reachableUndoCount();
+    const auto first = std::find_if(m_undoSteps.rbegin(), reachableEnd,
+                                    [&](const auto& step) { return step->changes.exchangeRemoves(element); });
+    if (first == reachableEnd)
+        return;
+
+    mergeStepsAbove(static_cast<std::size_t>(m_undoSteps.rend() - first) - 1, {});
+    m_undoSteps.back()->changes.dropUnchanged(m_document);
+    if (m_undoSteps.back()->changes.isEmpty())
+        m_undoSteps.pop_back();
+}
+
 void UndoMgr::clearHistory()
 {
     m_baseRevision = currentRevision();

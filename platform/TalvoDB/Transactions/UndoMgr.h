@@ -46,6 +46,14 @@ public:
     Arr<ElementId> removedByUndo(const Arr<ElementId>& ids) const;
     Arr<ElementId> removedByRedo(const Arr<ElementId>& ids) const;
 
+    /// Whether the newest step added, changed or deleted the element.
+    bool lastStepChanged(ElementId element) const;
+
+    /// Makes one step of the one that added the element, whose name it keeps, and of all later ones; if they cancel
+    /// out, none is left. This gathers the steps of a mode without a group that would have to stay open between
+    /// commands. Does nothing while there are uncommitted changes or steps to redo.
+    void mergeStepsSinceAdding(ElementId element);
+
     /// Forgets all steps. The document stays as modified as it was.
     void clearHistory();
 

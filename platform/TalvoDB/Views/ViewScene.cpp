@@ -5,6 +5,7 @@
 #include "DBViewSheet.h"
 #include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/DesignOptions/DesignOption.h"
+#include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 
@@ -65,7 +66,7 @@ GRepPtr graphicsOf(const Element* element, const DBView& view)
 ViewScene::Appearance ViewScene::Appearance::of(const DBView& view)
 {
     return {view.getViewScale(), view.getPlanRange(), view.getHiddenCategories(), view.getShownDesignOptionId(),
-            view.getDocument()->idsOf<DesignOption>()};
+            view.getDocument()->idsOf<DesignOption>(), DesignOptionMgr::of(*view.getDocument()).getActiveOption()};
 }
 
 std::shared_ptr<ViewScene> ViewScene::of(const DBView& view)

@@ -39,6 +39,7 @@ private:
         Set<ElementId> hiddenCategories;
         ElementId shownOption;
         Arr<ElementId> options;
+        ElementId activeOption;
 
         static Appearance of(const DBView& view);
         bool operator==(const Appearance&) const = default;

@@ -3,9 +3,8 @@
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Resources/ResourceId.h"
 #include "TalvoDB/Document/ADocument.h"
-#include "TalvoDB/Paste/PasteMode.h"
-#include "TalvoDB/Selection/ModScopeProjectionDB.h"
-#include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Paste/Clipboard.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Transactions/TransactionDebug.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
@@ -28,16 +27,13 @@ Err releasePasteInTransaction(ADocument& document, PasteOutcome* outcome)
 
     Transaction transaction(TransactionIdentity(endPasteTransactionName), &document, endPasteUndoName);
     transaction.setEndOptions({.keepSelection = true});
-    if (state == PasteModeState::Editing && transaction.hasStarted())
-        endPasteEditMode(document);
-    const Err err = releasePastedElements(document);
+    const Err err = document.setPasteMode(PasteModeState::None);
+    if (succeeded(err))
+        Clipboard::find(ClipboardType::Programmatic)->clear();
     const bool committed =
         (succeeded(err) ? transaction.commit() : transaction.rollBack()) == TransactionStatus::Committed;
 
-    // The state is no part of what a rollback restores.
     const bool goesOn = !committed && document.isElementValid(group);
-    if (goesOn)
-        document.setPasteModeState(state, group);
     const bool awaitsFailures = succeeded(err) && state == PasteModeState::Editing && document.isInFailureMode();
     *outcome = awaitsFailures ? PasteOutcome::AwaitsFailures : goesOn ? PasteOutcome::GoesOn : PasteOutcome::Over;
     return err;
@@ -46,6 +42,7 @@ Err releasePasteInTransaction(ADocument& document, PasteOutcome* outcome)
 Err endPasteModeInTransaction(ADocument& document, ElementId viewId, GView* gView, bool* ended)
 {
     const bool wasEditing = document.getPasteModeState() == PasteModeState::Editing;
+    const ElementId group = document.getPasteModeGroupId();
     PasteOutcome outcome = PasteOutcome::Over;
     const Err err = releasePasteInTransaction(document, &outcome);
     if (DebugModes::TransactionDebug.isSet())
@@ -59,8 +56,7 @@ Err endPasteModeInTransaction(ADocument& document, ElementId viewId, GView* gVie
         return err;
     }
     ModScopeUtil::getModScope(&document)->clearSelected();
-    ModScopeUtil::deprecatedFinishUndoMgrTransactionGroupMSc(&document, TransactionIdentity(), EoaType::Assimilate,
-                                                             false);
+    document.getUndoMgr().mergeStepsSinceAdding(group);
     if (ended)
         *ended = succeeded(err);
     return err;

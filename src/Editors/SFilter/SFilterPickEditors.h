@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TalvoUI/Editors/MultiPick/MultiElementPickEditor.h"
+
+#include <array>
+
+namespace tlv {
+
+class SelectionFilterElement;
+
+/// What the tools that change a selection filter share, among it the choice of multiple mode from one run to the next.
+class SFilterPickEditor : public MultiElementPickEditor {
+public:
+    ResourceId getCursorImpl() const override;
+    bool onCommand(CoreId command, EditorResult* result) override;
+
+protected:
+    struct Tool {
+        CoreId command;
+        ResourceId prompt;
+        /// By `SelectionIncrementMode`.
+        std::array<ResourceId, 4> cursors;
+        ResourceId undoName;
+        const char* regenerationLabel;
+        void (SelectionFilterElement::*change)(const Set<ElementId>&);
+    };
+
+    SFilterPickEditor(const Tool& tool, ADocument* document, Owner<PickFilter> pickFilter, ElementId filter);
+
+private:
+    void endMultiPick() override;
+    bool applyPick();
+
+    const Tool& m_tool;
+    ElementId m_filterId;
+};
+
+/// Picks among the elements that are not in the filter, and adds them.
+class AddToSFilterEditor final : public SFilterPickEditor {
+public:
+    AddToSFilterEditor(ADocument* document, ElementId filter);
+
+private:
+    static const Tool s_tool;
+};
+
+/// Picks among the elements of the filter, and takes them out.
+class RemoveFromSFilterEditor final : public SFilterPickEditor {
+public:
+    RemoveFromSFilterEditor(ADocument* document, ElementId filter);
+
+private:
+    static const Tool s_tool;
+};
+
+} // namespace tlv
