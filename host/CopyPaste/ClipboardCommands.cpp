@@ -39,16 +39,17 @@ public:
     Expected<bool> isEnabled(const ACommandContext& context) const override
     {
         const Editor* editor = ManageEditing::instance().getActiveDocEditor();
-        return editor && editor->enableDeleteButton() && !ModScopeUtil::getModScope(context.getADocument())->isEmpty() &&
+        return editor && editor->enableDeleteButton() &&
+               !ModScopeUtil::getModScope(context.getADocument())->isEmpty() &&
                context.getADocument()->getUndoMgr().isTransactionStateClean(true);
     }
 
     Err execute(const ACommandContext& context) const override
     {
         const Selection selection(*ModScopeUtil::getModScope(context.getADocument()));
-        const Err err = onCopyIds(context.getADocument(), context.getDBView(), ClipboardType::User,
-                                  selection.getSelectedElements(), true,
-                                  selection.hasPartPicks() ? &selection.getPicks() : nullptr, nullptr);
+        const Err err =
+            onCopyIds(context.getADocument(), context.getDBView(), ClipboardType::User, selection.getSelectedElements(),
+                      true, selection.hasPartPicks() ? &selection.getPicks() : nullptr, nullptr);
         context.getADocument()->updateToolbarAndMenu();
         return err;
     }
@@ -89,8 +90,9 @@ public:
         library.endPasteModeIfApplicable(document, view->getId(), nullptr, nullptr);
 
         Transaction transaction(TransactionIdentity(), document, Cmd::Paste);
-        const Err err = library.cuttingEnvironmentPasteAligned(clipboardContents(), document, &transaction, m_mode, {},
-                                                               view, context.getGView(), ClipboardType::User, false, {});
+        const Err err =
+            library.cuttingEnvironmentPasteAligned(clipboardContents(), document, &transaction, m_mode, {}, view,
+                                                   context.getGView(), ClipboardType::User, false, {});
         if (failed(err) || transaction.commit() != TransactionStatus::Committed)
             return Err::Failure;
         return ModScope::resetSelectionForPaste(document, view->getId(), context.getGView());

@@ -17,7 +17,8 @@ private:
 
     std::shared_ptr<Editor> createPasteEditor_(ADocument*, PasteEditorCreationOptions options) override
     {
-        return std::make_shared<PasteEditor>(std::static_pointer_cast<const CopiedElements>(copied().shared_from_this()), options);
+        return std::make_shared<PasteEditor>(
+            std::static_pointer_cast<const CopiedElements>(copied().shared_from_this()), options);
     }
 
     Err pasteAligned_(ADocument* document, Transaction* transaction, PasteAlignedMode mode, ElementId level,
@@ -44,7 +45,8 @@ private:
 
     bool canPasteAlignedToView_(const ADocument* document, const DBView* view, PasteAlignedMode mode) const override
     {
-        const bool lacksLevel = mode == PasteAlignedMode::CurrentView && copied().hasModelElements() && !view->getPlanRange();
+        const bool lacksLevel =
+            mode == PasteAlignedMode::CurrentView && copied().hasModelElements() && !view->getPlanRange();
         return view->getDocument() == document && canPasteAligned_(mode) && copied().fitsView(*view) && !lacksLevel;
     }
 

@@ -31,7 +31,8 @@ ActiveMode ActiveMode::current()
     if (const EditModeMgr* manager = nullptr; EditModeMgr::inEditMode(document, &manager)) {
         const CoreId toolbar = DLLAccess_TalvoUI::getInstance()->getEditModeToolbarId(
             document->getElement<EditModeMgr>(manager->getId()), document);
-        return toolbar == Cmd::None ? ActiveMode() : modeOf(toolbar, kindCast<SelectionFilterElement>(manager->getEditedElem()));
+        return toolbar == Cmd::None ? ActiveMode()
+                                    : modeOf(toolbar, kindCast<SelectionFilterElement>(manager->getEditedElem()));
     }
     if (document->getPasteModeState() != PasteModeState::None)
         return modeOf(Toolbar::PastePlaced);

@@ -12,8 +12,8 @@
 #include "TalvoHost/EditModes/ActiveMode.h"
 #include "TalvoUI/Commands/ACommandRegistry.h"
 
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,7 +48,8 @@ bool isRowShown(const MenuRow& row)
                 ACommandRegistry::hasHandler(ACommand::fromResourceId(row.command))) ||
                stateOfRow(row);
     case MenuRow::Kind::Menu:
-        return row.mode.isValid() ? row.mode == ActiveMode::current().toolbar : std::ranges::any_of(row.rows, isRowShown);
+        return row.mode.isValid() ? row.mode == ActiveMode::current().toolbar
+                                  : std::ranges::any_of(row.rows, isRowShown);
     default:
         return row.kind == MenuRow::Kind::List;
     }

@@ -35,7 +35,10 @@ MenuRow readMenuRow(const nlohmann::json& json)
         return {.kind = MenuRow::Kind::List, .name = json.at("list").get<std::string>()};
     if (json.contains("mode")) {
         const CoreId mode = CoreId::fromDescriptor(json.at("mode").get<std::string>());
-        return {.kind = MenuRow::Kind::Menu, .name = mode.getCoreString(), .mode = mode, .rows = readMenuRows(json.at("rows"))};
+        return {.kind = MenuRow::Kind::Menu,
+                .name = mode.getCoreString(),
+                .mode = mode,
+                .rows = readMenuRows(json.at("rows"))};
     }
     if (json.contains("menu")) {
         const std::string title = json.at("menu");

@@ -29,9 +29,14 @@ public:
 
     // CuttingEnvironmentAccess.cpp
     bool cuttingEnvironmentCanPasteAligned(const CuttingEnvironment* environment, PasteAlignedMode mode) override;
-    bool cuttingEnvironmentCanPasteAlignedToView(const CuttingEnvironment* environment, const ADocument* document, const DBView* view, PasteAlignedMode mode) override;
-    std::shared_ptr<Editor> cuttingEnvironmentCreatePasteEditor(CuttingEnvironment* environment, ADocument* document, PasteEditorCreationOptions options) override;
-    Err cuttingEnvironmentPasteAligned(CuttingEnvironment* environment, ADocument* document, Transaction* transaction, PasteAlignedMode mode, ElementId level, WeakPointer<DBView> view, const GView* gView, ClipboardType clipboard, bool finish, const PreservationFlags& preserve) override;
+    bool cuttingEnvironmentCanPasteAlignedToView(const CuttingEnvironment* environment, const ADocument* document,
+                                                 const DBView* view, PasteAlignedMode mode) override;
+    std::shared_ptr<Editor> cuttingEnvironmentCreatePasteEditor(CuttingEnvironment* environment, ADocument* document,
+                                                                PasteEditorCreationOptions options) override;
+    Err cuttingEnvironmentPasteAligned(CuttingEnvironment* environment, ADocument* document, Transaction* transaction,
+                                       PasteAlignedMode mode, ElementId level, WeakPointer<DBView> view,
+                                       const GView* gView, ClipboardType clipboard, bool finish,
+                                       const PreservationFlags& preserve) override;
 
     // EditModeAccess.cpp
     void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) override;

@@ -10,7 +10,6 @@
 #include "TalvoDB/Deletion/DeletionRules.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/ExternalData/SubelementHelper.h"
-#include "TalvoDB/Paste/PasteMode.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/Section.h"
@@ -81,7 +80,7 @@ bool endPaste(DeletionPlan& plan)
         for (const ElementId member : plan.document.elements().membersOf(group))
             plan.ids.push_back(member);
     }
-    return succeeded(releasePastedElements(plan.document));
+    return succeeded(plan.document.setPasteMode(PasteModeState::None));
 }
 
 bool othersAgree(const DeletionPlan& plan, UserDeletionEvent::Stage stage)

@@ -88,7 +88,10 @@ class DesignOptionDataCacheHandle final : public EditModeDataCacheHandle {
 public:
     explicit DesignOptionDataCacheHandle(ElementId option) : m_option(option) {}
 
-    bool faintWhileEditing(const Element* element) const override { return element && element->getDesignOptionId() != m_option; }
+    bool faintWhileEditing(const Element* element) const override
+    {
+        return element && element->getDesignOptionId() != m_option;
+    }
     const GMultiStyleOverrider* getStyleOverrider(const Element*) const override { return nullptr; }
 
 private:

@@ -87,9 +87,16 @@ public:
 
     // Pasting, as by `CuttingEnvironmentUI`. For contents that have no helper, each warns and refuses.
     virtual bool cuttingEnvironmentCanPasteAligned(const CuttingEnvironment* environment, PasteAlignedMode mode) = 0;
-    virtual bool cuttingEnvironmentCanPasteAlignedToView(const CuttingEnvironment* environment, const ADocument* document, const DBView* view, PasteAlignedMode mode) = 0;
-    virtual std::shared_ptr<Editor> cuttingEnvironmentCreatePasteEditor(CuttingEnvironment* environment, ADocument* document, PasteEditorCreationOptions options) = 0;
-    virtual Err cuttingEnvironmentPasteAligned(CuttingEnvironment* environment, ADocument* document, Transaction* transaction, PasteAlignedMode mode, ElementId level, WeakPointer<DBView> view, const GView* gView, ClipboardType clipboard, bool finish, const PreservationFlags& preserve) = 0;
+    virtual bool cuttingEnvironmentCanPasteAlignedToView(const CuttingEnvironment* environment,
+                                                         const ADocument* document, const DBView* view,
+                                                         PasteAlignedMode mode) = 0;
+    virtual std::shared_ptr<Editor> cuttingEnvironmentCreatePasteEditor(CuttingEnvironment* environment,
+                                                                        ADocument* document,
+                                                                        PasteEditorCreationOptions options) = 0;
+    virtual Err cuttingEnvironmentPasteAligned(CuttingEnvironment* environment, ADocument* document,
+                                               Transaction* transaction, PasteAlignedMode mode, ElementId level,
+                                               WeakPointer<DBView> view, const GView* gView, ClipboardType clipboard,
+                                               bool finish, const PreservationFlags& preserve) = 0;
 
     // Edit modes.
     virtual void onEditModeActivateDoc(EditModeMgr* manager, ADocument* document, const ADocument* previous) = 0;

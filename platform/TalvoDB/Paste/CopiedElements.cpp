@@ -62,7 +62,8 @@ CopiedElements::CopiedElements(ADocument& document, const DBView* view, const Se
     if (view && view->getPlanRange())
         m_baseElevation = Level::elevationOf(*view);
     else if (!m_levelElevations.empty())
-        m_baseElevation = std::ranges::min_element(m_levelElevations, {}, [](const auto& level) { return level.second; })->second;
+        m_baseElevation =
+            std::ranges::min_element(m_levelElevations, {}, [](const auto& level) { return level.second; })->second;
     takePicture(document, view);
 }
 

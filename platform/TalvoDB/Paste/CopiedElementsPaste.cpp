@@ -201,7 +201,8 @@ private:
 
     Owner<Element> relinked(const Element& original) const
     {
-        return Relinker::relinkedClone(original, [this](ElementId target, Link link) { return newTarget(target, link); });
+        return Relinker::relinkedClone(original,
+                                       [this](ElementId target, Link link) { return newTarget(target, link); });
     }
 
     void addCopies(const ElementGroup& group)

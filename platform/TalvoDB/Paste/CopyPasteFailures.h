@@ -4,8 +4,10 @@
 
 namespace tlv::CopyPasteFailures {
 
-inline constexpr FailureDefinitionId CannotCopyFromProjectAndLink{"Failure_CannotCopyFromProjectAndLink", FailureSeverity::Warning};
-inline constexpr FailureDefinitionId CannotCopyIncompleteElementWarn{"Failure_CannotCopyIncompleteElementWarn", FailureSeverity::Warning};
+inline constexpr FailureDefinitionId CannotCopyFromProjectAndLink{"Failure_CannotCopyFromProjectAndLink",
+                                                                  FailureSeverity::Warning};
+inline constexpr FailureDefinitionId CannotCopyIncompleteElementWarn{"Failure_CannotCopyIncompleteElementWarn",
+                                                                     FailureSeverity::Warning};
 inline constexpr FailureDefinitionId CannotCopyElements{"Failure_CannotCopyElements", FailureSeverity::Warning};
 inline constexpr FailureDefinitionId CannotPasteElements{"Failure_CannotPasteElements", FailureSeverity::Warning};
 

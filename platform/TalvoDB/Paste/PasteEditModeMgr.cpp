@@ -84,7 +84,8 @@ Err PasteEditModeMgr::selectAllPasted(ADocument* document)
     if (!manager || !selection)
         return Err::NotApplicable;
     const ElementId group = manager->m_groupId;
-    selection->setSelectedElements(document, manager->isEditing() ? document->elements().membersOf(group) : Arr<ElementId>{group});
+    selection->setSelectedElements(document, manager->isEditing() ? document->elements().membersOf(group)
+                                                                  : Arr<ElementId>{group});
     document->updateAllViews();
     return Err::Success;
 }

@@ -65,8 +65,12 @@ GRepPtr graphicsOf(const Element* element, const DBView& view)
 
 ViewScene::Appearance ViewScene::Appearance::of(const DBView& view)
 {
-    return {view.getViewScale(), view.getPlanRange(), view.getHiddenCategories(), view.getShownDesignOptionId(),
-            view.getDocument()->idsOf<DesignOption>(), DesignOptionMgr::of(*view.getDocument()).getActiveOption()};
+    return {view.getViewScale(),
+            view.getPlanRange(),
+            view.getHiddenCategories(),
+            view.getShownDesignOptionId(),
+            view.getDocument()->idsOf<DesignOption>(),
+            DesignOptionMgr::of(*view.getDocument()).getActiveOption()};
 }
 
 std::shared_ptr<ViewScene> ViewScene::of(const DBView& view)

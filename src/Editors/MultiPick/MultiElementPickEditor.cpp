@@ -17,7 +17,8 @@ Arr<ElementId> idsNotAmong(Arr<ElementId> ids, const Arr<ElementId>& others)
 } // namespace
 
 MultiElementPickEditor::MultiElementPickEditor(ADocument* document, Owner<PickFilter> filter, CoreId command, int mode,
-                                               ResourceId prompt, ResourceId cursor, bool multSel, bool allowChangeMulti)
+                                               ResourceId prompt, ResourceId cursor, bool multSel,
+                                               bool allowChangeMulti)
     : MultiPickEditor(filter.get(), command, multSel, allowChangeMulti, true),
       m_prompt(prompt.isValid() ? prompt : getNoStatusPrompt()),
       m_cursor(cursor),

@@ -198,7 +198,8 @@ ParameterValue MultiPickEditor::getParameterValue(ElementId parameter) const
     return parameter == multipleParamId ? ParameterValue(ParamStorage::of(m_multSel)) : ParameterValue();
 }
 
-bool MultiPickEditor::isValidParameterValue(ElementId parameter, const ParameterValue& value, Owner<FailureMessage>*) const
+bool MultiPickEditor::isValidParameterValue(ElementId parameter, const ParameterValue& value,
+                                            Owner<FailureMessage>*) const
 {
     return parameter == multipleParamId && value.isInteger();
 }

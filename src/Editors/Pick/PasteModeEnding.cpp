@@ -4,8 +4,8 @@
 #include "Bedrock/Resources/ResourceId.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Paste/Clipboard.h"
-#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Transactions/TransactionDebug.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 

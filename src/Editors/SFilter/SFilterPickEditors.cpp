@@ -57,7 +57,8 @@ private:
 
 } // namespace
 
-SFilterPickEditor::SFilterPickEditor(const Tool& tool, ADocument* document, Owner<PickFilter> pickFilter, ElementId filter)
+SFilterPickEditor::SFilterPickEditor(const Tool& tool, ADocument* document, Owner<PickFilter> pickFilter,
+                                     ElementId filter)
     : MultiElementPickEditor(document, std::move(pickFilter), tool.command, sFilterPickMode, tool.prompt,
                              tool.cursors.front(), rememberedMultSel, true),
       m_tool(tool),

@@ -244,7 +244,7 @@ TEST_F(DeleteElements, AWorksharedViewIsConfirmedUnlessItIsTheUsersOwn)
 TEST_F(DeleteElements, DeletingWhatWasJustPastedEndsThePaste)
 {
     const ElementId member = chair();
-    document().setPasteModeState(PasteModeState::Placed, house.diningGroup);
+    edit([&] { document().setPasteMode(PasteModeState::Placed, house.diningGroup); });
     EXPECT_TRUE(remove({house.diningGroup}));
     EXPECT_FALSE(exists(member));
     EXPECT_EQ(document().getPasteModeState(), PasteModeState::None);

@@ -92,7 +92,8 @@ public:
     {
         ManageEditing& editing = ManageEditing::instance();
         if (commandId() == Cmd::FinishPasteEditMode) {
-            DLLAccess_TalvoUI::getInstance()->endPasteEditModeIfApplicable(context.getADocument(), {}, nullptr, nullptr);
+            DLLAccess_TalvoUI::getInstance()->endPasteEditModeIfApplicable(context.getADocument(), {}, nullptr,
+                                                                           nullptr);
         } else if (const Editor* editor = editing.getActiveDocEditor()) {
             editor->endPasteModeIfApplicable();
         } else {
@@ -121,7 +122,8 @@ public:
 
 const RegisteredHandler<SelectAllPastedHandler> selectAllPastedCommand{Cmd::SelectAllPasted};
 const RegisteredHandler<QuitPasteAndPasteEditModeHandler> quitPasteCommands{{Cmd::QuitPasteEditMode, Cmd::QuitPaste}};
-const RegisteredHandler<FinishPasteAndPasteEditModeHandler> finishPasteCommands{{Cmd::FinishPasteEditMode, Cmd::FinishPaste}};
+const RegisteredHandler<FinishPasteAndPasteEditModeHandler> finishPasteCommands{
+    {Cmd::FinishPasteEditMode, Cmd::FinishPaste}};
 const RegisteredHandler<FinalizeSelectedElementsHandler> finalizeSelectedCommand{Cmd::FinalizeSelectedPasted};
 const RegisteredHandler<StartPasteEditModeHandler> startPasteEditModeCommand{Cmd::StartPasteEditMode};
 

@@ -114,7 +114,8 @@ class OnSelectionFilterEdit final : public SFilterHandler {
         }
         Transaction transaction(TransactionIdentity(editFilterTransactionName), document,
                                 ResourceId("String_Talvo_SfilterEdit", 9717));
-        if (succeeded(SFilterEditModeMgr::startEditing(document, ids, filter->isEmpty() ? Cmd::AddToSFilter : Cmd::Modify)))
+        if (succeeded(
+                SFilterEditModeMgr::startEditing(document, ids, filter->isEmpty() ? Cmd::AddToSFilter : Cmd::Modify)))
             transaction.commit();
         return Err::Success;
     }
@@ -156,7 +157,8 @@ class OnRetrieveFilters final : public SFilterHandler {
     }
 };
 
-const RegisteredHandler<FinishOrCancelSFilterEditModeHandler> leaveSFilterCommands{{Cmd::FinishSFilterEditMode, Cmd::CancelSFilterEditMode}};
+const RegisteredHandler<FinishOrCancelSFilterEditModeHandler> leaveSFilterCommands{
+    {Cmd::FinishSFilterEditMode, Cmd::CancelSFilterEditMode}};
 const RegisteredHandler<RemoveFromFilterHandler> removeFromSFilterCommand{Cmd::RemoveFromSFilter};
 const RegisteredHandler<AddToFilterHandler> addToSFilterCommand{Cmd::AddToSFilter};
 const RegisteredHandler<OnSelectionFilterEdit> editSelectedSFilterCommand{Cmd::EditSelectedSFilter};
