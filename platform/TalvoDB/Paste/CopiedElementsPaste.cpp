@@ -179,8 +179,12 @@ private:
 
     void findOrAddTypes()
     {
-        for (const auto& [id, snapshot] : m_copied.m_types) {
-            const auto* type = kindCast<ElementType>(snapshot.get());
+        for (const auto& [user, copy] : m_copied.m_copies) {
+            const ElementId id = copy.element->getTypeId();
+            const Owner<Element>* snapshot = findValue(m_copied.m_types, id);
+            if (!snapshot || m_leftOut.contains(user) || m_newIds.contains(id))
+                continue;
+            const auto* type = kindCast<ElementType>(snapshot->get());
             ElementId found = isStillThere(id) ? id : type ? typeNamedLike(m_document, *type) : ElementId();
             if (!found.isValid() && type)
                 found = m_document.addElement(relinked(*type));

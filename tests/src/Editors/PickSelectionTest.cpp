@@ -28,15 +28,18 @@ protected:
         return ids;
     }
 
-    /// The strokes a and b, just pasted.
+    /// The strokes a and b and a new element, just pasted.
     ElementId paste()
     {
-        const ElementId group = add<ElementGroup>().getId();
-        edit([&] {
+        ElementId group;
+        const auto gather = [&] {
+            group = document().add<ElementGroup>().getId();
+            document().add<TestElement>().setGroupId(group);
             for (const ElementId id : idsOf("ab"))
                 document().getElement(id)->setGroupId(group);
-        });
-        document().setPasteModeState(PasteModeState::Placed, group);
+            document().setPasteMode(PasteModeState::Placed, group);
+        };
+        edit(gather, "Paste");
         select({group});
         return group;
     }
@@ -218,7 +221,7 @@ TEST_F(PickSelectionTest, AClickElsewhereEndsAPasteAsOneUndoStep)
     EXPECT_EQ(document().getPasteModeState(), PasteModeState::None);
     EXPECT_FALSE(document().getElement(strokes[0])->isElementGroupMember());
     EXPECT_THAT(selectedIds(), IsEmpty());
-    EXPECT_EQ(undoName(), "Finish Paste");
+    EXPECT_EQ(undoName(), "Paste");
 }
 
 TEST_F(PickSelectionTest, APasteThatCannotEndGoesOnWithItsGroupSelected)

@@ -60,10 +60,9 @@ TEST_F(ScopeTracking, WhatTakesAChangeBackClearsTheSelectionUnlessAskedNotTo)
         {"group that keeps", [&] { rollBackGroup(false); }, true},
         {"undo of a paste's change",
          [&] {
+             edit([&] { document().setPasteMode(PasteModeState::Placed, a); });
              edit(change);
-             document().setPasteModeState(PasteModeState::Placed, a);
              document().getUndoMgr().undo();
-             document().setPasteModeState(PasteModeState::None);
          },
          true},
     };

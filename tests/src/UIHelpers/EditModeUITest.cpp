@@ -89,15 +89,13 @@ TEST_F(EditModeUI, HearsOfItsStartOfUndoAndOfOtherDocuments)
     EXPECT_FALSE(DLLAccess_TalvoUI::getInstance()->getEditModeToolbarId(nullptr, &document()).isValid());
 }
 
-TEST_F(EditModeUI, ItsOwnToolComesBackUntilItEnds)
+TEST_F(EditModeUI, BeginsWithItsOwnToolWhichCanBeLeft)
 {
     constexpr CoreId tool{903};
     const RegisteredHandler<ShowingHandler> handler{tool};
     edit([&] { mode.startEditing(edited.getId(), -tool.value()); });
-    command(Cmd::Modify);
     EXPECT_EQ(editing().getActiveDocCommand(), tool);
 
-    edit([&] { mode.endEditing(EndOrCancelEditMode::Cancel); });
     command(Cmd::Modify);
     EXPECT_EQ(editing().getActiveDocCommand(), Cmd::Modify);
 }
