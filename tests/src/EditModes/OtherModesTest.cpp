@@ -1,10 +1,10 @@
 #include "ModesTest.h"
 
+#include "DrawKernel/Picks/PickFilter.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "TalvoDB/EditModes/DisplacementEditModeMgr.h"
 #include "TalvoDB/EditModes/ViewPositionInfo.h"
 #include "TalvoUI/UIHelpers/EditModeMgrUI.h"
-#include "DrawKernel/Picks/PickFilter.h"
 
 namespace tlv {
 namespace {

@@ -93,13 +93,15 @@ TEST_F(Paste, FinishingLeavesOneUndoStepAndQuittingNone)
         bool keeps;
     } cases[] = {
         {"Quit", [&] { command(Cmd::QuitPaste); }, false},
-        {"Quit, opened but unchanged", [&] { command(Cmd::StartPasteEditMode), command(Cmd::QuitPasteEditMode); }, false},
+        {"Quit, opened but unchanged", [&] { command(Cmd::StartPasteEditMode), command(Cmd::QuitPasteEditMode); },
+         false},
         {"Undo", [&] { command(Cmd::EditUndo); }, false},
         {"Finish", [&] { command(Cmd::FinishPaste); }, true},
         {"a click elsewhere", [&] { click(nowhere); }, true},
         {"another tool", [&] { command(Cmd::Offset), key(Char::Escape); }, true},
         {"Finish, opened", [&] { command(Cmd::StartPasteEditMode), command(Cmd::FinishPasteEditMode); }, true},
-        {"Undo, Redo, Finish", [&] { command(Cmd::EditUndo), command(Cmd::EditRedo), command(Cmd::FinishPaste); }, true},
+        {"Undo, Redo, Finish", [&] { command(Cmd::EditUndo), command(Cmd::EditRedo), command(Cmd::FinishPaste); },
+         true},
     };
     for (const auto& [way, end, keeps] : cases) {
         SCOPED_TRACE(way);
@@ -214,7 +216,8 @@ TEST_F(Paste, CopyingReportsWhatItLeavesOut)
 {
     using namespace CopyPasteFailures;
     edit([&] { document().getElement(house.sofa)->setFact(copiedByItsParts, true); });
-    const Pick wallFace(house.southWall, 1), sofaFace(house.sofa, 1), linked = Pick::inLink(house.roof, Pick(ElementId(5)));
+    const Pick wallFace(house.southWall, 1), sofaFace(house.sofa, 1),
+        linked = Pick::inLink(house.roof, Pick(ElementId(5)));
     const struct {
         Arr<ElementId> ids;
         Arr<Pick> subpicks;
@@ -257,7 +260,8 @@ TEST_F(Paste, ContentsWithoutAHelperAreRefused)
     EXPECT_FALSE(library.cuttingEnvironmentCanPasteAlignedToView(&unknown, &document(), &view(), mode));
     EXPECT_EQ(library.cuttingEnvironmentCreatePasteEditor(&unknown, &document(), {}), nullptr);
     EXPECT_EQ(library.cuttingEnvironmentPasteAligned(&unknown, &document(), &transaction, mode, {}, &view(), nullptr,
-                                                     ClipboardType::User, false, {}), Err::Failure);
+                                                     ClipboardType::User, false, {}),
+              Err::Failure);
     EXPECT_EQ(warnings.take().size(), 4u);
 }
 

@@ -40,7 +40,9 @@ protected:
 
     bool isFaint(ElementId id)
     {
-        return getTemporaryGraphicsInterface()->createEditModeDataCacheHandle(&document())->faintWhileEditing(document().getElement(id));
+        return getTemporaryGraphicsInterface()
+            ->createEditModeDataCacheHandle(&document())
+            ->faintWhileEditing(document().getElement(id));
     }
 };
 
@@ -134,7 +136,8 @@ TEST_F(SelectionFilter, PicksThatWereGivenUpAreNotWritten)
     useBar("multiple", "true");
     for (const auto& giveUp : waysToGiveUp) {
         click(onEastWall);
-        EXPECT_FALSE(isEnabled(Cmd::MultiPickMultiple) || tool().isParameterModifiable(MultiPickEditor::multipleParamId));
+        EXPECT_FALSE(isEnabled(Cmd::MultiPickMultiple) ||
+                     tool().isParameterModifiable(MultiPickEditor::multipleParamId));
         giveUp();
         useBar("finish");
         EXPECT_TRUE(filter.isEmpty());
