@@ -1,7 +1,9 @@
 #include "ElementDragEditor.h"
 
 #include "Bedrock/Resources/CommandIds.h"
+#include "DrawKernel/Nodes/GCurve.h"
 #include "DrawKernel/Picks/PickFilter.h"
+#include "DrawKernel/View/GScene.h"
 #include "DrawKernel/View/GView.h"
 #include "SnagLib/DBPicker.h"
 #include "SnagLib/GPicker.h"
@@ -33,6 +35,29 @@ XYZ alongNearestAxis(const XYZ& move)
     XYZ along;
     along[longest] = move[longest];
     return along;
+}
+
+Outline outlineOfPicks(const Arr<Pick>& picks, const GScene& scene)
+{
+    Outline outline;
+    for (const Pick& pick : picks) {
+        if (const GSceneEntry* entry = scene.find(pick.getElementId()))
+            outline.add(entry->outline);
+    }
+    return outline;
+}
+
+Owner<GRep> drawStandIn(const Outline& box, const XYZ& move)
+{
+    auto wires = std::make_unique<GRep>(GObjectType::Annotation);
+    wires->setStyle({.line = Color::rgb(0x0d4fb0), .lineWeight = 2, .pattern = LinePattern::Dashed});
+    for (int corner = 0; corner < Outline::cornerCount; ++corner) {
+        for (const int axisBit : {1, 2, 4}) {
+            if (!(corner & axisBit))
+                wires->add<GLine>(box.corner(corner) + move, box.corner(corner | axisBit) + move);
+        }
+    }
+    return wires;
 }
 
 } // namespace
@@ -78,6 +103,8 @@ EditorResult ElementDragEditor::onLoadEditor()
         m_fixedDirection = MoveHelper::getActualMoveDirWrapper(*held, m_held, getDBView());
     if (m_snaps && m_movable.size() == 1)
         prepareSnapping();
+    if (m_movable.size() > mostMovedLive)
+        m_standIn = outlineOfPicks(m_movable, getGView()->scene());
 
     const XYZ towardViewer = getGView()->getViewDirThruPointInLocalCoords(m_plane.origin);
     const bool leavesGround = m_fixedDirection && std::abs(m_fixedDirection->z) > leastLookDown;
@@ -117,12 +144,29 @@ void ElementDragEditor::prepareSnapping()
 
 EditorResult ElementDragEditor::onMouseMove(MouseEvent* event)
 {
-    const std::optional<XYZ> wanted = moveWantedBy(*event);
+    if (m_standIn)
+        moveStandIn(*event);
+    else
+        moveElements(*event);
+    return EditorResult::Continue;
+}
+
+void ElementDragEditor::moveStandIn(const MouseEvent& event)
+{
+    giveTmpDrawListToUndrawList();
+    if (const std::optional<XYZ> wanted = moveWantedBy(event); wanted && !m_standIn->isEmpty())
+        lendToTmpDrawList(drawStandIn(*m_standIn, *wanted));
+    dynamicRedrawRequest();
+}
+
+void ElementDragEditor::moveElements(const MouseEvent& event)
+{
+    const std::optional<XYZ> wanted = moveWantedBy(event);
     if (!wanted || m_movable.empty())
-        return EditorResult::Continue;
+        return;
 
     giveTmpDrawListToUndrawList();
-    const XYZ step = snapped(*wanted - m_moved, event->has(MouseEvent::Shift));
+    const XYZ step = snapped(*wanted - m_moved, event.has(MouseEvent::Shift));
     MoveHelper::movePicks(*getADocument(), m_movable, step);
     // A handle may have stopped short, and is to move again only when the cursor is back at it.
     const std::optional<XYZ> handle = heldHandlePosition();
@@ -131,7 +175,6 @@ EditorResult ElementDragEditor::onMouseMove(MouseEvent* event)
     std::ignore = getADocument()->regenerate(RegenerateOptions("ElementDragEditor::onMouseMove"));
     getADocument()->updateAllViews();
     dynamicRedrawRequest();
-    return EditorResult::Continue;
 }
 
 std::optional<XYZ> ElementDragEditor::moveWantedBy(const MouseEvent& event) const
@@ -169,7 +212,7 @@ XYZ ElementDragEditor::snapped(const XYZ& step, bool constrained)
 
 EditorResult ElementDragEditor::onLButtonUp(MouseEvent* event)
 {
-    onMouseMove(event);
+    moveElements(*event);
     if (m_moved.isZero())
         return cancelCode;
     ModScopeTempElemUpdate::updateTempElementsForEditor(getADocument(), this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShapeKit/Outline.h"
 #include "ShapeKit/Plane.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "TalvoDB/Selection/Selection.h"
@@ -11,10 +12,11 @@ class MoveHelperUI;
 /// Moves elements with the mouse until the button comes up, in the transaction of the editor that started it.
 ///
 /// The point that was grabbed stays under the cursor and keeps its height, unless the view looks along the ground.
-/// Pinned elements stay where they are.
+/// Pinned elements stay where they are. Of very many elements only a box follows the cursor, and they move at the end.
 class ElementDragEditor final : public Editor {
 public:
     static constexpr EditorResult cancelCode = EditorResult::Cancelled;
+    static constexpr std::size_t mostMovedLive = 2000;
 
     ElementDragEditor(const XYZ& point, Pick held, const Selection& dragged, bool snaps);
     ~ElementDragEditor() override;
@@ -33,6 +35,8 @@ public:
 private:
     void findMovablePicks();
     void prepareSnapping();
+    void moveElements(const MouseEvent& event);
+    void moveStandIn(const MouseEvent& event);
     /// The whole move, from the start, that the cursor asks for; nothing when it points past the horizon.
     std::optional<XYZ> moveWantedBy(const MouseEvent& event) const;
     std::optional<XYZ> heldHandlePosition() const;
@@ -47,6 +51,8 @@ private:
     std::optional<XYZ> m_fixedDirection;
     Owner<const MoveHelperUI> m_snapHelper;
     Arr<Pick> m_snapCandidates;
+    /// The box around the elements, where there are too many to move them live.
+    std::optional<Outline> m_standIn;
     XYZ m_moved;
 };
 

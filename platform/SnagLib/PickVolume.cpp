@@ -35,7 +35,27 @@ PickVolume PickVolume::behindRectangle(const GView& view, const UV& corner, cons
     volume.addSide({bottomRight.origin, axes.right.cross(bottomRight.direction).asUnitOrZero()});
     if (view.isPerspective())
         volume.addSide({view.getTrf().transformPoint({0, 0, view.nearestDepth()}), -axes.towardEye});
+    volume.addBoxFences({topLeft, view.rayAt(right, top), bottomRight, view.rayAt(left, bottom)});
     return volume;
+}
+
+void PickVolume::addBoxFences(const std::array<Ray, 4>& edges)
+{
+    constexpr double rounding = 1e-12;
+    m_boxFences.reserve(6);
+    for (const XYZ& axis :
+         {XYZ::basisX(), -XYZ::basisX(), XYZ::basisY(), -XYZ::basisY(), XYZ::basisZ(), -XYZ::basisZ()}) {
+        for (const Ray& touched : edges) {
+            const XYZ inward = touched.direction.cross(axis);
+            const auto staysInside = [&](const Ray& edge) {
+                return inward.dot(edge.origin - touched.origin) >= 0 && inward.dot(edge.direction) >= -rounding;
+            };
+            if (std::ranges::all_of(edges, staysInside)) {
+                m_boxFences.push_back({inward, inward.dot(touched.origin) - sideSlack});
+                break;
+            }
+        }
+    }
 }
 
 void PickVolume::addSide(const Plane& plane)
@@ -61,7 +81,8 @@ bool PickVolume::contains(const Outline& box) const
 
 bool PickVolume::mayTouch(const Outline& box) const
 {
-    return std::ranges::all_of(m_sides, [&](const Side& side) { return side.extremeDepthOf(box, 1) >= 0; });
+    const auto isReached = [&](const Side& side) { return side.extremeDepthOf(box, 1) >= 0; };
+    return std::ranges::all_of(m_boxFences, isReached) && std::ranges::all_of(m_sides, isReached);
 }
 
 bool PickVolume::mayTouch(const Triangle& triangle) const

@@ -44,8 +44,12 @@ private:
     };
 
     void addSide(const Plane& plane);
+    void addBoxFences(const std::array<Ray, 4>& edges);
 
     Arr<Side> m_sides;
+    /// Planes along the axes that touch the volume. They add nothing to its shape, but only they tell it from the boxes
+    /// that it passes by obliquely.
+    Arr<Side> m_boxFences;
 };
 
 } // namespace tlv

@@ -1,7 +1,11 @@
 #include "Bedrock/Resources/CommandIds.h"
+#include "DrawKernel/View/GScene.h"
+#include "DrawKernel/View/GView.h"
+#include "Samples/Lattice.h"
 #include "ShapeKit/Lengths.h"
 #include "TalvoDB/Building/Wall.h"
 #include "TalvoDB/Selection/Selection.h"
+#include "TalvoHost/BasicsUI/ElementDragEditor.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TalvoUI/ModScope/SelectionUIOptions.h"
 #include "TestApp/AppTest.h"
@@ -45,6 +49,23 @@ TEST_F(SelectionToolTest, ADragMovesAWallWithItsDoorAsOneUndoStep)
     EXPECT_EQ(undoName(), "Drag");
     command(Cmd::EditUndo);
     EXPECT_EQ(modelSnapshot(document()), before);
+}
+
+TEST_F(SelectionToolTest, VeryManyElementsMoveWhenTheDragEnds)
+{
+    Lattice lattice;
+    openDocument([&](ADocument& built) { lattice = buildLattice(built, ElementDragEditor::mostMovedLive + 1); });
+    select(lattice.boxes);
+    const XYZ start = locationOf(lattice.boxes.back());
+    const XYZ corner = gView().scene().find(lattice.boxes[9])->outline.max;
+    const XYZ move{5, -3, 0};
+
+    press(corner);
+    moveTo(corner + move);
+    EXPECT_EQ(locationOf(lattice.boxes.back()), start);
+    release(corner + move);
+    EXPECT_TRUE(vecAlmostEqual(locationOf(lattice.boxes.back()), start + move, 0.01));
+    EXPECT_EQ(undoName(), "Drag");
 }
 
 TEST_F(SelectionToolTest, AfterADragNothingIsPickedWhereItBegan)

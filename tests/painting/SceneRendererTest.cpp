@@ -190,6 +190,39 @@ TEST_F(Painting, HighlightsStayWithTheirElements)
     EXPECT_EQ(colorAt(right), red);
 }
 
+TEST_F(Painting, ASelectionOfMostThingsLooksTheSameAfterTheCameraMoves)
+{
+    const XYZ places[] = {{-20, 0, 0}, {0, 0, 0}, {20, 0, 0}};
+    for (int i = 0; i < 3; ++i)
+        putBox(i + 1, places[i], red);
+    paint();
+    highlight(HighlightKind::Selection, {Pick(ElementId(1)), Pick(ElementId(2))});
+    const Color selected = colorAt(places[0]);
+
+    m_view.setCamera(windowZoomed(m_view.camera(), {}, 2));
+    EXPECT_NEAR(colorAt(places[0]).red, selected.red, 2);
+    EXPECT_NEAR(colorAt(places[0]).blue, selected.blue, 2);
+    EXPECT_EQ(colorAt(places[2]), red);
+
+    highlight(HighlightKind::Selection, {});
+    EXPECT_EQ(colorAt(places[0]), red);
+}
+
+TEST_F(Painting, EdgesComeWhenACrowdIsSeenFromNear)
+{
+    auto box = std::make_shared<GGroup>();
+    box->setStyle({.fill = white});
+    box->addSolid(Geometry::box(Outline{{}, {0.8, 0.8, 0.8}}));
+    for (int i = 0; i < 4900; ++i) {
+        auto placed = std::make_shared<GElement>();
+        placed->add<GInstance>(box, Trf::translation({double(i % 70 - 35), double(i / 70 - 35), 0}));
+        scene().set(ElementId(i + 1), placed);
+    }
+    const double fromAfar = ink();
+    m_view.setCamera(windowZoomed(m_view.camera(), {}, 10));
+    EXPECT_GT(ink(), fromAfar + 5000);
+}
+
 TEST_F(Painting, ClipPlanesAndTheCropCutTheModel)
 {
     putBox(1, {}, red, 40);

@@ -24,9 +24,9 @@ unsigned maskOf(std::initializer_list<Mark> marks)
 
 } // namespace
 
-ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, const SceneBatches& batches, Stratum stratum,
+ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& batches, Stratum stratum,
                      const Filter& filter)
-    : m_painter(painter), m_view(view), m_stratum(stratum)
+    : m_painter(painter), m_view(view), m_batches(batches), m_stratum(stratum)
 {
     const unsigned wanted = maskOf(filter.with);
     const unsigned tested = wanted | maskOf(filter.without);
@@ -84,7 +84,7 @@ void ChunkPass::draw(std::initializer_list<Layer> layers, Look look) const
                 continue;
             if (!std::exchange(prepared, true))
                 m_painter.use(layer, look);
-            m_painter.draw(*chunk->batch, chunk->origin, runs);
+            m_painter.draw(m_batches.batchOf(*chunk, layer), chunk->origin, runs);
         }
     }
 }

@@ -15,8 +15,7 @@ public:
         std::initializer_list<Mark> without;
     };
 
-    ChunkPass(BatchPainter& painter, const GView& view, const SceneBatches& batches, Stratum stratum,
-              const Filter& filter);
+    ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& batches, Stratum stratum, const Filter& filter);
 
     bool isCrowded() const { return m_crowded; }
     void draw(std::initializer_list<Layer> layers, Look look) const;
@@ -27,7 +26,7 @@ private:
         std::size_t begin, end;
     };
     struct Visible {
-        const SceneChunk* chunk;
+        SceneChunk* chunk;
         Arr<Stretch> stretches;
     };
 
@@ -36,6 +35,7 @@ private:
 
     BatchPainter& m_painter;
     const GView& m_view;
+    SceneBatches& m_batches;
     Stratum m_stratum;
     Arr<Visible> m_visible;
     bool m_crowded = false;

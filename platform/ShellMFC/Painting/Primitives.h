@@ -73,13 +73,6 @@ struct Primitives {
     std::vector<LineVertex> curves;
     std::vector<GlyphVertex> glyphs;
     std::vector<MarkerVertex> markers;
-
-    /// How many indices or vertices each layer holds.
-    PerLayer<std::uint32_t> counts() const
-    {
-        const auto count = [](const auto& items) { return std::uint32_t(items.size()); };
-        return {{count(faceIndices), count(glassIndices), count(edges), count(curves), count(glyphs), count(markers)}};
-    }
 };
 
 } // namespace tlv

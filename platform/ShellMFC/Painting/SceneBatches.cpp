@@ -145,16 +145,29 @@ void SceneBatches::rebuild(SceneChunk& chunk)
     });
     chunk.origin = chunk.outline.isEmpty() ? XYZ{} : chunk.outline.center();
 
-    Tessellator tessellator(m_atlas, chunk.origin);
     std::uint32_t index = 0;
+    for (const SceneChunk::Member& member : chunk.members)
+        m_places[member.id] = {&chunk, index++};
+    upload(chunk);
+    chunk.isStale = false;
+}
+
+void SceneBatches::upload(SceneChunk& chunk)
+{
+    Tessellator tessellator(m_atlas, chunk.origin, chunk.hasEdges);
     for (SceneChunk::Member& member : chunk.members) {
         member.hasHighlightOnlyParts = tessellator.add(*member.rep);
-        member.ends = tessellator.primitives().counts();
-        m_places[member.id] = {&chunk, index++};
+        member.ends = tessellator.counts();
     }
     chunk.batch = std::make_unique<GpuBatch>(m_gl, tessellator.primitives());
-    chunk.isStale = false;
     m_uploadCount += chunk.members.size();
+}
+
+const GpuBatch& SceneBatches::batchOf(SceneChunk& chunk, Layer layer)
+{
+    if (layer == Layer::Edges && !std::exchange(chunk.hasEdges, true))
+        upload(chunk);
+    return *chunk.batch;
 }
 
 void SceneBatches::setMarked(Mark mark, Arr<ElementId> ids)

@@ -39,6 +39,8 @@ struct SceneChunk {
     /// Which marks some member may have.
     std::bitset<markCount> marks;
     bool isStale = false;
+    /// Edges take as much memory as faces, and most of a large model is never seen near enough to show them.
+    bool hasEdges = false;
 
     std::uint32_t count(Layer layer) const { return members.empty() ? 0 : members.back().ends[layer]; }
 };
@@ -61,6 +63,8 @@ public:
     const Arr<ElementId>& marked(Mark mark) const { return m_marked[std::size_t(mark)]; }
 
     const OwnerArr<SceneChunk>& chunks() const { return m_chunks; }
+    /// The chunk's batch, with this layer in it.
+    const GpuBatch& batchOf(SceneChunk& chunk, Layer layer);
     /// How many elements have been uploaded, all told.
     std::size_t uploadCount() const { return m_uploadCount; }
 
@@ -79,6 +83,7 @@ private:
     void distribute(std::span<Arrival> arrivals, Stratum stratum);
     SceneChunk& chunkWithRoom(Stratum stratum, std::size_t room);
     void rebuild(SceneChunk& chunk);
+    void upload(SceneChunk& chunk);
     void apply(Mark mark);
 
     Gl& m_gl;

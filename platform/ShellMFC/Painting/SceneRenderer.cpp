@@ -128,9 +128,10 @@ public:
                  Drawer::getThinLines()});
 
         m_painter.begin(m_view, m_depthContents, pixelRatio);
-        if (std::exchange(m_sceneIsStale, false)) {
+        if (m_sceneIsStale && isMostlySelected()) {
+            paintBothCoatsAtOnce(scene);
+        } else if (m_sceneIsStale || (m_sceneImageWasSkipped && m_selectionIsStale)) {
             paintSceneCoat(scene);
-            m_selectionIsStale = true;
         }
         const bool hasSelection = !highlightOf(HighlightKind::Selection).isEmpty;
         if (hasSelection && std::exchange(m_selectionIsStale, false))
@@ -187,16 +188,41 @@ private:
 
     Highlight& highlightOf(HighlightKind kind) { return m_highlights[std::size_t(kind)]; }
 
+    bool isMostlySelected() const
+    {
+        return 2 * m_batches.marked(Mark::Selected).size() > m_view.scene().entries().size() &&
+               m_editMode == EditModeAppearance();
+    }
+
     void paintSceneCoat(const GScene& scene)
     {
+        paintScene(scene, sized(m_sceneImage), false);
+        m_sceneIsStale = m_sceneImageWasSkipped = false;
+        m_selectionIsStale = true;
+    }
+
+    /// Saves drawing nearly every face twice while the camera moves. The bare scene follows when the selection changes.
+    void paintBothCoatsAtOnce(const GScene& scene)
+    {
+        paintScene(scene, sized(m_selectionImage), true);
+        highlightSelection({Layer::Glass});
+        m_sceneIsStale = m_selectionIsStale = false;
+        m_sceneImageWasSkipped = true;
+    }
+
+    void paintScene(const GScene& scene, QOpenGLFramebufferObject& image, bool tintSelectedFaces)
+    {
         ++m_sceneCoats;
-        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, sized(m_sceneImage).handle());
+        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, image.handle());
         m_painter.clear(m_view.camera().crop ? GScene::Backdrop() : scene.backdrop());
         {
             const BatchPainter::CropScope crop(m_painter);
             if (m_view.camera().crop)
                 m_painter.clear(scene.backdrop());
-            paintStratum(Stratum::Model, scene.backdrop().bottom);
+            if (tintSelectedFaces)
+                paintModelWithSelectedFaces();
+            else
+                paintStratum(Stratum::Model, scene.backdrop().bottom);
             paintStratum(Stratum::Annotation, scene.backdrop().bottom);
         }
         m_painter.drawCropBorder();
@@ -220,12 +246,31 @@ private:
         }
     }
 
+    /// An opaque face takes in one go the colour that the highlight would blend over it.
+    void paintModelWithSelectedFaces()
+    {
+        const Look& fill = highlightStyles[std::size_t(HighlightKind::Selection)].fill;
+        Color tint = fill.tint;
+        tint.alpha = std::uint8_t(tint.alpha * fill.opacity);
+        pass(Stratum::Model, {.without = {Mark::Selected}}).draw({Layer::Faces}, {});
+        pass(Stratum::Model, {.with = {Mark::Selected}}).draw({Layer::Faces}, {.tint = tint});
+
+        const ChunkPass all = pass(Stratum::Model, {});
+        all.draw({Layer::Glass}, {});
+        all.draw(inkLayers, {});
+    }
+
     void paintSelectionCoat()
     {
-        ++m_selectionCoats;
         copy(*m_sceneImage, sized(m_selectionImage).handle());
+        highlightSelection(fillLayers);
+    }
+
+    void highlightSelection(std::initializer_list<Layer> modelFills)
+    {
+        ++m_selectionCoats;
         const BatchPainter::CropScope crop(m_painter);
-        highlightElements(HighlightKind::Selection, Stratum::Model);
+        highlightElements(HighlightKind::Selection, Stratum::Model, modelFills);
         highlightElements(HighlightKind::Selection, Stratum::Annotation);
         highlightParts(HighlightKind::Selection);
     }
@@ -245,11 +290,11 @@ private:
         draw(m_temporary, allLayers, {.depthTested = false, .clipped = false});
     }
 
-    void highlightElements(HighlightKind kind, Stratum stratum)
+    void highlightElements(HighlightKind kind, Stratum stratum, std::initializer_list<Layer> fills = fillLayers)
     {
         const HighlightStyle& style = highlightStyles[std::size_t(kind)];
         const ChunkPass elements = pass(stratum, {.with = {style.mark}});
-        elements.draw(fillLayers, style.fill);
+        elements.draw(fills, style.fill);
         if (stratum == Stratum::Model && !elements.isCrowded())
             elements.draw({Layer::Edges, Layer::Curves},
                           {.tint = style.ink.tint, .opacity = style.hiddenInkOpacity, .depthTested = false});
@@ -272,8 +317,7 @@ private:
 
     LooseBatch upload(const Tessellator& tessellator)
     {
-        const Primitives& primitives = tessellator.primitives();
-        return {std::make_unique<GpuBatch>(m_gl, primitives), primitives.counts(), tessellator.origin()};
+        return {std::make_unique<GpuBatch>(m_gl, tessellator.primitives()), tessellator.counts(), tessellator.origin()};
     }
 
     void draw(const LooseBatch& loose, std::initializer_list<Layer> layers, const Look& look)
@@ -321,6 +365,7 @@ private:
     Outline m_depthContents;
     Owner<QOpenGLFramebufferObject> m_sceneImage, m_selectionImage;
     bool m_sceneIsStale = true;
+    bool m_sceneImageWasSkipped = false;
     bool m_selectionIsStale = true;
     std::size_t m_sceneCoats = 0;
     std::size_t m_selectionCoats = 0;

@@ -83,6 +83,15 @@ void Tessellator::addPickedPart(const GNode& node, const Pick& pick)
     }).traverse(node);
 }
 
+PerLayer<std::uint32_t> Tessellator::counts() const
+{
+    const Primitives& made = m_primitives;
+    const auto count = [](const auto& items) { return std::uint32_t(items.size()); };
+    return {{count(made.faceIndices), count(made.glassIndices),
+             std::uint32_t(made.edges.size() + m_omittedEdgeVertices), count(made.curves), count(made.glyphs),
+             count(made.markers)}};
+}
+
 bool Tessellator::enter(const GNode& node, const GContext&)
 {
     if (m_highlighting || !node.hasFlag(GNodeFlag::HighlightOnly))
@@ -130,7 +139,10 @@ void Tessellator::visitTriangles(const GNode& node, const Mesh& mesh, const GCon
 void Tessellator::visitLines(const GNode& node, std::span<const XYZ> points, const GContext& context)
 {
     const bool outlinesShadedFaces = node.getGNodeType() == GNodeType::Edge && context.style.shaded;
-    addChain(outlinesShadedFaces ? m_primitives.edges : m_primitives.curves, points, context);
+    if (outlinesShadedFaces && !m_makesEdges)
+        m_omittedEdgeVertices += 2 * (points.size() - 1);
+    else
+        addChain(outlinesShadedFaces ? m_primitives.edges : m_primitives.curves, points, context);
 }
 
 void Tessellator::addChain(std::vector<LineVertex>& lines, std::span<const XYZ> points, const GContext& context) const

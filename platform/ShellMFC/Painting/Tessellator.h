@@ -11,7 +11,11 @@ class Pick;
 /// Turns graphics nodes into primitives, each call appending to what is there.
 class Tessellator final : private GVisitor {
 public:
-    Tessellator(GlyphAtlas& atlas, const XYZ& origin) : m_atlas(atlas), m_origin(origin) {}
+    /// Without `makesEdges`, the layer of edges is counted but stays empty.
+    Tessellator(GlyphAtlas& atlas, const XYZ& origin, bool makesEdges = true)
+        : m_atlas(atlas), m_origin(origin), m_makesEdges(makesEdges)
+    {
+    }
 
     /// Adds what is ordinarily drawn of `node`. Answers whether it has more parts, which show only in a highlight.
     bool add(const GNode& node);
@@ -21,6 +25,8 @@ public:
     void addPickedPart(const GNode& node, const Pick& pick);
 
     const Primitives& primitives() const { return m_primitives; }
+    /// How many indices or vertices each layer has.
+    PerLayer<std::uint32_t> counts() const;
     const XYZ& origin() const { return m_origin; }
 
 private:
@@ -35,7 +41,9 @@ private:
 
     GlyphAtlas& m_atlas;
     XYZ m_origin;
+    bool m_makesEdges;
     Primitives m_primitives;
+    std::size_t m_omittedEdgeVertices = 0;
     bool m_highlighting = false;
     bool m_skippedParts = false;
 };
