@@ -4,6 +4,7 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Journal/JournalPlayer.h"
 #include "Bedrock/Journal/ManageJournals.h"
+#include "ShellMFC/Documents/DesktopPromptFileName.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
 #include "StoreDB/ModelFile.h"
@@ -23,6 +24,16 @@ Expected<void, AString> openWithViews(const FilePath& path)
     return outcome;
 }
 
+void openWithPrompts(const FilePath& path)
+{
+    ManageEditing::instance().runGuarded([&] { DesktopPromptFileName::openDocumentFileForUI(ModelPath(path)); });
+}
+
+JournalEntry openRecord(const FilePath& path)
+{
+    return JournalEntry("Open").add(FileUtil::canonicalPath(path).asAString());
+}
+
 /// A relative path names a model beside the journal, or else one of the samples.
 void playOpen(const JournalEntry& entry)
 {
@@ -30,7 +41,10 @@ void playOpen(const JournalEntry& entry)
     const FilePath besideJournal = FilePath(FYI::filePlaying()->path()).directory() / name;
     const FilePath sample = AutoName::installedDirectory() / name;
     const bool isSample = !FileUtil::fileExists(besideJournal) && FileUtil::fileExists(sample);
-    if (const auto opened = openWithViews(isSample ? sample : besideJournal); !opened)
+    const FilePath& path = isSample ? sample : besideJournal;
+    if (entry.get("prompts", false).asBool())
+        openWithPrompts(path);
+    else if (const auto opened = openWithViews(path); !opened)
         throw JournalFormatError(opened.error());
 }
 
@@ -38,9 +52,15 @@ const JournalAction openAction{"Open", playOpen};
 
 } // namespace
 
-Expected<void, AString> openModelAtStart(const FilePath& path)
+void openModelForUser(const FilePath& path)
 {
-    ManageJournals::instance().record(JournalEntry("Open").add(FileUtil::canonicalPath(path).asAString()));
+    ManageJournals::instance().record(openRecord(path).add("prompts", true));
+    openWithPrompts(path);
+}
+
+Expected<void, AString> openModelSilently(const FilePath& path)
+{
+    ManageJournals::instance().record(openRecord(path));
     return openWithViews(path);
 }
 

@@ -7,7 +7,11 @@ namespace tlv {
 
 class FilePath;
 
-/// Opens the model that the command line names, with its first views, and journals that. The error is for the user.
-Expected<void, AString> openModelAtStart(const FilePath& path);
+// These open the model that the command line names, with its first views, and journal that.
+
+/// As the Open command does: it asks and reports through dialogs, and notes the file among the recent ones.
+void openModelForUser(const FilePath& path);
+/// The error is for the user.
+Expected<void, AString> openModelSilently(const FilePath& path);
 
 } // namespace tlv

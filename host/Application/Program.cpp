@@ -2,20 +2,18 @@
 
 #include "Application.h"
 #include "Bedrock/Diagnostics/ADumpContext.h"
-#include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Options/Options.h"
 #include "CommandLine.h"
 #include "OpenModel.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
-#include "ShellMFC/Dialogs/StdMessageBox.h"
-#include "StoreDB/RecentFiles.h"
 #include "TalvoHost/MainWindow/MainWindow.h"
 #include "TalvoHost/Replay/Replay.h"
 #include "TalvoUI/Commands/ACommandRegistry.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdlib>
 #include <iostream>
@@ -54,7 +52,7 @@ int reportJournalErrors()
 int runHidden(const FilePath& model)
 {
     if (!model.empty()) {
-        if (const auto opened = openModelAtStart(model); !opened)
+        if (const auto opened = openModelSilently(model); !opened)
             return failWith(opened.error());
     }
     processIdle();
@@ -63,14 +61,9 @@ int runHidden(const FilePath& model)
 
 int runInteractively(const FilePath& model)
 {
-    if (!model.empty()) {
-        if (const auto opened = openModelAtStart(model); !opened) {
-            const ManageJournals::Mute nothingToReplay;
-            stdMessageBoxAsIs(opened.error(), MessageStyle::Error);
-        } else {
-            RecentFiles::add(FileUtil::canonicalPath(model));
-        }
-    }
+    // Once the event loop runs, so that the dialogs have a window to stand on.
+    if (!model.empty())
+        QTimer::singleShot(0, QCoreApplication::instance(), [model] { openModelForUser(model); });
     return QApplication::exec();
 }
 

@@ -14,10 +14,9 @@ namespace tlv {
 namespace {
 
 constexpr CoreId leadingCommands[] = {Cmd::Cancel};
+constexpr CoreId selectingCommands[] = {Cmd::SelectAlikeInView, Cmd::SelectAlikeInProject};
 constexpr CoreId editingCommands[] = {Cmd::EditType, Cmd::Delete};
 constexpr CoreId viewingCommands[] = {Cmd::ZoomWindow, Cmd::ZoomToFit};
-/// These act on the rows that are selected in the project browser, not on anything in the view.
-constexpr CoreId browserCommands[] = {Cmd::OpenView, Cmd::OpenSheet};
 
 class ContextMenuBuilder {
 public:
@@ -67,7 +66,7 @@ private:
     void appendCommand(Arr<PopupMenuItem>& items, ACommand command) const
     {
         const bool ofElement = m_shown.contains(command);
-        if (!ofElement && (m_excluded.contains(command) || contains(browserCommands, command.transactionId())))
+        if (!ofElement && m_excluded.contains(command))
             return;
         ActionUI ui;
         if (succeeded(
@@ -99,6 +98,7 @@ Arr<PopupMenuItem> buildContextMenu(const CanvasInterface& canvas, const Pick* p
     appendEnabledCommands(items, leadingCommands);
     for (PopupMenuItem& item : ContextMenuBuilder(canvas, pick).itemsOf(ContextMenuLayout::elementMenu().commands()))
         items.push_back(std::move(item));
+    appendEnabledCommands(items, selectingCommands);
     appendEnabledCommands(items, editingCommands);
     appendEnabledCommands(items, viewingCommands);
     return items;

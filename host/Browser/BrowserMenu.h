@@ -6,6 +6,6 @@
 namespace tlv {
 
 /// The context menu for the selected rows of the project browser.
-Arr<PopupMenuItem> buildBrowserMenu(const Arr<RowKey>& selected);
+Arr<PopupMenuItem> buildBrowserMenu(const ADocument& document, const Arr<TreeItemData>& selected);
 
 } // namespace tlv

@@ -71,7 +71,7 @@ QVariant BrowserModel::data(const QModelIndex& index, int role) const
         return iconOf(row);
     case Qt::FontRole: {
         QFont font;
-        font.setBold(row.key == RowKey{RowKind::View, m_activeView});
+        font.setBold(row.key == TreeItemData{TItemType::View, m_activeView});
         return font;
     }
     default:

@@ -57,8 +57,8 @@ bool isMouseOrKeyInput(const QEvent& event)
 
 struct BrowserPanel::State {
     /// Only the rows that the user has folded or unfolded.
-    Map<RowKey, bool> expanded;
-    Set<RowKey> selected;
+    Map<TreeItemData, bool> expanded;
+    Set<TreeItemData> selected;
 };
 
 BrowserPanel::BrowserPanel()
@@ -289,7 +289,7 @@ void BrowserPanel::lookFor(const AString& text)
 
 bool BrowserPanel::rename(const BrowserRow& row, const AString& name)
 {
-    const RowKey key = row.key;
+    const TreeItemData key = row.key;
     const AString newName = name.trimmed();
     const AString objection = objectionToRename(*m_document, key, newName);
     journalUserAction(BrowserRecords::rename(row, newName, !objection.empty()));
@@ -297,8 +297,8 @@ bool BrowserPanel::rename(const BrowserRow& row, const AString& name)
     if (!objection.empty())
         return false;
 
-    if (key.kind == RowKind::Family) {
-        const RowKey renamed{key.kind, key.id, newName};
+    if (key.type == TItemType::Family) {
+        const TreeItemData renamed{key.type, key.id, newName};
         expansion()[renamed] = isExpanded(row);
         if (state().selected.contains(key))
             state().selected.insert(renamed);
@@ -315,7 +315,7 @@ void BrowserPanel::showContextMenu()
     activate();
     std::optional<CoreId> choice;
     ManageEditing::instance().runGuarded(
-        [&] { choice = trackPopupMenu(buildBrowserMenu(selectedItems(*m_document))); });
+        [&] { choice = trackPopupMenu(buildBrowserMenu(*m_document, selectedItems(*m_document))); });
     if (choice)
         ManageEditing::instance().sendCommand(*choice);
 }
@@ -365,35 +365,25 @@ void BrowserPanel::setActive(bool active)
     }
 }
 
-Arr<RowKey> BrowserPanel::selectedItems(const ADocument& document) const
+Arr<TreeItemData> BrowserPanel::selectedItems(const ADocument& document) const
 {
     if (&document != m_document)
         return {};
-    Arr<RowKey> items(state().selected.begin(), state().selected.end());
-    std::erase_if(items, [&](const RowKey& key) { return key.isElement() && !document.isElementValid(key.id); });
+    Arr<TreeItemData> items(state().selected.begin(), state().selected.end());
+    std::erase_if(items, [&](const TreeItemData& key) { return key.isElement() && !document.isElementValid(key.id); });
     return items;
-}
-
-Arr<ElementId> BrowserPanel::selectedElements(const ADocument& document) const
-{
-    Set<ElementId> elements;
-    for (const RowKey& key : selectedItems(document)) {
-        if (key.isElement())
-            elements.insert(key.id);
-    }
-    return {elements.begin(), elements.end()};
 }
 
 bool BrowserPanel::lists(const ADocument& document, ElementId element) const
 {
-    return RowKey::of(document.getElement(element)).isElement();
+    return TreeItemData::of(document.getElement(element)).isElement();
 }
 
 bool BrowserPanel::select(const ADocument& document, ElementId element)
 {
     if (&document != m_document || !lists(document, element))
         return false;
-    const RowKey key = RowKey::of(document.getElement(element));
+    const TreeItemData key = TreeItemData::of(document.getElement(element));
     if (!tree().find(key))
         setTextToFind({});
     const BrowserRow* row = tree().find(key);
@@ -405,12 +395,6 @@ bool BrowserPanel::select(const ADocument& document, ElementId element)
     mirrorRow(*row, false);
     m_document->updateToolbarAndMenu();
     return true;
-}
-
-void BrowserPanel::startRename(const ADocument& document, ElementId element)
-{
-    if (select(document, element))
-        startRenamingSelection();
 }
 
 void BrowserPanel::startRenamingSelection()
@@ -466,7 +450,7 @@ Arr<const BrowserRow*> BrowserPanel::selectedRows()
 {
     Arr<const BrowserRow*> rows;
     if (BrowserTree& rowTree = tree(); m_document) {
-        for (const RowKey& key : state().selected)
+        for (const TreeItemData& key : state().selected)
             rows.push_back(rowTree.find(key));
     }
     return rows;
@@ -476,8 +460,8 @@ bool BrowserPanel::isExpanded(const BrowserRow& row)
 {
     if (const bool* chosen = findValue(expansion(), row.key))
         return *chosen;
-    constexpr RowKind unfoldedAtFirst[] = {RowKind::Views, RowKind::ViewFolder, RowKind::Sheets};
-    return !m_textToFind.empty() || contains(unfoldedAtFirst, row.key.kind);
+    constexpr TItemType unfoldedAtFirst[] = {TItemType::Views, TItemType::ViewFolder, TItemType::Sheets};
+    return !m_textToFind.empty() || contains(unfoldedAtFirst, row.key.type);
 }
 
 AString BrowserPanel::message() const
@@ -490,7 +474,7 @@ BrowserPanel::State& BrowserPanel::state() const
     return m_document->service<State>();
 }
 
-Map<RowKey, bool>& BrowserPanel::expansion()
+Map<TreeItemData, bool>& BrowserPanel::expansion()
 {
     return m_textToFind.empty() ? state().expanded : m_expandedWhileFinding;
 }
@@ -529,7 +513,7 @@ void BrowserPanel::refresh()
     if (!m_document)
         return;
 
-    std::erase_if(state().selected, [this](const RowKey& key) { return !m_model.tree().find(key); });
+    std::erase_if(state().selected, [this](const TreeItemData& key) { return !m_model.tree().find(key); });
     mirrorExpansion(m_model.tree().root());
     mirrorSelection();
     m_view->doItemsLayout();
@@ -553,7 +537,7 @@ void BrowserPanel::mirrorSelection()
 {
     const ScopedValue mirroring(m_mirroring, true);
     QItemSelection selection;
-    for (const RowKey& key : state().selected)
+    for (const TreeItemData& key : state().selected)
         selection.append(QItemSelectionRange(m_model.indexOf(m_model.tree().find(key))));
     m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!selection.empty()) {

@@ -32,16 +32,13 @@ public:
     bool isActive() const override;
     void activate() override;
     void deactivate() override;
-    Arr<ElementId> selectedElements(const ADocument& document) const override;
-    Arr<RowKey> selectedItems(const ADocument& document) const;
+    Arr<TreeItemData> selectedItems(const ADocument& document) const override;
     bool lists(const ADocument& document, ElementId element) const override;
     bool select(const ADocument& document, ElementId element) override;
-    void startRename(const ADocument& document, ElementId element) override;
-    void startRenamingSelection();
-    enum class Rows { Selected, All };
-    void setExpanded(Rows rows, bool expanded);
-    bool showsViewPlacement() const { return m_model.showsPlacement(); }
-    void setShowsViewPlacement(bool shows);
+    void startRenamingSelection() override;
+    void setExpanded(Rows rows, bool expanded) override;
+    bool showsViewPlacement() const override { return m_model.showsPlacement(); }
+    void setShowsViewPlacement(bool shows) override;
 
     /// Brought up to date first. Its rows last until the model changes or another text is looked for.
     BrowserTree& tree();
@@ -72,7 +69,7 @@ private:
     void selectFirstMatch();
 
     State& state() const;
-    Map<RowKey, bool>& expansion();
+    Map<TreeItemData, bool>& expansion();
     void turnTo(ADocument* document);
     void setTextToFind(const AString& text);
     void refresh();
@@ -92,7 +89,7 @@ private:
     ADocument* m_document = nullptr;
     AString m_textToFind;
     /// What was folded or unfolded among the rows found, which are not the document's usual tree.
-    Map<RowKey, bool> m_expandedWhileFinding;
+    Map<TreeItemData, bool> m_expandedWhileFinding;
     bool m_outdated = false;
     bool m_active = false;
     /// The widget is being set, so its signals are not the user's.

@@ -1,8 +1,9 @@
 #include "BrowserRename.h"
 
 #include "Bedrock/Resources/CommandIds.h"
+#include "Bedrock/Text/AStringValidation.h"
+#include "ShellMFC/Browser/ProjectBrowserUtils.h"
 #include "ShellMFC/Editing/ManageEditing.h"
-#include "TalvoDB/Categories/CategoryTable.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/Transactions/Transaction.h"
@@ -11,21 +12,10 @@
 namespace tlv {
 namespace {
 
-Arr<ElementId> typesOfFamily(const ADocument& document, ElementId category, const AString& family)
+bool isNameTaken(const ADocument& document, const TreeItemData& row, const AString& name)
 {
-    Arr<ElementId> types = document.idsOf<ElementType>();
-    std::erase_if(types, [&](ElementId id) {
-        const ElementType& type = *document.getElement<ElementType>(id);
-        return type.getFamilyName() != family ||
-               document.getCategoryTable().getTopLevelId(type.getCategoryId()) != category;
-    });
-    return types;
-}
-
-bool isNameTaken(const ADocument& document, const RowKey& row, const AString& name)
-{
-    if (row.kind == RowKind::Family)
-        return name != row.name && !typesOfFamily(document, row.id, name).empty();
+    if (row.type == TItemType::Family)
+        return name != row.name && !ProjectBrowserUtils::getTypesOfFamily(document, {row.type, row.id, name}).empty();
     if (const auto* view = document.getElement<DBView>(row.id))
         return view->isDuplicateName(name);
     return document.getElement<ElementType>(row.id)->isDuplicateName(name);
@@ -33,24 +23,26 @@ bool isNameTaken(const ADocument& document, const RowKey& row, const AString& na
 
 } // namespace
 
-AString objectionToRename(const ADocument& document, const RowKey& row, const AString& name)
+AString objectionToRename(const ADocument& document, const TreeItemData& row, const AString& name)
 {
-    constexpr RowKind named[] = {RowKind::View, RowKind::Type, RowKind::Family};
-    if (document.isReadOnly() || !contains(named, row.kind) || (row.isElement() && !document.isElementValid(row.id)))
+    if (ProjectBrowserUtils::isCurrentlyDisabledCommand(document) || !row.canBeRenamed() ||
+        (row.isElement() && !document.isElementValid(row.id)))
         return AString::loadString(ResourceId("IDS_BROWSER_CANNOT_RENAME"));
     if (name.empty())
         return AString::loadString(ResourceId("IDS_BROWSER_NAME_EMPTY"));
+    if (!AStringValidation::isValidName_(name))
+        return AString::loadString(ResourceId("IDS_BROWSER_NAME_MALFORMED"));
     return isNameTaken(document, row, name) ? AString::formatRes(ResourceId("IDS_BROWSER_NAME_TAKEN"), name)
                                             : AString();
 }
 
-void renameRow(ADocument& document, const RowKey& row, const AString& name)
+void renameRow(ADocument& document, const TreeItemData& row, const AString& name)
 {
     if (!killDocCommand(Cmd::BrowserRename))
         return;
     Transaction transaction(TransactionIdentity(), &document, Cmd::BrowserRename);
-    if (row.kind == RowKind::Family) {
-        for (const ElementId type : typesOfFamily(document, row.id, row.name))
+    if (row.type == TItemType::Family) {
+        for (const ElementId type : ProjectBrowserUtils::getTypesOfFamily(document, row))
             document.getElement<ElementType>(type)->setFamilyName(name);
     } else {
         document.getElement(row.id)->setName(name);

@@ -14,15 +14,15 @@ namespace tlv {
 namespace {
 
 struct BranchTitle {
-    RowKind kind;
+    TItemType kind;
     ResourceId title;
 };
 
 constexpr BranchTitle branchTitles[] = {
-    {RowKind::Views, ResourceId("IDS_BROWSER_VIEWS")},
-    {RowKind::Sheets, ResourceId("IDS_BROWSER_SHEETS")},
-    {RowKind::Families, ResourceId("IDS_BROWSER_FAMILIES")},
-    {RowKind::Links, ResourceId("IDS_BROWSER_LINKS")},
+    {TItemType::Views, ResourceId("IDS_BROWSER_VIEWS")},
+    {TItemType::Sheets, ResourceId("IDS_BROWSER_SHEETS")},
+    {TItemType::Families, ResourceId("IDS_BROWSER_FAMILIES")},
+    {TItemType::Links, ResourceId("IDS_BROWSER_LINKS")},
 };
 
 struct ViewFolderTitle {
@@ -64,16 +64,6 @@ AString naturalSortKey(const AString& text)
 
 } // namespace
 
-RowKey RowKey::of(const Element* element)
-{
-    const RowKind kind = !element || element->isTransient() ? RowKind::Root
-                         : isKind<DBView>(element)          ? RowKind::View
-                         : isKind<Viewport>(element)        ? RowKind::Viewport
-                         : isKind<ElementType>(element)     ? RowKind::Type
-                                                            : RowKind::Root;
-    return kind == RowKind::Root ? RowKey() : RowKey{kind, element->getId()};
-}
-
 Arr<AString> BrowserRow::path() const
 {
     if (!parent)
@@ -88,7 +78,7 @@ BrowserTree::BrowserTree(const ADocument* document, const AString& textToFind) :
     if (!document)
         return;
     for (const auto& [kind, title] : branchTitles) {
-        if (kind != RowKind::Links || document->findFirst<TlxLinkSymbol>())
+        if (kind != TItemType::Links || document->findFirst<TlxLinkSymbol>())
             add(m_root, {kind}, AString::loadString(title)).m_unread = true;
     }
     if (!textToFind.empty())
@@ -102,7 +92,7 @@ const OwnerArr<BrowserRow>& BrowserTree::childrenOf(const BrowserRow& row)
     return row.m_children;
 }
 
-const BrowserRow* BrowserTree::find(const RowKey& key)
+const BrowserRow* BrowserTree::find(const TreeItemData& key)
 {
     for (const auto& branch : m_root.m_children) {
         if (!m_rows.contains(key))
@@ -141,13 +131,13 @@ const BrowserRow* BrowserTree::findEndingWith(const BrowserRow& row, const Arr<A
 
 bool BrowserTree::isOutdatedBy(const ChangedIds& change) const
 {
-    const auto belongs = [this](ElementId id) { return RowKey::of(m_document->getElement(id)).isElement(); };
+    const auto belongs = [this](ElementId id) { return TreeItemData::of(m_document->getElement(id)).isElement(); };
     const auto wasListed = [this](ElementId id) { return m_listed.contains(id); };
     return m_document && (std::ranges::any_of(change.added, belongs) || std::ranges::any_of(change.modified, belongs) ||
                           std::ranges::any_of(change.deleted, wasListed));
 }
 
-BrowserRow& BrowserTree::add(BrowserRow& parent, const RowKey& key, const AString& text)
+BrowserRow& BrowserTree::add(BrowserRow& parent, const TreeItemData& key, const AString& text)
 {
     BrowserRow& row = *parent.m_children.emplace_back(std::make_unique<BrowserRow>());
     row.key = key;
@@ -160,7 +150,7 @@ BrowserRow& BrowserTree::add(BrowserRow& parent, const RowKey& key, const AStrin
     return row;
 }
 
-BrowserRow& BrowserTree::folder(BrowserRow& parent, const RowKey& key, const AString& text)
+BrowserRow& BrowserTree::folder(BrowserRow& parent, const TreeItemData& key, const AString& text)
 {
     const auto found = m_rows.find(key);
     return found == m_rows.end() ? add(parent, key, text) : *found->second;
@@ -169,9 +159,9 @@ BrowserRow& BrowserTree::folder(BrowserRow& parent, const RowKey& key, const ASt
 void BrowserTree::read(BrowserRow& branch)
 {
     branch.m_unread = false;
-    if (branch.key.kind == RowKind::Views)
+    if (branch.key.type == TItemType::Views)
         readViews(branch);
-    else if (branch.key.kind == RowKind::Sheets)
+    else if (branch.key.type == TItemType::Sheets)
         readSheets(branch);
     else
         readTypes(branch);
@@ -193,7 +183,7 @@ void BrowserTree::readViews(BrowserRow& branch)
             continue;
         const AString title = titleOfViewFolder(view.getViewType());
         BrowserRow& row =
-            add(folder(branch, {RowKind::ViewFolder, {}, title}, title), RowKey::of(&view), view.getName());
+            add(folder(branch, {TItemType::ViewFolder, {}, title}, title), TreeItemData::of(&view), view.getName());
         row.name = view.getName();
         row.viewType = view.getViewType();
         row.isOnSheet = placed.contains(id);
@@ -205,14 +195,14 @@ void BrowserTree::readSheets(BrowserRow& branch)
     for (const ElementId id : m_document->idsOf<DBViewSheet>()) {
         const DBViewSheet& sheet = *m_document->getElement<DBViewSheet>(id);
         BrowserRow& row =
-            add(branch, {RowKind::View, id},
+            add(branch, {TItemType::View, id},
                 AString::formatRes(ResourceId("IDS_BROWSER_SHEET"), sheet.getSheetNumber(), sheet.getName()));
         row.name = sheet.getName();
         row.viewType = ViewType::Sheet;
         for (const ElementId viewportId : sheet.getViewportIds()) {
             const Viewport& viewport = *m_document->getElement<Viewport>(viewportId);
             if (const DBView* view = viewport.getDBView_(); view && !viewport.isTransient())
-                add(row, RowKey::of(&viewport), view->getTitle()).viewType = view->getViewType();
+                add(row, TreeItemData::of(&viewport), view->getTitle()).viewType = view->getViewType();
         }
     }
 }
@@ -223,22 +213,23 @@ void BrowserTree::readTypes(BrowserRow& branch)
     for (const ElementId id : m_document->idsOf<ElementType>()) {
         const ElementType& type = *m_document->getElement<ElementType>(id);
         const bool isLink = isKind<TlxLinkSymbol>(&type);
-        if (type.isTransient() || isLink != (branch.key.kind == RowKind::Links))
+        if (type.isTransient() || isLink != (branch.key.type == TItemType::Links))
             continue;
 
         BrowserRow* parent = &branch;
         if (!isLink) {
-            const ElementId category = categories.getTopLevelId(type.getCategoryId());
+            const TreeItemData family = TreeItemData::familyOf(type);
+            const ElementId category = family.id;
             const AString title = categories.getCategory(category)
                                       ? categories.getName(category)
                                       : AString::loadString(ResourceId("IDS_BROWSER_OTHER"));
-            parent = &folder(branch, {RowKind::Category, category}, title);
-            if (const AString& family = type.getFamilyName(); !family.empty()) {
-                parent = &folder(*parent, {RowKind::Family, category, family}, family);
-                parent->name = family;
+            parent = &folder(branch, {TItemType::Category, category}, title);
+            if (!family.name.empty()) {
+                parent = &folder(*parent, family, family.name);
+                parent->name = family.name;
             }
         }
-        add(*parent, RowKey::of(&type), type.getName()).name = type.getName();
+        add(*parent, TreeItemData::of(&type), type.getName()).name = type.getName();
     }
 }
 

@@ -4,34 +4,17 @@
 #include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Core/NonCopyable.h"
 #include "Bedrock/Text/AString.h"
+#include "ShellMFC/Browser/TreeItemData.h"
 #include "TalvoDB/Views/ViewType.h"
 
 namespace tlv {
 
 class ADocument;
-class Element;
 struct ChangedIds;
-
-enum class RowKind { Root, Views, Sheets, Families, Links, ViewFolder, Category, Family, View, Viewport, Type };
-
-/// Names a row across changes of the model.
-struct RowKey {
-    RowKind kind = RowKind::Root;
-    /// The element, or the category of a category or a family.
-    ElementId id;
-    /// Of a family or a folder of views.
-    AString name;
-
-    /// The row of a view, viewport or type; the root for any other element.
-    static RowKey of(const Element* element);
-    bool isElement() const { return kind == RowKind::View || kind == RowKind::Viewport || kind == RowKind::Type; }
-
-    auto operator<=>(const RowKey&) const = default;
-};
 
 /// A row holds all that is shown of it, so that painting never reads the model.
 struct BrowserRow {
-    RowKey key;
+    TreeItemData key;
     AString text;
     /// What renaming changes; empty for a row that cannot be renamed.
     AString name;
@@ -62,7 +45,7 @@ public:
     /// Reads nothing.
     bool mayHaveChildren(const BrowserRow& row) const { return row.m_unread || !row.m_children.empty(); }
 
-    const BrowserRow* find(const RowKey& key);
+    const BrowserRow* find(const TreeItemData& key);
     /// The row with this path or, failing that, the first whose path ends so.
     const BrowserRow* find(const Arr<AString>& path);
 
@@ -73,8 +56,8 @@ public:
     bool isOutdatedBy(const ChangedIds& change) const;
 
 private:
-    BrowserRow& add(BrowserRow& parent, const RowKey& key, const AString& text);
-    BrowserRow& folder(BrowserRow& parent, const RowKey& key, const AString& text);
+    BrowserRow& add(BrowserRow& parent, const TreeItemData& key, const AString& text);
+    BrowserRow& folder(BrowserRow& parent, const TreeItemData& key, const AString& text);
     void read(BrowserRow& branch);
     void readViews(BrowserRow& branch);
     void readSheets(BrowserRow& branch);
@@ -86,7 +69,7 @@ private:
     const ADocument* m_document;
     BrowserRow m_root;
     const BrowserRow* m_firstMatch = nullptr;
-    Map<RowKey, BrowserRow*> m_rows;
+    Map<TreeItemData, BrowserRow*> m_rows;
     /// The elements that the rows were read from.
     HashSet<ElementId> m_listed;
 };

@@ -27,16 +27,17 @@ public:
         if (document.isReadOnly() || !document.getUndoMgr().isTransactionStateClean(true) ||
             !(ManageEditing::instance().isIdle() || !editor || editor->enableDeleteButton()))
             return false;
-        return ProjectBrowserUtils::isBrowserActive() ? !ProjectBrowserUtils::getSelectedElements(document).empty()
+        return ProjectBrowserUtils::isBrowserActive() ? ProjectBrowserUtils::updateDelete(document)
                                                       : !ModScopeUtil::getModScope(&document)->isEmpty();
     }
 
     Err execute(const ACommandContext& context) const override
     {
         ADocument& document = *context.getADocument();
-        if (ProjectBrowserUtils::isBrowserActive())
-            ModScopeUtil::getModScope(&document)->setSelectedElements(
-                ProjectBrowserUtils::getSelectedElements(document));
+        if (ProjectBrowserUtils::isBrowserActive()) {
+            ProjectBrowserUtils::deleteNode(document);
+            return Err::Success;
+        }
         return DLLAccess_TalvoUI::getInstance()->deleteElementsAndOrPostWarnings(&document, true) ? Err::Success
                                                                                                   : Err::Failure;
     }

@@ -5,6 +5,7 @@
 #include "ShellMFC/Editing/Editor.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Building/Level.h"
+#include "TalvoDB/Elements/CreateSimilar.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
 #include "TalvoDB/Transactions/Transaction.h"
@@ -126,6 +127,8 @@ public:
     std::shared_ptr<Editor> getEditor(const ACommandContext& context) const override
     {
         ADocument& document = *context.getADocument();
+        if (const ElementId requested = document.service<TypeToCreate>().take(); requested.isValid())
+            return std::make_shared<PlaceTool>(document, requested);
         const Arr<Pick>& selected = ModScopeUtil::getModScope(&document)->getPicks();
         const Element* model = selected.empty() ? nullptr : document.getElement(selected.front().getElementId());
         return std::make_shared<PlaceTool>(document, model ? model->getTypeId() : ElementId());

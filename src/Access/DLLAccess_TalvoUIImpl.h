@@ -10,6 +10,8 @@ class DLLAccess_TalvoUIImpl final : public DLLAccess_TalvoUI {
 public:
     // SelectionAccess.cpp
     void clearModScopeOnException(ADocument* document, const ApplicationException& exception) override;
+    bool canSelectAll(ADocument* document, SelectAllOption option, ElementId view) override;
+    bool selectAll(ADocument* document, const Arr<ElementId>& seeds, SelectAllOption option, ElementId view) override;
     int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
                                            Arr<ElementId>* out) override;
 

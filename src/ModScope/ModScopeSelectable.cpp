@@ -79,12 +79,6 @@ private:
     bool m_viewSpecific;
 };
 
-ElementId getTypeSelectorTypeId(const Element& element, bool inLegend)
-{
-    const ElementId shown = inLegend ? element.fact(SelectionFacts::legendTypeId) : ElementId();
-    return shown.isValid() ? shown : element.getTypeId();
-}
-
 ElementId remapSurrogateIdToElemId(const ADocument& document, ElementId id)
 {
     const Element* element = document.getElement(id);
@@ -126,6 +120,12 @@ std::function<bool(const Element*)> ModScopeUtil::getSelectionRule(const DBView&
     return [rules = SelectionRules(*view.getDocument(), true, view.getId(), true)](const Element* element) {
         return rules.allow(element);
     };
+}
+
+ElementId ModScopeUtil::getTypeSelectorTypeId(const Element& element, bool inLegend)
+{
+    const ElementId shown = inLegend ? element.fact(SelectionFacts::legendTypeId) : ElementId();
+    return shown.isValid() ? shown : element.getTypeId();
 }
 
 int ModScopeUtil::getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view,

@@ -34,6 +34,8 @@ public:
     /// `isSelectionAllowed` for asking about many elements of a view, as the document stands now.
     static std::function<bool(const Element*)> getSelectionRule(const DBView& view);
 
+    /// The element's type or, `inLegend`, the type that a legend component shows.
+    static ElementId getTypeSelectorTypeId(const Element& element, bool inLegend);
     /// Counts the selectable instances of a type, in `view` or else in the whole document, and appends them to `out`.
     static int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
                                                   Arr<ElementId>* out);

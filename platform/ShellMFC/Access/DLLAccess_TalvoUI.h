@@ -25,6 +25,7 @@ class GView;
 class IPaletteObserver;
 class Pick;
 enum class DynViewMode : int;
+enum class SelectAllOption : int;
 
 class PropertiesPaletteView;
 class TableView;
@@ -72,6 +73,10 @@ public:
 
     // Selection.
     virtual void clearModScopeOnException(ADocument* document, const ApplicationException& exception) = 0;
+    virtual bool canSelectAll(ADocument* document, SelectAllOption option, ElementId view) = 0;
+    /// Selects all that is of the same kind as one of the seeds, and answers whether the selection changed.
+    virtual bool selectAll(ADocument* document, const Arr<ElementId>& seeds, SelectAllOption option,
+                           ElementId view) = 0;
     virtual int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
                                                    Arr<ElementId>* out) = 0;
 

@@ -1,41 +1,26 @@
 #include "ProjectBrowserUtils.h"
 
 #include "ProjectBrowser.h"
-#include "ShellMFC/Dialogs/StdMessageBox.h"
-#include "ShellMFC/Views/ManageViewWindows.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Groups/ElementGroup.h"
-#include "TalvoDB/Selection/ModScopeProjectionDB.h"
 #include "TalvoDB/Views/DBView.h"
-#include "TalvoDB/Views/Section.h"
+#include "TalvoDB/Views/Viewer.h"
 #include "TalvoDB/Views/Viewport.h"
 
 namespace tlv::ProjectBrowserUtils {
 namespace {
 
-Arr<ElementId> selectedViews(const ADocument& document)
+void setRowsExpanded(ProjectBrowser::Rows rows, bool expanded)
 {
-    Arr<ElementId> views = getSelectedElements(document);
-    std::erase_if(views, [&](ElementId id) { return !document.getElement<DBView>(id); });
-    return views;
+    if (ProjectBrowser* browser = ProjectBrowser::getInstance())
+        browser->setExpanded(rows, expanded);
 }
 
-const DBView* onlySelectedView(const ADocument& document)
+const DBView* viewOfItem(const ADocument& document, const TreeItemData& item)
 {
-    const Arr<ElementId> selected = getSelectedElements(document);
-    return selected.size() == 1 ? document.getElement<DBView>(selected.front()) : nullptr;
-}
-
-ElementId sheetOfSelectedView(const ADocument& document)
-{
-    const DBView* view = onlySelectedView(document);
-    if (!view)
-        return {};
-    for (const auto& [holder, link] : document.elements().dependentsOf(view->getId())) {
-        if (const auto* viewport = document.getElement<Viewport>(holder); viewport && viewport->getDBView_() == view)
-            return viewport->getOwnerDBViewId();
-    }
-    return {};
+    const auto* viewport = document.getElement<Viewport>(item.id);
+    return viewport ? viewport->getDBView_() : document.getElement<DBView>(item.id);
 }
 
 } // namespace
@@ -50,21 +35,73 @@ bool isBrowserActive()
     return ProjectBrowser::getInstance() && ProjectBrowser::getInstance()->isActive();
 }
 
-Arr<ElementId> getSelectedElements(const ADocument& document)
+bool isCurrentlyDisabledCommand(const ADocument& document)
 {
-    const ProjectBrowser* browser = ProjectBrowser::getInstance();
-    return browser ? browser->selectedElements(document) : Arr<ElementId>();
+    return document.isReadOnly() || document.isInFailureMode() || EditModeMgr::inEditMode(&document);
+}
+
+bool isInPasteMode(const ADocument& document)
+{
+    return document.getPasteModeState() != PasteModeState::None;
+}
+
+Arr<TreeItemData> getSelectedItems(const ADocument& document)
+{
+    return isBrowserActive() ? ProjectBrowser::getInstance()->selectedItems(document) : Arr<TreeItemData>();
+}
+
+std::optional<TreeItemData> getSingleSelectedBrowserItemData(const ADocument& document)
+{
+    const Arr<TreeItemData> items = getSelectedItems(document);
+    return items.size() == 1 ? std::optional(items.front()) : std::nullopt;
+}
+
+Arr<ElementId> getModScopeSelectedElements(const ADocument& document)
+{
+    Set<ElementId> elements;
+    Set<TreeItemData> families;
+    for (const TreeItemData& item : getSelectedItems(document)) {
+        if (item.isElement())
+            elements.insert(item.id);
+        else if (item.type == TItemType::Family)
+            families.insert(item);
+    }
+    for (const ElementId id : families.empty() ? Arr<ElementId>() : document.idsOf<ElementType>()) {
+        if (families.contains(TreeItemData::familyOf(*document.getElement<ElementType>(id))))
+            elements.insert(id);
+    }
+    return {elements.begin(), elements.end()};
+}
+
+Set<ElementId> getSelectedDBViewIds(const ADocument& document)
+{
+    Set<ElementId> views;
+    for (const TreeItemData& item : getSelectedItems(document)) {
+        if (const DBView* view = viewOfItem(document, item))
+            views.insert(view->getId());
+    }
+    return views;
+}
+
+const DBView* getSingleSelectedDBView(const ADocument& document)
+{
+    const std::optional<TreeItemData> item = getSingleSelectedBrowserItemData(document);
+    return item ? viewOfItem(document, *item) : nullptr;
+}
+
+const ElementType* getSingleSelectedType(const ADocument& document)
+{
+    const std::optional<TreeItemData> item = getSingleSelectedBrowserItemData(document);
+    return item ? document.getElement<ElementType>(item->id) : nullptr;
 }
 
 std::optional<TreeItemData> getTreeItemData(const ADocument& document, ElementId id)
 {
     const Element* element = document.getElement(id);
-    if (isKind<DBView>(element))
-        return TreeItemData{TItemType::View, id};
+    if (isKind<DBView>(element) || isKind<ElementType>(element))
+        return TreeItemData::of(element);
     if (const auto* viewer = kindCast<Viewer>(element))
         return TreeItemData{TItemType::View, viewer->getDBViewId()};
-    if (isKind<ElementType>(element))
-        return TreeItemData{TItemType::Type, id};
     if (element && element->getType())
         return TreeItemData{isKind<ElementGroup>(element) ? TItemType::Group : TItemType::Type, element->getTypeId()};
     return std::nullopt;
@@ -75,45 +112,43 @@ const char* itemTypeName(TItemType type)
     return type == TItemType::View ? "View" : type == TItemType::Group ? "Group" : "Type";
 }
 
-bool isUpdateDBViewOpenEnable(const ADocument& document)
+Arr<ElementId> getTypesOfFamily(const ADocument& document, const TreeItemData& family)
 {
-    return !selectedViews(document).empty();
+    Arr<ElementId> types = document.idsOf<ElementType>();
+    std::erase_if(
+        types, [&](ElementId id) { return TreeItemData::familyOf(*document.getElement<ElementType>(id)) != family; });
+    return types;
 }
 
-void dbViewOpen(ADocument& document)
+void expandSelectedItem(ADocument&)
 {
-    for (const ElementId view : selectedViews(document))
-        ManageViewWindows::instance().openView(*document.getElement<DBView>(view));
+    setRowsExpanded(ProjectBrowser::Rows::Selected, true);
 }
 
-bool isUpdateDBViewOpenSheetEnable(const ADocument& document)
+void collapseSelectedItem(ADocument&)
 {
-    return sheetOfSelectedView(document).isValid();
+    setRowsExpanded(ProjectBrowser::Rows::Selected, false);
 }
 
-void dbViewOpenSheet(ADocument& document)
+void expandAllNodes(ADocument&)
 {
-    if (auto* sheet = document.getElement<DBView>(sheetOfSelectedView(document)))
-        ManageViewWindows::instance().openView(*sheet);
+    setRowsExpanded(ProjectBrowser::Rows::All, true);
 }
 
-void findViewGenerator(ADocument& document)
+void collapseAllNodes(ADocument&)
 {
-    const DBView* view = onlySelectedView(document);
-    const auto* callout = kindCast<Section>(view ? view->getViewer() : nullptr);
-    DBView* parent = callout ? document.getElement<DBView>(callout->getParentDBViewId()) : nullptr;
-    if (!parent) {
-        stdMessageBox(ResourceId("IDS_NO_REFERRING_VIEW"));
-        return;
-    }
-    ManageViewWindows::instance().openView(*parent);
-    ModScopeProjectionDB::getInstance()->setSelected(&document, callout->getId());
+    setRowsExpanded(ProjectBrowser::Rows::All, false);
 }
 
-void startRenameForNewSymbol(const ADocument& document, ElementId type)
+bool getShowViewPlacementOnSheetStatusIcons()
+{
+    return ProjectBrowser::getInstance() && ProjectBrowser::getInstance()->showsViewPlacement();
+}
+
+void toggleViewIcons(ADocument&)
 {
     if (ProjectBrowser* browser = ProjectBrowser::getInstance())
-        browser->startRename(document, type);
+        browser->setShowsViewPlacement(!browser->showsViewPlacement());
 }
 
 } // namespace tlv::ProjectBrowserUtils

@@ -1,6 +1,8 @@
 #include "TalvoLinkUI.h"
 
 #include "ShellMFC/Dialogs/ATaskDialog.h"
+#include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/Links/LinkLoadResult.h"
 
@@ -18,6 +20,13 @@ SaveModifiedLinksOptions TalvoLinkUI::getSaveModifiedLinksOption(const ElementTy
     default:
         return SaveModifiedLinksOptions::DoNotSave;
     }
+}
+
+bool TalvoLinkUI::cancelLoadBecauseNoInstances(const ElementType& linkType)
+{
+    return linkType.getDocument()->elements().ofType(linkType.getId()).empty() &&
+           stdMessageBox(ResourceId("IDS_LINK_HAS_NO_INSTANCES"), linkType.getName(), MessageStyle::OkCancel) !=
+               ButtonId::Ok;
 }
 
 void TalvoLinkUI::reportLinkLoadResult(const LinkLoadResult* result)

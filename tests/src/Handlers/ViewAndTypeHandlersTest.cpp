@@ -17,10 +17,20 @@ struct ScriptedBrowser final : ProjectBrowser {
     bool isVisible() const override { return visible; }
     bool isActive() const override { return active; }
     void activate() override { active = true; }
-    Arr<ElementId> selectedElements(const ADocument&) const override { return selected; }
+    void deactivate() override { active = false; }
+    Arr<TreeItemData> selectedItems(const ADocument& document) const override
+    {
+        Arr<TreeItemData> items;
+        for (const ElementId id : selected)
+            items.push_back(TreeItemData::of(document.getElement(id)));
+        return items;
+    }
     bool lists(const ADocument&, ElementId id) const override { return id != filteredOut; }
     bool select(const ADocument&, ElementId id) override { return !(selected = {id}).empty(); }
-    void startRename(const ADocument&, ElementId id) override { renaming = id; }
+    void startRenamingSelection() override { renaming = selected.front(); }
+    void setExpanded(Rows, bool) override {}
+    bool showsViewPlacement() const override { return false; }
+    void setShowsViewPlacement(bool) override {}
 
     bool visible = true;
     bool active = false;
@@ -68,6 +78,7 @@ TEST_F(ViewAndTypeHandlers, TheBrowsersViewsOpenCloseAndLeadToTheirSheetAndParen
     run(Cmd::CloseViewElement, house.callout);
     EXPECT_FALSE(contains(document().getOpenDBViews(), house.callout));
 
+    browser.active = true;
     browser.selected = {house.groundPlan};
     command(Cmd::OpenSheet);
     EXPECT_EQ(view().getId(), house.sheet);

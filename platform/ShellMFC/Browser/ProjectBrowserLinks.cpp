@@ -1,0 +1,54 @@
+// What commands do with the link that is selected in the project browser.
+
+#include "ProjectBrowserUtils.h"
+#include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "ShellMFC/Documents/DesktopPromptFileName.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Links/TlxLinkSymbol.h"
+
+namespace tlv::ProjectBrowserUtils {
+namespace {
+
+template <class T>
+T factOfSelectedLink(const ADocument& document, Fact<T> key)
+{
+    const auto* link = kindCast<TlxLinkSymbol>(getSingleSelectedType(document));
+    return link ? link->fact(key) : T();
+}
+
+} // namespace
+
+bool isOpenLinkedFileEnabled(const ADocument& document)
+{
+    return !factOfSelectedLink(document, linkFilePath).empty() && !factOfSelectedLink(document, linkIsGeneratedFromIFC);
+}
+
+Err openLinkedFile(ADocument& document)
+{
+    const ModelPath path(factOfSelectedLink(document, linkFilePath));
+    return DesktopPromptFileName::openDocumentFileForUI(path).isValidProject() ? Err::Success : Err::Failure;
+}
+
+bool isManageLinkedWorksetsEnabled(const ADocument& document)
+{
+    return factOfSelectedLink(document, linkIsWorkshared);
+}
+
+Err manageLinkedWorksets(ADocument&)
+{
+    stdMessageBox(ResourceId("IDS_REFUSED_LINKED_WORKSETS"));
+    return Err::Failure;
+}
+
+bool isUpdateLinkSaveLocationsEnable(const ADocument& document)
+{
+    return factOfSelectedLink(document, linkHasUnsavedLocations);
+}
+
+Err linkSaveLocations(ADocument&)
+{
+    stdMessageBox(ResourceId("IDS_REFUSED_LINK_LOCATIONS"));
+    return Err::Failure;
+}
+
+} // namespace tlv::ProjectBrowserUtils

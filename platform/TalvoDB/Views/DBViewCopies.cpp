@@ -1,0 +1,116 @@
+#include "DBViewCopies.h"
+
+#include "Bedrock/Resources/ResourceId.h"
+#include "DBView.h"
+#include "Section.h"
+#include "TalvoDB/Boxes/ModelClipBox.h"
+#include "TalvoDB/Document/ADocument.h"
+
+#include <algorithm>
+
+namespace tlv {
+namespace {
+
+/// Points the links of a copy at the copies of their targets.
+class LinksToCopies final : public FieldVisitor {
+public:
+    void map(ElementId original, ElementId copy) { m_copies[original] = copy; }
+
+    ElementId copyOrSame(ElementId original) const
+    {
+        const ElementId* copy = findValue(m_copies, original);
+        return copy ? *copy : original;
+    }
+
+    Owner<Element> copyOf(const Element& original)
+    {
+        Owner<Element> copy = original.clone();
+        if (copy)
+            copy->visitFields(*this);
+        return copy;
+    }
+
+private:
+    bool isLoading() const override { return true; }
+
+    void visitId(const char*, ElementId& id, Link link) override
+    {
+        if (isLinkTo(id, link))
+            id = copyOrSame(id);
+    }
+
+    HashMap<ElementId, ElementId> m_copies;
+};
+
+Section* dependentCallout(const DBView& view)
+{
+    auto* callout = kindCast<Section>(view.getViewer());
+    return callout && callout->getParentDBViewId().isValid() ? callout : nullptr;
+}
+
+AString freeNameForCopy(const DBView& view)
+{
+    for (int number = 1;; ++number) {
+        const AString name = AString::formatRes(ResourceId("IDS_VIEW_COPY_NAME"), view.getName(), number);
+        if (!view.isDuplicateName(name))
+            return name;
+    }
+}
+
+} // namespace
+
+bool canCopyView(const DBView& view, DBViewCanCopyOptions purpose)
+{
+    switch (purpose) {
+    case DBViewCanCopyOptions::ForDuplicate:
+        return view.getViewType() != ViewType::Sheet && view.getViewType() != ViewType::Report && !view.isWalkthrough();
+    case DBViewCanCopyOptions::ForStandalone:
+        return view.linked(view.fact(primaryViewId)) || dependentCallout(view);
+    case DBViewCanCopyOptions::ForOtherFile:
+        return view.getViewType() == ViewType::Drafting || view.getViewType() == ViewType::Schedule;
+    }
+    return false;
+}
+
+bool hasDependentViews(const DBView& view)
+{
+    return std::ranges::any_of(view.getDocument()->getAllDBViews(),
+                               [&](ElementId id) { return view.linked(id)->fact(primaryViewId) == view.getId(); });
+}
+
+DBView& duplicateView(const DBView& view, bool withDetailing)
+{
+    ADocument& document = *view.getDocument();
+    LinksToCopies links;
+    // The copy makes a viewer of its own.
+    if (const Viewer* viewer = view.getViewer())
+        links.map(viewer->getId(), {});
+    Owner<Element> unplaced = links.copyOf(view);
+    unplaced->setName(freeNameForCopy(view));
+    DBView& copy = *document.getElement<DBView>(document.addElement(std::move(unplaced)));
+    copy.setCamera(view.getCurrentCamera());
+    links.map(view.getId(), copy.getId());
+
+    for (const ElementId id : document.elements().ownedByView(view.getId())) {
+        const Element& owned = *document.getElement(id);
+        if (owned.isTransient() || isKind<Viewer>(&owned) || !(withDetailing || isKind<ModelClipBox>(&owned)))
+            continue;
+        if (Owner<Element> detail = links.copyOf(owned))
+            links.map(id, document.addElement(std::move(detail)));
+    }
+    for (const ElementId hidden : view.getHiddenElements())
+        copy.setElementInvisible(links.copyOrSame(hidden), true);
+    return copy;
+}
+
+Err convertToStandalone(DBView& view)
+{
+    if (!canCopyView(view, DBViewCanCopyOptions::ForStandalone))
+        return Err::Failure;
+    view.setFact(primaryViewId, {});
+    if (Section* callout = dependentCallout(view))
+        callout->setParentDBViewId({});
+    return Err::Success;
+}
+
+} // namespace tlv
