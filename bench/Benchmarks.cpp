@@ -222,6 +222,23 @@ void deleteAll(State& state, Workbench& bench)
     }
 }
 
+void pasteAll(State& state, Workbench& bench)
+{
+    for (auto _ : state) {
+        selectEverything(bench);
+        const std::size_t before = bench.document().elements().size();
+        state.SetIterationTime(secondsFor([] {
+            for (const CoreId command : {Cmd::Copy, Cmd::PasteInSamePlace, Cmd::FinishPaste}) {
+                editing().executeCommand(command);
+                catchUp();
+            }
+        }));
+        verify(bench.document().elements().size() > before, "the copies to stay");
+        editing().executeCommand(Cmd::EditUndo);
+        catchUp();
+    }
+}
+
 void save(State& state, Workbench& bench)
 {
     const FilePath path = scratchModel("saved", bench);
@@ -263,8 +280,8 @@ constexpr Benchmark benchmarks[] = {
     {"hover", hover, 2000, benchmark::kMicrosecond},      {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
     {"clear", clear, 5, benchmark::kMillisecond},         {"frame", frame, 10, benchmark::kMillisecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond}, {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
-    {"deleteAll", deleteAll, 5, benchmark::kMillisecond}, {"save", save, 5, benchmark::kMillisecond},
-    {"open", open, 5, benchmark::kMillisecond},
+    {"deleteAll", deleteAll, 5, benchmark::kMillisecond}, {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
+    {"save", save, 5, benchmark::kMillisecond},           {"open", open, 5, benchmark::kMillisecond},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ShellMFC/Editing/Editor.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Building/Level.h"
+#include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Elements/CreateSimilar.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
@@ -100,7 +101,8 @@ public:
         const EditorResult next = m_bar.usingMultipleNow() ? EditorResult::Continue : EditorResult::Finished;
         ADocument& document = *getADocument();
         Transaction transaction(TransactionIdentity(placeTransactionName), &document, Cmd::PlaceComponent);
-        document.add<FamilyInstance>(*type, level ? level->getId() : ElementId(), point->withZ(0));
+        auto& placed = document.add<FamilyInstance>(*type, level ? level->getId() : ElementId(), point->withZ(0));
+        placed.setDesignOptionId(DesignOptionMgr::of(document).getActiveOption());
         transaction.commit();
         document.updateAllViews();
         return next;

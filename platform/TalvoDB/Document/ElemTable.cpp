@@ -182,7 +182,8 @@ Arr<ElementId> ElemTable::affectedBy(std::span<const ElementId> ids) const
     const auto enter = [&](ElementId id) {
         if (find(id) && seen.insert(id).second) {
             const Map<ElementId, Link>& dependents = dependentsOf(id);
-            stack.push_back({id, dependents.begin(), dependents.end()});
+            stack.push_back(
+                {id, m_followerCounts.contains(id) ? dependents.begin() : dependents.end(), dependents.end()});
         }
     };
 
@@ -286,13 +287,18 @@ void ElemTable::addLinks(ElementId holder, const Arr<ElementLink>& links)
     for (const ElementLink& link : links) {
         Map<ElementId, Link>& dependents = m_dependents[link.target];
         dependents.emplace_hint(dependents.end(), holder, link.kind);
+        if (hasLink(link.kind, Link::Follows))
+            ++m_followerCounts[link.target];
     }
 }
 
 void ElemTable::removeLinks(ElementId holder, const Arr<ElementLink>& links)
 {
-    for (const ElementLink& link : links)
+    for (const ElementLink& link : links) {
         eraseEntry(m_dependents, link.target, holder);
+        if (hasLink(link.kind, Link::Follows) && --m_followerCounts[link.target] == 0)
+            m_followerCounts.erase(link.target);
+    }
 }
 
 } // namespace tlv

@@ -72,6 +72,8 @@ private:
     HashMap<const ARuntimeClass*, Set<ElementId>> m_byClass;
     HashMap<ElementId, Set<ElementId>> m_byCategory;
     HashMap<ElementId, Map<ElementId, Link>> m_dependents;
+    /// Spares a change of a large group, which none of its members follows, a pass over all of them.
+    HashMap<ElementId, int> m_followerCounts;
     std::int64_t m_nextId = 1;
     std::int64_t m_nextTransientId = firstTransientId;
 };
