@@ -10,17 +10,13 @@
 #include <QTimer>
 
 namespace tlv {
-namespace {
 
-/// Lets the program do what it would between two actions of a person: idle work, and painting.
-void pauseBetweenRecords()
+void pauseBetweenActions()
 {
     processIdle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-
-} // namespace
 
 Err replayJournal(const AString& path)
 {
@@ -47,7 +43,7 @@ Err playRemainingRecords()
     const Arr<JournalError>& errors = ManageJournals::instance().errors();
     const std::size_t errorsBefore = errors.size();
     do
-        pauseBetweenRecords();
+        pauseBetweenActions();
     while (errors.size() == errorsBefore && FYI::filePlaying()->playNext());
     return errors.size() == errorsBefore ? Err::Success : Err::Failure;
 }

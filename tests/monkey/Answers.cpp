@@ -1,0 +1,124 @@
+#include "Answers.h"
+
+#include "Bedrock/Files/FileUtil.h"
+#include "Dice.h"
+#include "ShellMFC/Dialogs/ADialog.h"
+#include "ShellMFC/Dialogs/DialogUtil.h"
+#include "ShellMFC/Qt/QtText.h"
+#include "ShellMFC/Views/PopupMenu.h"
+#include "Tally.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace tlv {
+namespace {
+
+constexpr int mostInputsToADialog = 8;
+
+AString controlNameOf(const QWidget& widget)
+{
+    return toAString(widget.objectName().section('_', 0, -2));
+}
+
+bool takesText(const QWidget& widget)
+{
+    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
+           widget.property("editable").toBool();
+}
+
+Arr<QWidget*> workableControls(const ADialogCore& dialog)
+{
+    Arr<QWidget*> controls;
+    for (QWidget* widget : dialog.widget()->findChildren<QWidget*>()) {
+        const bool takesInput =
+            qobject_cast<QAbstractButton*>(widget) || takesText(*widget) || DialogControl(widget).itemCount() > 0;
+        if (takesInput && widget->isEnabled() && widget->isVisibleTo(dialog.widget()) &&
+            dialog.control(controlNameOf(*widget)).widget() == widget)
+            controls.push_back(widget);
+    }
+    return controls;
+}
+
+void collectChoices(const Arr<PopupMenuItem>& items, Arr<CoreId>& choices)
+{
+    for (const PopupMenuItem& item : items) {
+        if (!item.children.empty())
+            collectChoices(item.children, choices);
+        else if (item.enabled && !item.isSeparator)
+            choices.push_back(item.command);
+    }
+}
+
+} // namespace
+
+Answers::Answers(Dice& dice, Tally& tally) : m_dice(dice), m_tally(tally)
+{
+    DialogUtil::setOperator([this](ADialog& dialog) { answer(dialog); });
+    setPopupMenuOperator([this](const Arr<PopupMenuItem>& items) -> std::optional<CoreId> {
+        Arr<CoreId> choices;
+        collectChoices(items, choices);
+        if (choices.empty() || m_dice.oneIn(8))
+            return std::nullopt;
+        const CoreId choice = m_dice.pick(choices);
+        m_tally.count("command", choice.getCoreDescriptor().utf8());
+        return choice;
+    });
+}
+
+Answers::~Answers()
+{
+    DialogUtil::setOperator({});
+    setPopupMenuOperator({});
+}
+
+void Answers::workAControl(ADialogCore& dialog)
+{
+    const Arr<QWidget*> controls = workableControls(dialog);
+    if (controls.empty())
+        return;
+    QWidget& widget = *m_dice.pick(controls);
+    const AString name = controlNameOf(widget);
+    const DialogControl control(&widget);
+    if (control.itemCount() == 0 || (takesText(widget) && m_dice.oneIn(2))) {
+        dialog.operate(name, takesText(widget) ? m_dice.text() : AString());
+        return;
+    }
+
+    const int row = m_dice.below(control.itemCount());
+    const auto* list = qobject_cast<QTreeWidget*>(&widget);
+    const int column = list ? list->columnCount() - 1 : 0;
+    if (control.isCellEditable(row, column))
+        dialog.operateCell(name, control.itemText(row), column, m_dice.text());
+    else
+        dialog.operate(name, control.itemText(row));
+}
+
+void Answers::answer(ADialog& dialog)
+{
+    m_tally.count("dialog", dialog.dialogName().utf8());
+    if (dialog.dialogName() == "FileDialog") {
+        chooseFile(dialog);
+    } else if (!m_dice.oneIn(12)) {
+        for (int inputs = m_dice.between(1, mostInputsToADialog); inputs > 0 && !dialog.hasEnded(); --inputs)
+            workAControl(dialog);
+        if (!dialog.hasEnded())
+            dialog.operate(ButtonId::Ok);
+    }
+    if (!dialog.hasEnded())
+        dialog.dismiss();
+}
+
+void Answers::chooseFile(ADialog& dialog)
+{
+    static constexpr const char* newNames[] = {"a", "b", "house", "c.tlx", "d.ttx", "e.tqf", "nowhere/f"};
+    const Arr<FilePath> files = FileUtil::listFiles(".", "*.t??");
+    const AString name = files.empty() || m_dice.oneIn(2) ? m_dice.pick(newNames) : m_dice.pick(files).fileName();
+    if (!m_dice.oneIn(6) && dialog.operate("path", name))
+        dialog.operate(ButtonId::Ok);
+}
+
+} // namespace tlv

@@ -1,0 +1,231 @@
+#include "Monkey.h"
+
+#include "Bedrock/Resources/CommandIds.h"
+#include "Bedrock/Resources/StringCatalogue.h"
+#include "ShellMFC/Dialogs/ADialogBar.h"
+#include "ShellMFC/Editing/Editor.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Views/ManageViewWindows.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoHost/Browser/BrowserPanel.h"
+#include "TalvoHost/EditModes/ActiveMode.h"
+#include "TalvoHost/MainWindow/CommandLayout.h"
+#include "TalvoHost/Palette/PropertiesPalette.h"
+
+#include <algorithm>
+#include <boost/core/demangle.hpp>
+
+namespace tlv {
+namespace {
+
+constexpr int largestCommandId = 0xffff;
+constexpr std::size_t mostDocuments = 4;
+constexpr int strongestHabit = 4;
+
+/// Every command of the catalogue, but those that would end the run or its journal, and one that the program sends to
+/// itself when it has prepared the selection.
+Arr<CoreId> allCommands()
+{
+    const Set<CoreId> spared = {Cmd::Exit, Cmd::JournalRecord, Cmd::JournalStop, Cmd::JournalPlayback,
+                                Cmd::EditSelectedSFilter};
+    Arr<CoreId> commands;
+    for (int id = 0; id <= largestCommandId; ++id) {
+        const StringCatalogue::Entry* entry = StringCatalogue::instance().find(CoreId(id));
+        if (entry && entry->name.startsWith("ID_") && !spared.contains(entry->id))
+            commands.push_back(entry->id);
+    }
+    return commands;
+}
+
+/// The commands for files and for the camera are many and nearly always enabled, and would crowd out the others.
+bool isEditingCommand(CoreId command)
+{
+    static constexpr const char* others[] = {"ID_FILE_", "ID_VIEW_", "ID_WHEEL_", "ID_EXTRACT_", "ID_WINDOW_"};
+    const AString name = command.getCoreDescriptor();
+    return std::ranges::none_of(others, [&name](const char* prefix) { return name.startsWith(prefix); });
+}
+
+void collectModeCommands(const Arr<MenuRow>& rows, CoreId mode, Map<CoreId, CoreId>& modes)
+{
+    for (const MenuRow& row : rows) {
+        if (row.kind == MenuRow::Kind::Command && mode.isValid())
+            modes[row.command] = mode;
+        collectModeCommands(row.rows, row.mode, modes);
+    }
+}
+
+void collectRows(BrowserTree& tree, const BrowserRow& parent, Arr<const BrowserRow*>& rows)
+{
+    for (const Owner<BrowserRow>& row : tree.childrenOf(parent)) {
+        rows.push_back(row.get());
+        collectRows(tree, *row, rows);
+    }
+}
+
+} // namespace
+
+Monkey::Monkey(std::uint64_t seed) : m_dice(seed)
+{
+    chooseHabits();
+    collectModeCommands(loadCommandLayout(), {}, m_modeOfCommand);
+}
+
+void Monkey::chooseHabits()
+{
+    constexpr std::pair<Action, int> usualShares[] = {
+        {&Monkey::click, 20},       {&Monkey::runEditingCommand, 16},
+        {&Monkey::drag, 10},        {&Monkey::runAnyCommand, 5},
+        {&Monkey::hover, 5},        {&Monkey::pressKey, 6},
+        {&Monkey::rightClick, 4},   {&Monkey::editPalette, 6},
+        {&Monkey::doubleClick, 2},  {&Monkey::workOptionBar, 4},
+        {&Monkey::pressMetaKey, 2}, {&Monkey::workBrowser, 5},
+        {&Monkey::typeText, 2},     {&Monkey::activateView, 3},
+        {&Monkey::navigate, 1},
+    };
+    for (const auto& [action, share] : usualShares)
+        m_actions.insert(m_actions.end(), share * m_dice.between(1, strongestHabit), action);
+
+    for (const CoreId command : allCommands()) {
+        const int habit = m_dice.between(0, strongestHabit);
+        m_tally.count("command", command.getCoreDescriptor().utf8(), 0);
+        m_commands.insert(m_commands.end(), habit, command);
+        if (isEditingCommand(command))
+            m_editingCommands.insert(m_editingCommands.end(), habit * habit, command);
+    }
+}
+
+void Monkey::step()
+{
+    if (ManageEditing::instance().getActiveCanvas() && TalvoApplication::get().documents().size() <= mostDocuments)
+        (this->*m_dice.pick(m_actions))();
+    else
+        findWork();
+    noteEditor();
+}
+
+void Monkey::findWork()
+{
+    if (ManageEditing::instance().getActiveCanvas())
+        run(Cmd::FileClose);
+    else if (m_dice.oneIn(4))
+        runAnyCommand();
+    else
+        run(CoreId::fromDescriptor("ID_FILE_OPEN"));
+}
+
+void Monkey::comeToRest()
+{
+    releaseButtons();
+    const ManageEditing& editing = ManageEditing::instance();
+    while (!editing.isIdle())
+        run(m_dice.oneIn(2) ? Cmd::Modify : Cmd::Cancel);
+}
+
+void Monkey::noteEditor()
+{
+    const Editor* editor = ManageEditing::instance().getActiveEditor();
+    if (std::exchange(m_lastEditor, editor) == editor || !editor)
+        return;
+    const std::string name = boost::core::demangle(typeid(*editor).name());
+    m_tally.count("editor", name.substr(name.rfind(':') + 1));
+}
+
+bool Monkey::isOffered(CoreId command) const
+{
+    const auto mode = m_modeOfCommand.find(command);
+    return (mode == m_modeOfCommand.end() || mode->second == ActiveMode::current().toolbar) &&
+           ManageEditing::instance().isCommandEnabled(command);
+}
+
+void Monkey::run(CoreId command)
+{
+    if (!isOffered(command))
+        return;
+    m_tally.count("command", command.getCoreDescriptor().utf8());
+    ManageEditing::instance().executeCommand(command);
+}
+
+void Monkey::runAnyCommand()
+{
+    runOneOf(m_commands);
+}
+
+void Monkey::runEditingCommand()
+{
+    runOneOf(m_editingCommands);
+}
+
+void Monkey::runOneOf(const Arr<CoreId>& commands)
+{
+    for (std::size_t attempt = 0; attempt < commands.size(); ++attempt) {
+        if (const CoreId command = m_dice.pick(commands); isOffered(command))
+            return run(command);
+    }
+}
+
+void Monkey::activateView()
+{
+    // The more there is in a document, the more can go wrong in it.
+    const Arr<ADocument*> documents = TalvoApplication::get().documents();
+    const auto size = [](const ADocument* document) { return document->elements().size(); };
+    ADocument& document = m_dice.oneIn(4) ? *m_dice.pick(documents) : *std::ranges::max(documents, {}, size);
+    if (const Arr<ElementId> views = document.getAllDBViews(); !views.empty())
+        ManageViewWindows::instance().openViewForUser(*document.getElement<DBView>(m_dice.pick(views)));
+}
+
+void Monkey::editPalette()
+{
+    if (!PropertiesPalette::isPropertiesPaletteShown())
+        return;
+    PropertiesPalette& palette = *PropertiesPalette::instance();
+    Arr<PaletteRow> rows;
+    for (const PaletteGroup& group : palette.contents().groups())
+        std::ranges::copy_if(group.rows, std::back_inserter(rows), std::not_fn(&PaletteRow::readOnly));
+    if (rows.empty())
+        return;
+
+    const PaletteRow& row = m_dice.pick(rows);
+    const Arr<ParamText::Choice> choices = palette.contents().choicesOf(row);
+    if (row.control == PropertiesFramework::ControlType::Checkbox)
+        palette.enter(row, m_dice.oneIn(2) ? "Yes" : "No");
+    else
+        palette.enter(row, choices.empty() ? m_dice.text() : m_dice.pick(choices).text);
+}
+
+void Monkey::workOptionBar()
+{
+    Arr<ADialogBar*> bars = ADialogBar::all();
+    std::erase_if(bars, std::not_fn(&ADialogBar::isBarVisible));
+    if (bars.empty())
+        return click();
+    if (ADialogBar& bar = *m_dice.pick(bars); m_dice.oneIn(5))
+        bar.operate("return");
+    else
+        m_answers.workAControl(bar);
+}
+
+void Monkey::workBrowser()
+{
+    BrowserPanel& browser = *BrowserPanel::instance();
+    if (!browser.isVisible())
+        return;
+    Arr<const BrowserRow*> rows;
+    collectRows(browser.tree(), browser.tree().root(), rows);
+    if (rows.empty() || m_dice.oneIn(12))
+        return browser.lookFor(m_dice.oneIn(3) ? m_dice.text() : AString());
+
+    const BrowserRow& row = *m_dice.pick(rows);
+    if (m_dice.oneIn(8)) {
+        browser.expandRow(row, !browser.isExpanded(row));
+    } else if (m_dice.oneIn(5) && !row.name.empty()) {
+        browser.rename(row, m_dice.text());
+    } else {
+        browser.selectRow(&row, m_dice.oneIn(4));
+        if (m_dice.oneIn(2))
+            browser.showContextMenu();
+    }
+}
+
+} // namespace tlv

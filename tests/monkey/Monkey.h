@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Answers.h"
+#include "Bedrock/Resources/CoreId.h"
+#include "Dice.h"
+#include "ShapeKit/XYZ.h"
+#include "ShellMFC/Editing/MouseEvent.h"
+#include "Tally.h"
+
+namespace tlv {
+
+class Editor;
+
+/// A user who does at random whatever the program allows, by the same ways in as a person, so that it is all journaled.
+/// Each seed has habits of its own: a run that hardly ever undoes or closes gets to states that an even mix does not.
+class Monkey : NonCopyable {
+public:
+    explicit Monkey(std::uint64_t seed);
+
+    /// One command, gesture or entry, with the answers to whatever it asks.
+    void step();
+    /// Lets go of the mouse and ends the running tool.
+    void comeToRest();
+
+    const Tally& tally() const { return m_tally; }
+
+private:
+    using Action = void (Monkey::*)();
+
+    void chooseHabits();
+    void findWork();
+    void noteEditor();
+
+    bool isOffered(CoreId command) const;
+    void run(CoreId command);
+    void runAnyCommand();
+    void runEditingCommand();
+    void runOneOf(const Arr<CoreId>& commands);
+    void activateView();
+    void editPalette();
+    void workOptionBar();
+    void workBrowser();
+
+    // MonkeyInput.cpp
+    UV aim();
+    std::optional<XYZ> pointOfAGrip();
+    std::optional<XYZ> pointOfAnElement();
+    UV near(const UV& pixel, int reach);
+    unsigned modifiers();
+    void mouse(MouseEvent::Kind kind, const UV& pixel, unsigned modifiers = 0);
+    void hover();
+    void click();
+    void doubleClick();
+    void rightClick();
+    void drag();
+    void releaseButtons();
+    void navigate();
+    void pressKey();
+    void pressMetaKey();
+    void typeText();
+
+    Dice m_dice;
+    Tally m_tally;
+    Answers m_answers{m_dice, m_tally};
+    /// An action or command stands in these as often as it is to be likely.
+    Arr<Action> m_actions;
+    Arr<CoreId> m_commands;
+    Arr<CoreId> m_editingCommands;
+    /// The commands that only the toolbar of a mode offers.
+    Map<CoreId, CoreId> m_modeOfCommand;
+    const Editor* m_lastEditor = nullptr;
+};
+
+} // namespace tlv

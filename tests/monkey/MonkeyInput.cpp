@@ -1,0 +1,195 @@
+#include "Monkey.h"
+
+#include "DrawKernel/View/GScene.h"
+#include "DrawKernel/View/GView.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Input/ManageWorkstationInput.h"
+#include "ShellMFC/Views/CanvasInterface.h"
+#include "TalvoDB/Document/ADocument.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tlv {
+namespace {
+
+using enum MouseEvent::Kind;
+
+constexpr int shortReach = 40;
+constexpr int longReach = 700;
+
+ManageWorkstationInput& input()
+{
+    return ManageWorkstationInput::instance();
+}
+
+const GView& activeView()
+{
+    return *ManageEditing::instance().getActiveCanvas()->getGView();
+}
+
+/// The elements of the model that the active view shows, or else its grips and other transient ones.
+Arr<ElementId> shownElements(bool transient)
+{
+    const ADocument& document = *ManageEditing::instance().getActiveDocument();
+    Arr<ElementId> ids;
+    for (const auto& [id, entry] : activeView().scene().entries()) {
+        if (const Element* element = document.getElement(id); element && element->isTransient() == transient)
+            ids.push_back(id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+} // namespace
+
+std::optional<XYZ> Monkey::pointOfAGrip()
+{
+    const Arr<ElementId> grips = shownElements(true);
+    if (grips.empty())
+        return std::nullopt;
+    return activeView().scene().find(m_dice.pick(grips))->outline.center();
+}
+
+std::optional<XYZ> Monkey::pointOfAnElement()
+{
+    const Arr<ElementId> elements = shownElements(false);
+    if (elements.empty())
+        return std::nullopt;
+    // The middle of its box, or halfway between two corners: an element that is only a frame lies there.
+    const Outline& box = activeView().scene().find(m_dice.pick(elements))->outline;
+    const XYZ corner = box.corner(m_dice.below(8));
+    return m_dice.oneIn(2) ? box.center() : (corner + box.corner(m_dice.below(8))) / 2;
+}
+
+UV Monkey::aim()
+{
+    const GView& view = activeView();
+    std::optional<XYZ> target = m_dice.oneIn(2) ? pointOfAGrip() : std::nullopt;
+    if (!target && !m_dice.oneIn(6))
+        target = pointOfAnElement();
+    if (target) {
+        const XYZ page = view.localToPage(*target);
+        if (page.x >= 0 && page.x < view.width() && page.y >= 0 && page.y < view.height())
+            return {std::round(page.x), std::round(page.y)};
+    }
+    return {double(m_dice.below(view.width())), double(m_dice.below(view.height()))};
+}
+
+UV Monkey::near(const UV& pixel, int reach)
+{
+    return {pixel.u + m_dice.between(-reach, reach), pixel.v + m_dice.between(-reach, reach)};
+}
+
+unsigned Monkey::modifiers()
+{
+    const unsigned control = m_dice.oneIn(5) ? MouseEvent::Control : 0u;
+    return control | (m_dice.oneIn(10) ? MouseEvent::Shift : 0u);
+}
+
+void Monkey::mouse(MouseEvent::Kind kind, const UV& pixel, unsigned modifiers)
+{
+    input().mouse(kind, pixel, modifiers);
+    noteEditor();
+}
+
+void Monkey::hover()
+{
+    if (m_dice.oneIn(8))
+        input().mouseLeave();
+    else
+        mouse(Move, aim(), modifiers());
+}
+
+void Monkey::click()
+{
+    if (input().isHeld(MouseEvent::LeftButton))
+        return releaseButtons();
+    // A click where the cursor already is takes what Tab has stepped to.
+    const bool moves = !m_dice.oneIn(6);
+    const UV pixel = moves ? aim() : input().lastPosition();
+    const unsigned held = modifiers();
+    if (moves)
+        mouse(Move, pixel, held);
+    mouse(LButtonDown, pixel, held);
+    mouse(LButtonUp, pixel, held);
+}
+
+void Monkey::doubleClick()
+{
+    click();
+    mouse(LButtonDblClk, input().lastPosition());
+    mouse(LButtonUp, input().lastPosition());
+}
+
+void Monkey::rightClick()
+{
+    const UV pixel = aim();
+    for (const MouseEvent::Kind kind : {Move, RButtonDown, RButtonUp})
+        mouse(kind, pixel);
+}
+
+void Monkey::drag()
+{
+    if (input().isHeld(MouseEvent::LeftButton))
+        return releaseButtons();
+    const UV start = aim();
+    const unsigned held = modifiers();
+    mouse(Move, start, held);
+    mouse(LButtonDown, start, held);
+    const int reach = m_dice.oneIn(3) ? longReach : shortReach;
+    for (int moves = m_dice.between(1, 3); moves > 0; --moves)
+        mouse(Move, near(start, reach), held);
+    // Now and then the next steps come in the middle of the drag.
+    if (!m_dice.oneIn(6))
+        releaseButtons();
+}
+
+void Monkey::releaseButtons()
+{
+    if (input().isHeld(MouseEvent::LeftButton))
+        mouse(LButtonUp, input().lastPosition());
+}
+
+void Monkey::navigate()
+{
+    const UV start = aim();
+    if (m_dice.oneIn(2))
+        return input().mouse(Wheel, start, 0, MouseEvent::wheelNotch * (m_dice.oneIn(2) ? 1 : -2));
+    const UV end = near(start, shortReach);
+    const unsigned held = m_dice.oneIn(2) ? MouseEvent::Shift : modifiers();
+    mouse(Move, start, held);
+    mouse(m_dice.oneIn(3) ? MButtonDblClk : MButtonDown, start, held);
+    mouse(Move, end, held);
+    mouse(MButtonUp, end, held);
+}
+
+void Monkey::pressKey()
+{
+    static constexpr unsigned keys[] = {Char::Tab,   Char::Tab,   Char::Tab,       Char::Escape, Char::Escape,
+                                        Char::Enter, Char::Space, Char::Backspace, '3',          'a'};
+    const unsigned key = m_dice.pick(keys);
+    input().character(key, modifiers());
+}
+
+void Monkey::pressMetaKey()
+{
+    static constexpr unsigned keys[] = {MetaKey::Shift, MetaKey::Control, MetaKey::Left,       MetaKey::Up,
+                                        MetaKey::Right, MetaKey::Down,    MetaKey::NumpadLeft, MetaKey::NumpadUp};
+    const unsigned key = m_dice.pick(keys);
+    const unsigned held = modifiers();
+    input().metaKey(key, true, held);
+    input().metaKey(key, false, held);
+}
+
+void Monkey::typeText()
+{
+    for (const char character : m_dice.text().utf8()) {
+        if (character >= ' ' && character <= '~')
+            input().character(character);
+    }
+    input().character(Char::Enter);
+    noteEditor();
+}
+
+} // namespace tlv

@@ -1,0 +1,66 @@
+#include "Bedrock/Files/FileUtil.h"
+#include "Trial.h"
+
+#include <cstdio>
+
+namespace tlv {
+namespace {
+
+constexpr int usageError = 2;
+constexpr const char* usage = "Usage: talvo-monkey --seed S --steps N   use the program at random, and check it\n"
+                              "       talvo-monkey --replay JOURNAL     play a journal with the same checks\n";
+
+std::optional<int> numberAfter(const Arr<AString>& arguments, const char* option)
+{
+    for (std::size_t index = 0; index + 1 < arguments.size(); ++index) {
+        if (arguments[index] == option)
+            return arguments[index + 1].toInt();
+    }
+    return std::nullopt;
+}
+
+int playAndReplay(int seed, int steps)
+{
+    const Trial trial;
+    if (trial.play(seed, steps) && trial.replay()) {
+        trial.discard();
+        std::printf("Seed %d: %d steps without a fault.\n", seed, steps);
+        return EXIT_SUCCESS;
+    }
+    trial.reset();
+    std::fprintf(stderr, "Seed %d failed. To see it again: talvo-monkey --replay %s\n", seed, trial.journal().c_str());
+    return EXIT_FAILURE;
+}
+
+int replay(const FilePath& journal)
+{
+    const std::optional<std::string> records = FileUtil::readFile(journal);
+    if (!records) {
+        std::perror(journal.c_str());
+        return usageError;
+    }
+    const Trial trial;
+    const bool passed = FileUtil::memoryToFile(*records, trial.journal()) && trial.replay();
+    trial.discard();
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int runMonkey(const Arr<AString>& arguments)
+{
+    if (arguments.size() == 2 && arguments[0] == "--replay")
+        return replay(arguments[1]);
+    const std::optional<int> seed = numberAfter(arguments, "--seed");
+    const std::optional<int> steps = numberAfter(arguments, "--steps");
+    if (arguments.size() == 4 && seed && steps)
+        return playAndReplay(*seed, *steps);
+    std::fputs(usage, stderr);
+    return usageError;
+}
+
+} // namespace
+} // namespace tlv
+
+int main(int argc, char** argv)
+{
+    return tlv::runMonkey({argv + 1, argv + argc});
+}
