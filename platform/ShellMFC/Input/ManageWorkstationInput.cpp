@@ -83,7 +83,8 @@ void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsign
 
     ManageEditing& editing = ManageEditing::instance();
     const bool isHover = kind == MouseEvent::Kind::Move && !(m_held & buttonFlags) && editing.isIdle();
-    if (isHover)
+    // Editors ignore a move that stays in place, so a hover is dropped only if this is a move with or without it.
+    if (isHover && page != m_page && page != m_journaledPage)
         m_pendingMove.reset();
     recordContext();
 
@@ -97,7 +98,7 @@ void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsign
     if (isHover)
         m_pendingMove = event;
     else
-        ManageJournals::instance().record(mouseRecord(event));
+        recordMouse(event);
     editing.dispatchMouse(event);
 }
 
@@ -174,7 +175,7 @@ void ManageWorkstationInput::drag(const XYZ& from, const XYZ& to, unsigned modif
 void ManageWorkstationInput::reset()
 {
     m_held = 0;
-    m_page = {};
+    m_page = m_journaledPage = {};
     m_pendingMove.reset();
 }
 
@@ -195,7 +196,13 @@ void ManageWorkstationInput::recordContext()
 void ManageWorkstationInput::recordPendingMove()
 {
     if (const std::optional<MouseEvent> move = std::exchange(m_pendingMove, std::nullopt))
-        ManageJournals::instance().record(mouseRecord(*move));
+        recordMouse(*move);
+}
+
+void ManageWorkstationInput::recordMouse(const MouseEvent& event)
+{
+    m_journaledPage = m_page;
+    ManageJournals::instance().record(mouseRecord(event));
 }
 
 int ManageWorkstationInput::getCurrentlyPlayingLineNumber() const

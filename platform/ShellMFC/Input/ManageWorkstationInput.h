@@ -49,11 +49,13 @@ private:
     ManageWorkstationInput() = default;
 
     void recordContext();
+    void recordMouse(const MouseEvent& event);
     void setModifiers(unsigned modifiers);
     MouseEvent currentEvent(const GView& view) const;
 
     unsigned m_held = 0;
     UV m_page;
+    UV m_journaledPage;
     std::optional<MouseEvent> m_pendingMove;
 };
 
