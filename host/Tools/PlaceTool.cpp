@@ -1,10 +1,13 @@
 // The Place Component command: puts free-standing instances of an existing type on a level.
 
 #include "Bedrock/Resources/CommandIds.h"
+#include "DrawKernel/Nodes/GInstance.h"
+#include "DrawKernel/Nodes/GRep.h"
 #include "ModelTool.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Building/Level.h"
+#include "TalvoDB/Creation/Dummy.h"
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Elements/CreateSimilar.h"
 #include "TalvoDB/Families/FamilyInstance.h"
@@ -13,6 +16,7 @@
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TalvoUI/Dialog/MultiAnythingDBar.h"
+#include "TalvoUI/Editors/Creation/DummyElemUtil.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
@@ -68,44 +72,68 @@ private:
     ElementId m_preferredType;
 };
 
-/// Each click places an instance, as an undo step of its own.
+/// An element stays on the level of the view in which it is made, whatever values it is given.
+class LevelKeeper final : public ParamsUpdaterForCopyParams {
+public:
+    Err updateNewElemParams(const ADocument*, const DBView*, Element* element, bool after, const ParamSet* before,
+                            ParamSet* out) const override
+    {
+        if (after)
+            copyParams(*before, *element);
+        else
+            out->emplace(Param::level.getId(), element->getLevelId());
+        return Err::Success;
+    }
+};
+
+/// Shows a dummy under the cursor. Each click places an instance like it, as an undo step of its own.
 class PlaceTool final : public Editor {
 public:
-    PlaceTool(const ADocument& document, ElementId preferredType) : m_bar(document, preferredType) {}
+    PlaceTool(ADocument& document, ElementId preferredType) : m_bar(document, preferredType) {}
+    ~PlaceTool() override { discardDummy(); }
 
     ResourceId statusPrompt() const override { return ResourceId("IDS_PLACE_PROMPT"); }
 
-    /// The chosen type stays when the user turns to another view.
-    bool restartOnViewSwitch() const override { return false; }
+    EditorResult onLoadEditor() override { return m_bar.createBar() ? EditorResult::Continue : EditorResult::NoChange; }
 
-    bool isActionForbidden(AString* reason) const override
+    EditorResult onMouseMove(MouseEvent* event) override
     {
-        if (isViewAllowedByRules(getDBView(), modelToolViews))
-            return false;
-        if (reason)
-            *reason = AString::loadString(ResourceId("IDS_PLACE_WRONG_VIEW"));
-        return true;
+        showDummyAt(placeOf(*event));
+        return EditorResult::Continue;
     }
 
-    EditorResult onLoadEditor() override { return m_bar.createBar() ? EditorResult::Continue : EditorResult::NoChange; }
+    EditorResult onMouseLeave() override
+    {
+        showDummyAt(std::nullopt);
+        return EditorResult::Continue;
+    }
+
+    EditorResult onChar(unsigned character, MouseEvent* event, bool* handled) override
+    {
+        FamilyInstance* turned = character == Char::Space ? dummy() : nullptr;
+        if (!turned)
+            return Editor::onChar(character, event, handled);
+        *handled = true;
+        turned->setRotation(std::remainder(turned->getRotation() + pi / 2, 2 * pi));
+        return onMouseMove(event);
+    }
 
     EditorResult onLButtonUp(MouseEvent* event) override
     {
-        const Level* level = workLevel();
-        const std::optional<XYZ> point = pointAtElevation(*event, level ? level->getElevation() : 0);
-        const FamilySymbol* type = m_bar.type();
-        if (isActionForbidden(nullptr) || !type || !point || point->length() > longestLength)
+        const std::optional<XYZ> place = placeOf(*event);
+        if (!place || !dummy())
             return EditorResult::Continue;
-
         m_bar.setOverriden(event->has(MouseEvent::Control));
-        const EditorResult next = m_bar.usingMultipleNow() ? EditorResult::Continue : EditorResult::Finished;
-        ADocument& document = *getADocument();
-        Transaction transaction(TransactionIdentity(placeTransactionName), &document, Cmd::PlaceComponent);
-        auto& placed = document.add<FamilyInstance>(*type, level ? level->getId() : ElementId(), point->withZ(0));
-        placed.setDesignOptionId(DesignOptionMgr::of(document).getActiveOption());
-        transaction.commit();
-        document.updateAllViews();
-        return next;
+
+        const std::weak_ptr<Editor> self = weak_from_this();
+        const DummyElemUtil::DummyCreationStatus status = placeLike(*dummy(), *place);
+        if (self.expired())
+            return EditorResult::Killed;
+        getADocument()->updateAllViews();
+        if (status == DummyElemUtil::DummyCreationStatus::StartAfresh)
+            discardDummy();
+        const bool isDone = status == DummyElemUtil::DummyCreationStatus::Created && !m_bar.usingMultipleNow();
+        return isDone ? EditorResult::Finished : EditorResult::Continue;
     }
 
 private:
@@ -116,7 +144,69 @@ private:
         return level ? level : getADocument()->findFirst<Level>();
     }
 
+    /// On the work level, and relative to it.
+    std::optional<XYZ> placeOf(const MouseEvent& event) const
+    {
+        const std::optional<XYZ> point = pointAtElevation(event, workLevel() ? workLevel()->getElevation() : 0);
+        return point && point->length() <= longestLength ? std::optional(point->withZ(0)) : std::nullopt;
+    }
+
+    /// At the origin, and of the type that the bar shows; null when that type is gone.
+    FamilyInstance* dummy()
+    {
+        const FamilySymbol* type = m_bar.type();
+        if (!type)
+            return nullptr;
+        if (!m_dummy.get())
+            createDummy(*type);
+        m_dummy.get()->setTypeId(type->getId());
+        return m_dummy.get();
+    }
+
+    void createDummy(const FamilySymbol& type)
+    {
+        auto dummy = std::make_unique<FamilyInstance>(type, workLevel() ? workLevel()->getId() : ElementId(), XYZ());
+        dummy->setTransientBeforeAddingToDocument();
+        dummy->setFact(isDummyElement, true);
+        m_dummy = getADocument()->getElement<FamilyInstance>(getADocument()->addElement(std::move(dummy)));
+        std::ignore = DummyElemUtil::copyParamsAfterElemCreation(getADocument(), getDBView(), ParamSetKey::Component,
+                                                                 nullptr, LevelKeeper(), m_dummy.get());
+    }
+
+    void discardDummy()
+    {
+        if (const FamilyInstance* dummy = m_dummy.get())
+            dummy->getDocument()->deleteElementAndChildren(dummy->getId());
+    }
+
+    void showDummyAt(const std::optional<XYZ>& place)
+    {
+        giveTmpDrawListToUndrawList();
+        if (const GRepPtr graphics = place && dummy() ? dummy()->createGraphics(*getDBView()) : nullptr) {
+            auto moved = std::make_shared<GRep>();
+            moved->add<GInstance>(graphics, Trf::translation(*place));
+            lendToTmpDrawList(std::move(moved));
+        }
+        dynamicRedrawRequest();
+    }
+
+    DummyElemUtil::DummyCreationStatus placeLike(const FamilyInstance& dummy, const XYZ& place) const
+    {
+        constexpr ParamSetKey key = ParamSetKey::Component;
+        ADocument* document = getADocument();
+        Transaction transaction(TransactionIdentity(placeTransactionName), document, Cmd::PlaceComponent);
+        DummyElemUtil::updateSymbolIdMgrPerDummy(document, &dummy, key, getDBViewId());
+        getSymbolIdMgrForWrite(*document).setDefaultSymId(key, dummy.getTypeId());
+
+        auto& placed = document->add<FamilyInstance>(*dummy.getSymbol(), dummy.getLevelId(), place);
+        placed.setDesignOptionId(DesignOptionMgr::of(*document).getActiveOption());
+        const Err copied =
+            DummyElemUtil::copyParamsAfterElemCreation(document, getDBView(), key, &dummy, LevelKeeper(), &placed);
+        return DummyElemUtil::finishDummyCreationTransaction(document, &placed, copied, key, &transaction);
+    }
+
     PlaceBar m_bar;
+    WeakPointer<FamilyInstance> m_dummy;
 };
 
 class PlaceHandler final : public ModelToolHandler {
@@ -133,7 +223,8 @@ public:
             return std::make_shared<PlaceTool>(document, requested);
         const Arr<Pick>& selected = ModScopeUtil::getModScope(&document)->getPicks();
         const Element* model = selected.empty() ? nullptr : document.getElement(selected.front().getElementId());
-        return std::make_shared<PlaceTool>(document, model ? model->getTypeId() : ElementId());
+        const ElementId lastPlaced = getSymbolIdMgr(document).getDefaultSymId(ParamSetKey::Component);
+        return std::make_shared<PlaceTool>(document, isKind<FamilyInstance>(model) ? model->getTypeId() : lastPlaced);
     }
 };
 

@@ -60,6 +60,11 @@ public:
     bool isNonTopLevelSketchOption(CoreId command) override;
     bool depressesGalleryCommandsProperly() override;
 
+    // TransactionAccess.cpp
+    std::shared_ptr<Editor> makeFinishTransactionEditor(Transaction& transaction, bool commit,
+                                                        EditorResult resultOnCommit,
+                                                        EditorResult resultOnRollBack) override;
+
     // ViewAccess.cpp
     std::shared_ptr<Editor> newViewManipEditor() override;
     std::shared_ptr<Editor> newMouseDrivenViewManipEditor() override;

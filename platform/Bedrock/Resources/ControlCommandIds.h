@@ -21,5 +21,8 @@ inline constexpr CoreId DragUndoName{38527};
 
 /// The one command that also runs on a double click of an ordinary control.
 inline constexpr CoreId EditValue{33207};
+/// The buttons beside a value that is being edited.
+inline constexpr CoreId Ok{1};
+inline constexpr CoreId Cancel{2};
 
 } // namespace tlv::ControlCmd

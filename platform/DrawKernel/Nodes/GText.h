@@ -11,6 +11,11 @@ namespace tlv {
 enum class HorizontalAlign : std::uint8_t { Left, Center, Right };
 enum class VerticalAlign : std::uint8_t { Baseline, Middle, Top };
 
+struct TextAlign {
+    HorizontalAlign horizontal = HorizontalAlign::Left;
+    VerticalAlign vertical = VerticalAlign::Baseline;
+};
+
 struct TextPlacement {
     XYZ anchor;
     double height = 1; ///< Of a capital letter, in model units; in pixels when `screenSized`.
@@ -19,6 +24,9 @@ struct TextPlacement {
     XYZ right = XYZ::basisX();
     XYZ up = XYZ::basisY();
     bool screenSized = false; ///< Faces the viewer and keeps its size; `right` and `up` are not used.
+    float spread = 0;         ///< The pixels by which the letters are thickened all round, as for a halo behind a text.
+
+    TextAlign align() const { return {horizontal, vertical}; }
 };
 
 /// One line of text in the line colour of its style.

@@ -36,6 +36,7 @@ enum class ClipboardType : int;
 enum class PasteAlignedMode : int;
 template <class>
 class WeakPointer;
+enum class EditorResult : int;
 
 namespace SectionType {
 enum Enum : int;
@@ -122,6 +123,12 @@ public:
 
     /// Deletes the selection as the user's Delete does. True only when a deletion was committed.
     virtual bool deleteElementsAndOrPostWarnings(ADocument* document, bool guardLastOpenView) = 0;
+
+    /// An editor that commits or rolls back `transaction` when it is loaded, and ends with the result for what
+    /// happened.
+    virtual std::shared_ptr<Editor> makeFinishTransactionEditor(Transaction& transaction, bool commit,
+                                                                EditorResult resultOnCommit,
+                                                                EditorResult resultOnRollBack) = 0;
 
     // Sketch galleries.
     virtual bool commandsHaveIdenticalSketchRegistryGroups(CoreId first, CoreId second) = 0;

@@ -84,6 +84,8 @@ int stdMessageBox(const ResourceId& text, const AString& a, const AString& b, co
 
 int stdMessageBox(const StdMessage& message, MessageStyle style)
 {
+    if (!message.getResourceId().isValid())
+        return stdMessageBoxAsIs(message.getText(), style);
     return showMessage(message.getResourceId(), message.getText(), style);
 }
 

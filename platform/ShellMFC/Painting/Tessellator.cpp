@@ -179,23 +179,26 @@ void Tessellator::visitText(const GText& text, const GContext& context)
                            : placement.vertical == VerticalAlign::Middle ? -0.5f
                                                                          : -1;
 
-    const auto addCorner = [&](const GlyphAtlas::Glyph& glyph, float pen, bool right, bool top) {
+    const auto addCorner = [&](const GlyphAtlas::Glyph& glyph, float pen, glm::vec2 nudge, bool right, bool top) {
         const glm::vec2 offset(float(placement.height) * narrowing * (pen + (right ? glyph.high : glyph.low).x),
                                float(placement.height) * (baseline + (top ? glyph.high : glyph.low).y));
         const glm::vec2 texel((right ? glyph.texelHigh : glyph.texelLow).x, (top ? glyph.texelHigh : glyph.texelLow).y);
         const XYZ shift = placement.screenSized ? XYZ{} : placement.right * offset.x + placement.up * offset.y;
         m_primitives.glyphs.push_back({place(placement.anchor + shift, context), context.style.line,
-                                       placement.screenSized ? offset : glm::vec2(0), texel});
+                                       placement.screenSized ? offset + nudge : nudge, texel});
     };
 
     constexpr std::pair<bool, bool> quad[] = {{false, false}, {true, false}, {true, true},
                                               {false, false}, {true, true},  {false, true}};
+    // A thickened letter is stamped several times around its place.
+    const int stamps = placement.spread > 0 ? 16 : 1;
     float pen = -width * shareLeftOfAnchor(placement.horizontal);
     for (const uint letter : letters) {
         const GlyphAtlas::Glyph& glyph = m_atlas.glyph(letter);
-        if (!glyph.isBlank()) {
+        for (int stamp = 0; stamp < stamps && !glyph.isBlank(); ++stamp) {
+            const float angle = float(2 * pi * stamp / stamps);
             for (const auto& [right, top] : quad)
-                addCorner(glyph, pen, right, top);
+                addCorner(glyph, pen, placement.spread * glm::vec2(std::cos(angle), std::sin(angle)), right, top);
         }
         pen += glyph.advance;
     }

@@ -4,12 +4,14 @@
 #include "DrawKernel/Nodes/GCurve.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/Nodes/GText.h"
+#include "TagParamControl.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Graphics/Styles.h"
 #include "TalvoDB/Parameters/CommonParams.h"
 #include "TalvoDB/Parameters/ParamTable.h"
+#include "TalvoDB/Parameters/ParamText.h"
 #include "TalvoDB/Views/DBView.h"
 
 namespace tlv {
@@ -46,13 +48,22 @@ const Element* IndependentTag::getTagged() const
 
 ElementId IndependentTag::getLabelParamId() const
 {
-    return Param::mark.getId();
+    const ElementId chosen = fact(tagLabelParam);
+    return chosen.isValid() ? chosen : Param::mark.getId();
+}
+
+const Element* IndependentTag::getLabelHolder() const
+{
+    const Element* tagged = getTagged();
+    return tagged ? findParamHolder(*tagged, getLabelParamId()) : nullptr;
 }
 
 AString IndependentTag::getLabel() const
 {
-    const Element* tagged = getTagged();
-    const AString label = tagged ? tagged->getParam(getLabelParamId()).as<AString>() : AString();
+    const Element* holder = getLabelHolder();
+    const ElementId paramId = getLabelParamId();
+    const AString label =
+        holder ? ParamText(*getParamDef(paramId), *getDocument()).format(holder->getParam(paramId)) : AString();
     return label.empty() ? "?" : label;
 }
 

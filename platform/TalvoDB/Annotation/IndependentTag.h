@@ -6,7 +6,12 @@ namespace tlv {
 
 class AnnotationType;
 
-/// Shows the mark of an element in one view. It keeps its distance from the element and is deleted with it.
+/// The parameter that a tag shows in place of the mark.
+inline constexpr Fact<ElementId> tagLabelParam{"tagLabelParam"};
+/// The tag speaks for several elements, whose values may differ.
+inline constexpr Fact<bool> tagHasManyLeaders{"tagHasManyLeaders"};
+
+/// Shows a parameter of an element in one view. It keeps its distance from the element and is deleted with it.
 class IndependentTag : public Element {
     TLV_RUNTIME_CLASS(IndependentTag, Element);
 
@@ -20,10 +25,14 @@ public:
 
     ElementId getTaggedId() const { return m_taggedId; }
 
-    /// The parameter of the tagged element that the label shows, and what it reads: "?" while that is empty.
+    /// The parameter that the label shows.
     ElementId getLabelParamId() const;
+    /// The tagged element or its type, whichever has that parameter; otherwise null.
+    const Element* getLabelHolder() const;
+    /// "?" while the value is empty.
     AString getLabel() const;
 
+    bool isMultiLeader() const { return fact(tagHasManyLeaders); }
     bool hasLeader() const { return m_hasLeader; }
     void setHasLeader(bool hasLeader) { modify(m_hasLeader, hasLeader); }
 

@@ -2,7 +2,7 @@
 
 #include "AnnotationType.h"
 #include "DrawKernel/Nodes/GRep.h"
-#include "DrawKernel/Nodes/GText.h"
+#include "DrawKernel/Nodes/GRichText.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Elements/ElementFactory.h"
@@ -28,16 +28,12 @@ TextNote::TextNote(ElementId type, ElementId view, const XYZ& origin, const AStr
 
 GRepPtr TextNote::createGraphics(const DBView& view) const
 {
-    TextPlacement placement{.anchor = onAnnotationPlane(m_origin, view),
-                            .height = AnnotationType::textHeightOf(*this, view),
-                            .vertical = VerticalAlign::Top};
+    const TextPlacement placement{.anchor = onAnnotationPlane(m_origin, view),
+                                  .height = AnnotationType::textHeightOf(*this, view),
+                                  .vertical = VerticalAlign::Top};
     auto rep = std::make_shared<GElement>(GObjectType::Annotation);
     rep->setStyle(Styles::annotation);
-    int tag = 0;
-    for (const AString& line : m_text.split(u'\n')) {
-        rep->add<GText>(line, placement).setTag(tag++);
-        placement.anchor -= placement.up * placement.height * GText::lineSpacing;
-    }
+    rep->add<GRichText>(m_text, placement);
     return rep;
 }
 

@@ -27,7 +27,7 @@ public:
     void visitFields(FieldVisitor& visit) override;
 
 protected:
-    ControlElem(const Element& controlled, CoreId command, GripKind kind);
+    ControlElem(const Element& controlled, CoreId command, GripKind kind = GripKind::Drag);
 
     /// Null once it is gone. Unlike `linked`, this works before the control is added.
     Element* getControlled() const;

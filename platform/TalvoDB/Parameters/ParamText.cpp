@@ -1,7 +1,6 @@
 #include "ParamText.h"
 
 #include "TalvoDB/Document/ADocument.h"
-#include "TalvoDB/Units/AUnits.h"
 
 namespace tlv {
 namespace {
@@ -46,14 +45,13 @@ AString ParamText::format(const ParamStorage& value) const
 
 AString ParamText::formatNumber(double number) const
 {
-    const AUnits units(m_document);
     switch (m_definition.getUnitKind()) {
     case UnitKind::Length:
-        return units.formatLength(number);
+        return m_units.formatLength(number);
     case UnitKind::Area:
-        return units.formatArea(number);
+        return m_units.formatArea(number);
     case UnitKind::Volume:
-        return units.formatVolume(number);
+        return m_units.formatVolume(number);
     case UnitKind::Angle:
         return AUnits::formatAngle(number);
     default:
@@ -100,7 +98,7 @@ Expected<ParamStorage, AString> ParamText::parseTyped(const AString& text) const
     if (m_definition.getStorageType() == StorageType::Integer)
         return storedOr(text.toInt(), ResourceId("Units_NotAWholeNumber"));
     if (m_definition.getUnitKind() == UnitKind::Length)
-        return stored(AUnits(m_document).parseLength(text));
+        return stored(m_units.parseLength(text));
     if (m_definition.getUnitKind() == UnitKind::Angle)
         return stored(AUnits::parseAngle(text));
     return storedOr(text.toDouble(), ResourceId("Units_NotANumber"));

@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/Expected.h"
 #include "TalvoDB/Parameters/ParamDef.h"
+#include "TalvoDB/Units/AUnits.h"
 
 namespace tlv {
 
@@ -13,7 +14,10 @@ public:
         ParamStorage value;
     };
 
-    ParamText(const ParamDef& definition, const ADocument& document) : m_definition(definition), m_document(document) {}
+    ParamText(const ParamDef& definition, const ADocument& document, const FormatOptions& format = {})
+        : m_definition(definition), m_document(document), m_units(AUnits(document).with(format))
+    {
+    }
 
     AString format(const ParamStorage& value) const;
     /// Takes the text of a choice or, where the parameter allows it, a typed value. The error is for the user.
@@ -29,6 +33,7 @@ private:
 
     const ParamDef& m_definition;
     const ADocument& m_document;
+    AUnits m_units;
 };
 
 } // namespace tlv

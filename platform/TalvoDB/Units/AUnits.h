@@ -11,6 +11,11 @@ enum class UnitSystem;
 
 enum class AllowedValues { All, NonNegative, Positive };
 
+/// How one value is shown and read, where that differs from the ways of its document.
+struct FormatOptions {
+    std::optional<UnitSystem> unitSystem;
+};
+
 /// A number that was typed in, or the text that tells the user what is wrong with it.
 using ParsedNumber = Expected<double, ResourceId>;
 
@@ -20,6 +25,8 @@ class AUnits {
 public:
     explicit AUnits(UnitSystem system) : m_system(system) {}
     explicit AUnits(const ADocument& document);
+
+    AUnits with(const FormatOptions& format) const { return AUnits(format.unitSystem.value_or(m_system)); }
 
     /// Such as `2800 mm`, or `9' 2 1/4"`.
     AString formatLength(double feet) const;

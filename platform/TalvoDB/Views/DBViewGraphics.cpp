@@ -1,5 +1,6 @@
 #include "DBView.h"
 
+#include "TalvoDB/Creation/Dummy.h"
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "ViewScene.h"
@@ -26,7 +27,7 @@ bool DBView::admits(const Element& element) const
         return true;
     if (element.isElementViewSpecific() ? element.getOwnerDBViewId() != getId() : !isModelViewType(m_viewType))
         return false;
-    if (isElementHidden(element.getId()))
+    if (isElementHidden(element.getId()) || element.fact(isDummyElement))
         return false;
     const ElementId option = element.getDesignOptionId();
     return !m_hiddenCategories.contains(element.getCategoryId()) &&

@@ -9,6 +9,7 @@
 #include "TalvoDB/Building/Wall.h"
 #include "TalvoDB/Controls/BoxBaseControl.h"
 #include "TalvoDB/Controls/DragCtrlElem.h"
+#include "TalvoDB/Controls/ValueControl.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/AssemblyViews.h"
 #include "TalvoDB/Views/Viewer.h"
@@ -36,8 +37,10 @@ protected:
     Arr<XYZ> grips()
     {
         Arr<XYZ> origins;
-        for (const ElementId id : document().idsOf<ControlElem>())
-            origins.push_back(*document().getElement<ControlElem>(id)->getOrigin());
+        for (const ElementId id : document().idsOf<ControlElem>()) {
+            if (!document().getElement<ValueControl>(id))
+                origins.push_back(*document().getElement<ControlElem>(id)->getOrigin());
+        }
         return origins;
     }
 
