@@ -15,7 +15,7 @@ namespace {
 
 constexpr CoreId leadingCommands[] = {Cmd::Cancel};
 constexpr CoreId selectingCommands[] = {Cmd::SelectAlikeInView, Cmd::SelectAlikeInProject};
-constexpr CoreId editingCommands[] = {Cmd::EditType, Cmd::Delete};
+constexpr CoreId editingCommands[] = {Cmd::EditType, Cmd::HideElement, Cmd::Copy, Cmd::Delete};
 constexpr CoreId viewingCommands[] = {Cmd::ZoomWindow, Cmd::ZoomToFit};
 
 class ContextMenuBuilder {

@@ -25,6 +25,9 @@ namespace {
     ManageEditing::instance().setIdleEditorFactory(
         [](ADocument& document) { return std::make_shared<SelectionTool>(document); });
 
+/// Element commands that are given to every one of several selected elements, all or nothing.
+constexpr CoreId batchCommands[] = {Cmd::HideElement};
+
 } // namespace
 
 SelectionTool::SelectionTool(ADocument& document) : PickEditor(&m_filter)
@@ -167,30 +170,43 @@ void SelectionTool::postCommandFor(CoreId command, std::optional<Pick> pick)
     postCommand(command);
 }
 
-const Pick* SelectionTool::pickForCommand() const
+bool SelectionTool::runsAsBatch(CoreId command) const
+{
+    return getSelectionPtr()->size() > 1 && contains(batchCommands, command);
+}
+
+const Pick* SelectionTool::pickForCommand(CoreId command) const
 {
     // While a child drags or draws a window, the cursor points at nothing.
     if (ManageEditing::instance().getActiveDocEditor() != this)
         return nullptr;
     if (const ProjectBrowser* browser = ProjectBrowser::getInstance(); browser && browser->isActive())
         return nullptr;
+    if (runsAsBatch(command))
+        return getSelectionPtr()->getPick(0);
     return m_postedPick ? &*m_postedPick : getCommandPick();
 }
 
 bool SelectionTool::onUpdateCommand(CoreId command, ActionUI* ui)
 {
-    const Pick* pick = pickForCommand();
+    const Pick* pick = pickForCommand(command);
     return pick && DLLAccess_TalvoUI::getInstance()->onUpdateElementCommand(getCanvasInterface(), pick, command, ui);
 }
 
 bool SelectionTool::onCommand(CoreId command, EditorResult*)
 {
-    const Pick* found = pickForCommand();
+    const Pick* found = pickForCommand(command);
     if (!found)
         return false;
     const Pick pick = *found;
     m_postedPick.reset();
-    return routeElementCommand(pick, command) != Routed::NotHandled;
+    if (!runsAsBatch(command))
+        return routeElementCommand(pick, command) != Routed::NotHandled;
+
+    Arr<ElementId> picked;
+    getSelectionPtr()->getAllPickedElements(&picked);
+    return DLLAccess_TalvoUI::getInstance()->onMultiElementCommand(getADocument(), getDBView(), getGView(), command,
+                                                                   picked);
 }
 
 } // namespace tlv

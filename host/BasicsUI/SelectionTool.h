@@ -36,7 +36,8 @@ public:
                                                   OwnerArr<GenericCandidate>* out) override;
 
 private:
-    const Pick* pickForCommand() const;
+    bool runsAsBatch(CoreId command) const;
+    const Pick* pickForCommand(CoreId command) const;
     void postCommandFor(CoreId command, std::optional<Pick> pick);
     XYZ grabbedPoint(const Pick& pick, const Ray& press) const;
 

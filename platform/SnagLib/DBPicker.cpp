@@ -2,6 +2,7 @@
 
 #include "DrawKernel/Picks/PickFilter.h"
 #include "GPicker.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Picking/PickRules.h"
 
@@ -25,10 +26,16 @@ public:
 
     bool admitsPick(const Pick& pick, const XYZ& point) const override
     {
-        return !m_filter || m_filter->allowPick(&m_document, pick, point, &m_picker.getGView());
+        return (m_picker.getAllowCompletePickingInTlxLinks() || !reachesIntoLink(pick)) &&
+               (!m_filter || m_filter->allowPick(&m_document, pick, point, &m_picker.getGView()));
     }
 
 private:
+    bool reachesIntoLink(const Pick& pick) const
+    {
+        return !pick.isWholeElement() && m_document.getElement(pick.getElementId())->getCategoryId() == CAT_TlxLinks;
+    }
+
     const ADocument& m_document;
     const GPicker& m_picker;
     PickFilter* m_filter;

@@ -53,6 +53,9 @@ public:
     void setPickFilter(PickFilter* filter) { m_filter = filter; }
     bool getAllowDisplacedElements() const { return m_allowDisplaced; }
     void setAllowDisplacedElements(bool allow) { m_allowDisplaced = allow; }
+    /// Without this a linked model is picked only as a whole.
+    bool getAllowCompletePickingInTlxLinks() const { return m_picksInLinks; }
+    void setAllowCompletePickingInTlxLinks(bool allow) { m_picksInLinks = allow; }
     void setPickFaceInterior(bool pick) { m_faceInterior = pick; }
     void setPickFacesThatDisableFaceSelection(bool pick) { m_unwillingFaces = pick; }
 
@@ -85,6 +88,7 @@ private:
     GTarget m_target = GTarget::Element;
     PickFilter* m_filter = nullptr;
     bool m_allowDisplaced = false;
+    bool m_picksInLinks = false;
     bool m_faceInterior = false;
     bool m_unwillingFaces = false;
 

@@ -14,6 +14,7 @@ public:
     bool selectAll(ADocument* document, const Arr<ElementId>& seeds, SelectAllOption option, ElementId view) override;
     int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
                                            Arr<ElementId>* out) override;
+    ElementId getSelectionFamIdForEditing(const ADocument* document) override;
 
     // ScheduleAccess.cpp
     bool testCellAndPromptToEditTypeParameter(const TableView* tableView, SectionType::Enum section, int row,

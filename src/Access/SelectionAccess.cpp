@@ -1,5 +1,6 @@
 #include "DLLAccess_TalvoUIImpl.h"
 
+#include "TalvoDB/Families/FamilyHelper.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
@@ -15,6 +16,16 @@ int DLLAccess_TalvoUIImpl::getSelectableElementsWithGivenType(ADocument* documen
                                                               bool viewSpecific, Arr<ElementId>* out)
 {
     return ModScopeUtil::getSelectableElementsWithGivenType(document, type, view, viewSpecific, out);
+}
+
+ElementId DLLAccess_TalvoUIImpl::getSelectionFamIdForEditing(const ADocument* document)
+{
+    const ModScope* scope = ModScopeUtil::getModScopeOrNull(document);
+    if (!scope)
+        return {};
+    Set<ElementId> picked;
+    scope->getAllPickedElements(&picked);
+    return FamilyHelper::getSelectionFamIdForEditing(document, picked);
 }
 
 } // namespace tlv

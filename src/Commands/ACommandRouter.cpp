@@ -9,6 +9,7 @@
 #include "ShellMFC/Editing/StartEditorScope.h"
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/ProjectRef.h"
+#include "TalvoDB/Elements/WeakPointer.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Transactions/TransactionDebug.h"
 #include "TalvoDB/Views/DBView.h"
@@ -29,7 +30,11 @@ struct Routing {
     const ACommandContext& trimmed; ///< The handler's.
     CoreId transactionId;
     bool usesCallersTransaction;
+    const WeakPointer<Element> element = trimmed.getElement();
+    const WeakPointer<DBView> view = trimmed.getDBView();
 
+    /// Ending the running tool takes back what it has added, which may be the very thing that the command is for.
+    bool subjectsRemain() const { return element.get() == trimmed.getElement() && view.get() == trimmed.getDBView(); }
     bool requests(ACommandHandler::Rs request) const { return (handler.request() & request) != 0; }
 };
 
@@ -52,7 +57,7 @@ void obtainEditor(const Routing& routing, const ACommandRouter::TransactionArgs&
                                 routing.transactionId);
     {
         const StartEditorScope starting((will & ACommandHandler::W_ReturnEditor) != 0);
-        editor = routing.handler.getEditor(routing.trimmed);
+        editor = routing.subjectsRemain() ? routing.handler.getEditor(routing.trimmed) : nullptr;
     }
 
     if (!editor && routing.usesCallersTransaction)
@@ -88,6 +93,8 @@ void executeWithRequests(const Routing& routing)
     const ElementId viewId = viewIdOf(routing.context);
 
     const bool ownsTransaction = wantsOwnTransaction(routing) && killDocCommand(routing.transactionId);
+    if (!routing.subjectsRemain())
+        return;
     const NewProgressNotifierScopeWithoutRangeWithEmptyLabel progress;
     Transaction transaction;
     if (ownsTransaction)

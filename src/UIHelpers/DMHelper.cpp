@@ -71,7 +71,7 @@ void DMHelper::createControls(ADocument* document, Arr<ElementId>* controlIds, E
     const Element* element = getElementOrWarn();
     if (!element)
         return;
-    createControlsImpl_(document, controlIds, view, gView, restriction);
+    createControlsImpl(document, controlIds, view, gView, restriction);
     forEachCellHelper(*element, [&](const CellInterfaceDMHelper& cell) {
         cell.createControls(document, controlIds, view, gView, restriction);
     });
@@ -83,7 +83,7 @@ void DMHelper::createControlsForPicks(const Arr<Pick>& picks, ADocument* documen
     const Element* element = getElementOrWarn();
     if (!element)
         return;
-    createControlsForPicksImpl_(picks, document, controlIds, view, gView, restriction);
+    createControlsForPicksImpl(picks, document, controlIds, view, gView, restriction);
     forEachCellHelper(*element, [&](const CellInterfaceDMHelper& cell) {
         cell.createControlsForPicks(picks, document, controlIds, view, gView, restriction);
     });
@@ -95,9 +95,17 @@ void DMHelper::createControlsForElementsInLinks(ElementId linkInstance, ADocumen
 {
     PublicEntry().notNull(hostDocument, "hostADoc");
     if (hostDocument->isElementValid(linkInstance))
-        createControlsForElementsInLinksImpl_(linkInstance, hostDocument, controlIds, view, gView, restriction);
+        createControlsForElementsInLinksImpl(linkInstance, hostDocument, controlIds, view, gView, restriction);
     else
         dbgWarn("Can't get the link instance");
+}
+
+void DMHelper::createControlsForElementsInLinksImpl(ElementId linkInstance, ADocument* hostDocument,
+                                                    Arr<ElementId>* controlIds, ElementId view, const GView* gView,
+                                                    RestrictTempElemCreation restriction) const
+{
+    PublicEntry().notNull(hostDocument, "hostADoc");
+    createControlsForElementsInLinksImpl_(linkInstance, hostDocument, controlIds, view, gView, restriction);
 }
 
 void DMHelper::addExtraSelectionHilitePicks(OwnerArr<Pick>* picks) const
@@ -126,9 +134,15 @@ CoreId DMHelper::getDoubleClickCommand(const ADocument* document, const Pick& pi
     PublicEntry().notNull(document, "ADoc");
     const auto subelements = SubelementHelper::createHelper(getElement());
     if (const int subelement = subelements ? subelements->getSubelementIndex(pick) : -1; subelement >= 0) {
-        if (const CoreId command = getSubelementDoubleClickCommand_(subelement); command != Cmd::None)
+        if (const CoreId command = getSubelementDoubleClickCommand(subelement); command != Cmd::None)
             return command;
     }
+    return getDoubleClickCommand(document);
+}
+
+CoreId DMHelper::getDoubleClickCommand(const ADocument* document) const
+{
+    PublicEntry().notNull(document, "ADoc");
     return getDoubleClickCommand_(document);
 }
 

@@ -50,6 +50,26 @@ public:
     bool useDetailPresentationPickRanking() const { return useDetailPresentationPickRanking_(); }
 
 protected:
+    // For the element alone, without its cells.
+    void createControlsImpl(ADocument* document, Arr<ElementId>* controlIds, ElementId view, const GView* gView,
+                            RestrictTempElemCreation restriction) const
+    {
+        createControlsImpl_(document, controlIds, view, gView, restriction);
+    }
+    void createControlsForPicksImpl(const Arr<Pick>& picks, ADocument* document, Arr<ElementId>* controlIds,
+                                    ElementId view, const GView* gView, RestrictTempElemCreation restriction) const
+    {
+        createControlsForPicksImpl_(picks, document, controlIds, view, gView, restriction);
+    }
+    void createControlsForElementsInLinksImpl(ElementId linkInstance, ADocument* hostDocument,
+                                              Arr<ElementId>* controlIds, ElementId view, const GView* gView,
+                                              RestrictTempElemCreation restriction) const;
+    CoreId getDoubleClickCommand(const ADocument* document) const;
+    CoreId getSubelementDoubleClickCommand(int subelement) const
+    {
+        return getSubelementDoubleClickCommand_(subelement);
+    }
+
     virtual void addExtraSelectionHilitePicks_(OwnerArr<Pick>* picks) const;
     virtual CoreId getDoubleClickCommand_(const ADocument* document) const;
     virtual CoreId getSubelementDoubleClickCommand_(int subelement) const;

@@ -3,6 +3,7 @@
 #include "DrawKernel/View/GView.h"
 #include "Samples/Lattice.h"
 #include "ShapeKit/Lengths.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "TalvoDB/Building/Wall.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoHost/BasicsUI/ElementDragEditor.h"
@@ -171,6 +172,25 @@ TEST_F(SelectionToolTest, TheContextMenuServesTheElementThatWasClicked)
         EXPECT_EQ(served, house.eastWall);
         EXPECT_THAT(selectedIds(), ElementsAre(house.sofa, house.eastWall));
     }
+}
+
+TEST_F(SelectionToolTest, OnlyInstancesOfOneFamilyGiveAFamilyToEdit)
+{
+    const auto familyOf = [&](const Arr<ElementId>& selected) {
+        select(selected);
+        return DLLAccess_TalvoUI::getInstance()->getSelectionFamIdForEditing(&document());
+    };
+    EXPECT_TRUE(familyOf({house.sofa}).isValid());
+    EXPECT_FALSE(familyOf({house.sofa, house.frontDoor}).isValid());
+}
+
+TEST_F(SelectionToolTest, HidingTakesAllThatIsSelectedAsOneUndoStep)
+{
+    select({house.sofa, house.eastWall});
+    rightClick(onEastWall, Cmd::HideElement);
+    EXPECT_THAT(view().getHiddenElements(), UnorderedElementsAre(house.sofa, house.eastWall));
+    command(Cmd::EditUndo);
+    EXPECT_THAT(view().getHiddenElements(), IsEmpty());
 }
 
 TEST_F(SelectionToolTest, TheSelectionOutlastsAChangeOfViewButNotEscape)

@@ -80,6 +80,8 @@ public:
                            ElementId view) = 0;
     virtual int getSelectableElementsWithGivenType(ADocument* document, ElementId type, DBView* view, bool viewSpecific,
                                                    Arr<ElementId>* out) = 0;
+    /// The family of which all selected elements are instances or symbols; else the invalid id.
+    virtual ElementId getSelectionFamIdForEditing(const ADocument* document) = 0;
 
     // Picking.
     /// Drops the pick candidates on these elements. A change that `mayWait` is passed over during a click.

@@ -4,6 +4,7 @@
 #include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Navigation/TalvoKestrixImpl.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Views/DBView.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,9 @@
 namespace tlv {
 
 namespace {
+
+DebugModes::DebugMode privateGraphicsRuler{"PrivateGraphicsRuler", DebugModes::Category::Testing,
+                                           "Print the pixel under the cursor to the status prompt."};
 
 /// Takes the place of the painting widget where nothing is shown.
 class BlankCanvasWidget final : public QWidget {
@@ -41,6 +45,23 @@ Canvas::Canvas(DBView& view)
 Canvas::~Canvas()
 {
     delete m_widget;
+}
+
+void Canvas::setAlarmHiliting(Owner<Selection> picks)
+{
+    m_alarmHiliting = std::move(picks);
+    invalidateOverlays();
+}
+
+bool Canvas::isPrivateGraphicsRulerEnabled()
+{
+    return privateGraphicsRuler.isSet();
+}
+
+ScreenPoint Canvas::getPrivateGraphicsRulerPoint(const XYZ& point)
+{
+    const XYZ page = getGView().localToPage(point);
+    return {int(std::lround(page.x)), int(std::lround(page.y))};
 }
 
 QWidget* Canvas::createWidget(QWidget* parent)

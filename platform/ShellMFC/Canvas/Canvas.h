@@ -14,6 +14,7 @@ namespace tlv {
 class ADocument;
 class DBView;
 class GRep;
+class Selection;
 class TalvoKestrixImpl;
 class Viewer;
 
@@ -79,6 +80,14 @@ public:
     const std::shared_ptr<const GRep>& decoration() const { return m_decoration; }
     void setDecoration(std::shared_ptr<const GRep> graphics);
 
+    /// What the user's attention is drawn to while nothing is pre-highlighted; null for nothing.
+    const Selection* getAlarmHiliting() const { return m_alarmHiliting.get(); }
+    void setAlarmHiliting(Owner<Selection> picks);
+
+    /// For developers: whether prompts say at which pixel the cursor is.
+    static bool isPrivateGraphicsRulerEnabled();
+    ScreenPoint getPrivateGraphicsRulerPoint(const XYZ& point);
+
     // The camera. *Projection* coordinates are those of the view plane, with the target as their origin.
 
     const Camera& camera() { return getGView().camera(); }
@@ -142,6 +151,7 @@ private:
     bool m_editModeIsStale = true;
     ElementId m_activeViewport;
     std::shared_ptr<const GRep> m_decoration;
+    Owner<Selection> m_alarmHiliting;
     Arr<Camera> m_previousViews;
     std::shared_ptr<TalvoKestrixImpl> m_engine;
 };

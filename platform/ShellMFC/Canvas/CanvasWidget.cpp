@@ -93,7 +93,9 @@ void CanvasWidget::followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocu
     };
     const Selection* selected = editors(HiliteKind::Selected);
     highlight(HighlightKind::Selection, selected ? selected : &ui.getSelectionPicks(&document));
-    highlight(HighlightKind::Preselection, editors(HiliteKind::PreSelected));
+    const Selection* pointedAt = editors(HiliteKind::PreSelected);
+    highlight(HighlightKind::Preselection,
+              pointedAt && !pointedAt->isEmpty() ? pointedAt : m_canvas.getAlarmHiliting());
 
     if (std::exchange(m_canvas.m_editModeIsStale, false))
         m_renderer->setEditModeAppearance(editModeAppearance(ui, document));

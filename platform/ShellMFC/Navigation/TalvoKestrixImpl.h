@@ -41,6 +41,8 @@ public:
     // Input
 
     MessageOrigin receiveMessagesFrom() const;
+    /// While the user navigates, the status bar says how, rather than what lies under the cursor.
+    bool hasStatusPrompt() const { return m_wheelEnabled || m_firstPerson || m_toolState != ToolState::None; }
     void onLeftMouseDown(ScreenPoint at);
     void onLeftMouseUp(ScreenPoint at);
     /// Offers the wheel's menu.

@@ -1,12 +1,14 @@
 #include "ManageViewWindows.h"
 
 #include "Bedrock/Journal/ManageJournals.h"
+#include "ShellMFC/Application/ApplicationEvents.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
 #include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
 #include "ViewRecords.h"
 #include "ViewWindow.h"
@@ -31,12 +33,19 @@ constexpr ObserverId beforeAllOthers{-1};
 
 } // namespace
 
+struct ManageViewWindows::ClosedWindow {
+    ProxyLink<ADocument> document;
+    ElementId view;
+    bool wasActive;
+};
+
 ManageViewWindows::ManageViewWindows()
 {
     m_connections.push_back(observe<const DocumentDestroyed>(
         [this](const DocumentDestroyed& event) { closeViews(event.getDocument()); }, beforeAllOthers));
     m_connections.push_back(observe<const DocumentElementsDeletedEvent>(
         [this](const DocumentElementsDeletedEvent& event) { closeWindowsOfDeletedViews(event.getDocument()); }));
+    m_connections.push_back(observe<const IdleEvent>([this](const IdleEvent&) { reopenWindowsOfRestoredViews(); }));
     m_connections.push_back(observe<const ViewsOutdatedEvent>([this](const ViewsOutdatedEvent& event) {
         for (const CanvasInterface* window : windows(event.getDocument()))
             window->canvas().invalidate();
@@ -188,8 +197,27 @@ ViewWindow* ManageViewWindows::latestOtherThan(const ViewWindow& window, const A
 void ManageViewWindows::closeWindowsOfDeletedViews(const ADocument* document)
 {
     for (const CanvasInterface* window : windows(document)) {
-        if (!window->getDBView())
-            closeView(document, window->getDBViewId());
+        if (window->getDBView())
+            continue;
+        m_closedByDeletion.push_back(
+            {window->getADocument(), window->getDBViewId(), window == ManageEditing::instance().getActiveCanvas()});
+        closeView(document, window->getDBViewId());
+    }
+}
+
+void ManageViewWindows::reopenWindowsOfRestoredViews()
+{
+    for (const ClosedWindow& closed : std::exchange(m_closedByDeletion, {})) {
+        if (!closed.document)
+            continue;
+        if (DBView* view = closed.document->getElement<DBView>(closed.view)) {
+            DBView* active = ManageEditing::instance().getActiveDBView();
+            openView(*view);
+            if (active && !closed.wasActive)
+                openView(*active);
+        } else if (closed.document->getUndoMgr().isaNonEmptyTransactionPending()) {
+            m_closedByDeletion.push_back(closed);
+        }
     }
 }
 

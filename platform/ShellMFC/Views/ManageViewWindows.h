@@ -12,7 +12,7 @@ class DBView;
 class ViewWindow;
 
 /// Owns the view windows: at most one for each view. A window closes by itself when its view is deleted or its
-/// document closed.
+/// document closed, and comes back when the deletion is not committed.
 class ManageViewWindows : NonCopyable {
 public:
     static ManageViewWindows& instance();
@@ -37,6 +37,8 @@ public:
     void recordViewStates();
 
 private:
+    struct ClosedWindow;
+
     ManageViewWindows();
     ~ManageViewWindows();
 
@@ -46,8 +48,11 @@ private:
     /// The most recently active window other than `window`, of `document` unless that is null.
     ViewWindow* latestOtherThan(const ViewWindow& window, const ADocument* document) const;
     void closeWindowsOfDeletedViews(const ADocument* document);
+    void reopenWindowsOfRestoredViews();
 
     OwnerArr<ViewWindow> m_windows;
+    /// Those that went with a deletion which may yet be rolled back.
+    Arr<ClosedWindow> m_closedByDeletion;
     Arr<Connection> m_connections;
 };
 

@@ -106,6 +106,16 @@ Err PasteEditModeMgr::finalizeSelected(ADocument* document)
     return Err::Success;
 }
 
+void PasteEditModeMgr::testPEMOnFinishPaste(ADocument* document)
+{
+    const Element* group = document->getElement(document->getPasteModeGroupId());
+    if (!group || !group->fact(pasteNeedsEditing))
+        return;
+    Transaction transaction(TransactionIdentity(), document, ResourceId("IDR_PASTE_EDIT_MODE", 1967));
+    if (succeeded(document->setPasteMode(PasteModeState::Editing)))
+        transaction.commit();
+}
+
 void PasteEditModeMgr::endPasteEditMode(ADocument* document)
 {
     if (PasteEditModeMgr* manager = getPasteEditModeMgr(document); manager && manager->isEditing())

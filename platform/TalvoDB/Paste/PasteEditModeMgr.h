@@ -4,6 +4,9 @@
 
 namespace tlv {
 
+/// Of a pasted group: its elements cannot be finished as they stand.
+inline constexpr Fact<bool> pasteNeedsEditing{"pasteNeedsEditing"};
+
 /// Holds what was just pasted, as one group, until the paste is finished or quit. The manager exists for that time.
 /// Its mode is the optional part of a paste in which the group is open and its members are edited one by one.
 class PasteEditModeMgr : public EditModeMgr {
@@ -22,6 +25,8 @@ public:
     static Err selectAllPasted(ADocument* document);
     /// Makes ordinary elements of the selected ones, with what they host and what hosts them. Needs a transaction.
     static Err finalizeSelected(ADocument* document);
+    /// Precedes the finishing of a placed paste. One that needs editing is opened for that, as a step of its own.
+    static void testPEMOnFinishPaste(ADocument* document);
     /// Needs a transaction. The elements stay together as they were placed.
     static void endPasteEditMode(ADocument* document);
     /// Deletes the elements that are not finished yet, in a transaction of its own.

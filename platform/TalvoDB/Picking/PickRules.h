@@ -15,6 +15,13 @@ class Element;
 inline constexpr Fact<bool> newStyleFamilyDocument{"newStyleFamilyDocument"};
 inline constexpr Fact<bool> newStyleFamilySelection{"newStyleFamilySelection"};
 inline constexpr Fact<bool> prefersChainSelection{"prefersChainSelection"};
+/// Of a document: its picture is being rebuilt, and is not to be touched.
+inline constexpr Fact<bool> drawingImproper{"drawingImproper"};
+
+/// Of a view: its lines of sight are given the other way round.
+inline constexpr Fact<bool> flipsViewDirection{"flipsViewDirection"};
+/// Of a view: it shows constraints, and highlights as an alarm what the selected one holds.
+inline constexpr Fact<bool> revealConstraintsMode{"revealConstraintsMode"};
 
 /// Drawn away from where it is, as in an exploded view.
 inline constexpr Fact<bool> shownDisplaced{"shownDisplaced"};

@@ -4,6 +4,7 @@
 #include "Bedrock/Journal/JournalData.h"
 #include "PickEditor.h"
 #include "PickJournal.h"
+#include "TalvoUI/Commands/KillEditorCheck.h"
 
 #include <algorithm>
 #include <utility>
@@ -116,8 +117,11 @@ EditorResult Candidates::addAfterCurrent(PickEditor& editor)
     }
 
     OwnerArr<GenericCandidate> added;
+    const KillEditorCheck check(editor.validateShared());
     const EditorResult result =
         editor.addGenericCandidatesAfterCurrent(editor.getCurrentPoint(), editor.getViewDirection(), &added);
+    if (check.wasKilled())
+        return EditorResult::Killed;
     std::erase(added, nullptr);
     m_nextToExpand += 1 + static_cast<int>(added.size());
     m_candidates.insert(m_candidates.begin() + (m_current + 1), std::make_move_iterator(added.begin()),

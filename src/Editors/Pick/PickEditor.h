@@ -267,6 +267,9 @@ private:
     EditorResult endChildTransaction(bool commit);
 
     // PickEditorKeys.cpp
+    using ListenerCall = std::function<bool(std::shared_ptr<Editor>* child, EditorResult* result)>;
+    /// Empty when there is no listener, or it passes.
+    std::optional<EditorResult> offerToListenDimHpr(const ListenerCall& call);
     EditorResult cycleCandidates(MouseEvent* event);
     void processSnapForJournaling() const;
     void forgetGesture();

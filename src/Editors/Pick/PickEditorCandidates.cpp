@@ -6,6 +6,7 @@
 #include "PickJournal.h"
 #include "SharedPickState.h"
 #include "SnagLib/DBPicker.h"
+#include "SnagLib/SnapOverride.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Picking/PickRules.h"
 #include "TalvoDB/Views/DBView.h"
@@ -58,6 +59,8 @@ EditorResult PickEditor::processMouseMove(MouseEvent* event)
 
 EditorResult PickEditor::processMouseLeave()
 {
+    if (getADocument() && getADocument()->fact(drawingImproper))
+        return EditorResult::Continue;
     sharedCandidates().clear();
     m_mousePositionValid = false;
     if (Selection* preHilite = getSelectionToPreHilite()) {
@@ -109,7 +112,8 @@ EditorResult PickEditor::rebuildCandidates(MouseEvent* event)
 {
     sharedCandidates().clear();
     if (event) {
-        m_cursor = {event->point, event->direction};
+        const bool flipped = getDBView() && getDBView()->fact(flipsViewDirection);
+        m_cursor = {event->point, flipped ? -event->direction : event->direction};
         m_currentPointValid = true;
     }
     if (!m_currentPointValid || !getGView() || !getDBView())
@@ -153,6 +157,7 @@ EditorResult PickEditor::getPicksAtMousePosition(GTarget target)
     picker.setTarget(target);
     picker.setPickFilter(m_pickFilter);
     picker.setAllowDisplacedElements(m_allowDisplacedElements);
+    picker.setAllowCompletePickingInTlxLinks(m_allowCompletePickingInTlxLinks);
     applyFaceInteriorMode(picker);
     DBPicker(getADocument()).traverse(picker);
     return createCandidatesFromGPicker(picker);
@@ -178,6 +183,7 @@ EditorResult PickEditor::createCandidatesFromGPicker(GPicker& picker)
         FYI::fyiComment(AString::format("Candidates: did not run addAfterCurrent, %d", static_cast<int>(result)));
     else if (!survives([&] { candidates.addAfterCurrent(*this); }))
         return EditorResult::Killed;
+    removeSuppressedSnaps(candidates.allForWrite());
 
     Candidates cutEdges;
     addCandidatesOf(cutEdgePicker, cutEdges);

@@ -22,6 +22,9 @@ struct PickEditor::PasteEnd {
     Err error = Err::Success;
 };
 
+/// Answers `result`. A snap override ends with the editor that it was meant for.
+EditorResult withSnapOverrideEnding(EditorResult result);
+
 /// Whether a press with these modifier keys selects at once.
 bool pressAndDragAllowed(const MouseEvent& event);
 

@@ -1,4 +1,4 @@
-#include "PickEditor.h"
+#include "PickEditorClick.h"
 
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Resources/ControlCommandIds.h"
@@ -8,6 +8,7 @@
 #include "ShellMFC/Siblings/DLLAccess_BasicsUI.h"
 #include "ShellMFC/Siblings/DLLAccess_NetworkDB.h"
 #include "SimpleDragEditor.h"
+#include "SnagLib/SnapOverride.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoUI/Commands/ACommandRouter.h"
 #include "TalvoUI/Commands/KillEditorCheck.h"
@@ -51,9 +52,11 @@ bool PickEditor::commandIsTransaction(CoreId* command) const
 EditorResult PickEditor::processLButtonDblClk(MouseEvent* event)
 {
     EditorResult result = EditorResult::Continue;
-    if ((m_controlTookPress && doubleClicksEdit()) || doControlHandling(ClickType::DoubleClick, event, &result))
+    if (m_controlTookPress && doubleClicksEdit())
         return result;
-    return onLButtonDblClk(event);
+    if (!doControlHandling(ClickType::DoubleClick, event, &result))
+        result = onLButtonDblClk(event);
+    return withSnapOverrideEnding(result);
 }
 
 bool PickEditor::doControlHandling(ClickType type, MouseEvent* event, EditorResult* result)
@@ -190,13 +193,13 @@ EditorResult PickEditor::processChildFinished(EditorResult childResult)
     if (m_transactionCommandId.isValid())
         return endChildTransaction(!wasCancelled(childResult));
 
-    std::shared_ptr<Editor> next;
-    EditorResult result = EditorResult::Continue;
-    if (!m_listenDimHpr || !m_listenDimHpr->onChildFinished(childResult, getCanvasInterface(), &next, &result))
-        return onChildFinished(childResult);
-    if (next)
-        linkSubEditor(&next);
-    return result;
+    const auto childFinished = [&](std::shared_ptr<Editor>* next, EditorResult* result) {
+        return m_listenDimHpr->onChildFinished(childResult, getCanvasInterface(), next, result);
+    };
+    if (const std::optional<EditorResult> result = offerToListenDimHpr(childFinished))
+        return *result;
+    clearSnapOverride();
+    return onChildFinished(childResult);
 }
 
 EditorResult PickEditor::endChildTransaction(bool commit)

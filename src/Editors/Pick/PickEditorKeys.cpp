@@ -19,26 +19,40 @@ EditorResult PickEditor::processChar(unsigned character, MouseEvent* event, bool
     const bool shift = event->has(MouseEvent::Shift);
     const bool control = event->has(MouseEvent::Control);
     if (character == Char::Tab && !shift && !candidates.isEmpty()) {
-        if (!survives([&] { result = candidates.addAfterCurrent(*this); }))
-            result = EditorResult::Killed;
+        result = candidates.addAfterCurrent(*this);
         if (endsEditor(result)) {
             *handled = true;
             return result;
         }
     }
 
-    std::shared_ptr<Editor> child;
-    if (m_listenDimHpr && character != Char::Space &&
-        m_listenDimHpr->onChar(character, shift, control, getCanvasInterface(), &child, &result, handled)) {
-        if (child)
-            linkSubEditor(&child);
-        return result;
-    }
+    const auto typed = [&](std::shared_ptr<Editor>* child, EditorResult* answer) {
+        return character != Char::Space &&
+               m_listenDimHpr->onChar(character, shift, control, getCanvasInterface(), child, answer, handled);
+    };
+    if (const std::optional<EditorResult> answer = offerToListenDimHpr(typed))
+        return *answer;
 
     if (character != Char::Tab || control || candidates.size() < 2)
         return onChar(character, event, handled);
     *handled = true;
     return cycleCandidates(event);
+}
+
+std::optional<EditorResult> PickEditor::offerToListenDimHpr(const ListenerCall& call)
+{
+    if (!m_listenDimHpr)
+        return std::nullopt;
+    std::shared_ptr<Editor> child;
+    EditorResult result = EditorResult::Continue;
+    bool taken = false;
+    if (!survives([&] { taken = call(&child, &result); }))
+        return EditorResult::Killed;
+    if (!taken)
+        return std::nullopt;
+    if (child)
+        linkSubEditor(&child);
+    return result;
 }
 
 EditorResult PickEditor::cycleCandidates(MouseEvent* event)

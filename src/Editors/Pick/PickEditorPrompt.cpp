@@ -1,7 +1,9 @@
 #include "PickEditor.h"
 
 #include "SharedPickState.h"
+#include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Editing/TooltipDef.h"
+#include "ShellMFC/Navigation/TalvoKestrixImpl.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/Naming/NamingHelper.h"
@@ -67,7 +69,8 @@ AString PickEditor::evaluateStatusPrompt(bool forTooltip) const
 
 void PickEditor::getStatusPrompt(AString* prompt)
 {
-    if (prompt->empty())
+    const std::shared_ptr<TalvoKestrixImpl> navigation = getKestrix();
+    if (prompt->empty() && !(navigation && navigation->hasStatusPrompt()))
         *prompt = evaluateStatusPrompt(false);
     if (prompt->empty())
         Editor::getStatusPrompt(prompt);
@@ -81,6 +84,10 @@ void PickEditor::getStatusPrompt(AString* prompt)
     }
     if (DebugModes::PrintCurrentCandidateInPrompt.isSet())
         *prompt = describeCurrentCandidate(sharedCandidates()) + *prompt;
+    if (Canvas* canvas = getCanvas(); canvas && Canvas::isPrivateGraphicsRulerEnabled()) {
+        const ScreenPoint pixel = canvas->getPrivateGraphicsRulerPoint(m_cursor.origin);
+        *prompt = AString::format("Ruler point: (%4d, %4d). ", pixel.x, pixel.y) + *prompt;
+    }
 }
 
 void PickEditor::getTooltipIndependentOfStatusPrompt(TooltipDef* tooltip)

@@ -8,7 +8,10 @@
 #include "SharedPickState.h"
 #include "ShellMFC/Contextual/ContextualUIRefreshScope.h"
 #include "ShellMFC/Editing/JournalDataSelection.h"
+#include "ShellMFC/Views/CanvasUtil.h"
+#include "SnagLib/SnapOverride.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Paste/PasteEditModeMgr.h"
 #include "TalvoDB/Picking/PickRules.h"
 #include "TalvoDB/Selection/SelectionHistory.h"
 #include "TalvoDB/Views/DBView.h"
@@ -29,7 +32,20 @@ bool holdsOnlyThePastedGroup(const ADocument* document)
            scope->contains(document->getPasteModeGroupId());
 }
 
+void clearConstraintAlarms(const DBView* view)
+{
+    if (view && view->fact(revealConstraintsMode))
+        CanvasUtil::clearAlarmHilitingInAllCanvases(view->getDocument());
+}
+
 } // namespace
+
+EditorResult withSnapOverrideEnding(EditorResult result)
+{
+    if (endsEditor(result))
+        clearSnapOverride();
+    return result;
+}
 
 SelectionIncrementMode PickEditor::detectSelectionIncrementMode(const MouseEvent* event)
 {
@@ -57,15 +73,19 @@ EditorResult PickEditor::processLButtonDown(MouseEvent* event)
     processSnapForJournaling();
 
     EditorResult result = EditorResult::Continue;
-    if (doControlHandling(ClickType::Press, event, &result) || endsEditor(result = updateSelection(event)))
+    if (doControlHandling(ClickType::Press, event, &result))
         return result;
-    updatePickForDrag();
-    return onLButtonDown(event);
+    result = updateSelection(event);
+    if (!endsEditor(result)) {
+        updatePickForDrag();
+        result = onLButtonDown(event);
+    }
+    return withSnapOverrideEnding(result);
 }
 
 EditorResult PickEditor::processLButtonUp(MouseEvent* event)
 {
-    return finishClick(event, &Editor::onLButtonUp);
+    return withSnapOverrideEnding(finishClick(event, &Editor::onLButtonUp));
 }
 
 EditorResult PickEditor::finishClick(MouseEvent* event, EditorResult (Editor::*hook)(MouseEvent*))
@@ -108,7 +128,7 @@ EditorResult PickEditor::processRButtonUp(MouseEvent* event)
     const Pick* pick = getCurrentCandidate();
     if (m_selectionPtr && (pick ? m_selectionPtr->contains(*pick) : !m_selectionPtr->isEmpty()))
         m_buttonDownPending = false;
-    return finishClick(event, &Editor::onRButtonUp);
+    return withSnapOverrideEnding(finishClick(event, &Editor::onRButtonUp));
 }
 
 void PickEditor::processAbortEditor()
@@ -124,6 +144,7 @@ void PickEditor::processAbortEditor()
     sharedCandidates().clear();
     if (std::exchange(m_transactionCommandId, CoreId()).isValid())
         m_transaction.rollBack();
+    clearSnapOverride();
     onAbortEditor();
 }
 
@@ -153,12 +174,16 @@ EditorResult PickEditor::updateSelection(MouseEvent* event)
         return updateSelectionInOldJournal(event);
 
     const Click click = describeClick(*event);
-    if (!click.buttonDown && !m_buttonDownPending)
+    if (!click.buttonDown && !m_buttonDownPending) {
+        clearConstraintAlarms(getDBView());
         return EditorResult::Continue;
+    }
 
     const bool byKeys = m_selectionMode == SelectionMode::ByModifierKeys;
     if (!byKeys || click.completed || click.pressAndDrag || click.dragStart)
         makeSelectionFromCurrentCandidate(&m_selectionIncrement);
+    if (m_selectionIncrement.isEmpty())
+        clearConstraintAlarms(getDBView());
     if (click.buttonDown)
         sharedPickState().lastPickKind = sharedCandidates().currentTarget();
     m_selectionIncrementMode = chooseIncrementMode(*event);
@@ -267,7 +292,7 @@ PickEditor::PasteEnd PickEditor::endPasteOnClick()
     PasteEnd paste;
     paste.tried =
         pickEditorShouldEndPasteOnSelChange() && getADocument()->getPasteModeState() >= PasteModeState::Placed;
-    if (paste.tried)
+    if (paste.tried && survives([&] { PasteEditModeMgr::testPEMOnFinishPaste(getADocument()); }))
         paste.error = tlv::endPasteModeIfApplicable(getADocument(), getDBViewId(), getGView(), &paste.ended);
     return paste;
 }

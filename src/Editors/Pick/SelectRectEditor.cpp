@@ -191,6 +191,7 @@ void SelectRectEditor::updateSelection(const MouseEvent& event)
     const bool oldJournal = selectOnButtonDown();
     m_incrementMode = oldJournal ? SelectionIncrementMode::Toggle : PickEditor::detectSelectionIncrementMode(&event);
 
+    removeStalePicksFromSelection(&m_boxed, BogusElementPredicate(getADocument()));
     JournalDataSelection record;
     record.setSelectionIncrement(m_incrementMode, m_boxed);
     const Selection before = *m_targetSelection;

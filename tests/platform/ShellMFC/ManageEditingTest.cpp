@@ -1,5 +1,6 @@
 #include "Bedrock/Api/Exceptions.h"
 #include "Bedrock/Events/MainThreadQueue.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Editing/EditingEvents.h"
 #include "ShellMFC/Editing/Editor.h"
@@ -317,6 +318,49 @@ TEST_F(ManageEditingTest, AWindowClosesWithItsView)
     EXPECT_THAT(document().getOpenDBViews(), ElementsAre(top));
     EXPECT_EQ(editing().getActiveDBViewId(), top);
     EXPECT_EQ(document().getActiveViewId(), top);
+}
+
+TEST_F(ManageEditingTest, WindowsComeBackWhenTheDeletionOfTheirViewsIsRolledBack)
+{
+    const ElementId top = view().getId();
+    const ElementId behind = add<DBView>(ViewType::Plan).getId();
+    const ElementId inFront = add<DBView>(ViewType::Plan).getId();
+    openView(behind);
+    openView(inFront);
+
+    for (const Arr<ElementId>& deleted : {Arr<ElementId>{behind}, Arr<ElementId>{behind, inFront}}) {
+        Transaction transaction(TransactionIdentity(), &document());
+        document().deleteElementsAndChildren(deleted);
+        idle();
+        EXPECT_EQ(document().getOpenDBViews().size(), 3 - deleted.size());
+        transaction.rollBack();
+        idle();
+        EXPECT_THAT(document().getOpenDBViews(), testing::UnorderedElementsAre(top, behind, inFront));
+        EXPECT_EQ(editing().getActiveDBViewId(), inFront);
+    }
+}
+
+TEST_F(ManageEditingTest, ACommandForAnElementThatGoesWithTheToolIsDropped)
+{
+    struct Handler final : ACommandHandler {
+        Ns need() const override { return N_Document | N_Element; }
+        Ws will() const override { return W_Execute; }
+        Rs request() const override { return R_UndoTransaction; }
+        Err execute(const ACommandContext&) const override
+        {
+            ADD_FAILURE() << "the element is gone";
+            return Err::Failure;
+        }
+    };
+    const RegisteredHandler<Handler, TestElement> handler{probeEdit};
+    Pick added;
+    startProbeTool([&](ProbeEditor& editor) {
+        added = Pick(editor.getADocument()->add<TestElement>().getId());
+        return EditorResult::Continue;
+    });
+    click({});
+    EXPECT_TRUE(DLLAccess_TalvoUI::getInstance()->onElementCommand(&window(), &added, probeEdit, nullptr));
+    EXPECT_EQ(elementCount(), 0u);
 }
 
 TEST_F(ManageEditingTest, TheEventLoopServesWhatAnotherThreadPosts)

@@ -2,6 +2,10 @@
 
 #include "DrawKernel/Nodes/GFace.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
+#include "ShellMFC/Canvas/Canvas.h"
+#include "ShellMFC/Editing/ListenDimHpr.h"
+#include "ShellMFC/Navigation/TalvoKestrixImpl.h"
+#include "SnagLib/SnapOverride.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/ExternalData/ExternalDataTypeManager.h"
@@ -212,6 +216,76 @@ TEST_F(PickCandidatesTest, ThePromptNamesTheElementAndWhyItShows)
     });
     moveTo({});
     EXPECT_EQ(statusPrompt(), "(Hidden category) : Walls : Basic : Brick : R 3");
+
+    window().canvas().navigationEngine().setToolState(TalvoKestrixImpl::ToolState::Center);
+    moveTo({1, 0, 0});
+    EXPECT_THAT(statusPrompt().utf8(), testing::Not(testing::HasSubstr("Brick"))) << "while the user navigates";
+}
+
+TEST_F(PickCandidatesTest, ALinkIsPickedInsideOnlyByAToolThatAsks)
+{
+    addStroke({}, CAT_TlxLinks);
+    for (const bool inside : {false, true}) {
+        ProbePickEditor& editor = startProbe();
+        editor.setTarget(GTarget::Curve, GTarget::Element);
+        editor.setAllowCompletePickingInTlxLinks(inside);
+        moveTo({});
+        EXPECT_EQ(editor.getCurrentCandidate()->isWholeElement(), !inside);
+    }
+}
+
+TEST_F(PickCandidatesTest, ASnapOverrideNarrowsTheCandidatesOfOneTool)
+{
+    addStroke({});
+    const auto countCandidates = [&](GTarget override) {
+        ProbePickEditor& editor = startProbe();
+        editor.setTarget(GTarget::Curve, GTarget::Element);
+        if (override != GTarget::None)
+            setSnapOverride(override);
+        moveTo({});
+        Arr<const Pick*> picks;
+        editor.getCandidates(&picks, false);
+        return picks.size();
+    };
+    EXPECT_EQ(countCandidates(GTarget::Element), 1u);
+    EXPECT_EQ(countCandidates(GTarget::None), 2u);
+}
+
+TEST_F(PickCandidatesTest, AListenerTakesEveryKeyButSpaceAndHearsOfItsChild)
+{
+    struct Listener final : ListenDimHpr {
+        struct Child final : Editor {
+            ResourceId statusPrompt() const override { return getNoStatusPrompt(); }
+        };
+
+        bool onChar(unsigned character, bool, bool, CanvasInterface*, std::shared_ptr<Editor>* child, EditorResult*,
+                    bool* handled) override
+        {
+            heard += char(character);
+            *child = std::make_shared<Child>();
+            *handled = true;
+            if (character == '!')
+                editing().completeEditingRegardless();
+            return true;
+        }
+        bool onChildFinished(EditorResult, CanvasInterface*, std::shared_ptr<Editor>*, EditorResult*) override
+        {
+            heard += '.';
+            return true;
+        }
+
+        std::string heard;
+    };
+    ProbePickEditor& editor = startProbe();
+    editor.setListenDimHpr(std::make_unique<Listener>());
+
+    key(Char::Space);
+    key('7');
+    EXPECT_NE(editing().getActiveEditor(), &editor);
+    key(Char::Escape);
+    EXPECT_EQ(static_cast<Listener*>(editor.getListenDimHpr())->heard, "7.");
+    key('!');
+    EXPECT_TRUE(editing().isIdle());
 }
 
 /// Has sub-elements 3 and 4 under the cursor wherever it is.

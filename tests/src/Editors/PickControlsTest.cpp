@@ -1,6 +1,7 @@
 #include "PickFixture.h"
 
 #include "Bedrock/Resources/ControlCommandIds.h"
+#include "ShellMFC/Siblings/DLLAccess_NetworkDB.h"
 #include "TalvoDB/Move/MoveHelper.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TestBase/WarningLog.h"
@@ -98,6 +99,24 @@ TEST_F(PickControlsTest, AControlThatNobodyServesWarnsAndLeavesNoTransactionOpen
     EXPECT_THAT(warnings.take(), ElementsAre(HasSubstr("Control action not handled")));
     EXPECT_FALSE(document().isModifiable());
     EXPECT_THAT(selectedIds(), IsEmpty());
+}
+
+TEST_F(PickControlsTest, SomeCommandsAndTheNetworkDisciplinesDoWithoutATransaction)
+{
+    struct Networks final : DLLAccess_NetworkDB {
+        bool controlCommandNeedsTransaction(CoreId command) const override
+        {
+            return command == ControlCmd::DragUndoName;
+        }
+    };
+    const ProbePickEditor& editor = startProbe();
+    const auto getsTransaction = [&](CoreId command) { return editor.commandIsTransaction(&command); };
+
+    EXPECT_FALSE(getsTransaction(CoreId(33145)));
+    EXPECT_TRUE(getsTransaction(nudgeCommand));
+    const Networks networks;
+    EXPECT_FALSE(getsTransaction(nudgeCommand));
+    EXPECT_TRUE(getsTransaction(ControlCmd::SimpleDrag));
 }
 
 TEST_F(PickControlsTest, ADragOfAControlIsOneUndoStepThatEscapeTakesBack)

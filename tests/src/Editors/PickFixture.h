@@ -56,7 +56,8 @@ private:
         if (hook != diesIn)
             return EditorResult::Continue;
         ManageEditing::instance().completeEditingRegardless();
-        return EditorResult::Killed;
+        // The machinery must notice by itself.
+        return hook == "expand" ? EditorResult::Continue : EditorResult::Killed;
     }
 };
 

@@ -1,8 +1,11 @@
 #include "PickFixture.h"
 
+#include "ShellMFC/Canvas/Canvas.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/APIAppInfo.h"
 #include "TalvoDB/Groups/ElementGroup.h"
+#include "TalvoDB/Paste/PasteEditModeMgr.h"
+#include "TalvoDB/Picking/PickRules.h"
 #include "TalvoUI/Editors/Pick/PasteModeEnding.h"
 #include "TalvoUI/Editors/Pick/SelectRectEditor.h"
 #include "TestBase/TestJournal.h"
@@ -222,6 +225,36 @@ TEST_F(PickSelectionTest, AClickElsewhereEndsAPasteAsOneUndoStep)
     EXPECT_FALSE(document().getElement(strokes[0])->isElementGroupMember());
     EXPECT_THAT(selectedIds(), IsEmpty());
     EXPECT_EQ(undoName(), "Paste");
+}
+
+TEST_F(PickSelectionTest, APasteThatNeedsEditingIsOpenedInsteadOfEnded)
+{
+    const ElementId group = paste();
+    edit([&] { document().getElement(group)->setFact(pasteNeedsEditing, true); });
+    click(placeOf('c'));
+    EXPECT_EQ(document().getPasteModeState(), PasteModeState::Editing);
+    EXPECT_FALSE(selection().contains(idsOf("c").front()));
+}
+
+TEST_F(PickSelectionTest, AClickOnNothingClearsTheAlarmsOfRevealedConstraints)
+{
+    for (const auto& [revealed, place, cleared] :
+         {std::tuple(false, ' ', false), std::tuple(true, 'a', false), std::tuple(true, ' ', true)}) {
+        edit([&, revealed = revealed] { view().setFact(revealConstraintsMode, revealed); });
+        window().canvas().setAlarmHiliting(std::make_unique<Selection>());
+        click(placeOf(place));
+        EXPECT_EQ(window().canvas().getAlarmHiliting() == nullptr, cleared) << revealed << place;
+    }
+}
+
+TEST_F(PickSelectionTest, AWindowNeverSelectsWhatWasDeletedWhileItWasDrawn)
+{
+    click(placeOf('a'));
+    press({-5, -5, 0}, ctrl);
+    moveTo({15, 5, 0}, ctrl);
+    edit([&] { document().deleteElementAndChildren(idsOf("b").front()); });
+    release({15, 5, 0}, ctrl);
+    EXPECT_EQ(selectedIds(), idsOf("a"));
 }
 
 TEST_F(PickSelectionTest, APasteThatCannotEndGoesOnWithItsGroupSelected)

@@ -1,5 +1,6 @@
 #include "ScopeTest.h"
 
+#include "ShellMFC/Contextual/FamilySymbolUI.h"
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
 #include "TalvoDB/Selection/SubelementsChangedEvent.h"
@@ -146,6 +147,21 @@ TEST_F(ScopeTracking, NoDocumentIsWarnedAboutAndNeverFollowed)
     EXPECT_FALSE(projection.onIdle(nullptr));
     EXPECT_EQ(projection.resetSelectionForPaste(nullptr, {}, nullptr), Err::Failure);
     EXPECT_THAT(warnings.take(), testing::Each("Impossible to create ModScope for pADoc == 0"));
+}
+
+TEST_F(ScopeTest, TheTypeSelectorHearsOfEachChangeAndOfTheLastElementGoing)
+{
+    struct Selector final : FamilySymbolUI {
+        void notifyModScopeChanged() override { told = true; }
+        bool told = false;
+    } selector;
+
+    select({a, b});
+    EXPECT_TRUE(std::exchange(selector.told, false));
+    edit([&] { document().deleteElementAndChildren(a); });
+    EXPECT_FALSE(selector.told);
+    edit([&] { document().deleteElementAndChildren(b); });
+    EXPECT_TRUE(selector.told);
 }
 
 } // namespace
