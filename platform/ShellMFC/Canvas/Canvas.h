@@ -7,6 +7,8 @@
 #include "Bedrock/Resources/CoreId.h"
 #include "DrawKernel/View/GView.h"
 
+#include <utility>
+
 class QWidget;
 
 namespace tlv {
@@ -134,6 +136,11 @@ public:
     /// Dragging up narrows a perspective's field of view. This changes the saved view, so it needs a transaction.
     void adjustFocalLength(ScreenPoint from, ScreenPoint to);
 
+    /// The user is moving the camera in a way that a replay will not repeat, so the journal must give it the outcome.
+    void noteUnreplayedMove() { m_hasUnreplayedMove = true; }
+    /// Whether that was noted since this was last asked.
+    bool takeUnreplayedMove() { return std::exchange(m_hasUnreplayedMove, false); }
+
     /// Remembers the camera for `showPrevView`.
     void pushPrevView();
     bool hasPrevView();
@@ -142,6 +149,9 @@ public:
 private:
     friend class CanvasWidget;
 
+    /// The box around the model, or around the clip box that cuts it.
+    Outline boundsToFit();
+
     ProxyLink<ADocument> m_document;
     ElementId m_viewId;
     GView m_gView;
@@ -149,6 +159,7 @@ private:
     bool m_active = false;
     /// Whether the next painting must ask an edit mode about every element again.
     bool m_editModeIsStale = true;
+    bool m_hasUnreplayedMove = false;
     ElementId m_activeViewport;
     std::shared_ptr<const GRep> m_decoration;
     Owner<Selection> m_alarmHiliting;

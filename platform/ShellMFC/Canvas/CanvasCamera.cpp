@@ -7,6 +7,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "SnagLib/DBPicker.h"
 #include "SnagLib/GPicker.h"
+#include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/Views/DBView.h"
 
 #include <algorithm>
@@ -132,9 +133,15 @@ void Canvas::zoomAndCenterRect(const XYZ& min, const XYZ& max)
     setCamera(zoomed);
 }
 
+Outline Canvas::boundsToFit()
+{
+    const ModelClipBox* box = getDBView() ? ModelClipBox::findIn(*getDBView()) : nullptr;
+    return box ? Outline{{-1, -1, -1}, {1, 1, 1}}.transformed(box->getUnitBoxTrf()) : m_gView.scene().bounds();
+}
+
 bool Canvas::zoomFit()
 {
-    return setCamera(fitted(camera(), m_gView.scene().bounds(), m_gView.aspect()));
+    return setCamera(fitted(camera(), boundsToFit(), m_gView.aspect()));
 }
 
 void Canvas::journalFyiOpen()
@@ -155,7 +162,7 @@ bool Canvas::onOrient3dViewToAngle(CoreId command)
 {
     const Orientation* row = std::ranges::find(orientations, command, &Orientation::command);
     return row != std::end(orientations) &&
-           setCamera(fitted(facing(camera(), -row->towardEye), m_gView.scene().bounds(), m_gView.aspect()));
+           setCamera(fitted(facing(camera(), -row->towardEye), boundsToFit(), m_gView.aspect()));
 }
 
 void Canvas::rotateViewByTechnique(ScreenPoint from, ScreenPoint to, const std::optional<XYZ>& pivot)
@@ -214,6 +221,7 @@ bool Canvas::hasPrevView()
 
 bool Canvas::showPrevView()
 {
+    noteUnreplayedMove(); // A replay has not been everywhere that the user has.
     // A press that moved nothing has remembered the present camera.
     while (!m_previousViews.empty()) {
         const Camera previous = m_previousViews.back();

@@ -30,7 +30,7 @@ public:
 
 bool isToggle(const QAbstractButton& button)
 {
-    return button.isCheckable() && !qobject_cast<const QRadioButton*>(&button);
+    return button.isCheckable() && !button.autoExclusive() && !qobject_cast<const QRadioButton*>(&button);
 }
 
 AString toggleState(const QAbstractButton& button)

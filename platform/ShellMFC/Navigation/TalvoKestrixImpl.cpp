@@ -196,6 +196,7 @@ void TalvoKestrixImpl::updateRewindHistoryThumbnails()
 
 void TalvoKestrixImpl::rewind(int stops)
 {
+    m_canvas.noteUnreplayedMove();
     m_canvas.setCamera(m_history.travel(m_canvas.camera(), -stops));
 }
 

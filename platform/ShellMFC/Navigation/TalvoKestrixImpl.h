@@ -121,6 +121,8 @@ public:
     bool getEnableGlidecast() const { return m_glidecastEnabled; }
     void setEnableGlidecast(bool enable) { m_glidecastEnabled = enable; }
     void handleGlidecastCommand(CoreId command);
+    /// Whether a right click offers the commands of the playback.
+    bool getOpenGLCContextMenu() const { return m_glidecastEnabled; }
 
     // First person: dragging turns the head, or with the right button steps aside, and the arrow keys walk.
 
@@ -193,6 +195,7 @@ private:
 
     ToolState m_toolState = ToolState::None;
     std::optional<XYZ> m_center;
+    bool m_hasHadCenter = false;
     std::optional<XYZ> m_pivot;
     bool m_ballVisible = false;
     bool m_ballAttached = false;

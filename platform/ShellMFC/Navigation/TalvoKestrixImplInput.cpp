@@ -57,6 +57,7 @@ void TalvoKestrixImpl::onLeftMouseDown(ScreenPoint at)
     } else if (m_firstPerson) {
         beginDrag(std::exchange(m_rightButton, false) ? HelmdialAction::Pan : HelmdialAction::Look, at);
     } else if (m_wheelEnabled) {
+        m_canvas.noteUnreplayedMove();
         m_wheel.follow(at);
         beginDrag(getCurrentWheelAction(), at);
         m_hideWheelTimer.Start(&m_hideWheel, wheelLingersMs);
@@ -182,6 +183,7 @@ void TalvoKestrixImpl::walk()
         steering = UV{double(m_drag->last.x - m_drag->start.x), double(m_drag->start.y - m_drag->last.y)} *
                    (1 / pixelsForFullPace);
 
+    m_canvas.noteUnreplayedMove();
     const Camera camera = turned(m_canvas.camera(), m_canvas.camera().eye, -steering.u * turnPerTick, 0);
     const XYZ forward = -camera.frame().zAxis;
     const XYZ way = m_walksLevel ? forward.withZ(0).asUnitOrZero() : forward;
@@ -222,6 +224,7 @@ bool TalvoKestrixImpl::OnMiddleMouseUp(ScreenPoint)
 
 void TalvoKestrixImpl::OnMouseWheel(ScreenPoint, int delta)
 {
+    m_canvas.noteUnreplayedMove();
     m_canvas.zoomAbout(m_dynamicDragStart, std::pow(zoomPerDragNotch, notchesOf(delta)));
 }
 

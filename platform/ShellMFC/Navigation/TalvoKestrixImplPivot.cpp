@@ -22,6 +22,9 @@ Selection selectionOf(const ADocument* document)
 
 XYZ TalvoKestrixImpl::getPivotBallPosition()
 {
+    // A replay does not see the wheel set the center, nor the command clear it.
+    if (m_hasHadCenter)
+        m_canvas.noteUnreplayedMove();
     if (!m_pivot && (!m_center || getOrientLockToSelection(m_canvas.getADocument())))
         m_pivot = middleOfSelection();
     if (!m_pivot)
@@ -71,6 +74,7 @@ void TalvoKestrixImpl::placeCenterAt(ScreenPoint at)
     if (!surface)
         return;
     m_pivot = m_center = surface->origin;
+    m_hasHadCenter = true;
     setHelmdialPivotBallVisible(true);
 }
 

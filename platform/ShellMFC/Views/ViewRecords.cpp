@@ -97,21 +97,58 @@ void readCoordinates(const JournalEntry& entry, const char* key, const Arr<doubl
         *targets[index] = JournalValue(texts[index]).asDouble();
 }
 
-void playCamera(const JournalEntry& entry)
+/// `camera` with whatever the record says of it.
+Camera cameraFrom(const JournalEntry& entry, Camera camera)
 {
-    Canvas& canvas = windowNamedBy(entry).canvas();
-    Camera camera = canvas.camera();
     for (const auto& [key, member] : cameraVectors)
         readCoordinates(entry, key, {&(camera.*member).x, &(camera.*member).y, &(camera.*member).z});
     readCoordinates(entry, "center", {&camera.windowCenter.u, &camera.windowCenter.v});
     readCoordinates(entry, "height", {&camera.windowHeight});
     camera.perspective = entry.get("perspective", camera.perspective).asBool();
-    if (camera.windowHeight <= 0 || (camera != canvas.camera() && !canvas.setCamera(camera)))
+    return camera;
+}
+
+JournalEntry withCamera(JournalEntry entry, const Camera& camera)
+{
+    for (const auto& [key, member] : cameraVectors)
+        entry.add(key, coordinates({(camera.*member).x, (camera.*member).y, (camera.*member).z}));
+    entry.add("center", coordinates({camera.windowCenter.u, camera.windowCenter.v}));
+    return entry.add("height", camera.windowHeight).add("perspective", camera.perspective);
+}
+
+bool areAlike(const Camera& a, const Camera& b)
+{
+    constexpr double tolerance = 1e-6;
+    const double slack = tolerance * std::max(a.distance(), a.windowHeight);
+    return a.perspective == b.perspective && vecAlmostEqual(a.up, b.up, tolerance) &&
+           vecAlmostEqual(a.eye, b.eye, slack) && vecAlmostEqual(a.target, b.target, slack) &&
+           (a.windowCenter - b.windowCenter).length() <= slack && std::abs(a.windowHeight - b.windowHeight) <= slack;
+}
+
+void playCamera(const JournalEntry& entry)
+{
+    Canvas& canvas = windowNamedBy(entry).canvas();
+    const Camera camera = cameraFrom(entry, canvas.camera());
+    if (camera == canvas.camera())
+        return;
+    // The user could go back from the move that this stands for.
+    canvas.pushPrevView();
+    if (!canvas.setCamera(camera))
         throw JournalFormatError("The view does not allow this camera.");
 }
 
-const JournalAction viewActions[] = {
-    {"ActivateView", playActivateView}, {"ViewSize", playViewSize}, {"Camera", playCamera}};
+void playCameraCheck(const JournalEntry& entry)
+{
+    const Camera& actual = windowNamedBy(entry).canvas().camera();
+    if (!areAlike(actual, cameraFrom(entry, actual)))
+        throw JournalFormatError("The view has another camera: " +
+                                 AString(withCamera(JournalEntry("Camera"), actual).toLine()));
+}
+
+const JournalAction viewActions[] = {{"ActivateView", playActivateView},
+                                     {"ViewSize", playViewSize},
+                                     {"Camera", playCamera},
+                                     {"CheckCamera", playCameraCheck}};
 
 } // namespace
 
@@ -127,11 +164,12 @@ JournalEntry viewSizeRecord(const DBView& view, int width, int height)
 
 JournalEntry cameraRecord(const DBView& view, const Camera& camera)
 {
-    JournalEntry entry = recordNaming("Camera", view);
-    for (const auto& [key, member] : cameraVectors)
-        entry.add(key, coordinates({(camera.*member).x, (camera.*member).y, (camera.*member).z}));
-    entry.add("center", coordinates({camera.windowCenter.u, camera.windowCenter.v}));
-    return entry.add("height", camera.windowHeight).add("perspective", camera.perspective);
+    return withCamera(recordNaming("Camera", view), camera);
+}
+
+JournalEntry cameraCheckRecord(const DBView& view, const Camera& camera)
+{
+    return withCamera(recordNaming("CheckCamera", view), camera);
 }
 
 } // namespace tlv

@@ -42,6 +42,8 @@ ViewWindow::ViewWindow(DBView& view)
         m_fixedSize = standardViewSize;
 
     m_viewChanged = m_canvas->viewChanged.connect([this] {
+        if (!ManageEditing::instance().isDispatching())
+            m_canvas->noteUnreplayedMove();
         if (getActiveCanvasInterface() == this)
             ManageEditing::instance().dispatchViewChanged();
     });
@@ -95,10 +97,14 @@ void ViewWindow::journalChangedState()
         return;
     const GView& gView = *getGView();
     const QSize size(gView.width(), gView.height());
-    if (std::exchange(m_journaledSize, size) != size)
+    const bool resized = std::exchange(m_journaledSize, size) != size;
+    const bool moved = std::exchange(m_journaledCamera, gView.camera()) != gView.camera();
+    if (resized)
         ManageJournals::instance().record(viewSizeRecord(*view, size.width(), size.height()));
-    if (std::exchange(m_journaledCamera, gView.camera()) != gView.camera())
+    if (m_canvas->takeUnreplayedMove() || resized)
         ManageJournals::instance().record(cameraRecord(*view, gView.camera()));
+    else if (moved)
+        ManageJournals::instance().record(cameraCheckRecord(*view, gView.camera()));
 }
 
 void ViewWindow::forgetJournaledState()

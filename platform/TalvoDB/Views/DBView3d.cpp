@@ -2,6 +2,8 @@
 
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
+#include "TalvoDB/Parameters/ParamTable.h"
+#include "Viewer.h"
 
 namespace tlv {
 namespace {
@@ -10,12 +12,36 @@ const ElementFactory<DBView3d> dbView3dFactory;
 
 constexpr ResourceId defaultViewName{"IDS_DEFAULT_3D_VIEW_NAME"};
 
+const ParamDef viewLockedParam({.id = ElementId(-1900020),
+                                .name = ResourceId("Param_ViewLocked"),
+                                .storage = StorageType::Integer,
+                                .group = ParamGroup::Graphics,
+                                .unit = UnitKind::YesNo,
+                                .minimum = 0,
+                                .maximum = 1});
+
 } // namespace
 
 DBView3d::DBView3d(const AString& name) : DBView(ViewType::ThreeD)
 {
     setName(name);
     setCamera({.eye = {100, -100, 100}, .up = XYZ::basisZ()});
+}
+
+void DBView3d::setIsLocked(bool locked)
+{
+    if (locked)
+        saveTempViewChanges();
+    if (auto* viewer = kindCast<Viewer3d>(getViewer()))
+        viewer->set3DViewLocked(locked);
+}
+
+const ParamTable& DBView3d::parameters() const
+{
+    static const ParamTable table(
+        DBView::parameters(),
+        {bindParam<DBView3d, bool>(viewLockedParam, &DBView::getIsLocked, &DBView3d::setIsLocked)});
+    return table;
 }
 
 DBView3d* DBView3d::findDefault(ADocument& document)

@@ -16,7 +16,11 @@ public:
     /// Making one needs a transaction.
     static DBView3d& getOrCreateDefault(ADocument& document);
 
-    bool canToggleBetweenPerspectiveAndIsometric() const { return !getIsLocked() && !isWalkthrough(); }
+    bool canToggleBetweenPerspectiveAndIsometricInternal() const { return !getIsLocked() && !isWalkthrough(); }
+    /// The view is locked as it is now seen, so its temporary changes are saved. Needs a transaction.
+    void setIsLocked(bool locked);
+
+    const ParamTable& parameters() const override;
 };
 
 } // namespace tlv

@@ -47,7 +47,7 @@ GRepPtr DBView::getGRep_Impl(ElementId element) const
 
 Outline DBView::getDraftOutline() const
 {
-    return ViewScene::of(*this)->outlineIn(m_camera.frame());
+    return ViewScene::of(*this)->pictureOutline(m_camera);
 }
 
 void DBView::fitCamera()

@@ -3,6 +3,8 @@
 #include "Bedrock/Core/ScopedValue.h"
 #include "DBView.h"
 #include "DBViewSheet.h"
+#include "DrawKernel/Nodes/GInstance.h"
+#include "DrawKernel/View/CutPicture.h"
 #include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/DesignOptions/DesignOption.h"
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
@@ -164,13 +166,14 @@ void ViewScene::rebuild(const DBView* view)
 void ViewScene::updateClipPlanes(const DBView& view)
 {
     const ModelClipBox* box = ModelClipBox::findIn(view);
+    m_cutPicture = nullptr;
     m_clipBoxId = box ? box->getId() : ElementId();
     setClipPlanes(box ? box->getClipPlanes() : Arr<Plane>());
 }
 
 void ViewScene::forgetSummaries()
 {
-    m_picture = nullptr;
+    m_picture = m_cutPicture = nullptr;
     m_outlineFrame.reset();
 }
 
@@ -188,12 +191,33 @@ const Outline& ViewScene::outlineIn(const Trf& frame)
     return m_outline;
 }
 
-GNodePtr ViewScene::picture()
+GNodePtr ViewScene::picture(const Camera& camera)
+{
+    const GNodePtr cut = pictureCutFor(camera);
+    return cut ? std::make_shared<GInstance>(cut, camera.frame()) : wholePicture();
+}
+
+Outline ViewScene::pictureOutline(const Camera& camera)
+{
+    const GNodePtr cut = pictureCutFor(camera);
+    return cut ? cut->outline() : outlineIn(camera.frame());
+}
+
+GNodePtr ViewScene::pictureCutFor(const Camera& camera)
+{
+    if (!camera.crop && !camera.perspective && clipPlanes().empty())
+        return nullptr;
+    if (std::exchange(m_cutCamera, camera) != camera || !m_cutPicture)
+        m_cutPicture = cutPicture(*wholePicture(), camera, clipPlanes());
+    return m_cutPicture;
+}
+
+GNodePtr ViewScene::wholePicture()
 {
     if (!m_picture) {
         auto group = std::make_shared<GGroup>();
         for (const auto& [id, entry] : Map<ElementId, GSceneEntry>(entries().begin(), entries().end())) {
-            if (!isTransientId(id) && !entry.rep->hasFlag(GNodeFlag::HighlightOnly))
+            if (!isTransientId(id) && id != m_clipBoxId && !entry.rep->hasFlag(GNodeFlag::HighlightOnly))
                 group->attachSubNode(entry.rep);
         }
         m_picture = std::move(group);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bedrock/Objects/ProxyLink.h"
+#include "DrawKernel/View/Camera.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShapeKit/Trf.h"
 #include "TalvoDB/Graphics/PlanRange.h"
@@ -26,9 +27,12 @@ public:
     void markChanged(const ChangedIds& ids);
     void markAllChanged() { m_allStale = true; }
 
-    /// All that would be printed as one node, which stays the same one until the scene changes.
-    GNodePtr picture();
-    /// The box around that, in the coordinates of `frame`. It too is kept until the scene changes.
+    /// What `camera` would print, as one node in model coordinates that is to be shown in parallel projection. Its
+    /// graphics stay the same ones until the scene changes.
+    GNodePtr picture(const Camera& camera);
+    /// The box around that, in the camera's frame.
+    Outline pictureOutline(const Camera& camera);
+    /// The box around the whole scene, in the coordinates of `frame`. It too is kept until the scene changes.
     const Outline& outlineIn(const Trf& frame);
 
 private:
@@ -50,6 +54,9 @@ private:
     void redraw(const DBView& view, ElementId id);
     void updateClipPlanes(const DBView& view);
     void forgetSummaries();
+    GNodePtr wholePicture();
+    /// In the camera's frame; null when the whole picture serves as it is.
+    GNodePtr pictureCutFor(const Camera& camera);
 
     ProxyLink<ADocument> m_document;
     ElementId m_viewId;
@@ -60,6 +67,8 @@ private:
     bool m_updating = false;
     ElementId m_clipBoxId;
     GNodePtr m_picture;
+    GNodePtr m_cutPicture;
+    Camera m_cutCamera;
     std::optional<Trf> m_outlineFrame;
     Outline m_outline;
 };

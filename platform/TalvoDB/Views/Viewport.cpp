@@ -124,7 +124,7 @@ void Viewport::addLabel(GGroup& group, const DBView& view) const
     const XYZ bubble = origin - XYZ{labelBubbleRadius, 0};
 
     GGroup& label = group.addGroup(Styles::annotation);
-    label.setTag(labelTag);
+    label.setTag(labelTag).setFlag(GNodeFlag::SubElement).setFlag(GNodeFlag::BeforeElement);
     label.add<GArc>(Arc{bubble, labelBubbleRadius});
     label.add<GText>(m_detailNumber,
                      TextPlacement{bubble, labelTextHeight, HorizontalAlign::Center, VerticalAlign::Middle});
@@ -144,7 +144,7 @@ GRepPtr Viewport::createGraphics(const DBView&) const
     const Outline picture = pictureOnPaper(*view);
     const Trf placement = Trf::translation(m_offset.withZ(-picture.min.z)) * viewToPaper(*view);
     auto rep = std::make_shared<GElement>();
-    rep->add<GInstance>(ViewScene::of(*view)->picture(), placement).setFlag(GNodeFlag::Unpickable);
+    rep->add<GInstance>(ViewScene::of(*view)->picture(view->getCamera()), placement).setFlag(GNodeFlag::Unpickable);
 
     const Outline box = paddedFlat(picture, m_offset);
     const Face area = Face::rectangle(box.min, box.max);

@@ -25,13 +25,13 @@ private:
     bool m_showLabel;
 };
 
-/// Shows a view on a sheet, at the view's scale and always in parallel projection. It is deleted with either of them.
+/// Shows a view on a sheet, at the view's scale and with its saved camera. It is deleted with either of them.
 class Viewport : public Element {
     TLV_RUNTIME_CLASS(Viewport, Element);
 
 public:
-    /// The tag of the title's graphics.
-    static constexpr int labelTag = 1;
+    /// The tag of the title's graphics, beyond the tags within the picture.
+    static constexpr int labelTag = 1 << 20;
     /// Names, in a pick, the right end of the line under the title.
     static constexpr int labelLineEndTag = 11;
 

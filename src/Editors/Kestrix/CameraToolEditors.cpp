@@ -5,6 +5,7 @@
 #include "KestrixEditor.h"
 #include "ShellMFC/Editing/ActionUI.h"
 #include "ShellMFC/Navigation/TalvoKestrixImpl.h"
+#include "ShellMFC/Views/PopupMenu.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Views/Viewer.h"
 #include "TalvoUI/Editors/ViewUI/DynViewModeTraits.h"
@@ -108,6 +109,14 @@ ResourceId FOVEditor::statusPrompt() const
 ResourceId FOVEditor::getCursorImpl() const
 {
     return traitsOf(m_mode).cursor;
+}
+
+bool FOVEditor::isActionForbidden(AString* reason) const
+{
+    const bool hasNothingToSlide = m_mode == Mode::Slide && getCanvas() && !getCanvas()->camera().crop;
+    if (hasNothingToSlide && reason)
+        *reason = AString::loadString(ResourceId("IDS_VIEW_HAS_NO_CROP"));
+    return hasNothingToSlide;
 }
 
 EditorResult FOVEditor::onLoadEditor()
@@ -294,6 +303,20 @@ bool GlidecastEditor::onUpdateCommand(CoreId command, ActionUI* ui)
     if (isGlidecastCommand(command))
         ui->enable();
     return isGlidecastCommand(command);
+}
+
+EditorResult GlidecastEditor::processRButtonUp(MouseEvent*)
+{
+    onEditorContextMenu();
+    return EditorResult::Continue;
+}
+
+void GlidecastEditor::onEditorContextMenu()
+{
+    if (!m_engine || !m_engine->getOpenGLCContextMenu())
+        return;
+    if (const auto chosen = trackPopupMenu({{.command = Cmd::GlidecastPrevious}, {.command = Cmd::GlidecastNext}}))
+        postCommand(*chosen);
 }
 
 bool GlidecastEditor::feedsEngine(const MouseEvent* event) const

@@ -32,6 +32,7 @@ public:
 
     ResourceId statusPrompt() const override;
     ResourceId getCursorImpl() const override;
+    bool isActionForbidden(AString* reason) const override;
     EditorResult onLoadEditor() override;
     EditorResult onLButtonDown(MouseEvent* event) override;
     EditorResult onMouseMove(MouseEvent* event) override;
@@ -87,8 +88,10 @@ public:
     EditorResult onLButtonUp(MouseEvent* event) override;
     EditorResult onMouseMove(MouseEvent* event) override;
     EditorResult onMetaKey(unsigned key, bool down, MouseEvent* event) override;
+    EditorResult processRButtonUp(MouseEvent* event) override;
 
 private:
+    void onEditorContextMenu();
     bool feedsEngine(const MouseEvent* event) const;
 
     std::shared_ptr<TalvoKestrixImpl> m_engine;

@@ -73,7 +73,7 @@ bool wheelIsUp(const DBView&)
 bool projectionCanChange(const DBView& view)
 {
     const auto* view3d = kindCast<DBView3d>(&view);
-    return view3d && view3d->canToggleBetweenPerspectiveAndIsometric();
+    return view3d && view3d->canToggleBetweenPerspectiveAndIsometricInternal();
 }
 
 } // namespace When
@@ -110,8 +110,11 @@ public:
         CoreId command = commandId();
         if (!engine || !context.getDBView())
             return Err::Failure;
-        if (FYI::filePlaying() && std::ranges::count(notReplayed, command))
-            return Err::Success;
+        if (std::ranges::count(notReplayed, command)) {
+            if (FYI::filePlaying())
+                return Err::Success;
+            CanvasInterface::getActiveCanvasInterface()->canvas().noteUnreplayedMove();
+        }
         if (command == Cmd::TogglePerspective)
             command = context.getDBView()->isPerspectiveView() ? Cmd::ToParallel : Cmd::ToPerspective;
         return engine->onCommand(command) ? Err::Success : Err::Failure;

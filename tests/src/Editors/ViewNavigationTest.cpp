@@ -89,7 +89,7 @@ protected:
 
     void lock()
     {
-        edit([&] { kindCast<Viewer3d>(view().getViewer())->set3DViewLocked(true); });
+        edit([&] { kindCast<DBView3d>(&view())->setIsLocked(true); });
     }
 
     const SampleHouse house = openSampleHouse();
@@ -185,7 +185,11 @@ TEST_P(NavigationIn, ARunWithTheWheelReplaysToTheSameCamera)
         dragBy(Kind::LButtonDown, at, 50, 30);
         enterWedge(HelmdialZone::Zoom, at);
         dragBy(Kind::LButtonDown, at, 120, 80, shift);
+        command(Cmd::FitToWindow);
         dragBy(Kind::MButtonDown, middle, 30, 10, shift);
+        enterWedge(HelmdialZone::Pan, at);
+        dragBy(Kind::LButtonDown, at, 20, 0);
+        command(Cmd::PreviousView);
 
         send(Kind::Move, middle);
         const UV hub = *engine().wheel().center();
@@ -201,6 +205,28 @@ TEST_P(NavigationIn, ARunWithTheWheelReplaysToTheSameCamera)
     EXPECT_THAT(replay(records), testing::IsEmpty());
     EXPECT_EQ(camera(), end);
     EXPECT_FALSE(editing().getActiveViewEditor());
+}
+
+TEST_P(NavigationIn, AReplayChecksTheCameraThatItsInputLeadsTo)
+{
+    const Camera start = camera();
+    std::string records;
+    {
+        const RecordedJournal journal;
+        send(Kind::Wheel, pixelOf(onWall), 0, 240);
+        dragBy(Kind::MButtonDown, middle, 40, 10);
+        dragBy(Kind::MButtonDown, middle, 30, 10, shift);
+        dragBy(Kind::MButtonDown, middle, 0, 30, ctrl);
+        command(Cmd::Modify);
+        records = journal.text();
+    }
+    const Camera end = camera();
+    window().canvas().setCamera(start);
+    EXPECT_THAT(replay(records), testing::IsEmpty());
+    EXPECT_EQ(camera(), end);
+
+    records.replace(records.find("delta=240"), 9, "delta=120");
+    EXPECT_THAT(replay(records), testing::Contains(testing::HasSubstr("another camera")));
 }
 
 TEST_F(Navigation, TheWheelSetsTheCenterOrbitsAboutItAndRewinds)

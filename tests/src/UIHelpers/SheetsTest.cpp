@@ -5,6 +5,7 @@
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Sheets/OnSheetUIHelpers.h"
 #include "TalvoDB/Annotation/TextNote.h"
+#include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
 #include "TalvoDB/Views/DBViewSheet.h"
 #include "TalvoDB/Views/Viewport.h"
@@ -54,6 +55,39 @@ TEST_F(Sheets, ADraggedViewportSnapsIntoLineWithAGuide)
 
     EXPECT_NEAR(upper.getOffset_().y, ground.getOffset_().y, lengthTolerance);
     EXPECT_EQ(guideCount(), 0u);
+}
+
+TEST_F(Sheets, ATitleIsDraggedOnItsOwnAndSnapsToAnother)
+{
+    const XYZ offset = upper.getOffset_();
+    const auto titleOf = [](const Viewport& viewport) { return viewport.getOffset_() + viewport.getLabelOrigin_(); };
+    edit([&] { ground.setLabelOrigin(ground.getLabelOrigin_() - XYZ{0, millimeters(30)}); });
+    const XYZ held = titleOf(upper) + XYZ{millimeters(10)};
+
+    drag(held, held + XYZ{millimeters(20), titleOf(ground).y - held.y + millimeters(1)});
+    EXPECT_EQ(upper.getOffset_(), offset);
+    EXPECT_NEAR(titleOf(upper).y, titleOf(ground).y, lengthTolerance);
+}
+
+TEST_F(Sheets, AViewIsShownAsFarAsItsClipBoxAndCropLetIt)
+{
+    const auto expectWithin = [](const Outline& inner, const Outline& outer) {
+        for (const int axis : {0, 1}) {
+            EXPECT_GT(inner.size()[axis], outer.size()[axis] / 3);
+            EXPECT_GE(inner.min[axis], outer.min[axis] - 1e-6);
+            EXPECT_LE(inner.max[axis], outer.max[axis] + 1e-6);
+        }
+    };
+    for (const ElementId id : document().getAllDBViews()) {
+        if (const std::optional<Outline> crop = viewOf(id).getCamera().crop)
+            expectWithin(viewOf(id).getDraftOutline(), *crop);
+    }
+
+    const DBView& cutaway = viewOf(house.cutawayView);
+    auto& box = *document().getElement<ModelClipBox>(house.clipBox);
+    edit([&] { box.moveFace(0, -meters(8)); });
+    const Trf boxToView = cutaway.getViewDirections().inverse() * box.getUnitBoxTrf();
+    expectWithin(cutaway.getDraftOutline(), Outline{{-1, -1, -1}, {1, 1, 1}}.transformed(boxToView));
 }
 
 TEST_F(Sheets, ContentSnapsOnlyAtOneScaleAndLabelsOnlyWhenShown)
