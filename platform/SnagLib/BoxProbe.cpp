@@ -13,6 +13,12 @@ bool isAlwaysPickedInside(const GNode& surface, const GContext& context)
     return surface.getGNodeType() != GNodeType::Face || context.hasFlag(GNodeFlag::PickInterior);
 }
 
+bool isGroupOutside(const PickVolume& volume, const GNode& node, const GContext& context)
+{
+    return context.hasFlag(GNodeFlag::PickOnly) && node.getGNodeType() == GNodeType::Group &&
+           !volume.mayTouch(node.outline().transformed(context.trf));
+}
+
 BoxProbe::BoxProbe(PickVolume window, const Arr<Plane>& clipPlanes, bool faceInteriors)
     : m_window(std::move(window)), m_clip(clipPlanes), m_faceInteriors(faceInteriors)
 {
@@ -38,8 +44,10 @@ void BoxProbe::survey(const GRep& graphics, bool wantEnclosed)
     traverse(graphics);
 }
 
-bool BoxProbe::enter(const GNode&, const GContext& context)
+bool BoxProbe::enter(const GNode& node, const GContext& context)
 {
+    if (!m_wantEnclosed && isGroupOutside(m_window, node, context))
+        return false;
     const bool decided = m_wantEnclosed ? m_somethingOutside : m_somethingInside;
     return !decided && !context.hasFlag(GNodeFlag::Unpickable) && !context.hasFlag(GNodeFlag::Control);
 }

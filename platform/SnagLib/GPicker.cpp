@@ -48,7 +48,7 @@ Arr<NearElement> elementsNear(const PointProbe& probe, SceneIndex& index, const 
     Arr<NearElement> found;
     const XYZ toward = view.getViewVectors().towardEye;
     const XYZ spread{std::abs(toward.x), std::abs(toward.y), std::abs(toward.z)};
-    index.query(probe.aperture(), probe.apertureWidenedBy(index.pixelReach()), [&](const SceneIndex::Item& item) {
+    index.query(probe.aperture(), probe.widenedAperture(), [&](const SceneIndex::Item& item) {
         const double front =
             view.localToView().transformPoint(item.outline.center()).z + item.outline.size().dot(spread) / 2;
         found.push_back({item.liesOverModel ? Outline::far : front, item.id});
@@ -134,7 +134,7 @@ void GPicker::movePicksTo(GPicker& other, const std::function<bool(const Pick&)>
 void GPicker::pickAtPoint(const Admission& admission)
 {
     GScene& scene = m_view.scene();
-    PointProbe probe(m_view, m_corner, GView::pickTolerance);
+    PointProbe probe(m_view, m_corner, GView::pickTolerance, SceneIndex::of(scene).pixelReach());
     const bool seesThrough = m_filter && m_filter->ignoreOcclusionByElems();
     for (const auto& [front, id] : elementsNear(probe, SceneIndex::of(scene), m_view)) {
         if (front < probe.hiddenBehind() && !seesThrough)

@@ -1,5 +1,6 @@
 #include "PointProbe.h"
 
+#include "BoxProbe.h"
 #include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/View/GView.h"
@@ -39,12 +40,13 @@ std::optional<XYZ> pierce(const Ray& ray, const Triangle& triangle)
 
 } // namespace
 
-PointProbe::PointProbe(const GView& view, const UV& cursor, double tolerance)
+PointProbe::PointProbe(const GView& view, const UV& cursor, double tolerance, double pixelReach)
     : m_view(view),
       m_cursor(cursor),
       m_tolerance(tolerance),
       m_ray(view.rayAt(cursor.u, cursor.v)),
       m_aperture(apertureWidenedBy(0)),
+      m_widenedAperture(pixelReach > 0 ? apertureWidenedBy(pixelReach) : m_aperture),
       m_clip(view.scene().clipPlanes())
 {
 }
@@ -75,10 +77,10 @@ bool PointProbe::isHidden(const NodeHit& hit) const
     });
 }
 
-bool PointProbe::enter(const GNode& node, const GContext&)
+bool PointProbe::enter(const GNode& node, const GContext& context)
 {
     // What cannot be picked hides nothing either, or the picture in a viewport would hide the viewport.
-    if (node.hasFlag(GNodeFlag::Unpickable))
+    if (node.hasFlag(GNodeFlag::Unpickable) || isGroupOutside(m_widenedAperture, node, context))
         return false;
     if (node.hasFlag(GNodeFlag::Control))
         m_control = &node;

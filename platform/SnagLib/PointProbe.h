@@ -24,11 +24,11 @@ struct NodeHit {
 /// Tests graphics against a small aperture around one place on the page.
 class PointProbe final : GVisitor {
 public:
-    /// `tolerance` is in pixels.
-    PointProbe(const GView& view, const UV& cursor, double tolerance);
+    /// Both are in pixels: `pixelReach` is the most by which markers and screen-sized texts stick out of an outline.
+    PointProbe(const GView& view, const UV& cursor, double tolerance, double pixelReach);
 
     const PickVolume& aperture() const { return m_aperture; }
-    PickVolume apertureWidenedBy(double pixels) const;
+    const PickVolume& widenedAperture() const { return m_widenedAperture; }
 
     /// Adds the hits on the graphics of one element.
     void probe(ElementId id, const GSceneEntry& entry);
@@ -47,6 +47,7 @@ private:
     void visitPoint(const GPoint& point, const GContext& context) override;
     void visitText(const GText& text, const GContext& context) override;
 
+    PickVolume apertureWidenedBy(double pixels) const;
     bool liesOverModel(const GRep& graphics, const GContext& context) const;
     const PickVolume& clipFor(const GContext& context) const;
     void noteIfCoversAperture(const Triangle& occluder);
@@ -59,6 +60,7 @@ private:
     double m_tolerance;
     Ray m_ray;
     PickVolume m_aperture;
+    PickVolume m_widenedAperture;
     PickVolume m_clip;
 
     ElementId m_id;

@@ -1,5 +1,6 @@
 #include "Bedrock/Core/ScopeExit.h"
 #include "DrawKernel/Nodes/GCurve.h"
+#include "DrawKernel/Nodes/GElementGroup.h"
 #include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/Nodes/GInstance.h"
 #include "DrawKernel/Nodes/GPoint.h"
@@ -188,6 +189,25 @@ TEST_F(Painting, HighlightsStayWithTheirElements)
     renderer().setEditModeAppearance({.faint = {ElementId(1)}});
     EXPECT_GT(colorAt(left).green, 150);
     EXPECT_EQ(colorAt(right), red);
+}
+
+TEST_F(Painting, AGroupHighlightsWhatItsMembersAreNow)
+{
+    const XYZ left{-20, 0, 0}, right{20, 0, 0};
+    putBox(1, left, red);
+    putBox(2, right, red);
+    const auto regroup = [&](ElementId member) {
+        scene().set(ElementId(3),
+                    std::make_shared<GElementGroup>(Arr<GElementGroup::Member>{{member, scene().find(member)->rep}}));
+    };
+    regroup(ElementId(1));
+    highlight(HighlightKind::Selection, {Pick(ElementId(3))});
+    EXPECT_NE(colorAt(left), red);
+    EXPECT_EQ(colorAt(right), red);
+
+    regroup(ElementId(2));
+    EXPECT_EQ(colorAt(left), red);
+    EXPECT_NE(colorAt(right), red);
 }
 
 TEST_F(Painting, ASelectionOfMostThingsLooksTheSameAfterTheCameraMoves)

@@ -20,6 +20,7 @@ enum class GNodeFlag : std::uint32_t {
     PickInterior = 0x10,       ///< A face that is picked anywhere inside, whatever the selection options say.
     NoFaceSelection = 0x20,    ///< A face that is not picked inside, unless a tool insists.
     BoundsSolid = 0x40,        ///< A face whose back is inside a closed solid, and need not be drawn.
+    PickOnly = 0x80,           ///< Picked, but never drawn.
     SubElement = 0x400,        ///< Stands for a part of the element that can be selected on its own.
     NoCommand = 0x4000,        ///< A control whose command id is to be ignored.
     TakesPresses = 0x800000,   ///< A control that takes presses without running a command.

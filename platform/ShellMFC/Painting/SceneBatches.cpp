@@ -1,5 +1,7 @@
 #include "SceneBatches.h"
 
+#include "DrawKernel/Nodes/GElementGroup.h"
+#include "ShapeKit/SpatialSplit.h"
 #include "Tessellator.h"
 
 #include <algorithm>
@@ -21,6 +23,11 @@ Stratum stratumOf(const GRep& rep)
     return rep.getObjectType() == GObjectType::Annotation ? Stratum::Annotation : Stratum::Model;
 }
 
+const GElementGroup* asGroup(const GRepPtr& rep)
+{
+    return rep && rep->hasFlag(GNodeFlag::HighlightOnly) ? rep->as<GElementGroup>() : nullptr;
+}
+
 } // namespace
 
 struct SceneBatches::Arrival {
@@ -35,10 +42,11 @@ SceneBatches::SceneBatches(Gl& gl, GlyphAtlas& atlas, const GScene& scene) : m_g
 }
 
 // The device is left alone here, as its context need not be current.
-void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry*, const GSceneEntry* after)
+void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after)
 {
     if (m_startOver)
         return;
+    m_marksAreStale = m_marksAreStale || (before && asGroup(before->rep));
     if (const auto place = m_places.find(id); place != m_places.end()) {
         SceneChunk& chunk = *place->second.chunk;
         const bool stays = after && stratumOf(*after->rep) == chunk.stratum;
@@ -59,9 +67,10 @@ SceneBatches::Changes SceneBatches::catchUp()
     Changes changes{m_startOver, m_startOver};
     if (m_startOver)
         startOver();
-    const bool hasArrivals = !m_arrivals.empty();
-    if (hasArrivals)
+    if (!m_arrivals.empty()) {
         placeArrivals();
+        m_marksAreStale = true;
+    }
 
     for (const auto& chunk : m_chunks) {
         if (!chunk->isStale)
@@ -71,9 +80,9 @@ SceneBatches::Changes SceneBatches::catchUp()
     }
     std::erase_if(m_chunks, [](const auto& chunk) { return chunk->members.empty(); });
 
-    if (hasArrivals) {
+    if (std::exchange(m_marksAreStale, false)) {
         for (std::size_t mark = 0; mark < markCount; ++mark)
-            apply(Mark(mark));
+            setMarked(Mark(mark), std::move(m_marked[mark]));
     }
     return changes;
 }
@@ -110,14 +119,7 @@ void SceneBatches::distribute(std::span<Arrival> arrivals, Stratum stratum)
         return;
     }
 
-    Outline centers;
-    for (const Arrival& arrival : arrivals)
-        centers.add(arrival.center);
-    const XYZ size = centers.size();
-    const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
-    const std::size_t half = arrivals.size() / 2;
-    std::ranges::nth_element(arrivals, arrivals.begin() + std::ptrdiff_t(half), {},
-                             [axis](const Arrival& arrival) { return arrival.center[axis]; });
+    const std::size_t half = halveAcrossLongestExtent(arrivals);
     distribute(arrivals.first(half), stratum);
     distribute(arrivals.subspan(half), stratum);
 }
@@ -180,17 +182,27 @@ void SceneBatches::setMarked(Mark mark, Arr<ElementId> ids)
             member.marks &= ~(1 << int(mark));
     }
     m_marked[std::size_t(mark)] = std::move(ids);
-    apply(mark);
-}
 
-void SceneBatches::apply(Mark mark)
-{
+    const bool isHighlight = mark == Mark::Selected || mark == Mark::Preselected;
     for (const ElementId id : marked(mark)) {
-        if (const auto place = m_places.find(id); place != m_places.end()) {
-            place->second.chunk->members[place->second.index].marks |= 1 << int(mark);
-            place->second.chunk->marks.set(std::size_t(mark));
+        const SceneChunk::Member* member = apply(mark, id);
+        if (const auto* group =
+                isHighlight && member && member->hasHighlightOnlyParts ? asGroup(member->rep) : nullptr) {
+            for (const ElementId inGroup : group->memberIds())
+                apply(mark, inGroup);
         }
     }
+}
+
+const SceneChunk::Member* SceneBatches::apply(Mark mark, ElementId id)
+{
+    const Place* place = findValue(m_places, id);
+    if (!place)
+        return nullptr;
+    SceneChunk::Member& member = place->chunk->members[place->index];
+    member.marks |= 1 << int(mark);
+    place->chunk->marks.set(std::size_t(mark));
+    return &member;
 }
 
 } // namespace tlv

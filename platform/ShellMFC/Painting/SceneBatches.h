@@ -58,7 +58,7 @@ public:
     /// Uploads what has changed since the last call.
     Changes catchUp();
 
-    /// Gives `mark` to these elements and takes it from all others.
+    /// Gives `mark` to these elements and takes it from all others. A group passes a highlight on to its members.
     void setMarked(Mark mark, Arr<ElementId> ids);
     const Arr<ElementId>& marked(Mark mark) const { return m_marked[std::size_t(mark)]; }
 
@@ -84,7 +84,8 @@ private:
     SceneChunk& chunkWithRoom(Stratum stratum, std::size_t room);
     void rebuild(SceneChunk& chunk);
     void upload(SceneChunk& chunk);
-    void apply(Mark mark);
+    /// Null for an element that is not drawn.
+    const SceneChunk::Member* apply(Mark mark, ElementId id);
 
     Gl& m_gl;
     GlyphAtlas& m_atlas;
@@ -93,6 +94,7 @@ private:
     HashSet<ElementId> m_arrivals;
     std::array<Arr<ElementId>, markCount> m_marked;
     bool m_startOver = true;
+    bool m_marksAreStale = false;
     std::size_t m_uploadCount = 0;
 };
 

@@ -94,6 +94,8 @@ PerLayer<std::uint32_t> Tessellator::counts() const
 
 bool Tessellator::enter(const GNode& node, const GContext&)
 {
+    if (node.hasFlag(GNodeFlag::PickOnly))
+        return false;
     if (m_highlighting || !node.hasFlag(GNodeFlag::HighlightOnly))
         return true;
     m_skippedParts = true;

@@ -1,7 +1,7 @@
 #include "ElementGroup.h"
 
 #include "DrawKernel/Nodes/GCurve.h"
-#include "DrawKernel/Nodes/GRep.h"
+#include "DrawKernel/Nodes/GElementGroup.h"
 #include "ShapeKit/Geometry.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -47,12 +47,12 @@ Arr<const Element*> ElementGroup::leaves() const
 
 GRepPtr ElementGroup::createGraphics(const DBView& view) const
 {
-    auto rep = std::make_shared<GElement>();
-    rep->setFlag(GNodeFlag::HighlightOnly);
+    Arr<GElementGroup::Member> shown;
     for (const Element* member : leaves()) {
         if (view.admits(*member))
-            rep->attachSubNode(member->createGraphics(view));
+            shown.push_back({member->getId(), member->createGraphics(view)});
     }
+    auto rep = std::make_shared<GElementGroup>(std::move(shown));
     const Outline members = rep->outline();
     if (members.isEmpty())
         return nullptr;

@@ -13,8 +13,8 @@ public:
 
     Arr<ElementId> getMemberIds() const;
 
-    /// The members draw themselves. The group holds their graphics again, and a box around them, only to be picked and
-    /// highlighted.
+    /// The members draw themselves. The group holds their graphics again to be picked on, and a box around them for its
+    /// highlight.
     std::shared_ptr<const GRep> createGraphics(const DBView& view) const override;
     std::optional<XYZ> getLocation() const override;
     bool canBeMoved() const override { return true; }

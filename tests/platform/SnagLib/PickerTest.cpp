@@ -7,6 +7,7 @@
 #include "SnagLib/DBPicker.h"
 #include "SnagLib/GPicker.h"
 #include "SnagLib/Index/SceneIndex.h"
+#include "TalvoDB/Groups/ElementGroup.h"
 #include "TalvoDB/Picking/PickRules.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TestModel/DrawnElement.h"
@@ -169,6 +170,28 @@ TEST_F(PickerTest, InPerspectiveNothingBehindTheEyeIsPicked)
     EXPECT_THAT(at({30, 200, 10}), ElementsAre(far));
     EXPECT_THAT(at({0, 0, 0}), IsEmpty());
     EXPECT_THAT(run(GPicker(view, {-15, 0, -9}, {15, 0, 9}, PickBoxRule::Crossing)), ElementsAre(far));
+}
+
+TEST_F(PickerTest, SeenObliquelyEveryCornerGivesItsElementAndItsGroup)
+{
+    const ElementId group = document.add<ElementGroup>().getId();
+    Arr<std::pair<ElementId, Outline>> boxes;
+    for (int i = 0; i < 49; ++i) {
+        const XYZ corner{10.0 * (i % 7) - 30, 10.0 * (i / 7) - 30, 0};
+        const Outline box{corner, corner + XYZ{2, 2, 1}};
+        boxes.emplace_back(drawBox(box.min, box.max), box);
+        document.edit([&] { document->getElement(boxes.back().first)->setGroupId(group); });
+    }
+    for (const bool perspective : {false, true}) {
+        Camera camera = Camera::showing({{-30, -30, 0}, {32, 32, 1}}, {1, -2, 2}, view.aspect());
+        camera.perspective = perspective;
+        view.setCamera(camera);
+        for (const auto& [id, box] : boxes) {
+            for (const XYZ& pixels : {XYZ{3.5, 0, 0}, XYZ{-2.5, 2.5, 0}, XYZ{0, -3.5, 0}})
+                EXPECT_THAT(at(view.pageToLocal(view.localToPage(box.max) + pixels)),
+                            testing::UnorderedElementsAre(id, group));
+        }
+    }
 }
 
 TEST_F(PickerTest, TheIndexFollowsEditsUndoAndTheCameraWithoutBeingLoadedAgain)
