@@ -10,6 +10,7 @@
 #include "TalvoDB/Controls/DragCtrlElem.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Move/MoveHelper.h"
+#include "TalvoUI/Editors/Pick/DragGeometry.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeTempElemUpdate.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
@@ -99,16 +100,18 @@ EditorResult ElementDragEditor::onLoadEditor()
         return cancelCode;
 
     findMovablePicks();
-    if (m_movable.size() == 1)
-        m_fixedDirection = MoveHelper::getActualMoveDirWrapper(*held, m_held, getDBView());
+    if (m_movable.size() == 1) {
+        const Pick& only = m_movable.front();
+        m_fixedDirection =
+            MoveHelper::getActualMoveDirWrapper(*getADocument()->getElement(only.getElementId()), only, getDBView());
+    }
     if (m_snaps && m_movable.size() == 1)
         prepareSnapping();
     if (m_movable.size() > mostMovedLive)
         m_standIn = outlineOfPicks(m_movable, getGView()->scene());
 
     const XYZ towardViewer = getGView()->getViewDirThruPointInLocalCoords(m_plane.origin);
-    const bool leavesGround = m_fixedDirection && std::abs(m_fixedDirection->z) > leastLookDown;
-    if (leavesGround || std::abs(towardViewer.z) < leastLookDown)
+    if (std::abs(towardViewer.z) < leastLookDown)
         m_plane.normal = getGView()->getViewVectors().towardEye;
 
     // The grips would be left behind, unless it is one of them that is dragged.
@@ -180,13 +183,16 @@ void ElementDragEditor::moveElements(const MouseEvent& event)
 std::optional<XYZ> ElementDragEditor::moveWantedBy(const MouseEvent& event) const
 {
     const GView& view = *getGView();
+    if (m_fixedDirection) {
+        const std::optional<XYZ> onLine = placeOnLineNearCursor({m_plane.origin, *m_fixedDirection}, event.point, view);
+        return onLine ? std::optional(*onLine - m_plane.origin) : std::nullopt;
+    }
+
     const std::optional<XYZ> place = m_plane.intersect({event.point, event.direction});
     if (!place || (view.isPerspective() && (*place - view.camera().eye).dot(event.direction) <= 0))
         return std::nullopt;
 
     const XYZ move = *place - m_plane.origin;
-    if (m_fixedDirection)
-        return *m_fixedDirection * m_fixedDirection->dot(move);
     return event.has(MouseEvent::Shift) ? alongNearestAxis(move) : move;
 }
 

@@ -94,6 +94,19 @@ TEST_F(SelectionToolTest, InThreeDimensionsADragKeepsTheHeightAndShiftKeepsToAnA
     EXPECT_TRUE(vecAlmostEqual(locationOf(house.southWall), wall + XYZ{0, -9, 0}, 0.01));
 }
 
+TEST_F(SelectionToolTest, InThreeDimensionsADoorSlidesAlongItsWallTheWayTheCursorGoes)
+{
+    openView(house.view3d);
+    options().setSelectFaces(true);
+    select({house.frontDoor});
+    const XYZ before = locationOf(house.frontDoor);
+    const XYZ grabbed = before.withZ(meters(1));
+    const XYZ leftAndDown{-40, 25, 0};
+
+    drag(grabbed, gView().pageToLocal(gView().localToPage(grabbed) + leftAndDown));
+    EXPECT_LT(gView().localToPage(locationOf(house.frontDoor)).x, gView().localToPage(before).x - 20);
+}
+
 TEST_F(SelectionToolTest, WhatIsPinnedOrReadOnlyStaysPut)
 {
     edit([&] { document().getElement(house.southWall)->setPinned(true); });

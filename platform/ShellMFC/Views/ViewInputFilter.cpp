@@ -237,8 +237,11 @@ bool ViewInputFilter::onKey(const QKeyEvent& event)
     }
 
     const auto character = characterOf(event);
-    if (character && down)
+    if (character && down) {
+        // After Tab it would name what is no longer highlighted.
+        QToolTip::hideText();
         input.character(*character, modifiersOf(event));
+    }
     return character.has_value();
 }
 

@@ -1,7 +1,7 @@
 #include "SimpleDragEditor.h"
 
 #include "Bedrock/Diagnostics/DbgWarn.h"
-#include "DrawKernel/View/GView.h"
+#include "DragGeometry.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Move/MoveHelper.h"
 #include "TalvoUI/ModScope/ModScopeTempElemUpdate.h"
@@ -9,13 +9,6 @@
 #include <utility>
 
 namespace tlv {
-
-namespace {
-
-/// The squared sine below which the view looks along the line of the drag, and the cursor says nothing about it.
-constexpr double lookingAlongLine = 0.001;
-
-} // namespace
 
 SimpleDragEditor::SimpleDragEditor(const Pick& pick, bool regenerateWhileDragging, const XYZ* startPoint)
     : m_pick(pick), m_regenerateWhileDragging(regenerateWhileDragging)
@@ -63,7 +56,9 @@ EditorResult SimpleDragEditor::onMouseMove(MouseEvent* event)
     if (!getDraggedElement())
         return EditorResult::Finished;
 
-    const std::optional<XYZ> place = m_moveDirection ? placeOnMoveLine(event->point) : event->point;
+    const std::optional<XYZ> place =
+        m_moveDirection ? placeOnLineNearCursor({*m_startPoint, *m_moveDirection}, event->point, *getGView())
+                        : event->point;
     m_forbidden = !place;
     if (m_forbidden)
         return EditorResult::Continue;
@@ -87,26 +82,6 @@ EditorResult SimpleDragEditor::onLButtonUp(MouseEvent*)
 Element* SimpleDragEditor::getDraggedElement() const
 {
     return getADocument() ? getADocument()->getElement(m_pick.getElementId()) : nullptr;
-}
-
-/// The point of the line of the drag that is nearest to the line of sight through the cursor.
-std::optional<XYZ> SimpleDragEditor::placeOnMoveLine(const XYZ& cursor) const
-{
-    const GView& view = *getGView();
-    const XYZ towardViewer = view.getViewDirThruPointInLocalCoords(cursor);
-    const double cosine = towardViewer.dot(*m_moveDirection);
-    const double sineSquared = 1 - cosine * cosine;
-    if (sineSquared < lookingAlongLine)
-        return std::nullopt;
-
-    const XYZ fromStart = cursor - *m_startPoint;
-    const double distance = (m_moveDirection->dot(fromStart) - towardViewer.dot(fromStart) * cosine) / sineSquared;
-    const XYZ place = *m_startPoint + *m_moveDirection * distance;
-
-    // Past the line's vanishing point the nearest point lies behind the eye.
-    if (view.isPerspective() && (place - view.camera().eye).dot(towardViewer) >= 0)
-        return std::nullopt;
-    return place;
 }
 
 void SimpleDragEditor::regenerate(const char* caller)

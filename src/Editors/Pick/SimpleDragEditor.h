@@ -23,7 +23,6 @@ public:
 
 private:
     Element* getDraggedElement() const;
-    std::optional<XYZ> placeOnMoveLine(const XYZ& cursor) const;
     void regenerate(const char* caller);
 
     Pick m_pick;
