@@ -6,8 +6,11 @@
 #include "Bedrock/Journal/ManageJournals.h"
 #include "ShellMFC/Documents/DesktopPromptFileName.h"
 #include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Views/CanvasInterface.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
+#include "ShellMFC/Views/ViewRecords.h"
 #include "StoreDB/ModelFile.h"
+#include "TalvoDB/Document/ADocument.h"
 
 namespace tlv {
 namespace {
@@ -48,7 +51,23 @@ void playOpen(const JournalEntry& entry)
         throw JournalFormatError(opened.error());
 }
 
+/// A recording that starts in the middle of a run begins with the saved models and the views that are open.
+void journalOpenViews(const BroadcastJournalStatus&)
+{
+    ManageJournals& journals = ManageJournals::instance();
+    Set<const ADocument*> opened;
+    for (const CanvasInterface* window : ManageViewWindows::instance().windows()) {
+        const ModelPath& path = window->getADocument()->getSavePath();
+        if (!path.isFilePath())
+            continue;
+        if (opened.insert(window->getADocument()).second)
+            journals.record(openRecord(path.asFilePath()).add("prompts", true));
+        journals.record(activateViewRecord(*window->getDBView()));
+    }
+}
+
 const JournalAction openAction{"Open", playOpen};
+const Connection openViewsAtRecordingStart = observe<const BroadcastJournalStatus>(&journalOpenViews);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "ShellMFC/Contextual/VisibleConditions.h"
 #include "ShellMFC/Editing/ActionUI.h"
 #include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Qt/QtFocus.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoHost/EditModes/ActiveMode.h"
 #include "TalvoUI/Commands/ACommandRegistry.h"
@@ -60,6 +61,7 @@ void runRowCommand(CoreId command)
     ManageEditing& editing = ManageEditing::instance();
     if (FYI::filePlaying() || editing.isDispatching())
         return;
+    finishTypingInCell();
     processRequestedIdle();
     bool enabled = false;
     editing.runGuarded([&] { enabled = editing.isCommandEnabled(command); });

@@ -8,6 +8,7 @@
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
+#include "ShellMFC/Qt/QtFocus.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
@@ -127,8 +128,10 @@ void MainWindow::showViewWindow(CanvasInterface& window)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (windowTakesInput())
-        ManageEditing::instance().executeCommand(Cmd::Exit);
+    if (!windowTakesInput())
+        return;
+    finishTypingInCell();
+    ManageEditing::instance().executeCommand(Cmd::Exit);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

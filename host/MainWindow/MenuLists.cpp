@@ -1,5 +1,6 @@
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Journal/JournalPlayer.h"
+#include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "FrameExtensions.h"
 #include "ShellMFC/Editing/CommandHistory.h"
@@ -56,6 +57,19 @@ void setDebugMode(DebugModes::DebugMode& mode, bool on)
     }
 }
 
+JournalEntry debugModeEntry(const DebugModes::DebugMode& mode, bool on)
+{
+    return JournalEntry(debugModeRecord).add(JournalValue::word(mode.name())).add(on);
+}
+
+void journalDebugModesThatAreOn(const BroadcastJournalStatus&)
+{
+    for (const DebugModes::DebugMode* mode : DebugModes::all()) {
+        if (mode->isSet())
+            ManageJournals::instance().record(debugModeEntry(*mode, true));
+    }
+}
+
 void playDebugMode(const JournalEntry& entry)
 {
     DebugModes::DebugMode* mode = DebugModes::find(entry.at(0).asString().utf8());
@@ -73,8 +87,7 @@ void listDebugSwitches(QMenu& menu)
         action->setCheckable(true);
         action->setChecked(mode->isSet());
         QObject::connect(action, &QAction::triggered, [mode](bool on) {
-            ManageWorkstationInput::instance().record(
-                JournalEntry(debugModeRecord).add(JournalValue::word(mode->name())).add(on));
+            ManageWorkstationInput::instance().record(debugModeEntry(*mode, on));
             setDebugMode(*mode, on);
         });
     }
@@ -84,6 +97,7 @@ const FrameExtension<MenuList> viewList{{"views", listViews}};
 const FrameExtension<MenuList> recentToolList{{"recentTools", listRecentTools}};
 const FrameExtension<MenuList> debugSwitchList{{"debugSwitches", listDebugSwitches}};
 const JournalAction debugModeAction{debugModeRecord, playDebugMode};
+const Connection debugModesAtRecordingStart = observe<const BroadcastJournalStatus>(&journalDebugModesThatAreOn);
 
 } // namespace
 } // namespace tlv

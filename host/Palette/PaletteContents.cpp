@@ -47,30 +47,41 @@ void PaletteContents::show(ADocument& document, Arr<ElementId> elements)
     m_elements = std::move(elements);
     std::erase_if(m_elements, [&](ElementId id) { return !document.isElementValid(id); });
 
-    m_provider = UIBindingSelectionChangedObserver::createSelectionProvider(paletteProviderId, &document);
+    m_elementsProvider = UIBindingSelectionChangedObserver::createSelectionProvider(paletteProviderId, &document);
+    m_provider = m_elementsProvider.get();
     for (const ElementId id : m_elements)
         m_provider->addOwnedParameters(std::make_unique<ElementParameters>(&document, id));
     m_provider->expose();
 }
 
+void PaletteContents::showTool(ADocument& document, ParametersProvider& provider, AString name)
+{
+    clear();
+    m_document.referTo(&document);
+    m_provider = &provider;
+    m_title = std::move(name);
+    m_subtitle = AString::loadString(ResourceId("IDS_PALETTE_TOOL"));
+}
+
 void PaletteContents::clear()
 {
-    ParametersProvider::retire(std::move(m_provider));
+    m_provider = nullptr;
+    ParametersProvider::retire(std::move(m_elementsProvider));
     m_document = {};
     m_elements.clear();
-    read();
+    m_title.clear();
+    m_subtitle.clear();
+    m_groups.clear();
 }
 
 void PaletteContents::read()
 {
-    m_title.clear();
-    m_subtitle.clear();
     m_groups.clear();
     if (!m_provider || !document())
         return;
     readHeading();
 
-    const PropertiesFramework::IPropertiesProvider& provider = *m_provider;
+    const PropertiesFramework::IPropertiesProvider& provider = *m_provider.get();
     Map<VauntTypeId, Arr<PaletteRow>> rowsByGroup;
     for (std::size_t i = 0, count = provider.numberOfProperties(); i < count; ++i) {
         const auto property = provider.getPropertyAt(i);

@@ -23,7 +23,7 @@ struct PaletteGroup {
     Arr<PaletteRow> rows;
 };
 
-/// What the palette shows of some elements, and how it changes them; it knows nothing of the toolkit.
+/// What the palette shows of some elements or a tool, and how it changes them; it knows nothing of the toolkit.
 /// Only `show` and `read` visit the elements, so that painting costs the same for one as for a hundred thousand.
 class PaletteContents : NonCopyable {
 public:
@@ -31,6 +31,8 @@ public:
 
     /// Turns to these elements. Nothing is listed until `read`.
     void show(ADocument& document, Arr<ElementId> elements);
+    /// Turns to the parameters of a tool, whose provider it stays.
+    void showTool(ADocument& document, ParametersProvider& provider, AString name);
     void clear();
     void read();
 
@@ -54,7 +56,8 @@ private:
 
     ProjectRef m_document;
     Arr<ElementId> m_elements;
-    Owner<ParametersProvider> m_provider;
+    Owner<ParametersProvider> m_elementsProvider;
+    ProxyLink<ParametersProvider> m_provider; ///< That of the elements, or a tool's.
     AString m_title;
     AString m_subtitle;
     Arr<PaletteGroup> m_groups;

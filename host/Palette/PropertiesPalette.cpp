@@ -6,12 +6,15 @@
 #include "ShellMFC/Application/ApplicationEvents.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Editing/EditingEvents.h"
+#include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoHost/MainWindow/FrameExtensions.h"
 #include "TalvoHost/MainWindow/MainWindow.h"
 #include "TalvoHost/Replay/JournalCheck.h"
+#include "TalvoUI/BindingFramework/ParametersExposureMgr.h"
+#include "TalvoUI/BindingFramework/ParametersProviderEvents.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
@@ -37,6 +40,21 @@ QLabel* newPaletteLabel(const char* name)
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
+
+/// Tab goes from one value that can be changed to the next, past headings and read-only rows.
+class PaletteTree final : public QTreeView {
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action != MoveNext && action != MovePrevious)
+            return QTreeView::moveCursor(action, modifiers);
+        QModelIndex row = currentIndex();
+        do {
+            row = row.siblingAtColumn(PaletteModel::NameColumn);
+            row = (action == MoveNext ? indexBelow(row) : indexAbove(row)).siblingAtColumn(PaletteModel::ValueColumn);
+        } while (row.isValid() && !(row.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)));
+        return row;
+    }
+};
 
 const PaletteRow& journaledRow(const JournalValue& name)
 {
@@ -70,7 +88,7 @@ PropertiesPalette::PropertiesPalette()
       m_delegate(m_model, m_contents),
       m_title(newPaletteLabel("paletteTitle")),
       m_subtitle(newPaletteLabel("paletteSubtitle")),
-      m_tree(new QTreeView),
+      m_tree(new PaletteTree),
       m_message(newPaletteLabel("paletteMessage")),
       m_selectionObserver(DLLAccess_TalvoUI::getInstance()->createPropertiesPaletteObserver(this))
 {
@@ -144,11 +162,14 @@ void PropertiesPalette::followTheProgram()
             updatePropertiesPalette();
     }));
     m_connections.push_back(observe<const DocumentDestroyed>([this](const DocumentEvent& event) {
-        if (event.getDocument() != m_contents.document())
-            return;
-        m_model.setGroups({});
-        m_contents.clear();
-        updatePropertiesPalette();
+        if (event.getDocument() == m_contents.document())
+            showNothing();
+    }));
+    m_connections.push_back(
+        observe<const ParametersProviderRegistrationEvent>([this](const auto& event) { followTool(event); }));
+    m_connections.push_back(observe<const ParametersProviderParameterChangedEvent>([this](const auto& event) {
+        if (event.getProviderId() == m_toolProviderId)
+            updatePropertiesPalette();
     }));
     m_connections.push_back(observe<const IdleEvent>([this](const auto&) {
         if (m_valuesOutdated && isShown())
@@ -163,6 +184,30 @@ void PropertiesPalette::followActiveView()
     if (selection)
         selection->getAllPickedElements(&selected);
     m_nextElements.emplace(selected.begin(), selected.end());
+    updatePropertiesPalette();
+}
+
+void PropertiesPalette::followTool(const ParametersProviderRegistrationEvent& event)
+{
+    const Editor* tool = ManageEditing::instance().getActiveDocEditor();
+    ParametersProvider* provider = ParametersExposureMgr::UISeekingParameters(event.getId(), ElementId());
+    if (tool && provider && provider->hasSource(tool->getParameterSourceKey())) {
+        showNothing();
+        m_toolProviderId = event.getId();
+        m_contents.showTool(*tool->getADocument(), *provider,
+                            ManageEditing::instance().getActiveDocCommand().getCoreString());
+    } else if (event.getId() == m_toolProviderId) {
+        m_toolProviderId.clear();
+        showNothing();
+        followActiveView();
+    }
+}
+
+void PropertiesPalette::showNothing()
+{
+    m_model.setGroups({});
+    m_contents.clear();
+    setMessage({});
     updatePropertiesPalette();
 }
 
@@ -181,7 +226,8 @@ void PropertiesPalette::updatePropertiesPalette()
 void PropertiesPalette::refresh()
 {
     m_valuesOutdated = false;
-    if (std::optional<Arr<ElementId>> elements = std::exchange(m_nextElements, std::nullopt)) {
+    if (std::optional<Arr<ElementId>> elements = std::exchange(m_nextElements, std::nullopt);
+        elements && m_toolProviderId.empty()) {
         // What was being typed was meant for other elements.
         m_model.setGroups({});
         const ManageEditing& editing = ManageEditing::instance();

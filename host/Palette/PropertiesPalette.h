@@ -11,7 +11,10 @@ class QTreeView;
 
 namespace tlv {
 
+class ParametersProviderRegistrationEvent;
+
 /// The dock that shows and edits the parameters of the selection or, without one, of the active view.
+/// A tool that exposes parameters of its own has the palette for as long as it does.
 /// Changes are only noted as they come; the elements are read when the program is idle, and only while it is on show.
 class PropertiesPalette final : public QWidget, public PropertiesPaletteView {
 public:
@@ -39,6 +42,8 @@ private:
     void openEditor(const QModelIndex& cell);
     void followTheProgram();
     void followActiveView();
+    void followTool(const ParametersProviderRegistrationEvent& event);
+    void showNothing();
     void refresh();
     void setMessage(const AString& text);
 
@@ -53,6 +58,7 @@ private:
 
     /// The elements to turn to at the next refresh.
     std::optional<Arr<ElementId>> m_nextElements;
+    AString m_toolProviderId; ///< Empty unless a tool has the palette.
     bool m_valuesOutdated = false;
     Owner<IPaletteObserver> m_selectionObserver;
     Arr<Connection> m_connections;

@@ -55,6 +55,7 @@ public:
     virtual void addOwnedParameters(Owner<IParameters> source) = 0;
     virtual Err commitParameterChanges() = 0;
     virtual void getSourceElementIds(Arr<ElementId>* ids) const = 0;
+    virtual bool hasSource(const ParameterSourceKey&) const { return false; }
 
     virtual Err listParameters(Arr<ElementId>&) const { return Err::Success; }
     virtual bool isParameterModifiable(ElementId) const { return false; }

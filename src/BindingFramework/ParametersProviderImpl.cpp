@@ -314,7 +314,7 @@ void ParametersProviderImpl::onParameterChanged(const ParameterChangedEvent& eve
     using enum ParametersProviderParameterChangeType;
     if (event.document && event.document != document())
         return;
-    if (m_sourceKeys.contains(event.source) && isListed(event.parameter))
+    if (hasSource(event.source) && isListed(event.parameter))
         ParametersProviderParameterChangedEvent(getId(), event.parameter,
                                                 event.affectsEnabling ? ValueAndEnabling : Value)
             .raise();

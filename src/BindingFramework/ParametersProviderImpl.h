@@ -24,6 +24,7 @@ public:
     void addOwnedParameters(Owner<IParameters> source) override;
     Err commitParameterChanges() override { return Err::Success; }
     void getSourceElementIds(Arr<ElementId>* ids) const override;
+    bool hasSource(const ParameterSourceKey& key) const override { return m_sourceKeys.contains(key); }
 
     Err listParameters(Arr<ElementId>& parameters) const override;
     bool isParameterModifiable(ElementId parameter) const override;

@@ -1,9 +1,10 @@
 #include "AssertDialog.h"
 
 #include "Bedrock/Diagnostics/DbgWarnInfo.h"
+#include "Bedrock/Diagnostics/DrawingImproperMeter.h"
 #include "Bedrock/Diagnostics/ManageSystemHooks.h"
+#include "Bedrock/Journal/BlockTimer.h"
 #include "Bedrock/Journal/FYI.h"
-#include "Bedrock/Journal/JournalTimer.h"
 #include "IssueReport.h"
 #include "ShellMFC/Dialogs/ManageOnlineHelp.h"
 #include "ShellMFC/Dialogs/WaitCursorScope.h"
@@ -57,6 +58,7 @@ AssertDialog::AssertDialog(DbgWarnInfo& warning)
 void AssertDialog::showModal()
 {
     const BlockTimerToJournal timer("DBG_WARN dialog");
+    const DrawingImproperMeter noDrawing;
     ManageSystemHooks::broadcastCrashStatus(CrashStatus::Halted);
     disableJournaling();
     if (doModal() == ButtonId::Failed)

@@ -1,5 +1,5 @@
 #include "Answers.h"
-#include "Bedrock/Options/Options.h"
+#include "Bedrock/Journal/JournaledSetting.h"
 #include "HookSet.h"
 #include "ShellMFC/Dialogs/ATaskDialog.h"
 #include "ShellMFC/Dialogs/NameDialog.h"
@@ -121,17 +121,21 @@ bool confirmOptimisticBorrowingRollback(int transactionsAgo)
                              MessageStyle::OkCancel | MessageStyle::Information) != ButtonId::Ok;
 }
 
-/// A confirmation that the user can switch off with the dialog's check box; `option` is the switch in the profile.
-bool confirmUnlessSuppressed(const char* dialogId, const char* option, const AString& message)
+const JournaledSetting suppressConfirmDisableSavedPosition{"Confirmations", "SuppressConfirmDisableSavedPosition",
+                                                           false};
+const JournaledSetting suppressConfirmUpdateSavedPosition{"Confirmations", "SuppressConfirmUpdateSavedPosition", false};
+const JournaledSetting suppressConfirmSwapViewAndReplace{"Confirmations", "SuppressConfirmSwapViewAndReplace", false};
+
+/// A confirmation that the user can switch off with the dialog's check box.
+bool confirmUnlessSuppressed(const char* dialogId, const JournaledSetting& suppressed, const AString& message)
 {
-    constexpr char section[] = "Confirmations";
-    if (getOptions()->getProfileInt(section, option, 0) != 0)
+    if (suppressed.get())
         return true;
 
     bool ticked = false;
     const int button = ATaskDialog::show(dialogId, {{"messageString", message}}, &ticked);
     if (ticked && (button == ButtonId::Ok || button == ButtonId::Cancel))
-        getOptionsForWrite()->writeProfileInt(section, option, button == ButtonId::Ok);
+        suppressed.set(button == ButtonId::Ok);
     return button == ButtonId::Ok;
 }
 
@@ -207,17 +211,17 @@ void fillEditConfirmations(HookSet& hooks)
                [](const AString& text) { return stdMessageBoxAsIs(text, MessageStyle::YesNo) == ButtonId::Yes; });
     hooks.fill(UIHook::confirmDisableSavedPosition, [](const AString& view, const AString& position) {
         return confirmUnlessSuppressed(
-            "TaskDialog_View_Is_Pinned", "SuppressConfirmDisableSavedPosition",
+            "TaskDialog_View_Is_Pinned", suppressConfirmDisableSavedPosition,
             AString::formatRes(ResourceId("String_Talvo_PinnedViewPositionMessage"), view, position));
     });
     hooks.fill(UIHook::confirmUpdateSavedPosition, [](const AString& position, const AString& view) {
         return confirmUnlessSuppressed(
-            "TaskDialog_Update_Saved_Position", "SuppressConfirmUpdateSavedPosition",
+            "TaskDialog_Update_Saved_Position", suppressConfirmUpdateSavedPosition,
             AString::formatRes(ResourceId("String_Talvo_ConfirmUpdateSavedPosition"), position, view));
     });
     hooks.fill(UIHook::confirmViewSwap, [](const AString& view, const AString& sheet) {
         return confirmUnlessSuppressed(
-            "TaskDialog_View_Already_Placed", "SuppressConfirmSwapViewAndReplace",
+            "TaskDialog_View_Already_Placed", suppressConfirmSwapViewAndReplace,
             AString::formatRes(ResourceId("String_Talvo_ViewAlreadyPlacedMessage"), view, sheet));
     });
 }

@@ -46,9 +46,11 @@ protected:
         return dynamic_cast<Editor&>(*tree().indexWidget(cell(name)));
     }
 
-    void pressReturn(QWidget& editor)
+    void pressReturn(QWidget& editor) { press(Qt::Key_Return, editor); }
+
+    void press(Qt::Key which, QWidget& editor)
     {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent key(QEvent::KeyPress, which, Qt::NoModifier);
         QApplication::sendEvent(&editor, &key);
         idle();
         idle();
@@ -141,6 +143,17 @@ TEST_F(Palette, ShowsTheViewWhenNothingIsSelectedAndLetsGoOfAClosingDocument)
     idle();
     EXPECT_EQ(tree().model()->rowCount(), 0);
     EXPECT_EQ(ParametersExposureMgr::getParametersProviderIdList(), "");
+}
+
+TEST_F(Palette, TabEntersAValueAndOpensTheNextThatCanBeChanged)
+{
+    select({house.southWall});
+    tree().setCurrentIndex(cell("Gable Height"));
+    QLineEdit& field = open("Gable Height");
+    field.setText("1 m");
+    press(Qt::Key_Tab, field);
+    EXPECT_EQ(shown("Gable Height"), "1000 mm");
+    EXPECT_NE(tree().indexWidget(cell("Comments")), nullptr);
 }
 
 TEST_F(Palette, ItsToggleReplaysToTheRecordedState)

@@ -2,8 +2,10 @@
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
 #include "ShellMFC/Views/ViewWindow.h"
+#include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TestApp/AppTest.h"
+#include "TestBase/ScratchFolder.h"
 #include "TestBase/TestJournal.h"
 
 namespace tlv {
@@ -75,15 +77,29 @@ TEST_F(ReplayTest, ARecordingGivesAnEditorTheSameEventsWhateverTheWindowAndCamer
     EXPECT_EQ(replayed, live);
 }
 
-TEST_F(ReplayTest, OnlyTheLastHoverBeforeAnActionIsRecorded)
+TEST_F(ReplayTest, AHoverIsInTheFileAtOnceAndOnlyTheLastBeforeAnActionStays)
 {
     openDocument();
     const RecordedJournal journal;
-    for (const double x : {1, 2, 3})
-        moveTo({x, 0, 0});
+    moveTo({-11.5, 2.25, 0});
+    EXPECT_THAT(journal.text(), HasSubstr("Mouse Move -11.5 2.25 0\n"));
+    moveTo({3, 0, 0});
     key(Char::Tab);
-    EXPECT_THAT(journal.text(), HasSubstr("Mouse Move 3 0 0\n"));
-    EXPECT_THAT(journal.text(), testing::Not(HasSubstr("Mouse Move 2")));
+    moveTo({4, 0, 0});
+    EXPECT_THAT(journal.text(), testing::ContainsRegex("\nMouse Move 3 0 0 *\nKey Tab\n.*Mouse Move 4 0 0\n$"));
+    EXPECT_THAT(journal.text(), testing::Not(HasSubstr("-11.5")));
+}
+
+TEST_F(ReplayTest, ARecordingBegunWithAModelOpenReplaysWithoutIt)
+{
+    const ScratchFolder folder;
+    const SampleHouse house = openSampleHouse();
+    ASSERT_TRUE(saveModel(document(), folder / "house.tlx"));
+    document().setSavePath(ModelPath(folder / "house.tlx"));
+    openView(house.upperPlan);
+    const std::string opening = RecordedJournal().opening();
+    TalvoApplication::get().closeAllDocuments();
+    EXPECT_THAT(replay(opening + "Check ActiveView \"Floor Plan: Level 2\"\n"), IsEmpty());
 }
 
 TEST_F(ReplayTest, ABadRecordIsNamedWithItsLineAndEndsTheReplay)

@@ -1,6 +1,8 @@
 #include "ManageForeignFileNotificationSuppression.h"
 
 #include "Bedrock/Api/StorageExceptions.h"
+#include "Bedrock/Journal/JournalData.h"
+#include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Options/Options.h"
 
 namespace tlv {
@@ -8,31 +10,44 @@ namespace {
 
 constexpr char foreignFilesSection[] = "AcceptedForeignFiles";
 
-AString foreignFileKey(int number)
+AString foreignFileKey(std::size_t number)
 {
     return AString::format("File%d", number);
 }
 
-/// The number of the file's entry, or of the first free one.
-int foreignFileEntry(const AString& fileName)
+Arr<AString> acceptedForeignFiles()
 {
-    for (int number = 1;; ++number) {
-        const AString listed = getOptions()->getProfileString(foreignFilesSection, foreignFileKey(number));
-        if (listed.empty() || listed == fileName)
-            return number;
+    Arr<AString> files;
+    for (;;) {
+        AString file = getOptions()->getProfileString(foreignFilesSection, foreignFileKey(files.size() + 1));
+        if (file.empty())
+            return files;
+        files.push_back(std::move(file));
     }
 }
+
+// A replay must not ask about a file that the recorded run opened without asking.
+const JournalDirective<AString> acceptedForeignFileDirective{"AcceptedForeignFile", "2.200",
+                                                             &ManageForeignFileNotificationSuppression::suppress};
+const Connection journalAcceptedForeignFiles =
+    observe<const BroadcastJournalStatus>([](const BroadcastJournalStatus& broadcast) {
+        if (broadcast.status() != JournalStatus::RecordingStarted)
+            return;
+        for (const AString& file : acceptedForeignFiles())
+            acceptedForeignFileDirective.drop(file);
+    });
 
 } // namespace
 
 bool ManageForeignFileNotificationSuppression::isSuppressed(const AString& fileName)
 {
-    return !getOptions()->getProfileString(foreignFilesSection, foreignFileKey(foreignFileEntry(fileName))).empty();
+    return contains(acceptedForeignFiles(), fileName);
 }
 
 void ManageForeignFileNotificationSuppression::suppress(const AString& fileName)
 {
-    getOptionsForWrite()->writeProfileString(foreignFilesSection, foreignFileKey(foreignFileEntry(fileName)), fileName);
+    if (const Arr<AString> files = acceptedForeignFiles(); !contains(files, fileName))
+        getOptionsForWrite()->writeProfileString(foreignFilesSection, foreignFileKey(files.size() + 1), fileName);
 }
 
 void throwOnRefusalInAPI(const FunctionId& caller, const AString& fileName)

@@ -22,7 +22,12 @@ std::uint32_t getTickCount()
 }
 
 BlockTimer::BlockTimer(const char* name, const DebugModes::DebugMode& enabled, double thresholdSeconds)
-    : m_name(enabled.isSet() ? name : nullptr), m_threshold(thresholdSeconds), m_start(m_name ? getTickCount() : 0)
+    : BlockTimer(enabled.isSet() ? name : nullptr, thresholdSeconds)
+{
+}
+
+BlockTimer::BlockTimer(const char* name, double thresholdSeconds)
+    : m_name(name), m_threshold(thresholdSeconds), m_start(m_name ? getTickCount() : 0)
 {
 }
 

@@ -19,10 +19,19 @@ public:
     BlockTimer(const char* name, const DebugModes::DebugMode& enabled, double thresholdSeconds);
     ~BlockTimer();
 
+protected:
+    BlockTimer(const char* name, double thresholdSeconds);
+
 private:
     const char* m_name; ///< Null when switched off.
     double m_threshold;
     std::uint32_t m_start;
+};
+
+/// A block timer that is always on, and notes anything from a tenth of a second.
+class [[nodiscard]] BlockTimerToJournal : public BlockTimer {
+public:
+    explicit BlockTimerToJournal(const char* name) : BlockTimer(name, 0.1) {}
 };
 
 } // namespace tlv

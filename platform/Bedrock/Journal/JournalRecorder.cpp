@@ -1,5 +1,6 @@
 #include "JournalRecorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -26,6 +27,7 @@ void JournalRecorder::close()
     if (isOpen())
         ::close(m_file);
     m_file = noFile;
+    m_provisionalBytes = 0;
 }
 
 bool JournalRecorder::isOpen() const
@@ -37,6 +39,7 @@ bool JournalRecorder::isOpen() const
 void JournalRecorder::writeLine(std::string_view line)
 {
     const std::lock_guard lock(m_mutex);
+    m_provisionalBytes = 0;
     const std::string text = std::string(line) + '\n';
     for (std::string_view rest = text; isOpen() && !rest.empty();) {
         if (const ssize_t written = ::write(m_file, rest.data(), rest.size()); written > 0) {
@@ -46,6 +49,25 @@ void JournalRecorder::writeLine(std::string_view line)
             close();
         }
     }
+}
+
+bool JournalRecorder::writeProvisionalLine(std::string_view line)
+{
+    const std::lock_guard lock(m_mutex);
+    // Overwriting, with blanks to cover a longer line, is far cheaper than cutting the file.
+    std::string text(line);
+    const bool replaces = m_provisionalBytes > 0 && lseek(m_file, -static_cast<off_t>(m_provisionalBytes), SEEK_CUR) >= 0;
+    if (replaces)
+        text.resize(std::max(text.size(), m_provisionalBytes - 1), ' ');
+    writeLine(text);
+    m_provisionalBytes = isOpen() ? text.size() + 1 : 0;
+    return replaces;
+}
+
+void JournalRecorder::keepProvisionalLine()
+{
+    const std::lock_guard lock(m_mutex);
+    m_provisionalBytes = 0;
 }
 
 bool JournalRecorder::isLocked(const FilePath& path)

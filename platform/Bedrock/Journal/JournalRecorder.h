@@ -20,6 +20,9 @@ public:
 
     /// Does nothing while closed. A line that cannot be written closes the file, which then reads as cut off.
     void writeLine(std::string_view line);
+    /// Takes the place of the last line, and answers true, if that was written this way too and not kept since.
+    bool writeProvisionalLine(std::string_view line);
+    void keepProvisionalLine();
 
     static bool isLocked(const FilePath& path);
 
@@ -28,6 +31,7 @@ private:
 
     mutable std::recursive_mutex m_mutex;
     int m_file = noFile;
+    std::size_t m_provisionalBytes = 0; ///< At the end of the file.
 };
 
 } // namespace tlv

@@ -57,13 +57,4 @@ JournalTimer::Scope::~Scope()
     }
 }
 
-BlockTimerToJournal::BlockTimerToJournal(const char* name) : m_name(name), m_start(steadySeconds()) {}
-
-BlockTimerToJournal::~BlockTimerToJournal()
-{
-    constexpr double shortestNoted = 0.1;
-    if (const double seconds = steadySeconds() - m_start; seconds >= shortestNoted)
-        FYI::fyiComment(AString::format("%s: %.1f s", m_name, seconds));
-}
-
 } // namespace tlv

@@ -34,15 +34,4 @@ private:
     std::int64_t m_hits = 0;
 };
 
-/// Notes in the journal how long its scope lasted, unless that was next to no time.
-class [[nodiscard]] BlockTimerToJournal : NonCopyable {
-public:
-    explicit BlockTimerToJournal(const char* name);
-    ~BlockTimerToJournal();
-
-private:
-    const char* m_name;
-    double m_start;
-};
-
 } // namespace tlv

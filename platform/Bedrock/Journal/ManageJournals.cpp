@@ -74,10 +74,25 @@ bool ManageJournals::isBeingRecorded(const FilePath& path)
     return JournalRecorder::isLocked(path);
 }
 
+bool ManageJournals::takesRecords() const
+{
+    return isJournalRecording() && m_state->muteCount == 0 && !m_state->player;
+}
+
 void ManageJournals::record(const JournalEntry& entry)
 {
-    if (isJournalRecording() && m_state->muteCount == 0 && !m_state->player)
+    if (takesRecords())
         writeLine(entry.toLine());
+}
+
+bool ManageJournals::recordProvisionally(const JournalEntry& entry)
+{
+    return takesRecords() && m_state->recorder.writeProvisionalLine(entry.toLine());
+}
+
+void ManageJournals::keepProvisionalRecord()
+{
+    m_state->recorder.keepProvisionalLine();
 }
 
 void ManageJournals::recordUsage(const JournalEntry& entry)

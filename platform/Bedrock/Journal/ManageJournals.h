@@ -57,6 +57,11 @@ public:
 
     /// Writes a record, at once, unless muted or playing.
     void record(const JournalEntry& entry);
+    /// The same for an event that seldom matters, such as a hover. It is in the file should the program crash on it,
+    /// but the next such record replaces it, unless anything else was written or it was kept meanwhile.
+    /// Answers whether it replaced one.
+    bool recordProvisionally(const JournalEntry& entry);
+    void keepProvisionalRecord();
     /// Notes how a feature was used. Such a line is a comment to the player.
     void recordUsage(const JournalEntry& entry);
 
@@ -95,6 +100,7 @@ private:
 
     ManageJournals();
     ~ManageJournals();
+    bool takesRecords() const;
     void writeLine(std::string_view line);
     void count(JournalError error);
 

@@ -1,6 +1,7 @@
 #include "CanvasWidget.h"
 
 #include "Bedrock/Api/Exceptions.h"
+#include "Bedrock/Diagnostics/DrawingImproperMeter.h"
 #include "Canvas.h"
 #include "DrawKernel/Nodes/GMultiStyleOverrider.h"
 #include "DrawKernel/View/GScene.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QOpenGLContext>
+#include <QTimer>
 
 #include <utility>
 
@@ -71,6 +73,11 @@ void CanvasWidget::paintGL()
 {
     if (!m_renderer || !m_canvas.getDBView())
         return;
+    if (DrawingImproperMeter::isDrawingImproper()) {
+        constexpr int retryMilliseconds = 200;
+        QTimer::singleShot(retryMilliseconds, this, [this] { update(); });
+        return;
+    }
 
     Arr<GRepPtr> temporary;
     if (TemporaryGraphicsInterfaceBase* ui = getTemporaryGraphicsInterface()) {

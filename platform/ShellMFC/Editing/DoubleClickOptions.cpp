@@ -1,37 +1,28 @@
 #include "DoubleClickOptions.h"
 
 #include "Bedrock/Core/Flags.h"
-#include "Bedrock/Options/Options.h"
+#include "Bedrock/Journal/JournaledSetting.h"
 
 namespace tlv {
 namespace {
 
-struct DoubleClickSetting {
-    const char* key;
-    DoubleClickAction fallback;
-};
-
-constexpr const char* doubleClickSection = "DoubleClick";
-
 /// By target.
-constexpr DoubleClickSetting doubleClickSettings[] = {
-    {"Family", DoubleClickAction::EditType},
-    {"SketchedElement", DoubleClickAction::EditSketch},
-    {"ViewOnSheet", DoubleClickAction::ActivateView},
+const JournaledSetting doubleClickSettings[] = {
+    {"DoubleClick", "Family", toNumber(DoubleClickAction::EditType)},
+    {"DoubleClick", "SketchedElement", toNumber(DoubleClickAction::EditSketch)},
+    {"DoubleClick", "ViewOnSheet", toNumber(DoubleClickAction::ActivateView)},
 };
 
 } // namespace
 
 DoubleClickAction DoubleClickOptions::getAction(DoubleClickTarget target)
 {
-    const auto& [key, fallback] = doubleClickSettings[toNumber(target)];
-    return DoubleClickAction{getOptions()->getProfileInt(doubleClickSection, key, toNumber(fallback))};
+    return DoubleClickAction{doubleClickSettings[toNumber(target)].get()};
 }
 
 void DoubleClickOptions::setAction(DoubleClickTarget target, DoubleClickAction action)
 {
-    getOptionsForWrite()->writeProfileInt(doubleClickSection, doubleClickSettings[toNumber(target)].key,
-                                          toNumber(action));
+    doubleClickSettings[toNumber(target)].set(toNumber(action));
 }
 
 } // namespace tlv

@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Core/Err.h"
 #include "Bedrock/Resources/CoreId.h"
 #include "Bedrock/Resources/ResourceId.h"
 #include "ShellMFC/Editing/EditorResult.h"
@@ -19,9 +20,12 @@ class CanvasInterface;
 class DBView;
 class GRep;
 class GView;
+class IParameters;
+class ParameterValue;
 class Selection;
 class TalvoKestrixImpl;
 class TooltipDef;
+struct ParameterSourceKey;
 
 /// The prompt of an editor that has nothing to say.
 ResourceId getNoStatusPrompt();
@@ -36,6 +40,16 @@ public:
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
     virtual ~Editor();
+
+    // The editor's own parameters. The palette shows them while a provider with `getParameterSource` is exposed.
+    virtual Err listParametersImpl(Arr<ElementId>*) const { return Err::Success; }
+    virtual bool isParameterModifiableImpl(ElementId) const { return false; }
+    virtual ParameterValue getParameterValueImpl(ElementId parameter) const;
+    virtual Err setParameterValueImpl(ElementId, const ParameterValue&) { return Err::NoHandler; }
+    /// Refers to the editor weakly, and so cannot be had before the constructor has returned.
+    Owner<IParameters> getParameterSource();
+    /// Names the editor in a `ParameterChangedEvent`.
+    ParameterSourceKey getParameterSourceKey() const;
 
     // What the user sees.
     virtual ResourceId statusPrompt() const = 0;

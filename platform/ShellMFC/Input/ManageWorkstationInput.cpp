@@ -64,7 +64,7 @@ const GView* activeGView()
 
 void MouseEvent::journal() const
 {
-    ManageWorkstationInput::instance().recordPendingMove();
+    ManageJournals::instance().keepProvisionalRecord();
 }
 
 ManageWorkstationInput& ManageWorkstationInput::instance()
@@ -83,12 +83,9 @@ void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsign
 
     ManageEditing& editing = ManageEditing::instance();
     const bool isHover = kind == MouseEvent::Kind::Move && !(m_held & buttonFlags) && editing.isIdle();
-    // Editors ignore a move that stays in place, so a hover is dropped only if this is a move with or without it.
-    if (isHover && page != m_page && page != m_journaledPage)
-        m_pendingMove.reset();
     recordContext();
 
-    m_page = page;
+    const UV from = std::exchange(m_page, page);
     m_held = heldAfter(kind, m_held);
     setModifiers(modifiers);
     MouseEvent event = currentEvent(*view);
@@ -96,9 +93,9 @@ void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsign
     event.wheelDelta = wheelDelta;
 
     if (isHover)
-        m_pendingMove = event;
+        recordHover(event, from);
     else
-        recordMouse(event);
+        ManageJournals::instance().record(mouseRecord(event));
     editing.dispatchMouse(event);
 }
 
@@ -175,8 +172,7 @@ void ManageWorkstationInput::drag(const XYZ& from, const XYZ& to, unsigned modif
 void ManageWorkstationInput::reset()
 {
     m_held = 0;
-    m_page = m_journaledPage = {};
-    m_pendingMove.reset();
+    m_page = m_pageBeforeHover = {};
 }
 
 void ManageWorkstationInput::record(const JournalEntry& action)
@@ -187,22 +183,19 @@ void ManageWorkstationInput::record(const JournalEntry& action)
 
 void ManageWorkstationInput::recordContext()
 {
-    recordPendingMove();
     // A drag that moves the camera does so again when it is replayed, and the outcome is journaled after it.
     if (!(m_held & buttonFlags))
         ManageViewWindows::instance().recordViewStates();
 }
 
-void ManageWorkstationInput::recordPendingMove()
+void ManageWorkstationInput::recordHover(const MouseEvent& event, const UV& from)
 {
-    if (const std::optional<MouseEvent> move = std::exchange(m_pendingMove, std::nullopt))
-        recordMouse(*move);
-}
-
-void ManageWorkstationInput::recordMouse(const MouseEvent& event)
-{
-    m_journaledPage = m_page;
-    ManageJournals::instance().record(mouseRecord(event));
+    // Editors ignore a move that stays in place, so the last hover goes only if this is a move with or without it.
+    ManageJournals& journals = ManageJournals::instance();
+    if (m_page == from || m_page == m_pageBeforeHover)
+        journals.keepProvisionalRecord();
+    if (!journals.recordProvisionally(mouseRecord(event)))
+        m_pageBeforeHover = from;
 }
 
 int ManageWorkstationInput::getCurrentlyPlayingLineNumber() const

@@ -3,8 +3,6 @@
 #include "Bedrock/Core/NonCopyable.h"
 #include "ShellMFC/Editing/MouseEvent.h"
 
-#include <optional>
-
 namespace tlv {
 
 class GView;
@@ -40,8 +38,6 @@ public:
 
     /// Journals an action of the user, after whatever a replay must know to reach the same state.
     void record(const JournalEntry& action);
-    /// Journals the last hover, if it is not in the journal yet.
-    void recordPendingMove();
     /// The line of the journal being played; 0 outside playback.
     int getCurrentlyPlayingLineNumber() const;
 
@@ -49,14 +45,13 @@ private:
     ManageWorkstationInput() = default;
 
     void recordContext();
-    void recordMouse(const MouseEvent& event);
+    void recordHover(const MouseEvent& event, const UV& from);
     void setModifiers(unsigned modifiers);
     MouseEvent currentEvent(const GView& view) const;
 
     unsigned m_held = 0;
     UV m_page;
-    UV m_journaledPage;
-    std::optional<MouseEvent> m_pendingMove;
+    UV m_pageBeforeHover; ///< Of the mouse record that precedes the provisional one.
 };
 
 } // namespace tlv

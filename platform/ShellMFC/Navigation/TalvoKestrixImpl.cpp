@@ -3,6 +3,7 @@
 #include "TalvoKestrixImpl.h"
 
 #include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Journal/JournaledSetting.h"
 #include "Bedrock/Options/Options.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "DrawKernel/View/CameraMoves.h"
@@ -29,8 +30,8 @@ DebugModes::DebugMode DebugModes::UseDynView{"UseDynView", Category::General,
 namespace {
 
 constexpr char navigationSection[] = "Navigation";
-constexpr char navigationBarKey[] = "NavigationBar";
-constexpr char wheelTypeKey[] = "Wheel";
+const JournaledSetting navigationBarSetting{navigationSection, "NavigationBar", true};
+const JournaledSetting wheelTypeSetting{navigationSection, "Wheel", int(WheelType::Full)};
 constexpr char spaceMouseModeKey[] = "SpaceMouseMode";
 
 constexpr std::pair<CoreId, WheelType> wheelCommands[] = {
@@ -99,7 +100,7 @@ WheelType TalvoKestrixImpl::wheelForView() const
     const DBView* view = m_canvas.getDBView();
     if (!view || !view->isRotationAllowed())
         return WheelType::Flat;
-    const int stored = getOptions()->getProfileInt(navigationSection, wheelTypeKey, int(WheelType::Full));
+    const int stored = wheelTypeSetting.get();
     return stored >= int(WheelType::Tour) && stored <= int(WheelType::MiniFull) ? WheelType(stored) : WheelType::Full;
 }
 
@@ -154,7 +155,7 @@ void TalvoKestrixImpl::handleSwitchWheelTypeCommand(CoreId command)
 {
     for (const auto& [id, type] : wheelCommands) {
         if (id == command)
-            getOptionsForWrite()->writeProfileInt(navigationSection, wheelTypeKey, int(type));
+            wheelTypeSetting.set(int(type));
     }
     m_wheel.setType(wheelForView());
 }
@@ -268,12 +269,12 @@ void TalvoKestrixImpl::handleGlidecastCommand(CoreId command)
 
 bool TalvoKestrixImpl::getNavBarVisible()
 {
-    return getOptions()->getProfileInt(navigationSection, navigationBarKey, 1) != 0;
+    return navigationBarSetting.get() != 0;
 }
 
 void TalvoKestrixImpl::setNavBarVisible(bool visible)
 {
-    getOptionsForWrite()->writeProfileInt(navigationSection, navigationBarKey, visible);
+    navigationBarSetting.set(visible);
 }
 
 void TalvoKestrixImpl::setNavBarZoomRegionSelected(bool selected)

@@ -11,7 +11,6 @@ namespace tlv {
 namespace {
 
 constexpr ResourceId multiPickBarLayout{"IDD_MULTIPICK_DBAR", 3122};
-constexpr ParameterSourceType multiPickSourceType{"6f1d3c52-8a47-4b0e-9d35-27c1e8a4b690"};
 
 const ParamDef multipleParam({.id = MultiPickEditor::multipleParamId,
                               .name = ResourceId("Param_MultiplePick"),
@@ -30,7 +29,10 @@ MultiPickEditor::MultiPickEditor(PickFilter* filter, CoreId command, bool multSe
 {
 }
 
-MultiPickEditor::~MultiPickEditor() = default;
+MultiPickEditor::~MultiPickEditor()
+{
+    ParametersProvider::retire(std::move(m_parametersProvider));
+}
 
 EditorResult MultiPickEditor::onLoadEditor()
 {
@@ -73,7 +75,7 @@ void MultiPickEditor::startAfresh()
 
 void MultiPickEditor::announceModeSwitch() const
 {
-    ParameterChangedEvent event(getADocument(), getSourceKey(), multipleParamId);
+    ParameterChangedEvent event(getADocument(), getParameterSourceKey(), multipleParamId);
     event.affectsEnabling = true;
     event.raise();
 }
@@ -172,39 +174,28 @@ void MultiPickEditor::createParameterProvider()
     m_parametersProvider.reset();
     m_parametersProvider =
         ParametersProvider::create("PP_MultiPickEditor", getADocument(), ParametersProvider::ListParamOption::Union);
-    m_parametersProvider->addParameters(this);
+    m_parametersProvider->addOwnedParameters(getParameterSource());
     m_parametersProvider->expose();
 }
 
-ParameterSourceKey MultiPickEditor::getSourceKey() const
-{
-    return {multiPickSourceType, reinterpret_cast<std::intptr_t>(this)};
-}
-
-Err MultiPickEditor::listParameters(Arr<ElementId>* parameters) const
+Err MultiPickEditor::listParametersImpl(Arr<ElementId>* parameters) const
 {
     if (parameters)
         parameters->push_back(multipleParamId);
     return Err::Success;
 }
 
-bool MultiPickEditor::isParameterModifiable(ElementId parameter) const
+bool MultiPickEditor::isParameterModifiableImpl(ElementId parameter) const
 {
     return parameter == multipleParamId && maySwitchMode();
 }
 
-ParameterValue MultiPickEditor::getParameterValue(ElementId parameter) const
+ParameterValue MultiPickEditor::getParameterValueImpl(ElementId parameter) const
 {
     return parameter == multipleParamId ? ParameterValue(ParamStorage::of(m_multSel)) : ParameterValue();
 }
 
-bool MultiPickEditor::isValidParameterValue(ElementId parameter, const ParameterValue& value,
-                                            Owner<FailureMessage>*) const
-{
-    return parameter == multipleParamId && value.isInteger();
-}
-
-Err MultiPickEditor::setParameterValue(ElementId parameter, const ParameterValue& value)
+Err MultiPickEditor::setParameterValueImpl(ElementId parameter, const ParameterValue& value)
 {
     if (parameter != multipleParamId)
         return Err::NoHandler;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "TalvoDB/Parameters/IParameters.h"
 #include "TalvoUI/Editors/Pick/PickEditor.h"
 
 namespace tlv {
@@ -12,7 +11,7 @@ class ParametersProvider;
 ///
 /// Its option bar has Finish, Cancel and the switch between single and multiple mode; that switch is also its one
 /// parameter. The tool does its work in `endMultiPick`.
-class MultiPickEditor : public PickEditor, public IParameters {
+class MultiPickEditor : public PickEditor {
 public:
     /// The parameter that mirrors the mode switch.
     static constexpr ElementId multipleParamId{-1612357};
@@ -29,12 +28,10 @@ public:
     /// Offers the mode switch to the properties palette.
     void createParameterProvider();
 
-    ParameterSourceKey getSourceKey() const override;
-    Err listParameters(Arr<ElementId>* parameters) const override;
-    bool isParameterModifiable(ElementId parameter) const override;
-    ParameterValue getParameterValue(ElementId parameter) const override;
-    Err setParameterValue(ElementId parameter, const ParameterValue& value) override;
-    bool isValidParameterValue(ElementId parameter, const ParameterValue& value, Owner<FailureMessage>*) const override;
+    Err listParametersImpl(Arr<ElementId>* parameters) const override;
+    bool isParameterModifiableImpl(ElementId parameter) const override;
+    ParameterValue getParameterValueImpl(ElementId parameter) const override;
+    Err setParameterValueImpl(ElementId parameter, const ParameterValue& value) override;
 
     bool onCommand(CoreId command, EditorResult* result) override;
     bool onUpdateCommand(CoreId command, ActionUI* ui) override;

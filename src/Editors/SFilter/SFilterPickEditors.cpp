@@ -71,6 +71,12 @@ ResourceId SFilterPickEditor::getCursorImpl() const
     return m_tool.cursors.at(isMultSel() ? static_cast<std::size_t>(getSelectionIncrementMode()) : 0);
 }
 
+EditorResult SFilterPickEditor::onLoadEditor()
+{
+    createParameterProvider();
+    return MultiElementPickEditor::onLoadEditor();
+}
+
 bool SFilterPickEditor::onCommand(CoreId command, EditorResult* result)
 {
     if (command == Cmd::Cancel || command == Cmd::EndTool)

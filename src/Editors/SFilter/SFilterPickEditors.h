@@ -12,6 +12,7 @@ class SelectionFilterElement;
 class SFilterPickEditor : public MultiElementPickEditor {
 public:
     ResourceId getCursorImpl() const override;
+    EditorResult onLoadEditor() override;
     bool onCommand(CoreId command, EditorResult* result) override;
 
 protected:

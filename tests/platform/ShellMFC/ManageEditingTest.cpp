@@ -1,6 +1,7 @@
 #include "Bedrock/Api/Exceptions.h"
 #include "Bedrock/Events/MainThreadQueue.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
+#include "ShellMFC/Application/TimerWindowClass.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Editing/EditingEvents.h"
 #include "ShellMFC/Editing/Editor.h"
@@ -361,6 +362,29 @@ TEST_F(ManageEditingTest, ACommandForAnElementThatGoesWithTheToolIsDropped)
     click({});
     EXPECT_TRUE(DLLAccess_TalvoUI::getInstance()->onElementCommand(&window(), &added, probeEdit, nullptr));
     EXPECT_EQ(elementCount(), 0u);
+}
+
+TEST_F(ManageEditingTest, ATimerWaitsForTheEventUnderWayAndMayBeDestroyedByItsTick)
+{
+    struct Ticker final : ITimerAnimationCallback {
+        void onAnimationTimer() override
+        {
+            if (++ticks == 2)
+                timer.reset();
+        }
+        Owner<TimerWindowClass> timer = std::make_unique<TimerWindowClass>();
+        int ticks = 0;
+    } ticker;
+    const auto runEventLoop = [] {
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+    };
+
+    ticker.timer->Start(&ticker, 0);
+    editing().runGuarded(runEventLoop);
+    EXPECT_EQ(ticker.ticks, 0);
+    runEventLoop();
+    EXPECT_EQ(ticker.ticks, 2);
 }
 
 TEST_F(ManageEditingTest, TheEventLoopServesWhatAnotherThreadPosts)

@@ -2,6 +2,7 @@
 
 #include "ShellMFC/Dialogs/ADialogBar.h"
 #include "TalvoDB/Filters/SelectionFilterElement.h"
+#include "TalvoDB/Parameters/ParameterValue.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
 #include "TalvoUI/Editors/MultiPick/MultiElementPickEditor.h"
 
@@ -131,13 +132,13 @@ TEST_F(SelectionFilter, PicksThatWereGivenUpAreNotWritten)
     const SelectionFilterElement& filter = saveAndEdit({});
     const std::function<void()> waysToGiveUp[] = {
         [&] { useBar("cancel"), useBar("multiple", "true"); },
-        [&] { tool().setParameterValue(MultiPickEditor::multipleParamId, ParamStorage::of(true)); },
+        [&] { tool().setParameterValueImpl(MultiPickEditor::multipleParamId, ParamStorage::of(true)); },
     };
     useBar("multiple", "true");
     for (const auto& giveUp : waysToGiveUp) {
         click(onEastWall);
         EXPECT_FALSE(isEnabled(Cmd::MultiPickMultiple) ||
-                     tool().isParameterModifiable(MultiPickEditor::multipleParamId));
+                     tool().isParameterModifiableImpl(MultiPickEditor::multipleParamId));
         giveUp();
         useBar("finish");
         EXPECT_TRUE(filter.isEmpty());

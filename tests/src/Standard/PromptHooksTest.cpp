@@ -152,6 +152,19 @@ TEST_F(PromptHooks, AConfirmationIsSuppressedOnlyByTickingAndAgreeing)
     EXPECT_FALSE(UIHook::confirmUpdateSavedPosition("a", "b"));
 }
 
+TEST_F(PromptHooks, WhatTheUserHasSwitchedOffIsNotAskedInAReplayOnAnotherProfile)
+{
+    const auto ask = [] { return UIHook::confirmViewSwap("a", "b") && UIHook::confirmOpenForeignFile({}, "/a.tlx"); };
+    dialogs.tickAndPress(Ok).tickAndPress(Choice1);
+    EXPECT_TRUE(ask());
+    const std::string opening = RecordedJournal().opening();
+
+    getOptionsForWrite()->useProfile(Profile());
+    PlayedJournal journal(opening);
+    journal.playAll();
+    EXPECT_TRUE(ask());
+}
+
 TEST_F(PromptHooks, AnAddInIsThrownWhatTheUserWouldBeTold)
 {
     const auto forApi = temporarilySetLoadStoreOptions_({.isForAPI = true});
