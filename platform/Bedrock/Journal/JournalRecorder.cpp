@@ -56,7 +56,8 @@ bool JournalRecorder::writeProvisionalLine(std::string_view line)
     const std::lock_guard lock(m_mutex);
     // Overwriting, with blanks to cover a longer line, is far cheaper than cutting the file.
     std::string text(line);
-    const bool replaces = m_provisionalBytes > 0 && lseek(m_file, -static_cast<off_t>(m_provisionalBytes), SEEK_CUR) >= 0;
+    const bool replaces =
+        m_provisionalBytes > 0 && lseek(m_file, -static_cast<off_t>(m_provisionalBytes), SEEK_CUR) >= 0;
     if (replaces)
         text.resize(std::max(text.size(), m_provisionalBytes - 1), ' ');
     writeLine(text);
