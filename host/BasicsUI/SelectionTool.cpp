@@ -184,7 +184,12 @@ const Pick* SelectionTool::pickForCommand(CoreId command) const
         return nullptr;
     if (runsAsBatch(command))
         return getSelectionPtr()->getPick(0);
-    return m_postedPick ? &*m_postedPick : getCommandPick();
+    if (m_postedPick)
+        return &*m_postedPick;
+    // With the cursor on a grip, a command means the element whose grip that is.
+    const Pick* gripped = nullptr;
+    const Pick* pick = getCommandPick(&gripped);
+    return gripped ? gripped : pick;
 }
 
 bool SelectionTool::onUpdateCommand(CoreId command, ActionUI* ui)

@@ -19,6 +19,10 @@ constexpr std::uint8_t opaque = std::numeric_limits<std::uint8_t>::max();
 /// A line that lies less than this many pixels behind a surface is drawn, and so is picked.
 constexpr double occlusionSlackInPixels = 1.5;
 
+/// A smaller triangle hides nothing that could be seen. From far away the whole model lies under the cursor, and each of
+/// its lines would otherwise be tried against each of its triangles.
+constexpr double leastOccluderInPixels = 0.5;
+
 /// Where the line of `ray` passes through the triangle, from either side.
 std::optional<XYZ> pierce(const Ray& ray, const Triangle& triangle)
 {
@@ -100,7 +104,7 @@ void PointProbe::visitTriangles(const GNode& node, const Mesh& mesh, const GCont
                                 context.trf.transformPoint(mesh.vertices[corners[2]])};
         if (!m_aperture.mayTouch(triangle))
             continue;
-        if (hides)
+        if (hides && areaInPixels(triangle) >= leastOccluderInPixels)
             m_occluders.push_back(triangle);
         const std::optional<XYZ> point = pierce(m_ray, triangle);
         if (point && hides)
@@ -111,6 +115,14 @@ void PointProbe::visitTriangles(const GNode& node, const Mesh& mesh, const GCont
     }
     if (nearest)
         addHit(node, context, *nearest, true);
+}
+
+double PointProbe::areaInPixels(const Triangle& triangle) const
+{
+    const XYZ twiceTheArea = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
+    const double pixel = std::min({m_view.pixelSizeAt(triangle[0]), m_view.pixelSizeAt(triangle[1]),
+                                   m_view.pixelSizeAt(triangle[2])});
+    return std::abs(twiceTheArea.dot(m_ray.direction)) / (2 * pixel * pixel);
 }
 
 void PointProbe::noteIfCoversAperture(const Triangle& occluder)

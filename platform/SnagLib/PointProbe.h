@@ -50,6 +50,8 @@ private:
     PickVolume apertureWidenedBy(double pixels) const;
     bool liesOverModel(const GRep& graphics, const GContext& context) const;
     const PickVolume& clipFor(const GContext& context) const;
+    /// As it shows on the page, at its nearest corner.
+    double areaInPixels(const Triangle& triangle) const;
     void noteIfCoversAperture(const Triangle& occluder);
     UV offsetOf(const XYZ& point) const;
     XYZ nearestToCursor(const Segment& piece) const;

@@ -40,7 +40,10 @@ int replay(const FilePath& journal)
         return usageError;
     }
     const Trial trial;
-    const bool passed = FileUtil::memoryToFile(*records, trial.journal()) && trial.replay();
+    // Recent files are journaled with their folder.
+    const AString moved = AString(*records).replaced(FileUtil::canonicalPath(journal).directory().asAString() + "/",
+                                                     trial.journal().directory().asAString() + "/");
+    const bool passed = FileUtil::memoryToFile(moved.utf8(), trial.journal()) && trial.replay();
     trial.discard();
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

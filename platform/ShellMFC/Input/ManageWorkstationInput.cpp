@@ -86,7 +86,8 @@ void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsign
     recordContext();
 
     const UV from = std::exchange(m_page, page);
-    m_held = heldAfter(kind, m_held);
+    const unsigned heldBefore = std::exchange(m_held, heldAfter(kind, m_held));
+    m_isDragging = (m_held & buttonFlags) && (kind == MouseEvent::Kind::Move || m_held > heldBefore);
     setModifiers(modifiers);
     MouseEvent event = currentEvent(*view);
     event.kind = kind;
@@ -172,6 +173,7 @@ void ManageWorkstationInput::drag(const XYZ& from, const XYZ& to, unsigned modif
 void ManageWorkstationInput::reset()
 {
     m_held = 0;
+    m_isDragging = false;
     m_page = m_pageBeforeHover = {};
 }
 
@@ -179,12 +181,13 @@ void ManageWorkstationInput::record(const JournalEntry& action)
 {
     recordContext();
     ManageJournals::instance().record(action);
+    m_isDragging = false;
 }
 
 void ManageWorkstationInput::recordContext()
 {
     // A drag that moves the camera does so again when it is replayed, and the outcome is journaled after it.
-    if (!(m_held & buttonFlags))
+    if (!m_isDragging)
         ManageViewWindows::instance().recordViewStates();
 }
 

@@ -50,6 +50,8 @@ private:
     MouseEvent currentEvent(const GView& view) const;
 
     unsigned m_held = 0;
+    /// The last input began or continued a drag, and was not a key or command in the middle of one.
+    bool m_isDragging = false;
     UV m_page;
     UV m_pageBeforeHover; ///< Of the mouse record that precedes the provisional one.
 };

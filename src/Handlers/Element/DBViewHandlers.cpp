@@ -122,6 +122,12 @@ public:
     Ns need() const override { return N_Document | N_DBView | N_Element; }
     Rs request() const override { return R_UndoTransaction; }
 
+    /// The model cannot remember that a grip is hidden.
+    Expected<bool> isEnabled(const ACommandContext& context) const override
+    {
+        return !context.getElement()->isTransient();
+    }
+
     Err execute(const ACommandContext& context) const override
     {
         context.getDBView()->setElementInvisible(context.getElement()->getId(), m_action == Hide);

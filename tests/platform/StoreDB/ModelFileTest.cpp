@@ -6,14 +6,15 @@
 #include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/Parameters/CommonParams.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestModel/ModelFixture.h"
 
 #include <cmath>
 #include <csignal>
 #include <gmock/gmock.h>
-#include <random>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace tlv {
 namespace {
@@ -101,11 +102,9 @@ TEST_F(ModelFileTest, ABadFileIsRefusedWithItsNameAndOpensNoDocument)
 TEST_F(ModelFileTest, AMutatedFileOpensAsTheSameModelOrIsRefused)
 {
     const std::string good = bytesOnDisk();
-    std::mt19937 random(1);
+    Mutator mutator;
     for (int round = 0; round < 300; ++round) {
-        std::string bytes = good;
-        for (int i = 0; i < 3; ++i)
-            bytes[random() % bytes.size()] = static_cast<char>(random());
+        const std::string bytes = mutator.damage(good);
         if (const auto opened = openModel(folder.write("mutated.tlx", bytes))) {
             EXPECT_EQ(modelSnapshot(*TestDocument(*opened)), modelSnapshot(*document));
         }
@@ -115,10 +114,10 @@ TEST_F(ModelFileTest, AMutatedFileOpensAsTheSameModelOrIsRefused)
 TEST_F(ModelFileTest, AMutatedModelBehindAGoodChecksumIsSoundOrRefused)
 {
     const ModelFile good = ModelFile::of(*document).value();
-    std::mt19937 random(2);
+    Mutator mutator;
     for (int round = 0; round < 3000; ++round) {
         ModelFile file = good;
-        file.model[random() % file.model.size()] = static_cast<char>(round % 2 ? random() : random() % 12);
+        file.model = mutator.damage(good.model);
         const auto loaded = file.load([](ADocument&) {});
         if (!loaded)
             continue;
@@ -158,10 +157,31 @@ TEST_F(ModelFileTest, ASaveThatIsKilledOrRunsOutOfRoomLeavesThePreviousFile)
         std::signal(SIGXFSZ, onExcess);
         std::_Exit(saveModel(*document, path) ? 0 : 1);
     };
-    for (rlim_t size : {rlim_t(0), rlim_t(600), rlim_t(before.size() - 1)}) {
+    for (rlim_t size : {rlim_t(0), rlim_t(Mutator().below(before.size())), rlim_t(before.size() - 1)}) {
         EXPECT_EXIT(saveWithin(size, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
         EXPECT_EXIT(saveWithin(size, SIG_IGN), testing::ExitedWithCode(1), "");
         EXPECT_EQ(bytesOnDisk(), before);
+    }
+}
+
+TEST_F(ModelFileTest, ASaveThatIsKilledAtAnyMomentLeavesAFileThatOpens)
+{
+    const std::string before = modelSnapshot(*document);
+    document.add();
+    Mutator chance;
+    for (int round = 0; round < 10; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0)
+            (void)saveModel(*document, path);
+        constexpr int longestWaitMicroseconds = 30000;
+        usleep(chance.below(longestWaitMicroseconds));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const auto opened = openModel(path);
+        ASSERT_TRUE(opened) << opened.error().message;
+        EXPECT_THAT(modelSnapshot(*TestDocument(*opened)), testing::AnyOf(before, modelSnapshot(*document)));
     }
 }
 

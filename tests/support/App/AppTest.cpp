@@ -246,7 +246,8 @@ AString AppTest::undoName()
 std::vector<std::string> AppTest::replay(const std::string& records)
 {
     PlayedJournal journal(records);
-    playRemainingRecords();
+    if (FYI::filePlaying())
+        playRemainingRecords();
     return journal.takeErrors();
 }
 

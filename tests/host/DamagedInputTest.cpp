@@ -1,0 +1,95 @@
+// What the readers let through must not harm the program that then works with it.
+
+#include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "DrawKernel/View/GView.h"
+#include "StoreDB/ModelFile.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TestApp/AppTest.h"
+#include "TestBase/Mutator.h"
+#include "TestBase/ScratchFolder.h"
+
+#include <algorithm>
+
+namespace tlv {
+namespace {
+
+class DamagedInput : public AppTest {
+protected:
+    /// The records of the workflow journals, but for those that would reach files or end the program.
+    static Arr<AString> harmlessRecords()
+    {
+        static constexpr const char* barred[] = {"#", "Open", "Journal", "End", "File", "_FILE_", "_APP_", "DebugMode"};
+        Arr<AString> records;
+        for (const FilePath& journal : FileUtil::listFiles(sourceDirectory() / "tests/journals", "*.journal")) {
+            for (const AString& line : AString(FileUtil::readFile(journal).value()).split(u'\n')) {
+                if (!line.empty() && std::ranges::none_of(barred, [&](const char* word) { return line.contains(word); }))
+                    records.push_back(line);
+            }
+        }
+        return records;
+    }
+
+    std::string withAnOddValue(const AString& record)
+    {
+        static constexpr const char* odd[] = {"0",   "-1",   "1e308",      "-1e15",      "1e-320",
+                                              "nan", "\"\"", "2147483647", "4294967296", "99999999999999999999"};
+        Arr<AString> words = record.split(u' ');
+        AString& word = words[mutator.below(words.size())];
+        const AString key = word.contains("=") ? word.split(u'=').front() + "=" : AString();
+        word = key + odd[mutator.below(std::size(odd))];
+        return AString::join(words, " ").utf8();
+    }
+
+    void lookAtAndPickIn(DBView& shown)
+    {
+        openView(shown);
+        const XYZ middle = gView().pageToLocal({gView().width() / 2.0, gView().height() / 2.0, 0});
+        click(middle);
+        drag(gView().pageToLocal({gView().width() - 1.0, 1, 0}), middle);
+        key(Char::Escape);
+    }
+
+    Mutator mutator;
+};
+
+TEST_F(DamagedInput, AMutatedHouseBehindAGoodChecksumIsRefusedOrCanBeWorkedIn)
+{
+    const ModelFile good = ModelFile::read(AutoName::installedDirectory() / "house.tlx").value();
+    for (int round = 0; round < 40; ++round) {
+        ModelFile file = good;
+        file.model = mutator.damage(good.model);
+        const auto loaded = file.load([](ADocument&) {});
+        if (!loaded) {
+            EXPECT_FALSE(loaded.error().message.empty());
+            continue;
+        }
+        ADocument& house = **loaded;
+        const Arr<ElementId> views = house.getAllDBViews();
+        for (const ElementId id : views)
+            house.getElement<DBView>(id)->getScene();
+        if (!views.empty())
+            lookAtAndPickIn(*house.getElement<DBView>(views[mutator.below(views.size())]));
+        editing().runGuarded([&] { TalvoApplication::get().closeDocument(house); });
+        ASSERT_THAT(takeErrors(), testing::IsEmpty()) << "round " << round;
+    }
+}
+
+TEST_F(DamagedInput, MutatedRecordsArePlayedOrRefusedWithAReason)
+{
+    const Arr<AString> records = harmlessRecords();
+    openSampleHouse();
+    for (int round = 0; round < 200; ++round) {
+        const std::size_t next = mutator.below(records.size() - 1);
+        const std::string damaged =
+            mutator.below(2) ? withAnOddValue(records[next]) : mutator.damage(records[next].utf8());
+        const std::string text = damaged + '\n' + records[next + 1].utf8();
+        for (const std::string& error : replay(text)) {
+            EXPECT_THAT(error, testing::ContainsRegex("^[1-9][0-9]*: .")) << text;
+            EXPECT_THAT(error, testing::Not(testing::HasSubstr("An exception ended"))) << text;
+        }
+    }
+}
+
+} // namespace
+} // namespace tlv

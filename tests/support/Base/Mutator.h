@@ -1,0 +1,23 @@
+#pragma once
+
+#include <random>
+#include <string>
+
+namespace tlv {
+
+/// Damages inputs at random: in the same way in every run of the suite, but anew for each repetition under
+/// `--gtest_shuffle --gtest_repeat=N`, which `--gtest_random_seed` brings back.
+class Mutator {
+public:
+    Mutator();
+
+    std::size_t below(std::size_t limit) { return m_engine() % limit; }
+
+    /// Overwrites, inserts or removes bytes in one to three places.
+    std::string damage(std::string bytes);
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+} // namespace tlv
