@@ -19,8 +19,8 @@ constexpr std::uint8_t opaque = std::numeric_limits<std::uint8_t>::max();
 /// A line that lies less than this many pixels behind a surface is drawn, and so is picked.
 constexpr double occlusionSlackInPixels = 1.5;
 
-/// A smaller triangle hides nothing that could be seen. From far away the whole model lies under the cursor, and each of
-/// its lines would otherwise be tried against each of its triangles.
+/// A smaller triangle hides nothing that could be seen. From far away the whole model lies under the cursor, and each
+/// of its lines would otherwise be tried against each of its triangles.
 constexpr double leastOccluderInPixels = 0.5;
 
 /// Where the line of `ray` passes through the triangle, from either side.
@@ -120,8 +120,8 @@ void PointProbe::visitTriangles(const GNode& node, const Mesh& mesh, const GCont
 double PointProbe::areaInPixels(const Triangle& triangle) const
 {
     const XYZ twiceTheArea = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
-    const double pixel = std::min({m_view.pixelSizeAt(triangle[0]), m_view.pixelSizeAt(triangle[1]),
-                                   m_view.pixelSizeAt(triangle[2])});
+    const double pixel =
+        std::min({m_view.pixelSizeAt(triangle[0]), m_view.pixelSizeAt(triangle[1]), m_view.pixelSizeAt(triangle[2])});
     return std::abs(twiceTheArea.dot(m_ray.direction)) / (2 * pixel * pixel);
 }
 

@@ -23,7 +23,8 @@ protected:
         Arr<AString> records;
         for (const FilePath& journal : FileUtil::listFiles(sourceDirectory() / "tests/journals", "*.journal")) {
             for (const AString& line : AString(FileUtil::readFile(journal).value()).split(u'\n')) {
-                if (!line.empty() && std::ranges::none_of(barred, [&](const char* word) { return line.contains(word); }))
+                if (!line.empty() &&
+                    std::ranges::none_of(barred, [&](const char* word) { return line.contains(word); }))
                     records.push_back(line);
             }
         }
