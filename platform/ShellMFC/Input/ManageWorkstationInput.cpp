@@ -179,9 +179,9 @@ void ManageWorkstationInput::reset()
 
 void ManageWorkstationInput::record(const JournalEntry& action)
 {
+    m_isDragging = false;
     recordContext();
     ManageJournals::instance().record(action);
-    m_isDragging = false;
 }
 
 void ManageWorkstationInput::recordContext()

@@ -99,6 +99,8 @@ void TalvoKestrixImpl::beginDrag(HelmdialAction action, ScreenPoint at)
 
 void TalvoKestrixImpl::dragTo(ScreenPoint to)
 {
+    if (m_wheelEnabled)
+        m_canvas.noteUnreplayedMove();
     const ScreenPoint from = std::exchange(m_drag->last, to);
     switch (m_drag->action) {
     case HelmdialAction::Pan:
@@ -148,6 +150,7 @@ void TalvoKestrixImpl::endDrag(ScreenPoint at)
 
 void TalvoKestrixImpl::click(const Drag& drag)
 {
+    m_canvas.noteUnreplayedMove();
     if (drag.action == HelmdialAction::Zoom || drag.action == HelmdialAction::Forward)
         m_canvas.zoomAbout(drag.start, m_controlDown ? 1 / zoomPerClick : zoomPerClick);
     else if (drag.action == HelmdialAction::Rewind)
