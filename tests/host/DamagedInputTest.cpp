@@ -16,10 +16,12 @@ namespace {
 
 class DamagedInput : public AppTest {
 protected:
-    /// The records of the workflow journals, but for those that would reach files or end the program.
+    /// The records of the workflow journals, but for those that would reach files, end the program or, out of their
+    /// mode, rightly warn.
     static Arr<AString> harmlessRecords()
     {
-        static constexpr const char* barred[] = {"#", "Open", "Journal", "End", "File", "_FILE_", "_APP_", "DebugMode"};
+        static constexpr const char* barred[] = {"#",      "Open",  "Journal",   "End",          "File",
+                                                 "_FILE_", "_APP_", "DebugMode", "ID_PASTE_EDIT"};
         Arr<AString> records;
         for (const FilePath& journal : FileUtil::listFiles(sourceDirectory() / "tests/journals", "*.journal")) {
             for (const AString& line : AString(FileUtil::readFile(journal).value()).split(u'\n')) {

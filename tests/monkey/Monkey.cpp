@@ -13,8 +13,10 @@
 #include "TalvoHost/EditModes/ActiveMode.h"
 #include "TalvoHost/MainWindow/CommandLayout.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
+#include "TalvoHost/Replay/Replay.h"
 
 #include <algorithm>
+#include <array>
 #include <boost/core/demangle.hpp>
 
 namespace tlv {
@@ -23,6 +25,7 @@ namespace {
 constexpr int largestCommandId = 0xffff;
 constexpr std::size_t mostDocuments = 4;
 constexpr int strongestHabit = 4;
+constexpr std::size_t mostRivalCommands = 12;
 
 /// Every command of the catalogue, but those that would end the run or its journal, and one that the program sends to
 /// itself when it has prepared the selection.
@@ -82,7 +85,8 @@ void Monkey::chooseHabits()
         {&Monkey::doubleClick, 2},  {&Monkey::workOptionBar, 4},
         {&Monkey::pressMetaKey, 2}, {&Monkey::workBrowser, 5},
         {&Monkey::typeText, 2},     {&Monkey::activateView, 3},
-        {&Monkey::navigate, 1},
+        {&Monkey::navigate, 1},     {&Monkey::selectAndPullAGrip, 4},
+        {&Monkey::copyAndPaste, 1},
     };
     for (const auto& [action, share] : usualShares)
         m_actions.insert(m_actions.end(), share * m_dice.between(1, strongestHabit), action);
@@ -98,10 +102,12 @@ void Monkey::chooseHabits()
 
 void Monkey::step()
 {
-    if (ManageEditing::instance().getActiveCanvas() && TalvoApplication::get().documents().size() <= mostDocuments)
-        (this->*m_dice.pick(m_actions))();
-    else
+    if (!ManageEditing::instance().getActiveCanvas() || TalvoApplication::get().documents().size() > mostDocuments)
         findWork();
+    else if (ActiveMode::current().toolbar.isValid() && m_dice.oneIn(10))
+        runCommandOfMode();
+    else
+        (this->*m_dice.pick(m_actions))();
     noteEditor();
 }
 
@@ -144,6 +150,7 @@ void Monkey::run(CoreId command)
     if (!isOffered(command))
         return;
     m_tally.count("command", command.getCoreDescriptor().utf8());
+    ++m_timesRun[command];
     ManageEditing::instance().executeCommand(command);
 }
 
@@ -159,10 +166,39 @@ void Monkey::runEditingCommand()
 
 void Monkey::runOneOf(const Arr<CoreId>& commands)
 {
-    for (std::size_t attempt = 0; attempt < commands.size(); ++attempt) {
+    // Of several, the one that has run least: a command that is seldom enabled must get its turn when it is.
+    Arr<CoreId> offered;
+    const std::size_t wanted = m_dice.oneIn(2) ? 1 : mostRivalCommands;
+    for (std::size_t attempt = 0; attempt < commands.size() && offered.size() < wanted; ++attempt) {
         if (const CoreId command = m_dice.pick(commands); isOffered(command))
-            return run(command);
+            offered.push_back(command);
     }
+    if (!offered.empty())
+        run(std::ranges::min(offered, {}, [this](CoreId command) { return m_timesRun[command]; }));
+}
+
+void Monkey::runCommandOfMode()
+{
+    Arr<CoreId> commands;
+    for (const auto& [command, mode] : m_modeOfCommand) {
+        if (mode == ActiveMode::current().toolbar)
+            commands.push_back(command);
+    }
+    if (!commands.empty())
+        run(m_dice.pick(commands));
+}
+
+void Monkey::copyAndPaste()
+{
+    run(Cmd::Copy);
+    if (m_dice.oneIn(4))
+        activateView();
+    pauseBetweenActions();
+    run(m_dice.pick(std::array{Cmd::Paste, Cmd::Paste, Cmd::PasteInSamePlace, Cmd::PasteToCurrentView}));
+    pauseBetweenActions();
+    click();
+    pauseBetweenActions();
+    runCommandOfMode();
 }
 
 void Monkey::activateView()

@@ -36,6 +36,8 @@ private:
     void runAnyCommand();
     void runEditingCommand();
     void runOneOf(const Arr<CoreId>& commands);
+    void runCommandOfMode();
+    void copyAndPaste();
     void activateView();
     void editPalette();
     void workOptionBar();
@@ -43,6 +45,7 @@ private:
 
     // MonkeyInput.cpp
     UV aim();
+    UV aimAt(const std::optional<XYZ>& target);
     std::optional<XYZ> pointOfAGrip();
     std::optional<XYZ> pointOfAnElement();
     UV near(const UV& pixel, int reach);
@@ -53,6 +56,8 @@ private:
     void doubleClick();
     void rightClick();
     void drag();
+    void dragFrom(const UV& start);
+    void selectAndPullAGrip();
     void releaseButtons();
     void navigate();
     void pressKey();
@@ -68,6 +73,7 @@ private:
     Arr<CoreId> m_editingCommands;
     /// The commands that only the toolbar of a mode offers.
     Map<CoreId, CoreId> m_modeOfCommand;
+    Map<CoreId, int> m_timesRun;
     const Editor* m_lastEditor = nullptr;
 };
 

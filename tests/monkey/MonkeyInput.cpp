@@ -1,11 +1,13 @@
 #include "Monkey.h"
 
+#include "Bedrock/Resources/CommandIds.h"
 #include "DrawKernel/View/GScene.h"
 #include "DrawKernel/View/GView.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoHost/Replay/Replay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +33,12 @@ const GView& activeView()
 /// The elements of the model that the active view shows, or else its grips and other transient ones.
 Arr<ElementId> shownElements(bool transient)
 {
-    const ADocument& document = *ManageEditing::instance().getActiveDocument();
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    if (!document)
+        return {};
     Arr<ElementId> ids;
     for (const auto& [id, entry] : activeView().scene().entries()) {
-        if (const Element* element = document.getElement(id); element && element->isTransient() == transient)
+        if (const Element* element = document->getElement(id); element && element->isTransient() == transient)
             ids.push_back(id);
     }
     std::ranges::sort(ids);
@@ -64,10 +68,16 @@ std::optional<XYZ> Monkey::pointOfAnElement()
 
 UV Monkey::aim()
 {
+    const std::optional<XYZ> grip = m_dice.oneIn(2) ? pointOfAGrip() : std::nullopt;
+    return aimAt(grip || m_dice.oneIn(6) ? grip : pointOfAnElement());
+}
+
+/// Anywhere, for a target that the view does not show.
+UV Monkey::aimAt(const std::optional<XYZ>& target)
+{
+    if (!ManageEditing::instance().getActiveCanvas())
+        return {};
     const GView& view = activeView();
-    std::optional<XYZ> target = m_dice.oneIn(2) ? pointOfAGrip() : std::nullopt;
-    if (!target && !m_dice.oneIn(6))
-        target = pointOfAnElement();
     if (target) {
         const XYZ page = view.localToPage(*target);
         if (page.x >= 0 && page.x < view.width() && page.y >= 0 && page.y < view.height())
@@ -131,9 +141,23 @@ void Monkey::rightClick()
 
 void Monkey::drag()
 {
+    dragFrom(aim());
+}
+
+void Monkey::selectAndPullAGrip()
+{
+    run(Cmd::Modify);
+    pauseBetweenActions();
+    click();
+    pauseBetweenActions();
+    if (const std::optional<XYZ> grip = pointOfAGrip())
+        dragFrom(aimAt(grip));
+}
+
+void Monkey::dragFrom(const UV& start)
+{
     if (input().isHeld(MouseEvent::LeftButton))
         return releaseButtons();
-    const UV start = aim();
     const unsigned held = modifiers();
     mouse(Move, start, held);
     mouse(LButtonDown, start, held);
