@@ -280,8 +280,8 @@ constexpr Benchmark benchmarks[] = {
     {"hover", hover, 2000, benchmark::kMicrosecond},      {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
     {"clear", clear, 5, benchmark::kMillisecond},         {"frame", frame, 10, benchmark::kMillisecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond}, {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
-    {"deleteAll", deleteAll, 5, benchmark::kMillisecond}, {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
-    {"save", save, 5, benchmark::kMillisecond},           {"open", open, 5, benchmark::kMillisecond},
+    {"deleteAll", deleteAll, 5, benchmark::kMillisecond}, {"save", save, 5, benchmark::kMillisecond},
+    {"open", open, 5, benchmark::kMillisecond},           {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
 };
 
 } // namespace

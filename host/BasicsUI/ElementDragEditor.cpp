@@ -38,6 +38,15 @@ XYZ alongNearestAxis(const XYZ& move)
     return along;
 }
 
+/// A group takes its members along, and a host what it hosts.
+std::size_t countWithDependents(const Arr<Pick>& picks, const ADocument& document)
+{
+    std::size_t count = picks.size();
+    for (const Pick& pick : picks)
+        count += document.elements().dependentsOf(pick.getElementId()).size();
+    return count;
+}
+
 Outline outlineOfPicks(const Arr<Pick>& picks, const GScene& scene)
 {
     Outline outline;
@@ -107,7 +116,7 @@ EditorResult ElementDragEditor::onLoadEditor()
     }
     if (m_snaps && m_movable.size() == 1)
         prepareSnapping();
-    if (m_movable.size() > mostMovedLive)
+    if (!handleOf(m_held) && countWithDependents(m_movable, *getADocument()) > mostMovedLive)
         m_standIn = outlineOfPicks(m_movable, getGView()->scene());
 
     const XYZ towardViewer = getGView()->getViewDirThruPointInLocalCoords(m_plane.origin);

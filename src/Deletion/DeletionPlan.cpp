@@ -82,17 +82,18 @@ DeletionPlan DeletionPlan::ofSelection(ADocument& document)
     return plan;
 }
 
-HashSet<ElementId> DeletionPlan::going() const
+IdSet DeletionPlan::going() const
 {
-    HashSet<ElementId> all(ids.begin(), ids.end(), ids.size() + closure.size());
-    all.insert(closure.begin(), closure.end());
+    IdSet all(ids);
+    for (const ElementId id : closure)
+        all.insert(id);
     return all;
 }
 
 void DeletionPlan::vetSelected()
 {
     computeClosure(*this);
-    const HashSet<ElementId> all = going();
+    const IdSet all = going();
     Refusals refusals(*this);
     Set<ElementId> skipped;
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
@@ -108,7 +109,7 @@ void DeletionPlan::vetSelected()
 
 void DeletionPlan::vetClosure()
 {
-    const HashSet<ElementId> all = going();
+    const IdSet all = going();
     Refusals refusals(*this);
     for (const ElementId id : closure)
         refusals.note(canDeletePick(*document.getElement(id), all));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/IdSet.h"
 #include "DrawKernel/Picks/Pick.h"
 #include "TalvoDB/Deletion/LockedIdSets.h"
 
@@ -29,7 +30,7 @@ struct DeletionPlan {
     static DeletionPlan ofSelection(ADocument& document);
 
     /// `ids` and `closure` together.
-    HashSet<ElementId> going() const;
+    IdSet going() const;
 
     /// Drops the selected elements that are to be passed over, notes refusals, and computes `closure`.
     void vetSelected();

@@ -48,14 +48,14 @@ Arr<ElementId> sampleInstances(const ADocument& document, const DBView* view)
 {
     Arr<ElementId> samples;
     for (const ElementId type : getModScopeSelectedElements(document)) {
-        const Map<ElementId, Link>& dependents = document.elements().dependentsOf(type);
+        const IdMap<Link>& dependents = document.elements().dependentsOf(type);
         const auto instance = std::ranges::find_if(dependents, [&](const auto& dependent) {
             const Element& element = *document.getElement(dependent.first);
             return element.getTypeId() == type && !element.isTransient() &&
                    (!view || view->isElementVisible(element.getId()));
         });
         if (instance != dependents.end())
-            samples.push_back(instance->first);
+            samples.push_back((*instance).first);
     }
     return samples;
 }

@@ -130,7 +130,9 @@ SceneChunk& SceneBatches::chunkWithRoom(Stratum stratum, std::size_t room)
         std::find_if(m_chunks.rbegin(), m_chunks.rend(), [&](const auto& chunk) { return chunk->stratum == stratum; });
     if (newest != m_chunks.rend() && (*newest)->members.size() + room <= chunkCapacity)
         return **newest;
-    return *m_chunks.emplace_back(new SceneChunk{.stratum = stratum});
+    // Few elements will show their edges at once, and may be large: a viewport holds a whole view.
+    const bool isSmallScene = observedScene()->entries().size() <= chunkCapacity;
+    return *m_chunks.emplace_back(new SceneChunk{.stratum = stratum, .hasEdges = isSmallScene});
 }
 
 void SceneBatches::rebuild(SceneChunk& chunk)

@@ -14,7 +14,7 @@ namespace {
 
 /// Whether every `Class` of the element's category is going.
 template <class Class>
-bool leavesNoneOfItsKind(const Element& element, const HashSet<ElementId>& going)
+bool leavesNoneOfItsKind(const Element& element, const IdSet& going)
 {
     const ADocument& document = *element.getDocument();
     return isKind<Class>(&element) && std::ranges::none_of(document.idsOf<Class>(), [&](ElementId other) {
@@ -24,7 +24,7 @@ bool leavesNoneOfItsKind(const Element& element, const HashSet<ElementId>& going
 
 } // namespace
 
-DeletionVerdict canDeletePick(const Element& element, const HashSet<ElementId>& going)
+DeletionVerdict canDeletePick(const Element& element, const IdSet& going)
 {
     if (element.isTransient() || element.fact(skippedByDeletion))
         return {DeletionVerdict::Skipped};
@@ -37,7 +37,7 @@ DeletionVerdict canDeletePick(const Element& element, const HashSet<ElementId>& 
     return {};
 }
 
-Set<ElementId> getSubordinateGroupMembers(const ADocument& document, const HashSet<ElementId>& going)
+Set<ElementId> getSubordinateGroupMembers(const ADocument& document, const IdSet& going)
 {
     Set<ElementId> members;
     for (const ElementId id : going) {
@@ -52,7 +52,7 @@ Set<ElementId> getSubordinateGroupMembers(const ADocument& document, const HashS
 AString getWarningWhenDeletingOtherElements(const ADocument& document, const Arr<ElementId>& ids,
                                             const Set<ElementId>& closure, Set<ElementId>* others)
 {
-    const HashSet<ElementId> chosen(ids.begin(), ids.end());
+    const IdSet chosen(ids);
     int views = 0;
     for (const ElementId id : closure) {
         const Element& element = *document.getElement(id);
@@ -69,7 +69,7 @@ AString getWarningWhenDeletingOtherElements(const ADocument& document, const Arr
                : AString::formatRes(ResourceId("IDS_DELETES_OTHER_ELEMENTS_AND_VIEWS"), others->size() - views, views);
 }
 
-bool deletionClosureIncludeAllOpenViews(const ADocument& document, const HashSet<ElementId>& going)
+bool deletionClosureIncludeAllOpenViews(const ADocument& document, const IdSet& going)
 {
     const Arr<ElementId> open = document.getOpenDBViews();
     return !open.empty() && std::ranges::all_of(open, [&](ElementId view) { return going.contains(view); });

@@ -34,7 +34,7 @@ LockedIdSets LockedIdSets::calculate(const ADocument& document, Arr<ElementId>& 
     });
 
     const Arr<ElementId> going = document.elements().deletionClosure(ids);
-    const HashSet<ElementId> isGoing(going.begin(), going.end(), going.size());
+    const IdSet isGoing(going);
     for (const ElementId id : going) {
         const Element& element = *document.getElement(id);
         if (isPinnedOrFamilyLocked(element))

@@ -67,7 +67,7 @@ void ADocument::didModify(Element& element, ElementId oldCategory, const Arr<Ele
 
 void ADocument::computeDeletionClosure(const Arr<ElementId>& ids, Set<ElementId>* closure) const
 {
-    const HashSet<ElementId> given(ids.begin(), ids.end());
+    const IdSet given(ids);
     for (ElementId id : m_elements.deletionClosure(ids)) {
         if (!given.contains(id) && !getElement(id)->isTransient())
             closure->insert(closure->end(), id);

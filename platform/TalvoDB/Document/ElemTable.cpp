@@ -43,14 +43,11 @@ template <class Index>
 void eraseEntry(Index& index, const typename Index::key_type& key, ElementId id)
 {
     const auto entries = index.find(key);
-    if (entries != index.end() && entries->second.erase(id) && entries->second.empty())
+    if (entries == index.end())
+        return;
+    entries->second.erase(id);
+    if (entries->second.empty())
         index.erase(entries);
-}
-
-/// Ids mostly arrive in ascending order, for which this takes constant time.
-void appendId(Set<ElementId>& ids, ElementId id)
-{
-    ids.insert(ids.end(), id);
 }
 
 } // namespace
@@ -61,8 +58,7 @@ ElemTable::~ElemTable() = default;
 
 Element* ElemTable::find(ElementId id) const
 {
-    const auto element = m_elements.find(id);
-    return element == m_elements.end() ? nullptr : element->second.get();
+    return m_elements[id].get();
 }
 
 Arr<ElementId> ElemTable::all() const
@@ -92,7 +88,7 @@ ElementId ElemTable::firstOfClass(const ARuntimeClass* elementClass) const
     return first;
 }
 
-const Set<ElementId>& ElemTable::ofCategory(ElementId category) const
+const IdSet& ElemTable::ofCategory(ElementId category) const
 {
     return entriesAt(m_byCategory, category);
 }
@@ -108,7 +104,7 @@ Arr<ElementId> ElemTable::usedCategories() const
     return categories;
 }
 
-const Map<ElementId, Link>& ElemTable::dependentsOf(ElementId target) const
+const IdMap<Link>& ElemTable::dependentsOf(ElementId target) const
 {
     return entriesAt(m_dependents, target);
 }
@@ -146,9 +142,9 @@ Arr<ElementId> ElemTable::membersOf(ElementId group) const
 Arr<ElementId> ElemTable::deletionClosure(std::span<const ElementId> ids) const
 {
     Arr<ElementId> closure;
-    HashSet<ElementId> seen(ids.size());
+    IdSet seen;
     const auto reach = [&](ElementId id) {
-        if (find(id) && seen.insert(id).second)
+        if (find(id) && seen.insert(id))
             closure.push_back(id);
     };
 
@@ -174,14 +170,14 @@ Arr<ElementId> ElemTable::affectedBy(std::span<const ElementId> ids) const
     // It keeps its own stack because a chain of followers may be as long as the model.
     struct Visit {
         ElementId id;
-        Map<ElementId, Link>::const_iterator next, end;
+        IdMap<Link>::const_iterator next, end;
     };
     Arr<Visit> stack;
     Arr<ElementId> order;
-    HashSet<ElementId> seen(ids.size());
+    IdSet seen;
     const auto enter = [&](ElementId id) {
-        if (find(id) && seen.insert(id).second) {
-            const Map<ElementId, Link>& dependents = dependentsOf(id);
+        if (find(id) && seen.insert(id)) {
+            const IdMap<Link>& dependents = dependentsOf(id);
             stack.push_back(
                 {id, m_followerCounts.contains(id) ? dependents.begin() : dependents.end(), dependents.end()});
         }
@@ -204,7 +200,7 @@ Arr<ElementId> ElemTable::affectedBy(std::span<const ElementId> ids) const
     for (std::size_t i = 0, followers = order.size(); i < followers; ++i) {
         const Element& element = *find(order[i]);
         for (ElementId target : affectedTargets(element, element.links())) {
-            if (find(target) && seen.insert(target).second)
+            if (find(target) && seen.insert(target))
                 order.push_back(target);
         }
     }
@@ -236,16 +232,16 @@ Element& ElemTable::insert(Owner<Element> owned, ElementId id)
     }
     element.m_document = &m_document;
     element.m_id = id;
-    m_elements.emplace(id, std::move(owned));
-    appendId(m_byClass[element.getRuntimeClass()], id);
-    appendId(m_byCategory[element.getCategoryId()], id);
+    m_elements.set(id, std::move(owned));
+    m_byClass[element.getRuntimeClass()].insert(id);
+    m_byCategory[element.getCategoryId()].insert(id);
     addLinks(id, element.links());
     return element;
 }
 
 Owner<Element> ElemTable::remove(ElementId id)
 {
-    Owner<Element> element = std::move(m_elements.extract(id).mapped());
+    Owner<Element> element = m_elements.take(id);
     eraseEntry(m_byClass, element->getRuntimeClass(), id);
     eraseEntry(m_byCategory, element->getCategoryId(), id);
     removeLinks(id, element->links());
@@ -285,8 +281,7 @@ void ElemTable::reindex(const Element& element, ElementId oldCategory, const Arr
 void ElemTable::addLinks(ElementId holder, const Arr<ElementLink>& links)
 {
     for (const ElementLink& link : links) {
-        Map<ElementId, Link>& dependents = m_dependents[link.target];
-        dependents.emplace_hint(dependents.end(), holder, link.kind);
+        m_dependents[link.target].set(holder, link.kind);
         if (hasLink(link.kind, Link::Follows))
             ++m_followerCounts[link.target];
     }

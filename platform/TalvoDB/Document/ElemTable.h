@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/IdMap.h"
 #include "TalvoDB/Elements/Element.h"
 
 #include <span>
@@ -29,7 +30,7 @@ public:
     ElementId firstOfClass(const ARuntimeClass* elementClass) const;
 
     /// Both the instances and the types of a category.
-    const Set<ElementId>& ofCategory(ElementId category) const;
+    const IdSet& ofCategory(ElementId category) const;
     Arr<ElementId> usedCategories() const;
 
     Arr<ElementId> ofType(ElementId type) const;
@@ -38,7 +39,7 @@ public:
     Arr<ElementId> membersOf(ElementId group) const;
 
     /// The elements that hold a link to `target`, and what kind of link.
-    const Map<ElementId, Link>& dependentsOf(ElementId target) const;
+    const IdMap<Link>& dependentsOf(ElementId target) const;
 
     /// The given elements and all that go when they are deleted.
     Arr<ElementId> deletionClosure(std::span<const ElementId> ids) const;
@@ -68,10 +69,10 @@ private:
     void removeLinks(ElementId holder, const Arr<ElementLink>& links);
 
     ADocument& m_document;
-    HashMap<ElementId, Owner<Element>> m_elements;
-    HashMap<const ARuntimeClass*, Set<ElementId>> m_byClass;
-    HashMap<ElementId, Set<ElementId>> m_byCategory;
-    HashMap<ElementId, Map<ElementId, Link>> m_dependents;
+    IdMap<Owner<Element>> m_elements;
+    HashMap<const ARuntimeClass*, IdSet> m_byClass;
+    HashMap<ElementId, IdSet> m_byCategory;
+    HashMap<ElementId, IdMap<Link>> m_dependents;
     /// Spares a change of a large group, which none of its members follows, a pass over all of them.
     HashMap<ElementId, int> m_followerCounts;
     std::int64_t m_nextId = 1;

@@ -16,6 +16,8 @@ namespace {
 
 class LinkCollector final : public FieldVisitor {
 public:
+    LinkCollector() { m_links.reserve(usualCount); }
+
     /// A target that is linked in several ways is listed once, with all of them.
     Arr<ElementLink> take()
     {
@@ -32,6 +34,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t usualCount = 4;
+
     void visitId(const char*, ElementId& id, Link link) override
     {
         if (isLinkTo(id, link))

@@ -103,7 +103,7 @@ void ViewScene::markChanged(const ChangedIds& ids)
     if (m_allStale)
         return;
     for (const Arr<ElementId>* list : {&ids.added, &ids.modified, &ids.deleted}) {
-        m_stale.insert(list->begin(), list->end());
+        m_stale.insert(*list);
         m_viewportsStale |= !std::all_of(list->begin(), list->end(), isTransientId);
     }
     // A scene that nobody reads must not collect ids for ever.
@@ -117,7 +117,7 @@ void ViewScene::update()
         return;
     const ScopedValue updating(m_updating, true);
     const DBView* view = findView();
-    const HashSet<ElementId> stale = std::exchange(m_stale, {});
+    const IdSet stale = std::exchange(m_stale, {});
     const bool viewportsStale = std::exchange(m_viewportsStale, false);
 
     if (m_allStale || !view || Appearance::of(*view) != m_appearance)

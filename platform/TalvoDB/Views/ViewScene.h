@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/IdSet.h"
 #include "Bedrock/Objects/ProxyLink.h"
 #include "DrawKernel/View/Camera.h"
 #include "DrawKernel/View/GScene.h"
@@ -61,7 +62,7 @@ private:
     ProxyLink<ADocument> m_document;
     ElementId m_viewId;
     Appearance m_appearance;
-    HashSet<ElementId> m_stale;
+    IdSet m_stale;
     bool m_allStale = true;
     bool m_viewportsStale = false;
     bool m_updating = false;
