@@ -186,6 +186,9 @@ const Pick* SelectionTool::pickForCommand(CoreId command) const
         return getSelectionPtr()->getPick(0);
     if (m_postedPick)
         return &*m_postedPick;
+    // The candidates are shared, and what a navigation tool has found is not pointed at.
+    if (ManageEditing::instance().getActiveViewEditor())
+        return getSelectionPtr()->size() == 1 ? getSelectionPtr()->getPick(0) : nullptr;
     // With the cursor on a grip, a command means the element whose grip that is.
     const Pick* gripped = nullptr;
     const Pick* pick = getCommandPick(&gripped);

@@ -1,13 +1,15 @@
 #include "PropertiesPalette.h"
 
+#include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Journal/JournalEntry.h"
 #include "Bedrock/Journal/JournalPlayer.h"
-#include "Bedrock/Journal/ManageJournals.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Application/ApplicationEvents.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Editing/EditingEvents.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoHost/MainWindow/FrameExtensions.h"
@@ -257,7 +259,7 @@ bool PropertiesPalette::enter(const PaletteRow& row, const AString& text)
     record.add(row.name).add(text);
     if (!value)
         record.add("refused", true);
-    ManageJournals::instance().record(record);
+    ManageWorkstationInput::instance().record(record);
 
     setMessage(value ? AString() : value.error());
     if (value) {

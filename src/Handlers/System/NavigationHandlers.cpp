@@ -97,8 +97,10 @@ public:
 
     Expected<bool> isEnabled(const ACommandContext& context) const override
     {
-        return TalvoKestrixImpl::getActiveKestrix() && canBeNavigated(context.getDBView()) &&
-               m_condition(*context.getDBView());
+        // The dynamic view tools bring up a wheel even in a locked view, and it must close again.
+        const bool applies =
+            commandId() == Cmd::CloseWheel ? context.getDBView() != nullptr : canBeNavigated(context.getDBView());
+        return TalvoKestrixImpl::getActiveKestrix() && applies && m_condition(*context.getDBView());
     }
 
     Err execute(const ACommandContext& context) const override
