@@ -3,6 +3,7 @@
 #include "CopiedElements.h"
 
 #include "DrawKernel/Nodes/GRep.h"
+#include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
@@ -46,8 +47,10 @@ bool CopiedElements::canCopy(const Element& element)
     const auto namesAnotherView = [&](const ElementLink& link) {
         return link.target != element.getOwnerDBViewId() && element.linked<DBView>(link.target);
     };
+    // A clip box is part of its 3D view, and would make no sense in the drawings that take a view's own elements.
     return element.canBeMoved() && !element.isTransient() && !isKind<DBView>(&element) &&
-           ElementFactoryBase::find(element.getClassName()) && std::ranges::none_of(element.links(), namesAnotherView);
+           !isKind<ModelClipBox>(&element) && ElementFactoryBase::find(element.getClassName()) &&
+           std::ranges::none_of(element.links(), namesAnotherView);
 }
 
 CopiedElements::CopiedElements(ADocument& document, const DBView* view, const Set<ElementId>& ids) : m_source(&document)
