@@ -182,10 +182,12 @@ JournalEntry commandRecord(CoreId command)
     return JournalEntry("Command").add(commandValue(command));
 }
 
-JournalEntry mouseRecord(const MouseEvent& event)
+JournalEntry mouseRecord(const MouseEvent& event, double pixelSize)
 {
-    // Seven decimals find the pixel again at any useful zoom, and keep the line readable.
-    constexpr double precision = 1e7;
+    // Seven decimals keep the line readable; a close look needs more for a replay to find the pixel again.
+    constexpr double usualPrecision = 1e7;
+    constexpr double stepsInAPixel = 1000;
+    const double precision = std::max(usualPrecision, std::pow(10, std::ceil(std::log10(stepsInAPixel / pixelSize))));
     JournalEntry entry("Mouse");
     entry.add(JournalValue::word(wordFor(kindWords, event.kind)));
     for (const double coordinate : {event.point.x, event.point.y, event.point.z})

@@ -14,7 +14,7 @@ CoreId commandNamedBy(const JournalValue& value);
 
 // The journal's lines for input. The actions that replay them live beside these.
 JournalEntry commandRecord(CoreId command);
-JournalEntry mouseRecord(const MouseEvent& event);
+JournalEntry mouseRecord(const MouseEvent& event, double pixelSize);
 JournalEntry mouseLeaveRecord();
 JournalEntry characterRecord(unsigned character, unsigned flags);
 JournalEntry metaKeyRecord(unsigned key, bool down, unsigned flags);

@@ -96,7 +96,7 @@ void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsign
     if (isHover)
         recordHover(event, from);
     else
-        ManageJournals::instance().record(mouseRecord(event));
+        ManageJournals::instance().record(mouseRecord(event, view->pixelSize()));
     editing.dispatchMouse(event);
 }
 
@@ -197,7 +197,7 @@ void ManageWorkstationInput::recordHover(const MouseEvent& event, const UV& from
     ManageJournals& journals = ManageJournals::instance();
     if (m_page == from || m_page == m_pageBeforeHover)
         journals.keepProvisionalRecord();
-    if (!journals.recordProvisionally(mouseRecord(event)))
+    if (!journals.recordProvisionally(mouseRecord(event, activeGView()->pixelSize())))
         m_pageBeforeHover = from;
 }
 
