@@ -174,6 +174,7 @@ void MainWindow::onIdle()
     updateTitle();
     m_views->updateTitles();
     m_commandBars->refresh();
+    CommandsRefreshedEvent().raise();
 }
 
 void MainWindow::updateTitle()

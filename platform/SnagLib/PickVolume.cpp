@@ -63,12 +63,6 @@ void PickVolume::addSide(const Plane& plane)
     m_sides.push_back({plane.normal, plane.normal.dot(plane.origin) - sideSlack});
 }
 
-double PickVolume::Side::extremeDepthOf(const Outline& box, double sign) const
-{
-    return depthOf({inward.x * sign > 0 ? box.max.x : box.min.x, inward.y * sign > 0 ? box.max.y : box.min.y,
-                    inward.z * sign > 0 ? box.max.z : box.min.z});
-}
-
 bool PickVolume::contains(const XYZ& point) const
 {
     return std::ranges::all_of(m_sides, [&](const Side& side) { return side.depthOf(point) >= 0; });
@@ -76,13 +70,7 @@ bool PickVolume::contains(const XYZ& point) const
 
 bool PickVolume::contains(const Outline& box) const
 {
-    return std::ranges::all_of(m_sides, [&](const Side& side) { return side.extremeDepthOf(box, -1) >= 0; });
-}
-
-bool PickVolume::mayTouch(const Outline& box) const
-{
-    const auto isReached = [&](const Side& side) { return side.extremeDepthOf(box, 1) >= 0; };
-    return std::ranges::all_of(m_boxFences, isReached) && std::ranges::all_of(m_sides, isReached);
+    return std::ranges::all_of(m_sides, [&](const Side& side) { return side.leastDepthOf(box) >= 0; });
 }
 
 bool PickVolume::mayTouch(const Triangle& triangle) const

@@ -5,6 +5,7 @@
 #include "ShapeKit/Outline.h"
 #include "ShapeKit/Plane.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tlv {
@@ -26,7 +27,7 @@ public:
     bool contains(const XYZ& point) const;
     bool contains(const Outline& box) const;
     /// These two are quick, and err on the side of yes.
-    bool mayTouch(const Outline& box) const;
+    bool mayTouch(const Outline& box) const { return reachesAll(m_boxFences, box) && reachesAll(m_sides, box); }
     bool mayTouch(const Triangle& triangle) const;
 
     /// The part within the volume, if any.
@@ -39,9 +40,25 @@ private:
         double offset = 0;
 
         double depthOf(const XYZ& point) const { return inward.dot(point) - offset; }
-        /// The depth of the corner of `box` that is farthest inside (`sign` 1) or outside (-1).
-        double extremeDepthOf(const Outline& box, double sign) const;
+        /// Of the corner of `box` that is farthest inside.
+        double greatestDepthOf(const Outline& box) const
+        {
+            return std::max(inward.x * box.min.x, inward.x * box.max.x) +
+                   std::max(inward.y * box.min.y, inward.y * box.max.y) +
+                   std::max(inward.z * box.min.z, inward.z * box.max.z) - offset;
+        }
+        double leastDepthOf(const Outline& box) const { return -Side{-inward, -offset}.greatestDepthOf(box); }
     };
+
+    /// Without an early exit: the index asks this of hundreds of boxes at every move, and a wrongly guessed branch
+    /// costs more than the arithmetic.
+    static bool reachesAll(const Arr<Side>& sides, const Outline& box)
+    {
+        double least = 0;
+        for (const Side& side : sides)
+            least = std::min(least, side.greatestDepthOf(box));
+        return least == 0;
+    }
 
     void addSide(const Plane& plane);
     void addBoxFences(const std::array<Ray, 4>& edges);

@@ -53,6 +53,9 @@ PointProbe::PointProbe(const GView& view, const UV& cursor, double tolerance, do
       m_widenedAperture(pixelReach > 0 ? apertureWidenedBy(pixelReach) : m_aperture),
       m_clip(view.scene().clipPlanes())
 {
+    constexpr std::size_t usualHits = 8, usualOccluders = 32;
+    m_hits.reserve(usualHits);
+    m_occluders.reserve(usualOccluders);
 }
 
 PickVolume PointProbe::apertureWidenedBy(double pixels) const
@@ -72,6 +75,8 @@ bool PointProbe::isHidden(const NodeHit& hit) const
 {
     if (liesOverModel(*hit.entry->rep, hit.context))
         return false;
+    if (hit.page.z < m_hiddenBehind && m_aperture.contains(hit.point))
+        return true;
     const Ray sight = m_view.rayAt(hit.page.x, hit.page.y);
     const double coveredBefore = sight.parameterOf(hit.point) - occlusionSlackInPixels * m_view.pixelSizeAt(hit.point);
     return std::ranges::any_of(m_occluders, [&](const Triangle& triangle) {

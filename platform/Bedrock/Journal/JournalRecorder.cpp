@@ -27,7 +27,7 @@ void JournalRecorder::close()
     if (isOpen())
         ::close(m_file);
     m_file = noFile;
-    m_provisionalBytes = 0;
+    m_bytes = m_provisionalBytes = 0;
 }
 
 bool JournalRecorder::isOpen() const
@@ -42,7 +42,9 @@ void JournalRecorder::writeLine(std::string_view line)
     m_provisionalBytes = 0;
     const std::string text = std::string(line) + '\n';
     for (std::string_view rest = text; isOpen() && !rest.empty();) {
-        if (const ssize_t written = ::write(m_file, rest.data(), rest.size()); written > 0) {
+        if (const ssize_t written = ::pwrite(m_file, rest.data(), rest.size(), static_cast<off_t>(m_bytes));
+            written > 0) {
+            m_bytes += static_cast<std::size_t>(written);
             rest.remove_prefix(static_cast<std::size_t>(written));
         } else if (written == 0 || errno != EINTR) {
             std::perror("The journal is no longer recorded");
@@ -56,8 +58,8 @@ bool JournalRecorder::writeProvisionalLine(std::string_view line)
     const std::lock_guard lock(m_mutex);
     // Overwriting, with blanks to cover a longer line, is far cheaper than cutting the file.
     std::string text(line);
-    const bool replaces =
-        m_provisionalBytes > 0 && lseek(m_file, -static_cast<off_t>(m_provisionalBytes), SEEK_CUR) >= 0;
+    const bool replaces = m_provisionalBytes > 0;
+    m_bytes -= m_provisionalBytes;
     if (replaces)
         text.resize(std::max(text.size(), m_provisionalBytes - 1), ' ');
     writeLine(text);

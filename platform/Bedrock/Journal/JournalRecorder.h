@@ -31,6 +31,7 @@ private:
 
     mutable std::recursive_mutex m_mutex;
     int m_file = noFile;
+    std::size_t m_bytes = 0;
     std::size_t m_provisionalBytes = 0; ///< At the end of the file.
 };
 

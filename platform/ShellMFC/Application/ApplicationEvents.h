@@ -23,4 +23,9 @@ class IdleEvent : public EventArgs {
     TLV_EVENT_CLASS(IdleEvent, EventArgs);
 };
 
+/// The main window has asked the commands for their state again, as whoever else shows commands should now.
+class CommandsRefreshedEvent : public EventArgs {
+    TLV_EVENT_CLASS(CommandsRefreshedEvent, EventArgs);
+};
+
 } // namespace tlv

@@ -29,9 +29,15 @@ constexpr NavigationButton navigationButtons[] = {
 
 } // namespace
 
-NavigationBar::NavigationBar(Canvas& canvas, QWidget& parent)
-    : QFrame(&parent), m_canvas(canvas), m_idle(observe<IdleEvent>([this](IdleEvent&) { refresh(); }))
+NavigationBar::NavigationBar(Canvas& canvas, QWidget& parent) : QFrame(&parent), m_canvas(canvas)
 {
+    m_connections.push_back(observe<const CommandsRefreshedEvent>([this](const auto&) { refresh(); }));
+    m_connections.push_back(canvas.viewChanged.connect([this] { m_outdated = true; }));
+    m_connections.push_back(observe<const IdleEvent>([this](const auto&) {
+        if (m_outdated)
+            refresh();
+    }));
+
     setObjectName("navigationBar");
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -68,6 +74,7 @@ void NavigationBar::setSelected(CoreId command, bool selected)
 
 void NavigationBar::refresh()
 {
+    m_outdated = false;
     // Commands go to the active view, so only its bar means anything.
     setVisible(TalvoKestrixImpl::getNavBarVisible() && m_canvas.isActive());
     if (isHidden())

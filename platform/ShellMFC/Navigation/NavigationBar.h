@@ -26,7 +26,8 @@ private:
 
     Canvas& m_canvas;
     Map<CoreId, QToolButton*> m_buttons;
-    Connection m_idle;
+    bool m_outdated = true;
+    Arr<Connection> m_connections;
 };
 
 } // namespace tlv

@@ -45,7 +45,7 @@ namespace {
 constexpr std::size_t largeBurst = 256;
 constexpr std::size_t largeBurstDivisor = 8;
 
-constexpr std::size_t branchesPerNode = 16;
+constexpr std::size_t branchesPerNode = 8;
 
 struct ItemOutline {
     using result_type = const Outline&;
