@@ -25,7 +25,7 @@ public:
         if (!m_bar) {
             m_bar = new QProgressBar(statusBar);
             m_bar->setFixedWidth(barWidth);
-            statusBar->insertPermanentWidget(0, m_bar);
+            statusBar->addWidget(m_bar);
             m_bar->show();
             statusBar->layout()->activate();
         }
