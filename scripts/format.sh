@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 mode=(-i)
 [[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
-find bench host platform samples src tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find bench docs host platform samples src tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 40 -P "$(nproc)" clang-format "${mode[@]}"

@@ -1,0 +1,13 @@
+// Linked into the programs of a sanitizer build, so that the leak checker reports our leaks and no others.
+
+/// The graphics driver keeps a few blocks in its globals. Were it unloaded, they would look lost.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+/// Where there is no session bus, the toolkit's attempt to reach one loses a block.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
