@@ -189,6 +189,13 @@ TEST_F(Painting, HighlightsStayWithTheirElements)
     renderer().setEditModeAppearance({.faint = {ElementId(1)}});
     EXPECT_GT(colorAt(left).green, 150);
     EXPECT_EQ(colorAt(right), red);
+
+    renderer().setEditModeAppearance({.isComplete = false, .faint = {ElementId(2)}});
+    scene().reset(scene().entries());
+    EXPECT_GT(colorAt(left).green, 150);
+    renderer().setEditModeAppearance({.isComplete = false, .ordinary = {ElementId(1)}});
+    EXPECT_EQ(colorAt(left), red);
+    EXPECT_GT(colorAt(right).green, 150);
 }
 
 TEST_F(Painting, AGroupHighlightsWhatItsMembersAreNow)

@@ -117,7 +117,6 @@ void Canvas::setActive(bool active)
 
 void Canvas::invalidate()
 {
-    m_editModeIsStale = true;
     getGView();
     invalidateOverlays();
 }

@@ -157,8 +157,6 @@ private:
     GView m_gView;
     QWidget* m_widget = nullptr;
     bool m_active = false;
-    /// Whether the next painting must ask an edit mode about every element again.
-    bool m_editModeIsStale = true;
     bool m_hasUnreplayedMove = false;
     ElementId m_activeViewport;
     std::shared_ptr<const GRep> m_decoration;

@@ -3,8 +3,8 @@
 #include "Bedrock/Api/Exceptions.h"
 #include "Bedrock/Diagnostics/DrawingImproperMeter.h"
 #include "Canvas.h"
-#include "DrawKernel/Nodes/GMultiStyleOverrider.h"
 #include "DrawKernel/View/GScene.h"
+#include "EditModeFollower.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
@@ -35,7 +35,7 @@ void CanvasWidget::initializeGL()
     // Moving to another window brings a new context.
     m_contextEnd = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { releaseRenderer(); });
     m_highlighted = {};
-    m_canvas.m_editModeIsStale = true;
+    m_editMode.reset();
     try {
         m_renderer = std::make_unique<SceneRenderer>(m_canvas.getGView());
     } catch (const ApplicationException& failure) {
@@ -104,8 +104,10 @@ void CanvasWidget::followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocu
     highlight(HighlightKind::Preselection,
               pointedAt && !pointedAt->isEmpty() ? pointedAt : m_canvas.getAlarmHiliting());
 
-    if (std::exchange(m_canvas.m_editModeIsStale, false))
-        m_renderer->setEditModeAppearance(editModeAppearance(ui, document));
+    const GScene& scene = m_canvas.m_gView.scene();
+    if (!m_editMode)
+        m_editMode = std::make_unique<EditModeFollower>(document, scene);
+    m_renderer->setEditModeAppearance(m_editMode->takeNews());
 }
 
 void CanvasWidget::highlight(HighlightKind kind, const Selection* selection)
@@ -113,28 +115,6 @@ void CanvasWidget::highlight(HighlightKind kind, const Selection* selection)
     const Selection shown = selection ? *selection : Selection();
     if (std::exchange(m_highlighted[std::size_t(kind)], shown.revision()) != shown.revision())
         m_renderer->setHighlight(kind, shown.getPicks());
-}
-
-EditModeAppearance CanvasWidget::editModeAppearance(TemporaryGraphicsInterfaceBase& ui, ADocument& document) const
-{
-    EditModeAppearance appearance;
-    const Owner<EditModeDataCacheHandle> editMode = ui.createEditModeDataCacheHandle(&document);
-    if (!editMode)
-        return appearance;
-
-    for (const auto& [id, entry] : m_canvas.m_gView.scene().entries()) {
-        const Element* element = document.getElement(id);
-        if (!element || element->isTransient())
-            continue;
-        if (editMode->faintWhileEditing(element)) {
-            appearance.faint.push_back(id);
-        } else if (const GMultiStyleOverrider* overrider = editMode->getStyleOverrider(element)) {
-            appearance.overridden.push_back(id);
-            appearance.overrideColor = overrider->color;
-            appearance.overrideLineWeight = float(overrider->penNumber.value_or(0));
-        }
-    }
-    return appearance;
 }
 
 } // namespace tlv

@@ -8,6 +8,7 @@ namespace tlv {
 
 class ADocument;
 class Canvas;
+class EditModeFollower;
 class Selection;
 class TemporaryGraphicsInterfaceBase;
 
@@ -27,10 +28,10 @@ private:
     void releaseRenderer();
     void followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocument& document);
     void highlight(HighlightKind kind, const Selection* selection);
-    EditModeAppearance editModeAppearance(TemporaryGraphicsInterfaceBase& ui, ADocument& document) const;
 
     Canvas& m_canvas;
     Owner<SceneRenderer> m_renderer;
+    Owner<EditModeFollower> m_editMode;
     QMetaObject::Connection m_contextEnd;
     /// The revisions of the selections that the renderer has, by kind.
     std::array<std::optional<std::uint64_t>, 2> m_highlighted;

@@ -28,6 +28,12 @@ const GElementGroup* asGroup(const GRepPtr& rep)
     return rep && rep->hasFlag(GNodeFlag::HighlightOnly) ? rep->as<GElementGroup>() : nullptr;
 }
 
+void giveMark(Mark mark, SceneChunk& chunk, SceneChunk::Member& member)
+{
+    member.marks |= 1 << int(mark);
+    chunk.marks.set(std::size_t(mark));
+}
+
 } // namespace
 
 struct SceneBatches::Arrival {
@@ -81,7 +87,7 @@ SceneBatches::Changes SceneBatches::catchUp()
     std::erase_if(m_chunks, [](const auto& chunk) { return chunk->members.empty(); });
 
     if (std::exchange(m_marksAreStale, false)) {
-        for (std::size_t mark = 0; mark < markCount; ++mark)
+        for (std::size_t mark = 0; mark < highlightCount; ++mark)
             setMarked(Mark(mark), std::move(m_marked[mark]));
     }
     return changes;
@@ -113,8 +119,11 @@ void SceneBatches::distribute(std::span<Arrival> arrivals, Stratum stratum)
 {
     if (arrivals.size() <= chunkCapacity) {
         SceneChunk& chunk = chunkWithRoom(stratum, arrivals.size());
-        for (const Arrival& arrival : arrivals)
+        for (const Arrival& arrival : arrivals) {
             chunk.members.push_back({arrival.id, arrival.entry->rep});
+            if (const Mark* mark = findValue(m_modeMarks, arrival.id))
+                giveMark(*mark, chunk, chunk.members.back());
+        }
         chunk.isStale = true;
         return;
     }
@@ -174,7 +183,7 @@ const GpuBatch& SceneBatches::batchOf(SceneChunk& chunk, Layer layer)
     return *chunk.batch;
 }
 
-void SceneBatches::setMarked(Mark mark, Arr<ElementId> ids)
+void SceneBatches::takeFromAll(Mark mark)
 {
     for (const auto& chunk : m_chunks) {
         if (!chunk->marks[std::size_t(mark)])
@@ -183,13 +192,42 @@ void SceneBatches::setMarked(Mark mark, Arr<ElementId> ids)
         for (SceneChunk::Member& member : chunk->members)
             member.marks &= ~(1 << int(mark));
     }
-    m_marked[std::size_t(mark)] = std::move(ids);
+}
 
-    const bool isHighlight = mark == Mark::Selected || mark == Mark::Preselected;
+bool SceneBatches::clearModeMarks()
+{
+    takeFromAll(Mark::Faint);
+    takeFromAll(Mark::Overridden);
+    return !std::exchange(m_modeMarks, {}).empty();
+}
+
+bool SceneBatches::setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark)
+{
+    bool changed = false;
+    for (const ElementId id : ids) {
+        const Mark* old = findValue(m_modeMarks, id);
+        if (old ? mark == *old : !mark)
+            continue;
+        changed = true;
+        if (const Place* place = old ? findValue(m_places, id) : nullptr)
+            place->chunk->members[place->index].marks &= ~(1 << int(*old));
+        if (mark) {
+            m_modeMarks[id] = *mark;
+            apply(*mark, id);
+        } else {
+            m_modeMarks.erase(id);
+        }
+    }
+    return changed;
+}
+
+void SceneBatches::setMarked(Mark mark, Arr<ElementId> ids)
+{
+    takeFromAll(mark);
+    m_marked[std::size_t(mark)] = std::move(ids);
     for (const ElementId id : marked(mark)) {
         const SceneChunk::Member* member = apply(mark, id);
-        if (const auto* group =
-                isHighlight && member && member->hasHighlightOnlyParts ? asGroup(member->rep) : nullptr) {
+        if (const auto* group = member && member->hasHighlightOnlyParts ? asGroup(member->rep) : nullptr) {
             for (const ElementId inGroup : group->memberIds())
                 apply(mark, inGroup);
         }
@@ -202,8 +240,7 @@ const SceneChunk::Member* SceneBatches::apply(Mark mark, ElementId id)
     if (!place)
         return nullptr;
     SceneChunk::Member& member = place->chunk->members[place->index];
-    member.marks |= 1 << int(mark);
-    place->chunk->marks.set(std::size_t(mark));
+    giveMark(mark, *place->chunk, member);
     return &member;
 }
 

@@ -15,6 +15,8 @@ enum class Stratum { Model, Annotation, Controls };
 /// The ways in which elements are singled out. A mark changes how an element's geometry is drawn, not the geometry.
 enum class Mark { Selected, Preselected, Faint, Overridden };
 inline constexpr std::size_t markCount = 4;
+/// The first marks are the highlights; the others are those of an edit mode.
+inline constexpr std::size_t highlightCount = 2;
 
 /// Neighbouring elements whose primitives share one batch.
 struct SceneChunk {
@@ -58,9 +60,15 @@ public:
     /// Uploads what has changed since the last call.
     Changes catchUp();
 
-    /// Gives `mark` to these elements and takes it from all others. A group passes a highlight on to its members.
+    /// Gives a highlight to these elements and takes it from all others. A group passes it on to its members.
     void setMarked(Mark mark, Arr<ElementId> ids);
     const Arr<ElementId>& marked(Mark mark) const { return m_marked[std::size_t(mark)]; }
+
+    /// Makes these elements faint, overridden or neither, and leaves the others alone. These two answer whether
+    /// anything changed.
+    bool setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark);
+    bool clearModeMarks();
+    bool hasModeMarks() const { return !m_modeMarks.empty(); }
 
     const OwnerArr<SceneChunk>& chunks() const { return m_chunks; }
     /// The chunk's batch, with this layer in it.
@@ -86,13 +94,15 @@ private:
     void upload(SceneChunk& chunk);
     /// Null for an element that is not drawn.
     const SceneChunk::Member* apply(Mark mark, ElementId id);
+    void takeFromAll(Mark mark);
 
     Gl& m_gl;
     GlyphAtlas& m_atlas;
     OwnerArr<SceneChunk> m_chunks;
     HashMap<ElementId, Place> m_places;
     HashSet<ElementId> m_arrivals;
-    std::array<Arr<ElementId>, markCount> m_marked;
+    std::array<Arr<ElementId>, highlightCount> m_marked;
+    HashMap<ElementId, Mark> m_modeMarks;
     bool m_startOver = true;
     bool m_marksAreStale = false;
     std::size_t m_uploadCount = 0;

@@ -96,14 +96,17 @@ public:
         m_selectionIsStale = m_selectionIsStale || kind == HighlightKind::Selection;
     }
 
-    void setEditModeAppearance(EditModeAppearance appearance)
+    void setEditModeAppearance(const EditModeAppearance& appearance)
     {
-        if (appearance == m_editMode)
-            return;
-        m_editMode = std::move(appearance);
-        m_batches.setMarked(Mark::Faint, m_editMode.faint);
-        m_batches.setMarked(Mark::Overridden, m_editMode.overridden);
-        m_sceneIsStale = true;
+        if (appearance.isComplete)
+            m_sceneIsStale |= m_batches.clearModeMarks();
+        m_sceneIsStale |= m_batches.setModeMark(appearance.faint, Mark::Faint);
+        m_sceneIsStale |= m_batches.setModeMark(appearance.overridden, Mark::Overridden);
+        m_sceneIsStale |= m_batches.setModeMark(appearance.ordinary, std::nullopt);
+        if (!appearance.overridden.empty()) {
+            m_overriddenInk = {.tint = appearance.overrideColor.value_or(Look().tint),
+                               .minLineWidth = appearance.overrideLineWeight};
+        }
     }
 
     void setTemporaryGraphics(const Arr<GRepPtr>& graphics)
@@ -191,7 +194,7 @@ private:
     bool isMostlySelected() const
     {
         return 2 * m_batches.marked(Mark::Selected).size() > m_view.scene().entries().size() &&
-               m_editMode == EditModeAppearance();
+               !m_batches.hasModeMarks();
     }
 
     void paintSceneCoat(const GScene& scene)
@@ -231,9 +234,7 @@ private:
     void paintStratum(Stratum stratum, Color backdrop)
     {
         backdrop.alpha = faintness;
-        const Look overriddenInk{.tint = m_editMode.overrideColor.value_or(Look().tint),
-                                 .minLineWidth = m_editMode.overrideLineWeight};
-        Look overriddenFill = overriddenInk;
+        Look overriddenFill = m_overriddenInk;
         overriddenFill.tint.alpha /= 4;
 
         const ChunkPass faint = pass(stratum, {.with = {Mark::Faint}});
@@ -242,7 +243,7 @@ private:
         for (const Layer layer : allLayers) {
             faint.draw({layer}, {.tint = backdrop});
             ordinary.draw({layer}, {});
-            overridden.draw({layer}, layer <= Layer::Glass ? overriddenFill : overriddenInk);
+            overridden.draw({layer}, layer <= Layer::Glass ? overriddenFill : m_overriddenInk);
         }
     }
 
@@ -354,7 +355,7 @@ private:
     BatchPainter m_painter;
     SceneBatches m_batches;
 
-    EditModeAppearance m_editMode;
+    Look m_overriddenInk;
     std::array<Highlight, 2> m_highlights;
     Arr<GRepPtr> m_temporaryGraphics;
     LooseBatch m_temporary;
@@ -390,9 +391,9 @@ void SceneRenderer::setHighlight(HighlightKind kind, std::span<const Pick> picks
     m_impl->setHighlight(kind, picks);
 }
 
-void SceneRenderer::setEditModeAppearance(EditModeAppearance appearance)
+void SceneRenderer::setEditModeAppearance(const EditModeAppearance& appearance)
 {
-    m_impl->setEditModeAppearance(std::move(appearance));
+    m_impl->setEditModeAppearance(appearance);
 }
 
 void SceneRenderer::setTemporaryGraphics(const Arr<GRepPtr>& graphics)

@@ -17,12 +17,13 @@ enum class HighlightKind { Selection, Preselection };
 
 /// How an edit mode has the elements drawn.
 struct EditModeAppearance {
+    /// Whether the elements that are not named are ordinary. Otherwise they stay as they were.
+    bool isComplete = true;
     Arr<ElementId> faint;
     Arr<ElementId> overridden;
+    Arr<ElementId> ordinary;
     std::optional<Color> overrideColor;
     float overrideLineWeight = 0;
-
-    friend bool operator==(const EditModeAppearance&, const EditModeAppearance&) = default;
 };
 
 /// Paints a view with OpenGL, in three coats that are each kept as an image until what they show changes: the scene,
@@ -46,7 +47,7 @@ public:
     ~SceneRenderer();
 
     void setHighlight(HighlightKind kind, std::span<const Pick> picks);
-    void setEditModeAppearance(EditModeAppearance appearance);
+    void setEditModeAppearance(const EditModeAppearance& appearance);
     void setTemporaryGraphics(const Arr<GRepPtr>& graphics);
 
     /// `framebuffer` has the size of the view times `pixelRatio`, and a combined depth and stencil buffer.

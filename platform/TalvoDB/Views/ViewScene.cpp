@@ -24,9 +24,7 @@ constexpr GScene::Backdrop deskBackdrop{Color::rgb(0xaeb4bb), Color::rgb(0xaeb4b
 struct ViewScenes {
     HashMap<ElementId, std::shared_ptr<ViewScene>> byView;
 
-    ~ViewScenes() { markAllChanged(); }
-
-    void markAllChanged() const
+    ~ViewScenes()
     {
         for (const auto& [id, scene] : byView)
             scene->markAllChanged();
@@ -42,14 +40,6 @@ const Connection onElementsChanged = observe<const ElementsChangedEvent>(
             for (const auto& [id, scene] : scenes->byView)
                 scene->markChanged(event.ids);
         }
-    },
-    firstObserver);
-
-const Connection onViewsOutdated = observe<const ViewsOutdatedEvent>(
-    [](const ViewsOutdatedEvent& event) {
-        const auto* scenes = event.getDocument()->findService<ViewScenes>();
-        if (scenes && event.update == ViewUpdate::Everything)
-            scenes->markAllChanged();
     },
     firstObserver);
 

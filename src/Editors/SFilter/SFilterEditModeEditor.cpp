@@ -25,13 +25,15 @@ public:
             return EditorResult::NoChange;
         ModScopeUtil::getModScope(m_document)->clearSelected();
 
-        std::shared_ptr<Editor> child;
+        std::shared_ptr<SFilterPickEditor> tool;
         if (adds())
-            child = std::make_shared<AddToSFilterEditor>(m_document, manager->getEditedElemId());
+            tool = std::make_shared<AddToSFilterEditor>(m_document, manager->getEditedElemId());
         else
-            child = std::make_shared<RemoveFromSFilterEditor>(m_document, manager->getEditedElemId());
+            tool = std::make_shared<RemoveFromSFilterEditor>(m_document, manager->getEditedElemId());
+        tool->setOnFinishMode([this] { m_finishesMode = true; });
         m_group.start(TransactionIdentity(), m_document);
         showInverted(adds());
+        std::shared_ptr<Editor> child = std::move(tool);
         linkSubEditor(&child);
         return EditorResult::Continue;
     }
@@ -41,7 +43,7 @@ public:
         showInverted(false);
         m_group.assimilate();
         if (result != EditorResult::NoChange)
-            postCommand(m_command);
+            postCommand(m_finishesMode ? Cmd::FinishSFilterEditMode : m_command);
         return result;
     }
 
@@ -56,14 +58,17 @@ private:
 
     void showInverted(bool inverted) const
     {
-        if (SFilterEditModeMgr* manager = sFilterEditModeMgr(m_document))
+        SFilterEditModeMgr* manager = sFilterEditModeMgr(m_document);
+        const bool changes = manager && manager->inverted() != inverted;
+        if (changes)
             manager->inverted(inverted);
-        m_document->updateAllViews();
+        m_document->updateAllViews(changes ? ViewUpdate::Everything : ViewUpdate::Changed);
     }
 
     ADocument* m_document;
     CoreId m_command;
     TransactionGroup m_group;
+    bool m_finishesMode = false;
 };
 
 } // namespace

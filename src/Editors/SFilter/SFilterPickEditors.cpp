@@ -79,6 +79,14 @@ EditorResult SFilterPickEditor::onLoadEditor()
 
 bool SFilterPickEditor::onCommand(CoreId command, EditorResult* result)
 {
+    // Whoever finishes the mode means to keep what is picked.
+    if (command == Cmd::FinishSFilterEditMode && m_onFinishMode && !getCurrentSelElems().empty()) {
+        const std::weak_ptr<Editor> self = weak_from_this();
+        onFinishMultiPick(result);
+        if (!self.expired() && isFinished())
+            m_onFinishMode();
+        return true;
+    }
     if (command == Cmd::Cancel || command == Cmd::EndTool)
         postCommand(Cmd::Modify);
     return MultiElementPickEditor::onCommand(command, result);

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <functional>
+
 namespace tlv {
 
 class SelectionFilterElement;
@@ -11,6 +13,9 @@ class SelectionFilterElement;
 /// What the tools that change a selection filter share, among it the choice of multiple mode from one run to the next.
 class SFilterPickEditor : public MultiElementPickEditor {
 public:
+    /// The mode's Finish confirms what is picked and ends the tool. `action` then sees to the mode.
+    void setOnFinishMode(std::function<void()> action) { m_onFinishMode = std::move(action); }
+
     ResourceId getCursorImpl() const override;
     EditorResult onLoadEditor() override;
     bool onCommand(CoreId command, EditorResult* result) override;
@@ -34,6 +39,7 @@ private:
 
     const Tool& m_tool;
     ElementId m_filterId;
+    std::function<void()> m_onFinishMode;
 };
 
 /// Picks among the elements that are not in the filter, and adds them.

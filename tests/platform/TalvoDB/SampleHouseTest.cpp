@@ -12,6 +12,7 @@
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Parameters/ParamTable.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/ViewScene.h"
 #include "TestModel/ModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,8 @@ protected:
         Arr<Drawing> kept;
         for (const ElementId view : document->getAllDBViews())
             kept.emplace_back(get<DBView>(view));
-        document->updateAllViews(ViewUpdate::Everything);
+        for (const ElementId view : document->getAllDBViews())
+            ViewScene::of(get<DBView>(view))->markAllChanged();
         auto next = kept.begin();
         for (const ElementId view : document->getAllDBViews())
             EXPECT_TRUE(Drawing(get<DBView>(view)).byElement == next++->byElement) << get(view).getName();

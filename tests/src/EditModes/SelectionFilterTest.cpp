@@ -1,9 +1,12 @@
 #include "ModesTest.h"
 
+#include "ShellMFC/Canvas/EditModeFollower.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
 #include "TalvoDB/Filters/SelectionFilterElement.h"
 #include "TalvoDB/Parameters/ParameterValue.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/ViewScene.h"
 #include "TalvoUI/Editors/MultiPick/MultiElementPickEditor.h"
 
 namespace tlv {
@@ -144,6 +147,44 @@ TEST_F(SelectionFilter, PicksThatWereGivenUpAreNotWritten)
         EXPECT_TRUE(filter.isEmpty());
         EXPECT_TRUE(tool().isMultSel());
     }
+}
+
+TEST_F(SelectionFilter, FinishingTheModeConfirmsWhatIsPicked)
+{
+    const SelectionFilterElement& filter = saveAndEdit({});
+    useBar("multiple", "true");
+    click(onEastWall);
+    click(onNorthWall, ctrl);
+    command(Cmd::FinishSFilterEditMode);
+    EXPECT_THAT(filter.getElementIds(), UnorderedElementsAre(house.eastWall, house.northWall));
+    EXPECT_EQ(modeTitle(), "");
+    EXPECT_TRUE(editing().isIdle());
+    command(Cmd::EditUndo);
+    EXPECT_TRUE(filter.isEmpty());
+}
+
+TEST_F(SelectionFilter, OnlyAChangeOfTheModeHasEveryElementAskedAgain)
+{
+    const auto scene = ViewScene::of(*document().getElement<DBView>(house.groundPlan));
+    const GRepPtr wall = scene->find(house.eastWall)->rep;
+    EditModeFollower follower(document(), *scene);
+    const auto news = [&] { return scene->update(), follower.takeNews(); };
+    news();
+
+    saveAndEdit({house.southWall});
+    EXPECT_THAT(news().faint, testing::Contains(house.eastWall));
+    EXPECT_EQ(scene->find(house.eastWall)->rep, wall);
+    edit([&] { document().getElement(house.sofa)->setName("Couch"); });
+    EXPECT_THAT(news().faint, ElementsAre(house.sofa));
+
+    command(Cmd::AddToSFilter);
+    EXPECT_THAT(news().faint, ElementsAre(house.southWall));
+    key(Char::Escape);
+    news();
+    while (modeTitle() != "" && isEnabled(Cmd::EditUndo))
+        command(Cmd::EditUndo);
+    const EditModeAppearance afterwards = news();
+    EXPECT_TRUE(afterwards.isComplete && afterwards.faint.empty());
 }
 
 TEST_F(SelectionFilter, AFailedChangeKeepsTheToolItsPickAndItsMode)

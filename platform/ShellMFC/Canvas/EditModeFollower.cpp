@@ -1,0 +1,107 @@
+#include "EditModeFollower.h"
+
+#include "DrawKernel/Nodes/GElementGroup.h"
+#include "DrawKernel/Nodes/GMultiStyleOverrider.h"
+#include "TalvoDB/DesignOptions/DesignOptionMgr.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
+#include "TalvoDB/Filters/SelectionFilterElement.h"
+#include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
+
+#include <utility>
+
+namespace tlv {
+
+EditModeFollower::Mode EditModeFollower::Mode::of(const ADocument& document)
+{
+    const EditModeMgr* manager = nullptr;
+    EditModeMgr::inEditMode(&document, &manager);
+    return {manager ? manager->getId() : ElementId(), DesignOptionMgr::of(document).getActiveOption()};
+}
+
+EditModeFollower::EditModeFollower(ADocument& document, const GScene& scene)
+    : m_document(document),
+      m_elementsChanged(tlv::observe<const ElementsChangedEvent>([this](const ElementsChangedEvent& event) {
+          if (event.getDocument() == &m_document)
+              onElementsChanged(event.ids);
+      })),
+      m_viewsOutdated(tlv::observe<const ViewsOutdatedEvent>([this](const ViewsOutdatedEvent& event) {
+          m_allStale |= event.getDocument() == &m_document && event.update == ViewUpdate::Everything;
+      }))
+{
+    observe(&scene);
+}
+
+void EditModeFollower::onEntryChanged(ElementId id, const GSceneEntry*, const GSceneEntry*)
+{
+    markStale(id);
+}
+
+void EditModeFollower::onElementsChanged(const ChangedIds& ids)
+{
+    for (const ElementId id : ids.modified) {
+        m_allStale |=
+            id == m_mode.manager || (m_mode.manager.isValid() && m_document.getElement<SelectionFilterElement>(id));
+        markStale(id);
+    }
+}
+
+void EditModeFollower::markStale(ElementId id)
+{
+    if (!m_allStale && m_mode != Mode())
+        m_stale.insert(id);
+}
+
+/// A group takes its members with it into a mode and out of it.
+Arr<ElementId> EditModeFollower::takeStaleIds()
+{
+    HashSet<ElementId> seen = std::exchange(m_stale, {});
+    Arr<ElementId> ids(seen.begin(), seen.end());
+    for (std::size_t next = 0; next < ids.size(); ++next) {
+        const GSceneEntry* entry = observedScene()->find(ids[next]);
+        const auto* group = entry ? entry->rep->as<GElementGroup>() : nullptr;
+        if (!group)
+            continue;
+        for (const ElementId member : group->memberIds()) {
+            if (seen.insert(member).second)
+                ids.push_back(member);
+        }
+    }
+    return ids;
+}
+
+EditModeAppearance EditModeFollower::takeNews()
+{
+    const Mode before = std::exchange(m_mode, Mode::of(m_document));
+    EditModeAppearance news{.isComplete = std::exchange(m_allStale, false) || before != m_mode};
+    const Arr<ElementId> stale = takeStaleIds();
+    TemporaryGraphicsInterfaceBase* ui = getTemporaryGraphicsInterface();
+    const Owner<EditModeDataCacheHandle> mode =
+        ui && (news.isComplete || !stale.empty()) ? ui->createEditModeDataCacheHandle(&m_document) : nullptr;
+    if (!mode)
+        return news;
+
+    const auto ask = [&](ElementId id) {
+        const Element* element = m_document.getElement(id);
+        const bool takesPart = element && !element->isTransient();
+        if (takesPart && mode->faintWhileEditing(element)) {
+            news.faint.push_back(id);
+        } else if (const GMultiStyleOverrider* overrider = takesPart ? mode->getStyleOverrider(element) : nullptr) {
+            news.overridden.push_back(id);
+            news.overrideColor = overrider->color;
+            news.overrideLineWeight = float(overrider->penNumber.value_or(0));
+        } else {
+            news.ordinary.push_back(id);
+        }
+    };
+    if (news.isComplete) {
+        for (const auto& [id, entry] : observedScene()->entries())
+            ask(id);
+    } else {
+        for (const ElementId id : stale)
+            ask(id);
+    }
+    return news;
+}
+
+} // namespace tlv

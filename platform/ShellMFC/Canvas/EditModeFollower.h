@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Painting/SceneRenderer.h"
+#include "TalvoDB/Document/DocumentEvents.h"
+
+namespace tlv {
+
+/// Keeps track of which elements of a scene an edit mode, or the editing of a design option, must be asked about
+/// again: those that changed, or all of them when the mode itself did.
+class EditModeFollower final : private GSceneObserver {
+public:
+    EditModeFollower(ADocument& document, const GScene& scene);
+
+    /// What is new since the last call. The document must be open and the scene up to date.
+    EditModeAppearance takeNews();
+
+private:
+    /// Undo starts and ends a mode without a word, so it is recognised by these.
+    struct Mode {
+        ElementId manager;
+        ElementId option;
+
+        static Mode of(const ADocument& document);
+        bool operator==(const Mode&) const = default;
+    };
+
+    void onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after) override;
+    void onSceneReset() override { m_allStale = true; }
+    void onElementsChanged(const ChangedIds& ids);
+    void markStale(ElementId id);
+    Arr<ElementId> takeStaleIds();
+
+    ADocument& m_document;
+    Mode m_mode;
+    HashSet<ElementId> m_stale;
+    bool m_allStale = true;
+    Connection m_elementsChanged;
+    Connection m_viewsOutdated;
+};
+
+} // namespace tlv
