@@ -29,6 +29,7 @@ namespace {
 
 constexpr QSize toolbarIconSize{22, 22};
 constexpr QSize statusIconSize{16, 16};
+constexpr int modeTitleWidth = 280;
 
 /// What those who serve a row's command say of it; nothing when the row is not to be shown.
 std::optional<ActionUI> stateOfRow(const MenuRow& row)
@@ -197,9 +198,11 @@ void CommandBars::refreshModeBars()
         bar->setVisible(id == mode.toolbar);
         if (id != mode.toolbar)
             continue;
-        title->setText(toQString(mode.title));
+        title->setText(title->fontMetrics().elidedText(toQString(mode.title), Qt::ElideRight, modeTitleWidth));
         for (const auto& [row, action] : buttons)
             showRowState(*action, *row, stateOfRow(*row).value_or(ActionUI()));
+        // The way out of a mode must stay in sight: in a narrow window it is the main toolbar that gives way.
+        bar->setMinimumWidth(bar->sizeHint().width());
     }
 }
 

@@ -53,6 +53,24 @@ GRepPtr graphicsOf(const Element* element, const DBView& view)
     return element && view.admits(*element) ? element->createGraphics(view) : nullptr;
 }
 
+/// What may be drawn differently when another option is edited: the elements of the options, what annotates them,
+/// and the groups of both.
+void addWhatOptionsDecide(const ADocument& document, const Arr<ElementId>& options, IdSet& ids)
+{
+    const ElemTable& elements = document.elements();
+    const auto addWithGroups = [&](ElementId id) {
+        for (const Element* element = elements.find(id); element; element = elements.find(element->getGroupId()))
+            ids.insert(element->getId());
+    };
+    for (const ElementId option : options) {
+        for (const auto& inOption : elements.dependentsOf(option)) {
+            addWithGroups(inOption.first);
+            for (const auto& dependent : elements.dependentsOf(inOption.first))
+                addWithGroups(dependent.first);
+        }
+    }
+}
+
 } // namespace
 
 ViewScene::Appearance ViewScene::Appearance::of(const DBView& view)
@@ -107,10 +125,15 @@ void ViewScene::update()
         return;
     const ScopedValue updating(m_updating, true);
     const DBView* view = findView();
-    const IdSet stale = std::exchange(m_stale, {});
+    IdSet stale = std::exchange(m_stale, {});
     const bool viewportsStale = std::exchange(m_viewportsStale, false);
 
-    if (m_allStale || !view || Appearance::of(*view) != m_appearance)
+    if (m_allStale || !view)
+        return rebuild(view);
+    const Appearance appearance = Appearance::of(*view);
+    if (std::exchange(m_appearance.activeOption, appearance.activeOption) != appearance.activeOption)
+        addWhatOptionsDecide(*view->getDocument(), appearance.options, stale);
+    if (appearance != m_appearance)
         return rebuild(view);
 
     for (const ElementId id : stale)

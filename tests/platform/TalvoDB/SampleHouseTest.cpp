@@ -4,6 +4,8 @@
 #include "DrawKernel/View/GScene.h"
 #include "Samples/Lattice.h"
 #include "ShapeKit/Geometry.h"
+#include "TalvoDB/Annotation/AnnotationType.h"
+#include "TalvoDB/Annotation/IndependentTag.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Building/Wall.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
@@ -132,6 +134,23 @@ TEST_F(House, ScenesFollowEveryKindOfChangeAndItsUndo)
         expectScenesCurrent();
         document->getUndoMgr().undo();
         EXPECT_TRUE(Drawing(get<DBView>(house.sheet)).byElement == original.byElement);
+        expectScenesCurrent();
+    }
+}
+
+TEST_F(House, EditingAnOptionRedrawsOnlyWhatOptionsDecide)
+{
+    document.edit([&] {
+        const auto& type = get<AnnotationType>(get(house.frontDoorTag).getTypeId());
+        document->add<IndependentTag>(type, house.groundPlan, house.sofa, XYZ{1, 0, 0});
+        get(house.sofa).setDesignOptionId(house.primaryOption);
+    });
+    expectScenesCurrent();
+    const auto wall = [&] { return get<DBView>(house.groundPlan).getGRep_Impl(house.southWall); };
+    for (const ElementId option : {house.secondaryOption, ElementId()}) {
+        const GRepPtr before = wall();
+        DesignOptionMgr::of(*document).onStartOptionEdit(option);
+        EXPECT_EQ(wall(), before);
         expectScenesCurrent();
     }
 }
