@@ -110,6 +110,8 @@ public:
     Err execute(const ACommandContext& context) const override
     {
         ADocument* document = context.getADocument();
+        // A window that is being drawn would go on to select the group, which is about to be opened.
+        ManageEditing::instance().killDocCommand();
         Transaction transaction(TransactionIdentity(), document, ResourceId("IDR_PASTE_EDIT_MODE", 1967));
         if (succeeded(document->setPasteMode(PasteModeState::Editing)) &&
             succeeded(document->regenerate(RegenerateOptions("StartPasteEditModeHandler::execute"))))
