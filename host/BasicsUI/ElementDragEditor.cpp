@@ -25,6 +25,7 @@ namespace {
 
 /// The sine of the flattest look at the ground at which the cursor still says where on it a thing should go.
 constexpr double leastLookDown = 0.1;
+constexpr Color draggedWireColor = Color::rgb(0x0d4fb0);
 
 XYZ alongNearestAxis(const XYZ& move)
 {
@@ -60,7 +61,7 @@ Outline outlineOfPicks(const Arr<Pick>& picks, const GScene& scene)
 Owner<GRep> drawStandIn(const Outline& box, const XYZ& move)
 {
     auto wires = std::make_unique<GRep>(GObjectType::Annotation);
-    wires->setStyle({.line = Color::rgb(0x0d4fb0), .lineWeight = 2, .pattern = LinePattern::Dashed});
+    wires->setStyle({.line = draggedWireColor, .lineWeight = 2, .pattern = LinePattern::Dashed});
     for (int corner = 0; corner < Outline::cornerCount; ++corner) {
         for (const int axisBit : {1, 2, 4}) {
             if (!(corner & axisBit))

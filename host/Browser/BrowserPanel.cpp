@@ -31,6 +31,8 @@
 namespace tlv {
 namespace {
 
+constexpr int browserIndentation = 16;
+
 const FrameExtension<Dock> browserDock{
     {"browser", ResourceId("IDS_BROWSER_TITLE"), DockSide::Left, [] { return new BrowserPanel; }}};
 
@@ -108,7 +110,7 @@ void BrowserPanel::buildWidgets()
     m_view->setModel(&m_model);
     m_view->setHeaderHidden(true);
     m_view->setUniformRowHeights(true);
-    m_view->setIndentation(16);
+    m_view->setIndentation(browserIndentation);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setFocusPolicy(Qt::ClickFocus);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -20,6 +20,7 @@ namespace {
 constexpr std::size_t recentFilesOnStartPage = 10;
 constexpr int startColumnWidth = 250;
 constexpr int recentColumnWidth = 400;
+constexpr int startColumnGap = 40;
 
 QLabel* newStartLabel(const AString& text, const char* role)
 {
@@ -141,7 +142,7 @@ private:
         }
         m_card = new QWidget;
         auto* grid = new QGridLayout(m_card);
-        grid->setHorizontalSpacing(40);
+        grid->setHorizontalSpacing(startColumnGap);
         grid->addWidget(newStartLabel(AString::loadString(ResourceId("IDS_APP_TITLE")), "startTitle"), 0, 0, 1, 2);
         grid->addWidget(newStartColumn(startColumnWidth, fillStartColumn), 1, 0);
         grid->addWidget(newStartColumn(recentColumnWidth, fillRecentColumn), 1, 1);

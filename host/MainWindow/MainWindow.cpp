@@ -28,6 +28,7 @@ namespace {
 
 constexpr QSize preferredWindowSize{1600, 1000};
 constexpr int dockWidth = 270;
+constexpr double largestShareOfScreen = 0.92;
 
 /// The strip keeps its height when it is empty: a view that moved whenever a bar came or went would jump under the
 /// cursor.
@@ -64,7 +65,7 @@ bool windowTakesInput()
 
 MainWindow::MainWindow() : m_optionBarStrip(newOptionBarStrip()), m_views(new ViewArea), m_promptLabel(new QLabel)
 {
-    resize(preferredWindowSize.boundedTo(screen()->availableSize() * 0.92));
+    resize(preferredWindowSize.boundedTo(screen()->availableSize() * largestShareOfScreen));
     setCentralWidget(newColumn(m_optionBarStrip, m_views));
     addDocks();
     addStatusBarItems();

@@ -25,7 +25,6 @@ struct Trf {
     constexpr XYZ transformPoint(const XYZ& p) const { return transformVector(p) + origin; }
 
     constexpr double determinant() const { return xAxis.cross(yAxis).dot(zAxis); }
-    constexpr bool isIdentity() const { return *this == Trf{}; }
 
     /// The transform must not be singular.
     Trf inverse() const;

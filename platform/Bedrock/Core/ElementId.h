@@ -16,7 +16,6 @@ public:
 
     constexpr std::int64_t value() const { return m_value; }
     constexpr bool isValid() const { return m_value != invalidValue; }
-    constexpr bool isBuiltIn() const { return m_value < invalidValue; }
 
     constexpr auto operator<=>(const ElementId&) const = default;
 

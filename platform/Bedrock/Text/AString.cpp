@@ -70,11 +70,6 @@ int AString::find(const AString& text, int from) const
     return toPosition(m_units.find(text.m_units, toOffset(from, length())));
 }
 
-int AString::findLast(const AString& text) const
-{
-    return toPosition(m_units.rfind(text.m_units));
-}
-
 AString AString::left(int count) const
 {
     return mid(0, count);

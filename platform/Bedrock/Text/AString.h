@@ -63,7 +63,6 @@ public:
     auto end() const { return m_units.end(); }
 
     int find(const AString& text, int from = 0) const;
-    int findLast(const AString& text) const;
     bool contains(const AString& text) const { return find(text) != notFound; }
     bool startsWith(const AString& text) const { return m_units.starts_with(text.m_units); }
     bool endsWith(const AString& text) const { return m_units.ends_with(text.m_units); }

@@ -72,11 +72,6 @@ Arr<PickLevel> Pick::levels() const
     return m_path ? m_path->levels : Arr<PickLevel>(levelCount(), PickLevel{m_top});
 }
 
-ElementId Pick::getLastElementId() const
-{
-    return m_path ? m_path->levels.back().elementId : m_top;
-}
-
 int Pick::getLastTag() const
 {
     return m_path && !m_path->levels.back().tags.empty() ? m_path->levels.back().tags.back() : GNode::noTag;
@@ -130,14 +125,6 @@ void Pick::pushElementId(ElementId element, PickLevelKind kind)
     Arr<PickLevel> path = levels();
     path.push_back({element, {}, kind});
     assign(std::move(path), getPoint());
-}
-
-void Pick::pushTag(int tag)
-{
-    if (Arr<PickLevel> path = levels(); !path.empty()) {
-        path.back().tags.push_back(tag);
-        assign(std::move(path), getPoint());
-    }
 }
 
 void Pick::setParameter(double parameter)

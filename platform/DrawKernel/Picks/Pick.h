@@ -47,7 +47,6 @@ public:
 
     /// The element of the first level, which belongs to the document picked in; invalid for an empty pick.
     ElementId getElementId() const { return m_top; }
-    ElementId getLastElementId() const;
     /// The last tag of the last level, or -1.
     int getLastTag() const;
     PickLevelKind getLastKind() const;
@@ -63,8 +62,7 @@ public:
     int getTag(int position) const;
 
     void pushElementId(ElementId element, PickLevelKind kind = PickLevelKind::Element);
-    /// These two extend the last level, and do nothing to an empty pick.
-    void pushTag(int tag);
+    /// Extends the last level; does nothing to an empty pick.
     void setParameter(double parameter);
     void dropFirstElement();
 

@@ -21,6 +21,10 @@ namespace TaskControl {
 constexpr ControlId Icon = 100, Heading = 101, Text = 102, Details = 103, Check = 104, FirstLink = 200;
 }
 
+constexpr int taskParagraphGap = 10;
+constexpr int taskIconGap = 16;
+constexpr QMargins taskPageMargins(20, 20, 20, 16);
+constexpr double taskHeadingScale = 1.25;
 constexpr int taskTextWidth = 420;
 constexpr int mostUnscrolledLines = 14;
 constexpr int mostUnscrolledCharacters = 1200;
@@ -64,7 +68,7 @@ void addTexts(QBoxLayout& column, const TaskDialogTemplate& content)
 {
     if (QLabel* heading = addParagraph(column, "heading", TaskControl::Heading, content.heading)) {
         QFont font = heading->font();
-        font.setPointSizeF(font.pointSizeF() * 1.25);
+        font.setPointSizeF(font.pointSizeF() * taskHeadingScale);
         font.setBold(true);
         heading->setFont(font);
     }
@@ -145,24 +149,24 @@ AString TaskDialogWindow::describe() const
 QWidget* TaskDialogWindow::createWidget(QWidget* parent)
 {
     auto* column = new QVBoxLayout;
-    column->setSpacing(10);
+    column->setSpacing(taskParagraphGap);
     column->addStrut(taskTextWidth);
     addTexts(*column, m_content);
     addLinks(*column, m_content.links);
     addChoices(*column, m_content.choices);
 
     auto* body = new QHBoxLayout;
-    body->setSpacing(16);
+    body->setSpacing(taskIconGap);
     if (!m_content.icon.empty())
         body->addWidget(namedControl(new QLabel, "icon", TaskControl::Icon), 0, Qt::AlignTop);
     body->addLayout(column, 1);
 
     auto* window = new QDialog(parent);
     auto* page = new QVBoxLayout(window);
-    page->setContentsMargins(20, 20, 20, 16);
+    page->setContentsMargins(taskPageMargins);
     page->setSizeConstraint(QLayout::SetFixedSize);
     page->addLayout(body);
-    page->addSpacing(10);
+    page->addSpacing(taskParagraphGap);
     page->addLayout(makeButtonRow(m_content));
     return window;
 }

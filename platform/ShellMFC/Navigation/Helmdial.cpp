@@ -7,6 +7,12 @@ namespace tlv {
 
 namespace {
 
+constexpr double miniWheelRadius = 30;
+constexpr double basicWheelRadius = 80;
+constexpr double fullWheelRadius = 100;
+constexpr double hubShareOfFullWheel = 0.3;
+constexpr double hubShareOfOtherWheels = 0.24;
+
 constexpr Helmdial::Wedge allWedges[] = {
     {HelmdialZone::Zoom, HelmdialAction::Zoom, "IDS_WHEEL_ZOOM", "IDC_HDLZOOM"},
     {HelmdialZone::Pan, HelmdialAction::Pan, "IDS_WHEEL_PAN", "IDC_HDLPAN"},
@@ -67,12 +73,12 @@ const Helmdial::Wedge* Helmdial::wedgeOf(HelmdialZone zone)
 
 double Helmdial::radius() const
 {
-    return isMini() ? 30 : m_type == WheelType::Full ? 100 : 80;
+    return isMini() ? miniWheelRadius : m_type == WheelType::Full ? fullWheelRadius : basicWheelRadius;
 }
 
 double Helmdial::hubRadius() const
 {
-    return radius() * (m_type == WheelType::Full ? 0.3 : 0.24);
+    return radius() * (m_type == WheelType::Full ? hubShareOfFullWheel : hubShareOfOtherWheels);
 }
 
 UV Helmdial::middleOfWedge(std::size_t index) const

@@ -15,6 +15,11 @@ constexpr QColor wedgeColor(250, 251, 253, 225);
 constexpr QColor activeWedgeColor(47, 125, 225, 235);
 constexpr QColor wheelLineColor(120, 132, 146);
 constexpr QColor wheelTextColor(35, 40, 46);
+constexpr int wheelFontPixels = 11;
+constexpr int hubDarkeningPercent = 108;
+constexpr double closeCrossReach = 5;
+constexpr double closeCrossWeight = 1.5;
+constexpr double labelOutwardFactor = 1.06;
 
 QString labelOf(const Helmdial::Wedge& wedge)
 {
@@ -49,7 +54,7 @@ void HelmdialWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(QRectF(rect()).center());
     QFont small = font();
-    small.setPixelSize(11);
+    small.setPixelSize(wheelFontPixels);
     painter.setFont(small);
 
     for (std::size_t index = 0; index < m_wheel.wedges().size(); ++index)
@@ -76,7 +81,7 @@ void HelmdialWidget::paintWedge(QPainter& painter, std::size_t index) const
     painter.drawPath(outline);
 
     if (!m_wheel.isMini()) {
-        const UV middle = m_wheel.middleOfWedge(index) * 1.06;
+        const UV middle = m_wheel.middleOfWedge(index) * labelOutwardFactor;
         painter.setPen(active ? QColor(Qt::white) : wheelTextColor);
         painter.drawText(squareAround(wheelMargin).translated(middle.u, middle.v), Qt::AlignCenter,
                          labelOf(wedges[index]));
@@ -87,11 +92,11 @@ void HelmdialWidget::paintHub(QPainter& painter) const
 {
     const bool active = m_wheel.activeZone() == HelmdialZone::Close;
     painter.setPen(wheelLineColor);
-    painter.setBrush(active ? activeWedgeColor : wedgeColor.darker(108));
+    painter.setBrush(active ? activeWedgeColor : wedgeColor.darker(hubDarkeningPercent));
     painter.drawEllipse(squareAround(m_wheel.hubRadius()));
 
-    const QRectF cross = squareAround(std::min(m_wheel.hubRadius() / 3, 5.0));
-    painter.setPen(QPen(active ? QColor(Qt::white) : wheelLineColor, 1.5));
+    const QRectF cross = squareAround(std::min(m_wheel.hubRadius() / 3, closeCrossReach));
+    painter.setPen(QPen(active ? QColor(Qt::white) : wheelLineColor, closeCrossWeight));
     painter.drawLine(cross.topLeft(), cross.bottomRight());
     painter.drawLine(cross.topRight(), cross.bottomLeft());
 }

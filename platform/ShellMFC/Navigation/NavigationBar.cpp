@@ -14,6 +14,8 @@ namespace tlv {
 
 namespace {
 
+constexpr QSize navigationIconSize{20, 20};
+
 struct NavigationButton {
     CoreId command;
     const char* icon;
@@ -57,7 +59,7 @@ void NavigationBar::addButton(CoreId command, const char* icon)
 {
     auto* button = m_buttons[command] = new QToolButton;
     button->setIcon(loadIcon(icon));
-    button->setIconSize({20, 20});
+    button->setIconSize(navigationIconSize);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(toQString(command.getCoreString()).section('\n', 0, 0).remove('&'));

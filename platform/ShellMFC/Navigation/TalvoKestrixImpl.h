@@ -132,7 +132,6 @@ public:
     void endFirstPersonMode();
     void setRightButton(bool isRight) { m_rightButton = isRight; }
     void adjustWalkSpeedFactor(bool faster);
-    double walkSpeedFactor() const { return m_walkSpeedFactor; }
 
     // The navigation bar
 

@@ -13,7 +13,6 @@ public:
     /// `boundary` lies at z = 0 and may have holes.
     explicit Floor(ElementId type = {}, ElementId level = {}, Face boundary = {});
 
-    const Face& getBoundary() const { return m_boundary; }
     double getArea() const { return m_boundary.area(); }
 
     Geometry createSolid() const override;

@@ -15,8 +15,6 @@ public:
     /// `ridge` is taken in plan; `span` runs from eave to eave; `slope` is an angle.
     Roof(ElementId type, ElementId level, const Segment& ridge, double span, double slope);
 
-    const Segment& getRidge() const { return m_ridge; }
-
     double getSpan() const { return m_span; }
     void setSpan(double span) { modify(m_span, span); }
 

@@ -31,7 +31,6 @@ public:
     explicit TalvoEventArgs(ADocument* document, APIEventArgsType type = 0) : DocumentEvent(document), m_type(type) {}
 
     APIEventArgsType getEventType() const { return m_type; }
-    void setEventType(APIEventArgsType type) { m_type = type; }
 
     bool isCancellable() const { return m_cancellable; }
     void setCancellable(bool cancellable) { m_cancellable = cancellable; }

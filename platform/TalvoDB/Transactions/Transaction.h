@@ -20,7 +20,6 @@ public:
     TransactionPhase& operator=(const TransactionPhase&) = delete;
 
     bool hasStarted() const { return m_status == TransactionStatus::Started; }
-    TransactionStatus getStatus() const { return m_status; }
     ADocument* getDocument() const;
 
     /// Unique in the process, and new at each start; -1 before the first.

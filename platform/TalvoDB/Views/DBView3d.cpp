@@ -8,6 +8,8 @@
 namespace tlv {
 namespace {
 
+constexpr XYZ default3dEye{100, -100, 100};
+
 const ElementFactory<DBView3d> dbView3dFactory;
 
 constexpr ResourceId defaultViewName{"IDS_DEFAULT_3D_VIEW_NAME"};
@@ -25,7 +27,7 @@ const ParamDef viewLockedParam({.id = ElementId(-1900020),
 DBView3d::DBView3d(const AString& name) : DBView(ViewType::ThreeD)
 {
     setName(name);
-    setCamera({.eye = {100, -100, 100}, .up = XYZ::basisZ()});
+    setCamera({.eye = default3dEye, .up = XYZ::basisZ()});
 }
 
 void DBView3d::setIsLocked(bool locked)

@@ -17,10 +17,7 @@ public:
     const AString& getSheetNumber() const { return m_number; }
     void setSheetNumber(const AString& number) { modify(m_number, number); }
 
-    const AString& getProjectName() const { return m_projectName; }
     void setProjectName(const AString& name) { modify(m_projectName, name); }
-
-    const UV& getPaperSize() const { return m_paperSize; }
 
     Arr<ElementId> getViewportIds() const;
     bool hasDBViewInViewports(ElementId view) const;

@@ -17,6 +17,8 @@
 namespace tlv {
 namespace {
 
+constexpr Color viewportHighlightVeil = Color::rgb(0xffffff, 70);
+
 const ElementFactory<ViewportAttributes> viewportAttributesFactory;
 const ElementFactory<Viewport> viewportFactory;
 
@@ -150,7 +152,7 @@ GRepPtr Viewport::createGraphics(const DBView&) const
     const Face area = Face::rectangle(box.min, box.max);
     GGroup& frame = rep->add<GGroup>();
     rep->setRepFlag(GRepFlag::Framed);
-    frame.setStyle({.fill = Color::rgb(0xffffff, 70), .shaded = false}).setFlag(GNodeFlag::HighlightOnly);
+    frame.setStyle({.fill = viewportHighlightVeil, .shaded = false}).setFlag(GNodeFlag::HighlightOnly);
     frame.add<GFace>(area).setFlag(GNodeFlag::PickInterior);
     frame.add<GPolyLine>(area.loops.front(), GPolyLine::Closed);
 

@@ -1,6 +1,7 @@
 // The rules for putting a view on a sheet, and for taking its viewport to another.
 
 #include "Bedrock/Diagnostics/DbgWarn.h"
+#include "HelpedViewport.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Sheets/OnSheetUIHelpers.h"
 #include "TalvoDB/Views/DBViewSheet.h"
@@ -76,13 +77,7 @@ public:
     }
 
 private:
-    const Viewport* getViewport() const
-    {
-        const auto* viewport = kindCast<Viewport>(getElement());
-        if (!viewport)
-            dbgWarn("Where is the Viewport?");
-        return viewport;
-    }
+    const Viewport* getViewport() const { return helpedViewport(getElement()); }
 };
 
 const HelperFactory<DBViewTypeOnSheetUIHelper, DBView> dbViewTypeOnSheetUIHelperFactory;

@@ -1,6 +1,7 @@
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "DrawKernel/Picks/PickFilter.h"
 #include "DrawKernel/View/GView.h"
+#include "HelpedViewport.h"
 #include "TalvoDB/Snapping/SimpleSnapComputer.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/Viewer.h"
@@ -99,13 +100,7 @@ public:
     using MoveHelperUI::MoveHelperUI;
 
 private:
-    const Viewport* getViewport() const
-    {
-        const auto* viewport = kindCast<Viewport>(getElement());
-        if (!viewport)
-            dbgWarn("Where is the Viewport?");
-        return viewport;
-    }
+    const Viewport* getViewport() const { return helpedViewport(getElement()); }
 
     bool doesSimpleSnapping_(const Pick*, Owner<PickFilter>* snapFilter) const override
     {
