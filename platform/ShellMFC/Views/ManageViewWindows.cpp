@@ -45,7 +45,9 @@ ManageViewWindows::ManageViewWindows()
         [this](const DocumentDestroyed& event) { closeViews(event.getDocument()); }, beforeAllOthers));
     m_connections.push_back(observe<const DocumentElementsDeletedEvent>(
         [this](const DocumentElementsDeletedEvent& event) { closeWindowsOfDeletedViews(event.getDocument()); }));
-    m_connections.push_back(observe<const IdleEvent>([this](const IdleEvent&) { reopenWindowsOfRestoredViews(); }));
+    // The journal notes at idle which view is active, and must find the windows back in place.
+    m_connections.push_back(
+        observe<const IdleEvent>([this](const IdleEvent&) { reopenWindowsOfRestoredViews(); }, beforeAllOthers));
     m_connections.push_back(observe<const ViewsOutdatedEvent>([this](const ViewsOutdatedEvent& event) {
         for (const CanvasInterface* window : windows(event.getDocument()))
             window->canvas().invalidate();
