@@ -28,6 +28,8 @@
 #include <QStyle>
 #include <QTreeView>
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

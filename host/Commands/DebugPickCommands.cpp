@@ -9,6 +9,8 @@
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TalvoUI/Editors/SinglePick/ActivatePickEditor.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

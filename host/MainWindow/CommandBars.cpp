@@ -23,6 +23,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 namespace {

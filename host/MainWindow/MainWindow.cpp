@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

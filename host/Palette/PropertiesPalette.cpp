@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QTreeView>
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

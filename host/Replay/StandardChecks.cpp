@@ -14,6 +14,8 @@
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoHost/MainWindow/MainWindow.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoUI/ModScope/SelectionUIController.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 
+#include <utility>
+
 namespace tlv {
 
 DebugModes::DebugMode DebugModes::EnableSelectionChangedEventSync{

@@ -4,6 +4,8 @@
 #include "ModScopeUtil.h"
 #include "ShellMFC/Editing/Editor.h"
 
+#include <utility>
+
 namespace tlv {
 
 Err ModScopeTempElemUpdate::forceUpdateTempElements(ADocument* document, ElementId view, const GView* gView,

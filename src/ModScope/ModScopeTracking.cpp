@@ -16,6 +16,8 @@
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoUI/UIHelpers/EditModeMgrUI.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

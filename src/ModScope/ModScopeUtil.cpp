@@ -8,6 +8,7 @@
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
 
 #include <array>
+#include <utility>
 
 namespace tlv {
 

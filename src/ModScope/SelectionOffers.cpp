@@ -15,6 +15,7 @@
 #include "TalvoDB/Views/Viewer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 namespace {

@@ -14,6 +14,7 @@
 #include "TalvoUI/BindingFramework/UIBindingSelectionChangedObserver.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 namespace {

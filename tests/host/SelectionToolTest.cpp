@@ -5,6 +5,7 @@
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "TalvoDB/Building/Wall.h"
+#include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoHost/BasicsUI/ElementDragEditor.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"

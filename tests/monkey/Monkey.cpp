@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <boost/core/demangle.hpp>
+#include <utility>
 
 namespace tlv {
 namespace {

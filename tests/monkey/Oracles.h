@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/Containers.h"
 #include "Bedrock/Diagnostics/DbgWarnInfo.h"
 #include "Bedrock/Events/Signal.h"
 

@@ -6,6 +6,7 @@
 #include "FYI.h"
 
 #include <chrono>
+#include <utility>
 
 namespace tlv {
 namespace {

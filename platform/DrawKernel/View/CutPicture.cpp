@@ -7,6 +7,7 @@
 #include "DrawKernel/Nodes/GVisitor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 namespace {

@@ -3,6 +3,8 @@
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

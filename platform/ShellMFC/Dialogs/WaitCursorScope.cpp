@@ -1,5 +1,6 @@
 #include "WaitCursorScope.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace tlv {

@@ -11,6 +11,8 @@
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Transactions/Transaction.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

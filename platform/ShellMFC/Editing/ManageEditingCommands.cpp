@@ -15,6 +15,8 @@
 #include "StartEditorScope.h"
 #include "TalvoDB/Transactions/Transaction.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

@@ -17,6 +17,7 @@
 #include "TalvoDB/Document/ADocument.h"
 
 #include <array>
+#include <utility>
 
 namespace tlv {
 namespace {

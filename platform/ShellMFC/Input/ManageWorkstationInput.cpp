@@ -10,6 +10,7 @@
 #include "ShellMFC/Views/ManageViewWindows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 namespace {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <QList>
+
 namespace tlv {
 
 namespace {

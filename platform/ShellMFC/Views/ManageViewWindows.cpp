@@ -14,6 +14,7 @@
 #include "ViewWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 namespace {

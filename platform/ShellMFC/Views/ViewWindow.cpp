@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

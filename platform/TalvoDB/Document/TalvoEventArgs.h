@@ -32,22 +32,11 @@ public:
 
     APIEventArgsType getEventType() const { return m_type; }
 
-    bool isCancellable() const { return m_cancellable; }
-    void setCancellable(bool cancellable) { m_cancellable = cancellable; }
-    bool isCancelled() const { return m_cancelled; }
-
-    /// Has no effect on an event that is not cancellable.
-    void cancel() { m_cancelled = m_cancellable; }
-
-    virtual bool didEventFail() const { return m_cancelled; }
-
     /// Raises the event under the temporary limits of its code.
     void raise();
 
 private:
     APIEventArgsType m_type;
-    bool m_cancellable = false;
-    bool m_cancelled = false;
 };
 
 /// An event for add-ins that stands alone, instead of coming before or after an operation.

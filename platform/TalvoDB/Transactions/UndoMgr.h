@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
 #include "TalvoDB/Transactions/Transaction.h"
 
 namespace tlv {

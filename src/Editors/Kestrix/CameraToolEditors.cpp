@@ -11,6 +11,8 @@
 #include "TalvoUI/Editors/ViewUI/DynViewModeTraits.h"
 #include "TalvoUI/Editors/ViewUI/ViewChanges.h"
 
+#include <utility>
+
 namespace tlv {
 
 namespace {

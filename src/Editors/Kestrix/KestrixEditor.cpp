@@ -20,6 +20,7 @@
 #include "TalvoUI/Editors/ViewUI/ZoomRectEditor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawKernel/Picks/PickFilter.h"
 #include "TalvoUI/Editors/MultiPick/MultiPickEditor.h"
 
 namespace tlv {

@@ -7,6 +7,7 @@
 #include "TalvoUI/Editors/Pick/SelectRect.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tlv {
 

@@ -24,6 +24,8 @@
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

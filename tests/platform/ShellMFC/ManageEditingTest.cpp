@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <thread>
+#include <utility>
 
 namespace tlv {
 namespace {

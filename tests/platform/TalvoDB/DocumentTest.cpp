@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <gmock/gmock.h>
+#include <utility>
 
 namespace tlv {
 namespace {

@@ -16,6 +16,8 @@
 #include "TestBase/TestJournal.h"
 #include "TestBase/WarningLog.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 

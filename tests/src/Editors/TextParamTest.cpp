@@ -2,6 +2,7 @@
 
 #include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/Nodes/GRichText.h"
+#include "DrawKernel/Picks/Pick.h"
 #include "DrawKernel/View/GView.h"
 #include "ShellMFC/Controls/CanvasControl.h"
 #include "TalvoDB/Annotation/IndependentTag.h"

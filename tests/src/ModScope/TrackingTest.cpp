@@ -9,6 +9,8 @@
 #include "TalvoDB/Views/Viewer.h"
 #include "TalvoUI/ModScope/ModScopeTempElemUpdate.h"
 
+#include <utility>
+
 namespace tlv {
 namespace {
 
