@@ -94,10 +94,27 @@ std::shared_ptr<ViewScene> ViewScene::of(const DBView& view)
 
 ViewScene::ViewScene(const DBView& view) : m_document(view.getDocument()), m_viewId(view.getId())
 {
-    if (view.getViewType() == ViewType::ThreeD)
-        setBackdrop(skyBackdrop);
-    else if (view.getViewType() == ViewType::Sheet)
-        setBackdrop(deskBackdrop);
+    setBackdrop(standardBackdrop(view.getViewType()));
+}
+
+GScene::Backdrop ViewScene::standardBackdrop(ViewType type)
+{
+    switch (type) {
+    case ViewType::ThreeD:
+        return skyBackdrop;
+    case ViewType::Sheet:
+        return deskBackdrop;
+    default:
+        return {};
+    }
+}
+
+void ViewScene::resetBackdrops(const ADocument& document)
+{
+    for (const auto& [id, scene] : document.service<ViewScenes>().byView) {
+        if (const DBView* view = scene ? scene->findView() : nullptr)
+            scene->setBackdrop(standardBackdrop(view->getViewType()));
+    }
 }
 
 const DBView* ViewScene::findView() const

@@ -6,6 +6,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "ShapeKit/Trf.h"
 #include "TalvoDB/Graphics/PlanRange.h"
+#include "ViewType.h"
 
 namespace tlv {
 
@@ -22,6 +23,11 @@ public:
     static std::shared_ptr<ViewScene> of(const DBView& view);
 
     explicit ViewScene(const DBView& view);
+
+    /// The background that a kind of view is drawn on.
+    static Backdrop standardBackdrop(ViewType type);
+    /// Gives every scene of the document its standard background again.
+    static void resetBackdrops(const ADocument& document);
 
     void update() override;
 
