@@ -33,6 +33,8 @@ public:
 
     void markChanged(const ChangedIds& ids);
     void markAllChanged() { m_allStale = true; }
+    /// For changes that raise no event, as those of an animation.
+    static void markChangedInAll(const ADocument& document, const Arr<ElementId>& ids);
 
     /// What `camera` would print, as one node in model coordinates that is to be shown in parallel projection. Its
     /// graphics stay the same ones until the scene changes.
@@ -51,6 +53,8 @@ private:
         ElementId shownOption;
         Arr<ElementId> options;
         ElementId activeOption;
+        ElementId sunStudy;
+        bool sunPath = false;
 
         static Appearance of(const DBView& view);
         bool operator==(const Appearance&) const = default;
@@ -60,6 +64,7 @@ private:
     void rebuild(const DBView* view);
     void redraw(const DBView& view, ElementId id);
     void updateClipPlanes(const DBView& view);
+    void updateSunlight(const DBView& view);
     void forgetSummaries();
     GNodePtr wholePicture();
     /// In the camera's frame; null when the whole picture serves as it is.
