@@ -27,6 +27,9 @@ public:
 
     void markChanged(const ChangedIds& ids);
     void markAllChanged() { m_allStale = true; }
+    /// Marks these elements, or all when there is no list, in the view's scene if it has one, and has the windows
+    /// repaint.
+    static void markElementsChanged(const DBView& view, const std::optional<Arr<ElementId>>& ids);
 
     /// What `camera` would print, as one node in model coordinates that is to be shown in parallel projection. Its
     /// graphics stay the same ones until the scene changes.
