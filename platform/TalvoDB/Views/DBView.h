@@ -3,6 +3,7 @@
 #include "DrawKernel/View/Camera.h"
 #include "TalvoDB/Elements/Element.h"
 #include "TalvoDB/Graphics/PlanRange.h"
+#include "TalvoDB/Views/TemporaryViewModes.h"
 #include "TalvoDB/Views/ViewType.h"
 
 namespace tlv {
@@ -88,6 +89,31 @@ public:
     void setElementInvisible(ElementId element, bool invisible);
     bool isElementHidden(ElementId element) const;
     Arr<ElementId> getHiddenElements() const;
+
+    // Temporary view modes
+
+    bool canUseTemporaryVisibilityModes() const;
+    bool isInTemporaryViewMode(TemporaryViewMode mode) const;
+    /// The modes that the view is in, in the order of `getAllTempViewModes`.
+    Arr<TemporaryViewMode> getActiveTempViewModes() const;
+    /// Needs a transaction, but for temporary hiding.
+    void disableTemporaryViewMode(TemporaryViewMode mode);
+    /// Empty for a view that cannot use them.
+    std::optional<TemporaryViewModes> getTemporaryViewModes();
+    bool getRevealConstraintsMode() const;
+    /// Needs a transaction.
+    void setRevealConstraintsMode(bool on);
+
+    /// Temporary hiding is outside undo and files. Null while the view hides nothing for the time being.
+    const TemporaryVisibility* getTemporaryVisibility() const;
+    bool isElementTemporarilyHidden(ElementId element) const;
+    void hideElementTemporary(ElementId element);
+    void hideElementsTemporary(const Arr<ElementId>& elements);
+    /// Hides all but these, and forgets what was hidden before.
+    void isolateElementsTemporary(const Set<ElementId>& elements);
+    void resetTemporaryHideIsolate();
+    /// Has the windows show the temporary hiding as it now is.
+    void refreshTemporaryVisibility();
 
     /// Whether a view template could be applied to this kind of view, or made from it.
     bool canGetViewTemplates() const { return m_viewType != ViewType::Sheet && m_viewType != ViewType::Report; }

@@ -105,6 +105,20 @@ std::shared_ptr<ViewScene> ViewScene::of(const DBView& view)
     return slot;
 }
 
+void ViewScene::markElementsChanged(const DBView& view, const std::optional<Arr<ElementId>>& ids)
+{
+    ADocument* document = view.getDocument();
+    const auto* scenes = document->findService<ViewScenes>();
+    const auto found = scenes ? scenes->byView.find(view.getId()) : decltype(scenes->byView.end()){};
+    if (scenes && found != scenes->byView.end()) {
+        if (ids)
+            found->second->markChanged({.modified = *ids});
+        else
+            found->second->markAllChanged();
+    }
+    document->updateAllViews(ids ? ViewUpdate::Changed : ViewUpdate::Everything);
+}
+
 ViewScene::ViewScene(const DBView& view) : m_document(view.getDocument()), m_viewId(view.getId())
 {
     setBackdrop(standardBackdrop(view.getViewType()));

@@ -35,6 +35,9 @@ public:
     void markAllChanged() { m_allStale = true; }
     /// For changes that raise no event, as those of an animation.
     static void markChangedInAll(const ADocument& document, const Arr<ElementId>& ids);
+    /// Marks these elements, or all when there is no list, in the view's scene if it has one, and has the windows
+    /// repaint.
+    static void markElementsChanged(const DBView& view, const std::optional<Arr<ElementId>>& ids);
 
     /// What `camera` would print, as one node in model coordinates that is to be shown in parallel projection. Its
     /// graphics stay the same ones until the scene changes.
