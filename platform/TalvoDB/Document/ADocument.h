@@ -80,6 +80,8 @@ public:
     /// Adding and deleting throw `InvalidOperationException` outside a transaction, except for transient elements.
     /// Setting an element up before it is added is cheaper than changing it afterwards.
     ElementId addElement(Owner<Element> element);
+    /// Adds an element under the id that another copy of the model gave it; the id must be free.
+    void addElementAs(Owner<Element> element, ElementId id);
 
     template <class Class, class... Arguments>
     Class& add(Arguments&&... arguments)
@@ -221,6 +223,7 @@ private:
     explicit ADocument(DocumentKind kind);
 
     void* findService(std::type_index type) const;
+    ElementId addElementUnder(Owner<Element> element, ElementId requested);
     void checkMayChange(const Element& element) const;
     bool isRecorded(const Element& element) const;
     void willModify(Element& element);

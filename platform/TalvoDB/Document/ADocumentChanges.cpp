@@ -30,10 +30,22 @@ void ADocument::checkMayChange(const Element& element) const
 
 ElementId ADocument::addElement(Owner<Element> owned)
 {
+    return addElementUnder(std::move(owned), {});
+}
+
+void ADocument::addElementAs(Owner<Element> owned, ElementId id)
+{
+    if (!id.isValid() || id.value() >= ElemTable::firstTransientId || isElementValid(id))
+        throw InvalidOperationException(FunctionId(), "The element id is not free.");
+    addElementUnder(std::move(owned), id);
+}
+
+ElementId ADocument::addElementUnder(Owner<Element> owned, ElementId requested)
+{
     if (!owned)
         throw InvalidOperationException(FunctionId(), "There is no element to add.");
     checkMayChange(*owned);
-    const Element& element = m_elements.insert(std::move(owned), {});
+    const Element& element = m_elements.insert(std::move(owned), requested);
     const ElementId id = element.getId();
     if (isRecorded(element))
         m_undoMgr->currentChanges().noteAdded(id);
