@@ -5,6 +5,7 @@
 #include "ManageDocTemplates.h"
 #include "ModelFile.h"
 #include "RecentFiles.h"
+#include "TalvoDB/Document/DocumentLoadStoreOptions.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Hooks/PromptEvents.h"
@@ -94,6 +95,16 @@ AString freeUntitledName(DocTemplateSpec spec)
     }
 }
 
+/// A workshared model that the options ask to detach opens as a new document of its own, which shares no work.
+bool detachIfAsked(ADocument& document, const FilePath& path)
+{
+    if (getLoadStoreOptions_().detachFromCentral == DetachFromCentral::Keep || !document.isWorksharingEnabled())
+        return false;
+    document.setFact(worksharingEnabled, false);
+    document.setUntitledName(AString::formatRes(ResourceId("Store_Detached"), path.stem()));
+    return true;
+}
+
 void untitle(ADocument& document, DocTemplateSpec spec)
 {
     document.setKind(spec.kind());
@@ -164,7 +175,10 @@ ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
     const std::optional<ModelFile> file = readForUser(path);
     if (!file || !hasFittingExtension(*file, modelPath.asFilePath()))
         return {};
-    const ProjectRef project = loadForUser(*file, [&](ADocument& document) { document.setSavePath(ModelPath(path)); });
+    const ProjectRef project = loadForUser(*file, [&](ADocument& document) {
+        if (!detachIfAsked(document, path))
+            document.setSavePath(ModelPath(path));
+    });
     if (project.isValidProject())
         RecentFiles::add(path);
     return project;

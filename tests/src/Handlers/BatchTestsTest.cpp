@@ -4,7 +4,9 @@
 #include "Samples/BatchFixtures.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
 #include "StoreDB/ManageDocOpen.h"
+#include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/BatchSupport.h"
+#include "TalvoDB/Document/DocumentLoadStoreOptions.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilySymbol.h"
@@ -81,6 +83,32 @@ TEST_F(BatchTestsTest, RetrievalOpensTheModelAndEveryViewInTurnAndKeepsTheLastOp
     EXPECT_EQ(ManageViewWindows::instance().windows(&house).size(), 1U);
     EXPECT_THAT(comments(), HasSubstr("regenerated"));
     EXPECT_THAT(filesBelow(journalFolder()), Not(Contains(HasSubstr(".krz"))));
+}
+
+TEST_F(BatchTestsTest, RetrievalMayDetachAWorksharedModelFromItsCentral)
+{
+    const FilePath shared = tree / "shared.tlx";
+    {
+        ProjectRef model;
+        model.acceptToOwn(ManageDocOpen::specialOpenDocumentFile(DocTemplateSpec(DocumentKind::Project), {},
+                                                                 fixture("projects/small/lattice.tlx").asAString(),
+                                                                 true, false, UnitSystem::Metric));
+        model->setFact(worksharingEnabled, true);
+        ASSERT_TRUE(saveModel(*model.get(), shared));
+    }
+    for (const bool detach : {false, true}) {
+        dialogs.answer([&](ADialog& dialog) {
+            EXPECT_TRUE(dialog.operate("path", shared.asAString()) &&
+                        dialog.operate("check", detach ? "true" : "false") && dialog.operate(ButtonId::Ok));
+        });
+        command(Cmd::TestRetrieval);
+        ASSERT_EQ(TalvoApplication::get().documents().size(), 1U);
+        ADocument& opened = *TalvoApplication::get().documents().front();
+        EXPECT_EQ(opened.isWorksharingEnabled(), !detach);
+        EXPECT_EQ(opened.getTitleForDisplay(), detach ? "shared (detached)" : "shared.tlx");
+        TalvoApplication::get().closeAllDocuments();
+    }
+    EXPECT_EQ(getLoadStoreOptions_().detachFromCentral, DetachFromCentral::Keep);
 }
 
 TEST_F(BatchTestsTest, RetrievalExportsDrawingsOneByOneOrTogether)

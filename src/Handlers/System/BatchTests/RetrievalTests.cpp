@@ -17,6 +17,7 @@
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/RegenAll.h"
 #include "TalvoDB/Document/BatchSupport.h"
+#include "TalvoDB/Document/DocumentLoadStoreOptions.h"
 #include "TalvoDB/Failures/FailureMessage.h"
 
 namespace tlv {
@@ -87,7 +88,8 @@ void regenAllForTest(const ProjectRef& project, bool lite, bool afterOpening)
 
 void runRetrievalTest(bool lite)
 {
-    const std::optional<ModelPath> chosen = DesktopPromptFileName::promptForOpen(OpenFolder::Models, {});
+    bool detach = false;
+    const std::optional<ModelPath> chosen = DesktopPromptFileName::promptForOpen(OpenFolder::Models, {}, &detach);
     if (!chosen)
         return;
     if (!chosen->isEmpty() && !chosen->isFilePath())
@@ -97,6 +99,10 @@ void runRetrievalTest(bool lite)
         return;
     }
     Owner<ForceWaitScope> forceWait = makeForceWaitScope();
+    DocumentLoadStoreOptions options = getLoadStoreOptions_();
+    if (detach)
+        options.detachFromCentral = DetachFromCentral::Detach;
+    const auto detaching = temporarilySetLoadStoreOptions_(options);
     ProjectRef project;
     {
         const DeferErrorAndWarningPosting deferred;
