@@ -120,9 +120,9 @@ GRepPtr SunAnnotationElem::createGraphics(const DBView& view) const
 
     auto rep = std::make_shared<GElement>(GObjectType::Annotation);
     rep->setStyle(textStyle);
-    // Below the compass, to the south-east, one line after another outwards.
-    const XYZ first = center + XYZ(0.35, -1.2, 0) * radius;
-    const XYZ line = XYZ(0, -0.09, 0) * radius;
+    // Beyond the south of the compass, one line below another.
+    const XYZ first = center + XYZ(0, -1.12, -0.1) * radius;
+    const XYZ line = XYZ(0, 0, -0.07) * radius;
     int row = 0;
     for (const TextCommand& text : textCommands) {
         if (text.kind != study->getSunAndShadowType())
