@@ -124,8 +124,9 @@ void SunAndShadowSettings::fitToModel()
     }
     if (model.isEmpty())
         return;
+    // The dome stands on the ground about the model, whose plan it takes in.
     const XYZ middle = (model.min + model.max) / 2;
-    setPathCenterRadius(middle.withZ(model.min.z), (model.max - model.min).length() * 0.75);
+    setPathCenterRadius(middle.withZ(model.min.z), (model.max - model.min).withZ(0).length() * 0.6);
 }
 
 SunClock SunAndShadowSettings::getClock() const

@@ -173,7 +173,7 @@ private:
     double m_lightingAzimuth = 135;
     double m_lightingAltitude = 35;
     int m_sunlight = 80;
-    int m_shadows = 50;
+    int m_shadows = 60;
     XYZ m_pathCenter;
     double m_pathRadius = 60;
 };

@@ -1,5 +1,6 @@
 #include "SunAnnotationElem.h"
 
+#include "Bedrock/Resources/SunCommandIds.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "SunAndShadowSettings.h"
@@ -22,20 +23,20 @@ constexpr double textPixels = 13;
 struct TextCommand {
     SunAndShadowType kind;
     int tag;
-    int command;
+    CoreId command;
     bool isTime;
     bool isStart;
 };
 constexpr TextCommand textCommands[] = {
-    {SunAndShadowType::Still, SunControlTag::startDateText, 49934, false, true},
-    {SunAndShadowType::Still, SunControlTag::startTimeText, 49931, true, true},
-    {SunAndShadowType::SingleDay, SunControlTag::startDateText, 53183, false, true},
-    {SunAndShadowType::SingleDay, SunControlTag::startTimeText, 49935, true, true},
-    {SunAndShadowType::SingleDay, SunControlTag::endTimeText, 49936, true, false},
-    {SunAndShadowType::MultiDay, SunControlTag::startDateText, 49948, false, true},
-    {SunAndShadowType::MultiDay, SunControlTag::endDateText, 49949, false, false},
-    {SunAndShadowType::MultiDay, SunControlTag::startTimeText, 49950, true, true},
-    {SunAndShadowType::MultiDay, SunControlTag::endTimeText, 49951, true, false},
+    {SunAndShadowType::Still, SunControlTag::startDateText, SunCmd::EditStillDate, false, true},
+    {SunAndShadowType::Still, SunControlTag::startTimeText, SunCmd::EditStillTime, true, true},
+    {SunAndShadowType::SingleDay, SunControlTag::startDateText, SunCmd::EditSingleDayDate, false, true},
+    {SunAndShadowType::SingleDay, SunControlTag::startTimeText, SunCmd::EditSingleDayStartTime, true, true},
+    {SunAndShadowType::SingleDay, SunControlTag::endTimeText, SunCmd::EditSingleDayEndTime, true, false},
+    {SunAndShadowType::MultiDay, SunControlTag::startDateText, SunCmd::EditMultiDayStartDate, false, true},
+    {SunAndShadowType::MultiDay, SunControlTag::endDateText, SunCmd::EditMultiDayEndDate, false, false},
+    {SunAndShadowType::MultiDay, SunControlTag::startTimeText, SunCmd::EditMultiDayStartTime, true, true},
+    {SunAndShadowType::MultiDay, SunControlTag::endTimeText, SunCmd::EditMultiDayEndTime, true, false},
 };
 
 constexpr char dateFormat[] = "yyyy-MM-dd";
@@ -120,9 +121,9 @@ GRepPtr SunAnnotationElem::createGraphics(const DBView& view) const
 
     auto rep = std::make_shared<GElement>(GObjectType::Annotation);
     rep->setStyle(textStyle);
-    // Below the compass, to the south-east, one line after another outwards.
-    const XYZ first = center + XYZ(0.35, -1.2, 0) * radius;
-    const XYZ line = XYZ(0, -0.09, 0) * radius;
+    // Beyond the south of the compass, one line below another.
+    const XYZ first = center + XYZ(0, -1.12, -0.1) * radius;
+    const XYZ line = XYZ(0, 0, -0.07) * radius;
     int row = 0;
     for (const TextCommand& text : textCommands) {
         if (text.kind != study->getSunAndShadowType())
@@ -133,7 +134,9 @@ GRepPtr SunAnnotationElem::createGraphics(const DBView& view) const
         const AString label =
             AString::loadString(ResourceId(text.isTime ? (text.isStart ? "IDS_SUN_START_TIME" : "IDS_SUN_END_TIME")
                                                        : (text.isStart ? "IDS_SUN_START_DATE" : "IDS_SUN_END_DATE")));
-        rep->add<GText>(label + " " + shown, textAt(first + line * row++)).makeControl(text.command).setTag(text.tag);
+        rep->add<GText>(label + " " + shown, textAt(first + line * row++))
+            .makeControl(text.command.value())
+            .setTag(text.tag);
     }
     addCompassLabel(*rep, *study);
     return rep;

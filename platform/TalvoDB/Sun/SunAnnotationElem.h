@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawKernel/Nodes/GGroup.h"
+#include "DrawKernel/Nodes/GRep.h"
 #include "TalvoDB/Elements/Element.h"
 #include "TalvoDB/Sun/SunTime.h"
 

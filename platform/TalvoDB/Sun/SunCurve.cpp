@@ -21,7 +21,12 @@ double SunCurve::closestParameter(const XYZ& point) const
 {
     if (points().size() < 2)
         return m_first;
-    return m_first + GCurve::closestParameter(point) / pieces() * (m_last - m_first);
+    return parameterAlong(GCurve::closestParameter(point));
+}
+
+double SunCurve::parameterAlong(double along) const
+{
+    return points().size() < 2 ? m_first : m_first + along / pieces() * (m_last - m_first);
 }
 
 } // namespace tlv

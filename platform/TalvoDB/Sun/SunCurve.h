@@ -13,6 +13,8 @@ public:
     std::pair<double, double> getEndParams() const override { return {m_first, m_last}; }
     XYZ evaluate(double parameter) const override;
     double closestParameter(const XYZ& point) const override;
+    /// The parameter at a place along the chain: the index of a piece plus the share of it.
+    double parameterAlong(double along) const;
 
 private:
     double pieces() const { return double(points().size() - 1); }

@@ -1,3 +1,4 @@
+#include "Bedrock/Resources/SunCommandIds.h"
 #include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GText.h"
@@ -27,7 +28,7 @@ constexpr double hoursPerDay = 24;
 constexpr double pathStepHours = 0.25;
 constexpr int domeMeridians = 8;
 constexpr int compassTickDegrees = 15;
-constexpr double labelPixels = 11;
+constexpr double labelPixels = 10;
 constexpr double compassLabelPixels = 14;
 constexpr float sunPixels = 22;
 constexpr float controlPixels = 11;
@@ -37,28 +38,28 @@ constexpr float endCirclePixels = 18;
 struct ControlCommand {
     SunAndShadowType kind;
     int tag;
-    int command;
+    CoreId command;
 };
 constexpr ControlCommand controlCommands[] = {
-    {SunAndShadowType::Still, SunControlTag::sun, 49930},
-    {SunAndShadowType::SingleDay, SunControlTag::sun, 49932},
-    {SunAndShadowType::SingleDay, SunControlTag::date, 49933},
-    {SunAndShadowType::SingleDay, SunControlTag::startTime, 49941},
-    {SunAndShadowType::SingleDay, SunControlTag::endTime, 49953},
-    {SunAndShadowType::SingleDay, SunControlTag::interval, 49963},
-    {SunAndShadowType::MultiDay, SunControlTag::sun, 49937},
-    {SunAndShadowType::MultiDay, SunControlTag::startDate, 49938},
-    {SunAndShadowType::MultiDay, SunControlTag::endDate, 49939},
-    {SunAndShadowType::MultiDay, SunControlTag::rangeStartTime, 49940},
-    {SunAndShadowType::MultiDay, SunControlTag::rangeEndTime, 49942},
-    {SunAndShadowType::MultiDay, SunControlTag::range, 49964},
+    {SunAndShadowType::Still, SunControlTag::sun, SunCmd::DragStillSun},
+    {SunAndShadowType::SingleDay, SunControlTag::sun, SunCmd::DragSingleDaySun},
+    {SunAndShadowType::SingleDay, SunControlTag::date, SunCmd::DragSingleDayDate},
+    {SunAndShadowType::SingleDay, SunControlTag::startTime, SunCmd::DragSingleDayStartTime},
+    {SunAndShadowType::SingleDay, SunControlTag::endTime, SunCmd::DragSingleDayEndTime},
+    {SunAndShadowType::SingleDay, SunControlTag::interval, SunCmd::DragSingleDayInterval},
+    {SunAndShadowType::MultiDay, SunControlTag::sun, SunCmd::DragMultiDaySun},
+    {SunAndShadowType::MultiDay, SunControlTag::startDate, SunCmd::DragMultiDayStartDate},
+    {SunAndShadowType::MultiDay, SunControlTag::endDate, SunCmd::DragMultiDayEndDate},
+    {SunAndShadowType::MultiDay, SunControlTag::rangeStartTime, SunCmd::DragMultiDayStartTime},
+    {SunAndShadowType::MultiDay, SunControlTag::rangeEndTime, SunCmd::DragMultiDayEndTime},
+    {SunAndShadowType::MultiDay, SunControlTag::range, SunCmd::DragMultiDayRange},
 };
 
 int commandOf(SunAndShadowType kind, int tag)
 {
     for (const ControlCommand& row : controlCommands) {
         if (row.kind == kind && row.tag == tag)
-            return row.command;
+            return row.command.value();
     }
     return 0;
 }
