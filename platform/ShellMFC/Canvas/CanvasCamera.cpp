@@ -171,6 +171,16 @@ bool Canvas::zoomFit()
     return setCamera(fitted(camera(), boundsToFit(), m_gView.aspect()));
 }
 
+bool Canvas::zoomToElements(const Arr<ElementId>& ids)
+{
+    Outline around;
+    for (const ElementId id : ids) {
+        if (const GSceneEntry* entry = m_gView.scene().find(id))
+            around.add(entry->outline);
+    }
+    return !around.isEmpty() && setCamera(fitted(camera(), around, m_gView.aspect()));
+}
+
 void Canvas::journalFyiOpen()
 {
     const XYZ middle = getGView().pageToLocal(center().onPage());

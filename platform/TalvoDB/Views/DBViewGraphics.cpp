@@ -27,7 +27,7 @@ bool DBView::admits(const Element& element) const
         return true;
     if (element.isElementViewSpecific() ? element.getOwnerDBViewId() != getId() : !isModelViewType(m_viewType))
         return false;
-    if (isElementHidden(element.getId()) || element.fact(isDummyElement))
+    if (isElementHidden(element.getId()) || element.fact(isDummyElement) || isElementTemporarilyHidden(element.getId()))
         return false;
     const ElementId option = element.getDesignOptionId();
     return !m_hiddenCategories.contains(element.getCategoryId()) &&
