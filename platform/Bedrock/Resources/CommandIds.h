@@ -203,6 +203,13 @@ inline constexpr CoreId PasteInSamePlace{60840};
 inline constexpr CoreId PasteToCurrentView{60841};
 inline constexpr CoreId EditMainModel{60842};
 
+// Spelling, and find and replace
+inline constexpr CoreId CheckSpelling{40986};
+inline constexpr CoreId SpellingOptions{40988};
+inline constexpr CoreId FindReplace{53591};
+inline constexpr CoreId SpellCheckWordListFile{56832};
+inline constexpr CoreId SpellCheckAllTextNotes{56833};
+
 } // namespace tlv::Cmd
 
 /// The toolbars of the modes that a document can be in. They are numbered among the commands.
