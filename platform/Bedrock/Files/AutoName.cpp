@@ -46,6 +46,11 @@ FilePath stateDirectory()
     return xdgDirectory("XDG_STATE_HOME", ".local/state");
 }
 
+FilePath userDataDirectory()
+{
+    return xdgDirectory("XDG_DATA_HOME", ".local/share");
+}
+
 FilePath journalDirectory()
 {
     const FilePath recording = recordingJournalName();

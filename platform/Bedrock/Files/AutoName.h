@@ -17,6 +17,10 @@ FilePath configDirectory();
 /// For journals and recent files. Not created here.
 FilePath stateDirectory();
 
+/// For what the user adds to the program, such as words of the dictionary: it stands for the folder that all users
+/// would share. Not created here.
+FilePath userDataDirectory();
+
 /// The folder of the journal being recorded, else the one where journals go; diagnostic dumps are put there too.
 /// It is created when it is missing.
 FilePath journalDirectory();

@@ -230,6 +230,12 @@ inline constexpr CoreId OpenAllViews{35829};
 inline constexpr CoreId TestProjectTemplateRegenAllTree{49664};
 inline constexpr CoreId TestFamilyTemplateRegenAllTree{49665};
 inline constexpr CoreId TestOpenCloseAllFilesRecursively{56710};
+// Spelling, and find and replace
+inline constexpr CoreId CheckSpelling{40986};
+inline constexpr CoreId SpellingOptions{40988};
+inline constexpr CoreId FindReplace{53591};
+inline constexpr CoreId SpellCheckWordListFile{56832};
+inline constexpr CoreId SpellCheckAllTextNotes{56833};
 
 } // namespace tlv::Cmd
 
