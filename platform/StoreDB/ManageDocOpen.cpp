@@ -7,6 +7,7 @@
 #include "RecentFiles.h"
 #include "TalvoDB/Document/DocumentLoadStoreOptions.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Document/TalvoEventArgs.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Hooks/PromptEvents.h"
 
@@ -78,10 +79,14 @@ ProjectRef loadForUser(const ModelFile& file, const std::function<void(ADocument
         prepare(loaded);
         ManageDocTemplates::ensureView(loaded);
     });
-    if (document)
-        return showDocument(*document);
-    reportOpenFailure(document.error());
-    return {};
+    if (!document) {
+        reportOpenFailure(document.error());
+        return {};
+    }
+    const ProjectRef project = showDocument(*document);
+    if (project.get())
+        DocumentOpenedEventArgs(project.get()).raise();
+    return project;
 }
 
 /// "Project 1", or the next such name that no open document has.

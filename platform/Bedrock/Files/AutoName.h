@@ -17,7 +17,7 @@ FilePath configDirectory();
 /// For journals and recent files. Not created here.
 FilePath stateDirectory();
 
-/// For what the user adds to the program, such as words of the dictionary: it stands for the folder that all users
+/// For what the user adds to the program, such as words of the dictionary and add-ins: it stands for the folder that all users
 /// would share. Not created here.
 FilePath userDataDirectory();
 

@@ -216,6 +216,9 @@ inline constexpr CoreId Default3dView{60707};
 inline constexpr CoreId PasteInSamePlace{60840};
 inline constexpr CoreId PasteToCurrentView{60841};
 inline constexpr CoreId EditMainModel{60842};
+/// The ids that the commands of add-ins get, in the order in which they register.
+inline constexpr CoreId FirstAddInCommand{62000};
+inline constexpr CoreId LastAddInCommand{62999};
 
 // The batch tests of the Debug menu
 inline constexpr CoreId TestRetrievalLite{798};
