@@ -22,6 +22,8 @@ public:
     Arr<ElementId> getViewportIds() const;
     bool hasDBViewInViewports(ElementId view) const;
 
+    bool canBeDuplicated(SheetDuplicateOption option) const override;
+
     /// The paper and the title block, on the sheet itself.
     std::shared_ptr<const GRep> createGraphics(const DBView& view) const override;
     const ParamTable& parameters() const override;
