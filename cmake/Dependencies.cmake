@@ -9,7 +9,15 @@ find_package(Qt6 REQUIRED COMPONENTS Network OpenGLWidgets Svg UiTools Widgets)
 find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(gsf REQUIRED IMPORTED_TARGET libgsf-1)
+pkg_check_modules(sqlite3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(hunspell REQUIRED IMPORTED_TARGET hunspell)
 
 add_library(TalvoQt INTERFACE)
 target_link_libraries(TalvoQt INTERFACE Qt6::Network Qt6::OpenGLWidgets Qt6::Svg Qt6::UiTools Qt6::Widgets)
 target_compile_definitions(TalvoQt INTERFACE QT_NO_KEYWORDS)
+
+# The sun's position, and local time in the zones of the time-zone database.
+find_package(date REQUIRED)
+find_library(NOVA_LIBRARY nova REQUIRED)
+add_library(TalvoSun INTERFACE)
+target_link_libraries(TalvoSun INTERFACE date::date-tz ${NOVA_LIBRARY})

@@ -234,6 +234,20 @@ inline constexpr CoreId PasteInSamePlace{60840};
 inline constexpr CoreId PasteToCurrentView{60841};
 inline constexpr CoreId EditMainModel{60842};
 
+// The batch tests of the Debug menu
+inline constexpr CoreId TestRetrievalLite{798};
+inline constexpr CoreId TestRetrieval{33306};
+inline constexpr CoreId TestLoadFamilies{33604};
+inline constexpr CoreId TestProjRetrievalTree{33605};
+inline constexpr CoreId TestFamRetrievalTree{33750};
+inline constexpr CoreId TestLoadSaveFamilies{33921};
+inline constexpr CoreId TestSaveAllFamilies{33922};
+inline constexpr CoreId TestLoadFromFamTypeCatalogs{35083};
+inline constexpr CoreId OpenAllViews{35829};
+inline constexpr CoreId TestProjectTemplateRegenAllTree{49664};
+inline constexpr CoreId TestFamilyTemplateRegenAllTree{49665};
+inline constexpr CoreId TestOpenCloseAllFilesRecursively{56710};
+
 } // namespace tlv::Cmd
 
 /// The toolbars of the modes that a document can be in. They are numbered among the commands.

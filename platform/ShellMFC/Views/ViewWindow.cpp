@@ -92,6 +92,8 @@ void ViewWindow::resizeView(QSize size)
     if (m_fittedCamera) {
         m_canvas->zoomFit();
         m_fittedCamera = view.camera();
+        if (DBView* shown = getDBView())
+            shown->takeCurrentCameraAsOpened();
     }
 }
 

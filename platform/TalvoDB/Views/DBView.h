@@ -54,10 +54,14 @@ public:
     void rotateViewer(const XYZ& eye, const XYZ& up, const XYZ& right);
     /// Looks at the same target along `direction`.
     bool orientViewerToEyeVec(const XYZ& direction, CameraChange change = CameraChange::Temporary);
-    bool hasTempViewChanges() const { return getCurrentCamera() != m_camera; }
+    /// Whether the camera differs from the view as it opened.
+    bool hasTempViewChanges() const { return getCurrentCamera() != getOpenedCamera(); }
     /// Needs a transaction.
     void saveTempViewChanges();
+    /// Back to the view as it opened.
     void resetTempViewChanges();
+    /// A window has fitted the view to itself on opening: that is the view as it opened, not a change of the user's.
+    void takeCurrentCameraAsOpened() { m_openedChange = m_tempChange; }
 
     /// Null for a view that draws nothing, and until the view is first regenerated.
     Viewer* getViewer() const;
@@ -152,11 +156,14 @@ private:
     };
 
     void createViewer();
+    Camera applied(const std::optional<TempCameraChange>& change) const;
+    Camera getOpenedCamera() const { return applied(m_openedChange); }
 
     ViewType m_viewType;
     int m_scale = 100;
     Camera m_camera;
     std::optional<TempCameraChange> m_tempChange;
+    std::optional<TempCameraChange> m_openedChange;
     ElementId m_viewerId;
     Set<ElementId> m_hiddenCategories;
     ElementId m_shownOptionId;

@@ -49,6 +49,17 @@ Arr<ElementId> DBViewSheet::getViewportIds() const
     return ids;
 }
 
+const Viewport* DBViewSheet::getBaseViewport() const
+{
+    const Arr<ElementId> ids = getViewportIds();
+    return ids.empty() ? nullptr : linked<Viewport>(*std::min_element(ids.begin(), ids.end()));
+}
+
+Arr<ElementId> ADocument::getAllDBDrawings() const
+{
+    return idsOf<DBViewSheet>();
+}
+
 bool DBViewSheet::hasDBViewInViewports(ElementId view) const
 {
     const Arr<ElementId> ids = getViewportIds();
