@@ -14,6 +14,9 @@ class Viewer;
 
 enum class CameraChange { Temporary, Saved };
 
+/// How a view is copied: by itself, as a dependent view that shows a part of it, or with what is drawn in it.
+enum class ViewDuplicateOption { Duplicate = 0, AsDependent = 1, WithDetailing = 2 };
+
 /// A way of looking at the model that is stored with it: a plan, a 3D view, a sheet.
 class DBView : public Element {
     TLV_RUNTIME_CLASS(DBView, Element);
@@ -114,6 +117,9 @@ public:
     void resetTemporaryHideIsolate();
     /// Has the windows show the temporary hiding as it now is.
     void refreshTemporaryVisibility();
+
+    /// Adds a copy and answers its id. Needs a transaction.
+    ElementId duplicate(ViewDuplicateOption option) const;
 
     /// Whether a view template could be applied to this kind of view, or made from it.
     bool canGetViewTemplates() const { return m_viewType != ViewType::Sheet && m_viewType != ViewType::Report; }

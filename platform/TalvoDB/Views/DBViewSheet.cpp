@@ -67,6 +67,11 @@ bool DBViewSheet::hasDBViewInViewports(ElementId view) const
                        [&](ElementId id) { return linked<Viewport>(id)->getDBViewId() == view; });
 }
 
+bool DBViewSheet::canBeDuplicated(SheetDuplicateOption) const
+{
+    return true;
+}
+
 GRepPtr DBViewSheet::createGraphics(const DBView& view) const
 {
     if (&view != this)

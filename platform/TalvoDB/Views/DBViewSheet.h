@@ -26,6 +26,8 @@ public:
     const Viewport* getBaseViewport() const;
     bool hasDBViewInViewports(ElementId view) const;
 
+    bool canBeDuplicated(SheetDuplicateOption option) const override;
+
     /// The paper and the title block, on the sheet itself.
     std::shared_ptr<const GRep> createGraphics(const DBView& view) const override;
     const ParamTable& parameters() const override;
