@@ -103,11 +103,11 @@ constexpr SolarParamRow solarParams[] = {
     {-1005353, "Param_SolarStudyTypeMultiDay", StorageType::Integer, false},
     {-1005354, "Param_SolarStudyTypeLighting", StorageType::Integer, false},
     {-1005355, "Param_SolarStudySpeed", StorageType::Double, false},
-    {-1005356, "Param_SolarStudySpeedText", StorageType::String, false},
+    {-1005356, "Param_SolarStudySpeedText", StorageType::Integer, false},
     {-1005357, "Param_SolarStudySunlight", StorageType::Double, true},
-    {-1005358, "Param_SolarStudySunlightText", StorageType::String, false},
+    {-1005358, "Param_SolarStudySunlightText", StorageType::Integer, false},
     {-1005359, "Param_SolarStudyShadows", StorageType::Double, true},
-    {-1005360, "Param_SolarStudyShadowsText", StorageType::String, false},
+    {-1005360, "Param_SolarStudyShadowsText", StorageType::Integer, false},
     {-1005361, "Param_SolarStudyPresetStill", StorageType::ElementId, false},
     {-1005362, "Param_SolarStudyPresetSingleDay", StorageType::ElementId, false},
     {-1005363, "Param_SolarStudyPresetMultiDay", StorageType::ElementId, false},
@@ -185,9 +185,11 @@ std::span<const std::int64_t> valuesOf(SunAndShadowType type)
 
 constexpr const char* typeWords[] = {"StillType", "SingleDayType", "MultiDayType", "LightingType"};
 
-/// A whole number typed in the palette; nothing for any other text.
+/// A whole number typed in the palette, which takes no other text for these; nothing for any other text.
 std::optional<int> wholeNumber(const ParameterValue& value)
 {
+    if (value.isInteger())
+        return value.storage().as<int>();
     return value.storage().as<AString>().toInt();
 }
 
@@ -308,6 +310,10 @@ void SolarStudyEditor::stopSimulation()
     stopTimer();
     m_running = false;
     m_statusText.clear();
+    if (MFCMainFrameAccess* frame = talvoGetMainFrmAccess()) {
+        frame->setStatusPrompt({});
+        frame->refreshUI();
+    }
     if (playbackPointer() == this)
         playbackPointer() = nullptr;
     m_simulator->resetSimulationActiveFrame();
@@ -575,15 +581,15 @@ ParameterValue SolarStudyEditor::getParameterValueImpl(ElementId parameter) cons
     case SolarParam::speed:
         return ParamStorage(double(m_speed));
     case SolarParam::speedText:
-        return ParamStorage(AString::format("%i", m_speed));
+        return ParamStorage(m_speed);
     case SolarParam::sunlight:
         return ParamStorage(double(sim.getSunlightIntensity()));
     case SolarParam::sunlightText:
-        return ParamStorage(AString::format("%i", sim.getSunlightIntensity()));
+        return ParamStorage(sim.getSunlightIntensity());
     case SolarParam::shadows:
         return ParamStorage(double(sim.getShadowsIntensity()));
     case SolarParam::shadowsText:
-        return ParamStorage(AString::format("%i", sim.getShadowsIntensity()));
+        return ParamStorage(sim.getShadowsIntensity());
     case SolarParam::stillDate:
         return ParamStorage(sim.getStillDateParamPercent());
     case SolarParam::stillDateText:
