@@ -28,12 +28,17 @@ constexpr std::size_t mostDocuments = 4;
 constexpr int strongestHabit = 4;
 constexpr std::size_t mostRivalCommands = 12;
 
-/// Every command of the catalogue, but those that would end the run or its journal, and one that the program sends to
-/// itself when it has prepared the selection.
+/// Every command of the catalogue, but those that would end the run or its journal, one that the program sends to
+/// itself when it has prepared the selection, and a developer's command that warns by design outside a workshared
+/// model.
 Arr<CoreId> allCommands()
 {
-    const Set<CoreId> spared = {Cmd::Exit, Cmd::JournalRecord, Cmd::JournalStop, Cmd::JournalPlayback,
-                                Cmd::EditSelectedSFilter};
+    const Set<CoreId> spared = {Cmd::Exit,
+                                Cmd::JournalRecord,
+                                Cmd::JournalStop,
+                                Cmd::JournalPlayback,
+                                Cmd::EditSelectedSFilter,
+                                Cmd::MoveElementsOutOfWorkset};
     Arr<CoreId> commands;
     for (int id = 0; id <= largestCommandId; ++id) {
         const StringCatalogue::Entry* entry = StringCatalogue::instance().find(CoreId(id));

@@ -17,6 +17,12 @@ FilePath configDirectory();
 /// For journals and recent files. Not created here.
 FilePath stateDirectory();
 
+/// For the user's own files that the program makes, such as local copies of central models. Not created here.
+FilePath dataDirectory();
+
+/// For what can be fetched again. Not created here.
+FilePath cacheDirectory();
+
 /// The folder of the journal being recorded, else the one where journals go; diagnostic dumps are put there too.
 /// It is created when it is missing.
 FilePath journalDirectory();
