@@ -12,6 +12,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(gsf REQUIRED IMPORTED_TARGET libgsf-1)
 pkg_check_modules(sqlite3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(hunspell REQUIRED IMPORTED_TARGET hunspell)
+pkg_check_modules(libpq REQUIRED IMPORTED_TARGET libpq)
 
 add_library(TalvoQt INTERFACE)
 target_link_libraries(TalvoQt INTERFACE Qt6::Network Qt6::OpenGLWidgets Qt6::Svg Qt6::UiTools Qt6::Widgets)

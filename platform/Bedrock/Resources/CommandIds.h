@@ -257,6 +257,29 @@ inline constexpr CoreId FindReplace{53591};
 inline constexpr CoreId SpellCheckWordListFile{56832};
 inline constexpr CoreId SpellCheckAllTextNotes{56833};
 
+// Worksharing
+inline constexpr CoreId ReloadLatest{1729};
+inline constexpr CoreId GrayInactiveWorksets{2765};
+inline constexpr CoreId RelinquishAllMine{3363};
+inline constexpr CoreId Worksets{33460};
+inline constexpr CoreId DebugPartitions{33514};
+inline constexpr CoreId SynchronizeAndModifySettings{33542};
+inline constexpr CoreId DisableWorksets{33571};
+inline constexpr CoreId DumpEpisodeStats{33809};
+inline constexpr CoreId MeasureAllViewPerformance{33817};
+inline constexpr CoreId OpenViewsShowWorksets{33818};
+inline constexpr CoreId OptimizeViews{33828};
+inline constexpr CoreId MakeWorksetsEditable{33902};
+inline constexpr CoreId MakeSelectionEditable{34960};
+inline constexpr CoreId ListBorrowings{34962};
+inline constexpr CoreId ListEditedElements{35193};
+inline constexpr CoreId PurgeDeletedWorksets{35240};
+inline constexpr CoreId DebugCloudModelActivityIndicator{35895};
+inline constexpr CoreId SynchronizeNow{42654};
+inline constexpr CoreId MoveElementsOutOfWorkset{49746};
+inline constexpr CoreId ManageServerCacheConnection{53949};
+inline constexpr CoreId RepairCentralModel{57283};
+
 } // namespace tlv::Cmd
 
 /// The toolbars of the modes that a document can be in. They are numbered among the commands.
