@@ -12,6 +12,7 @@
 #include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "RetrievalTests.h"
+#include "ShellMFC/Application/MainWindowInfo.h"
 #include "ShellMFC/Dialogs/ATaskDialog.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Documents/DesktopFamilyUI.h"
@@ -214,6 +215,8 @@ void testLoadSaveFamilies(FamilyRunSettings settings)
 
 ProjectRef createProjectForFamilyTest(DocumentKind kind, UnitSystem units)
 {
+    const auto browserHidden = getMainWindowInfo().tempSetProjectBrowserHidden();
+    const auto paletteHidden = getMainWindowInfo().tempSetPropertiesPaletteHidden();
     ProjectRef project;
     project.acceptToOwn(ManageDocOpen::specialOpenDocumentFile(DocTemplateSpec(kind), {}, {}, false, true, units));
     return project;
