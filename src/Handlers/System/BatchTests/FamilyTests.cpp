@@ -6,6 +6,7 @@
 #include "Bedrock/Diagnostics/LogSummary.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Hooks/ButtonId.h"
+#include "Bedrock/Journal/BlockTimer.h"
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Journal/ManageLogging.h"
@@ -79,6 +80,7 @@ public:
         int warningDelta = 0;
         {
             const ManageViewDocTemplates::KeepStartPageAway keepStartPageAway;
+            const BlockTimersDisabled quietTimers;
             const Owner<WarningsHiddenScope> hidden = tempDisableAllWarningsKeepDumping(failures.areCounted());
             const int start = accessDBG_WARNING().getValue();
             for (std::size_t index = 0; index < files.size(); ++index) {
