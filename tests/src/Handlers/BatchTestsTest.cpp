@@ -141,6 +141,7 @@ TEST_F(BatchTestsTest, AFolderRunMovesTheFilesThatFailedAsideAndSummarisesThem)
     EXPECT_THAT(comments(), HasSubstr("testretrieval " + projects.native() + "/SHED.TLX"));
 
     const DebugModes::ScopedDebugMode counting(DebugModes::SkipAllWarningsWhenRunBatch);
+    const ProjectRef users = ManageDocOpen::standardOpenDocumentFile(ModelPath(projects / "house.tlx"));
     dialogs.chooseFile(AString(projects.native() + "//")).press(ButtonId::Ok);
     WarningLog warnings;
     command(Cmd::TestProjRetrievalTree);
@@ -151,7 +152,9 @@ TEST_F(BatchTestsTest, AFolderRunMovesTheFilesThatFailedAsideAndSummarisesThem)
     EXPECT_FALSE(FileUtil::fileExists(projects / "damaged.tlx"));
     EXPECT_THAT(FileUtil::readFile(failures / "fail_summary.log").value_or(""), StartsWith("1 of 4 files failed."));
     EXPECT_THAT(dialogs.last().text, HasSubstr("1 of 4 files failed"));
-    EXPECT_TRUE(TalvoApplication::get().documents().empty());
+    EXPECT_TRUE(FileUtil::fileExists(projects / "house.tlx"));
+    EXPECT_THAT(comments(), HasSubstr(projects.native() + "/house.tlx is open in this session, and is left alone"));
+    EXPECT_THAT(TalvoApplication::get().documents(), ElementsAre(users.get()));
 
     runInFolder(Cmd::TestProjRetrievalTree, tree / "templates");
     EXPECT_THAT(takeErrors(),

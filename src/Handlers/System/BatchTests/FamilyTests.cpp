@@ -262,6 +262,8 @@ void openAllFilesBelowFolder(const AString& folder)
         batchComment(AString::format("Found %d files matching pattern %s", static_cast<int>(files.size()), pattern));
         for (const FilePath& file : files) {
             batchComment(AString::format("Opening file %s ...", file.asAString()));
+            if (skipIfOpenInSession(file.asAString()))
+                continue;
             ProjectRef project = openFileByExtension(file.asAString());
             ManageDocOpen::closeDocumentFile(project);
         }

@@ -28,6 +28,8 @@ class ProjRetrievalTester final : public Tester {
 public:
     void run(const AString& path) override
     {
+        if (skipIfOpenInSession(path))
+            return;
         ProjectRef project;
         project.acceptToOwn(ManageDocOpen::specialOpenDocumentFile(ManageDocOpen::findBestDocTemplateSpec(path), path,
                                                                    {}, true, false, UnitSystem::Imperial));
@@ -48,6 +50,8 @@ public:
 
     void run(const AString& path) override
     {
+        if (skipIfOpenInSession(path))
+            return;
         ProjectRef project;
         project.acceptToOwn(ManageDocOpen::specialOpenDocumentFile(DocTemplateSpec(m_kind), {}, path, true, false,
                                                                    UnitSystem::Imperial));
@@ -138,22 +142,24 @@ void runFamilyRetrievalTest(const Arr<AString>& patterns, Tester& tester, AStrin
     for (const AString& pattern : patterns)
         FileUtil::listFilesRecursively(folder, pattern, files);
 
-    const WaitCursorScope waiting;
-    const NewProgressNotifierScopeWithoutRangeWithEmptyLabel progress;
     BatchFailures failures(folder, folder + failureFolderSuffix);
-    Owner<WarningsHiddenScope> hidden = tempDisableAllWarningsKeepDumping(failures.areCounted());
-    const int start = accessDBG_WARNING().getValue();
-    for (std::size_t index = 0; index < files.size(); ++index) {
-        const AString path = files[index].asAString();
-        batchComment(AString::format("testretrieval %s", path));
-        const int before = accessDBG_WARNING().getValue();
-        tester.run(path);
-        if (accessDBG_WARNING().getValue() > before && failures.areCounted())
-            failures.fail(files, index);
-        ManageMessageHooks::waitUntilAllEventsAreProcessed("testretrieval");
+    int warningDelta = 0;
+    {
+        const WaitCursorScope waiting;
+        const NewProgressNotifierScopeWithoutRangeWithEmptyLabel progress;
+        const Owner<WarningsHiddenScope> hidden = tempDisableAllWarningsKeepDumping(failures.areCounted());
+        const int start = accessDBG_WARNING().getValue();
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const AString path = files[index].asAString();
+            batchComment(AString::format("testretrieval %s", path));
+            const int before = accessDBG_WARNING().getValue();
+            tester.run(path);
+            if (accessDBG_WARNING().getValue() > before && failures.areCounted())
+                failures.fail(files, index);
+            ManageMessageHooks::waitUntilAllEventsAreProcessed("testretrieval");
+        }
+        warningDelta = accessDBG_WARNING().getValue() - start;
     }
-    const int warningDelta = accessDBG_WARNING().getValue() - start;
-    hidden.reset();
     if (files.empty())
         FYI::reportError("no proper files found in " + folder, JournalErrorSeverity::Severe);
     failures.report(files, warningDelta);
