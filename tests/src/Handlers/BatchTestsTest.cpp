@@ -216,6 +216,20 @@ TEST_F(BatchTestsTest, LoadAndSaveMirrorsTheTreeMovesFailuresAsideAndKeepsEarlie
     EXPECT_EQ(saved->getElement(types.front())->getName(), "800 x 2000");
 }
 
+TEST_F(BatchTestsTest, AReplayOfAFamilyRunFailsOnTheFailedFileAndOnlyThere)
+{
+    const std::string records = "Command ID_TEST_LOAD_SAVE_FAMILIES\n"
+                                "Dialog TaskDialog_Undefined_System_Of_Measurement choice2\n"
+                                "Dialog FileDialog path " +
+                                fixture("families").native() + "\nDialog FileDialog ok\n";
+    EXPECT_THAT(replay(records), ElementsAre(HasSubstr("load family failed on file " + fixture("families").native() +
+                                                       "/broken/Broken.tqf")));
+    FileUtil::remove(fixture("families/broken"));
+    EXPECT_THAT(replay(records), IsEmpty());
+    EXPECT_THAT(filesBelow(journalFolder() / "fam_save_last"), Contains("Desk.tqf"));
+    EXPECT_TRUE(FileUtil::dirExists(journalFolder() / "fam_save_0001"));
+}
+
 TEST_F(BatchTestsTest, CatalogsLoadTheirTypesAndFamiliesWithoutOneAreSkippedSilently)
 {
     dialogs.press(ButtonId::Choice2).chooseFile(fixture("families").asAString());

@@ -74,11 +74,12 @@ public:
     void run()
     {
         BatchFailures failures(m_settings.root, m_settings.root + loadSaveFailureSuffix);
-        const ManageJournals::Mute mute;
         Arr<FilePath> files;
         FileUtil::listFilesRecursively(m_settings.root, filePatternOf(DocumentKind::Family), files);
         int warningDelta = 0;
         {
+            // The summary's message box comes after, and is journaled, so that a replay can answer it.
+            const ManageJournals::Mute mute;
             const ManageViewDocTemplates::KeepStartPageAway keepStartPageAway;
             const BlockTimersDisabled quietTimers;
             const Owner<WarningsHiddenScope> hidden = tempDisableAllWarningsKeepDumping(failures.areCounted());

@@ -136,7 +136,6 @@ void chooseFolderAndRunTreeTest(const Arr<AString>& patterns, Tester& tester)
 void runFamilyRetrievalTest(const Arr<AString>& patterns, Tester& tester, AString& folder)
 {
     const ManageViewDocTemplates::KeepStartPageAway keepStartPageAway;
-    const ManageJournals::Mute mute;
     folder = FileUtil::withoutTrailingSeparators(folder);
     Arr<FilePath> files;
     for (const AString& pattern : patterns)
@@ -145,6 +144,8 @@ void runFamilyRetrievalTest(const Arr<AString>& patterns, Tester& tester, AStrin
     BatchFailures failures(folder, folder + failureFolderSuffix);
     int warningDelta = 0;
     {
+        // The summary's message box comes after, and is journaled, so that a replay can answer it.
+        const ManageJournals::Mute mute;
         const WaitCursorScope waiting;
         const NewProgressNotifierScopeWithoutRangeWithEmptyLabel progress;
         const Owner<WarningsHiddenScope> hidden = tempDisableAllWarningsKeepDumping(failures.areCounted());
