@@ -280,6 +280,23 @@ inline constexpr CoreId MoveElementsOutOfWorkset{49746};
 inline constexpr CoreId ManageServerCacheConnection{53949};
 inline constexpr CoreId RepairCentralModel{57283};
 
+// Developer commands
+inline constexpr CoreId DumpDependencies{827};
+inline constexpr CoreId RedoAndCompareDependencies{838};
+inline constexpr CoreId DebugElementDependencyGraph{4553};
+inline constexpr CoreId DumpIdDump{11331};
+inline constexpr CoreId DumpIdAction{11332};
+inline constexpr CoreId DebugEditor{32911};
+inline constexpr CoreId DebugDockLayout{32928};
+inline constexpr CoreId RebuildDependencies{33740};
+inline constexpr CoreId DebugValidateGeometry{35673};
+inline constexpr CoreId DebugDrawTempGeometry{50112};
+inline constexpr CoreId TempGeomShow{50113};
+inline constexpr CoreId TempGeomShowNext{50114};
+inline constexpr CoreId TempGeomShowPrevious{50115};
+inline constexpr CoreId DoGeometryValidation{53526};
+inline constexpr CoreId DebugStartNewDumpFile{54056};
+
 } // namespace tlv::Cmd
 
 /// The toolbars of the modes that a document can be in. They are numbered among the commands.

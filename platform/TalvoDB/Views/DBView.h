@@ -127,6 +127,8 @@ public:
     /// Whether hiding, owner view, category and design option let the element into the view. It may yet have nothing to
     /// show.
     bool admits(const Element& element) const;
+    /// Why the view shows nothing of the element, by the rules of `admits`; empty when it shows it.
+    AString whyNotVisible(const Element& element) const;
 
     /// What the view shows, up to date. The scene is built on first use, and from then on costs what changes.
     /// The view must be in a document.
