@@ -7,6 +7,7 @@
 #include "Bedrock/Options/Options.h"
 #include "Bedrock/Options/SpellingOptions.h"
 #include "Bedrock/Text/National.h"
+#include "ShellMFC/Siblings/DLLAccess_TalvoMFC.h"
 #include "TalvoUI/Spelling/UserDictionaries.h"
 
 #include <algorithm>
@@ -160,7 +161,12 @@ void SpellingCorrector::startEngine(bool withDialog)
             dbgWarn("Attempting to create multiple spell check dialogs...");
             return;
         }
-        m_pDialog = DLLAccess_TalvoMFC::getInstance()->newSpellCheckDialog(0);
+        const DLLAccess_TalvoMFC* desktop = DLLAccess_TalvoMFC::getInstance();
+        if (!desktop) {
+            dbgWarn("There is no desktop to show the spelling dialog.");
+            return;
+        }
+        m_pDialog = desktop->newSpellCheckDialog(0);
     }
     setupLocale();
     const int row = rowOf(m_languageInUse);

@@ -3,6 +3,7 @@
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "ShellMFC/Dialogs/ADialog.h"
 #include "ShellMFC/Qt/QtText.h"
+#include "ShellMFC/Siblings/DLLAccess_TalvoMFC.h"
 
 #include <QLabel>
 #include <QTreeWidget>
@@ -174,12 +175,6 @@ private:
 };
 
 } // namespace
-
-DLLAccess_TalvoMFC* DLLAccess_TalvoMFC::getInstance()
-{
-    static DLLAccess_TalvoMFC instance;
-    return &instance;
-}
 
 Owner<SpellCheckDialog> DLLAccess_TalvoMFC::newSpellCheckDialog(int flags) const
 {

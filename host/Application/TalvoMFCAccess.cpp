@@ -6,6 +6,7 @@
 namespace tlv {
 namespace {
 
+/// The desktop's own windows, as the library reaches them.
 class TalvoMFCAccess final : public DLLAccess_TalvoMFC {
 public:
     void showSunStudyProperties(int* output, ADocument& document, DBView*, MFCMainFrameAccess*,
