@@ -153,7 +153,7 @@ const AddInLoader* AddInLoader::current()
 
 Arr<FilePath> AddInLoader::standardFolders(const Arr<FilePath>& extra)
 {
-    Arr<FilePath> folders{AutoName::dataDirectory() / "addins"};
+    Arr<FilePath> folders{AutoName::userDataDirectory() / "addins"};
     folders.insert(folders.end(), extra.begin(), extra.end());
     return folders;
 }

@@ -46,9 +46,14 @@ FilePath stateDirectory()
     return xdgDirectory("XDG_STATE_HOME", ".local/state");
 }
 
-FilePath dataDirectory()
+FilePath userDataDirectory()
 {
     return xdgDirectory("XDG_DATA_HOME", ".local/share");
+}
+
+FilePath cacheDirectory()
+{
+    return xdgDirectory("XDG_CACHE_HOME", ".cache");
 }
 
 FilePath journalDirectory()

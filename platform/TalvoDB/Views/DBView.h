@@ -14,6 +14,9 @@ class Viewer;
 
 enum class CameraChange { Temporary, Saved };
 
+/// How a view is copied: by itself, as a dependent view that shows a part of it, or with what is drawn in it.
+enum class ViewDuplicateOption { Duplicate = 0, AsDependent = 1, WithDetailing = 2 };
+
 /// A way of looking at the model that is stored with it: a plan, a 3D view, a sheet.
 class DBView : public Element {
     TLV_RUNTIME_CLASS(DBView, Element);
@@ -115,12 +118,17 @@ public:
     /// Has the windows show the temporary hiding as it now is.
     void refreshTemporaryVisibility();
 
+    /// Adds a copy and answers its id. Needs a transaction.
+    ElementId duplicate(ViewDuplicateOption option) const;
+
     /// Whether a view template could be applied to this kind of view, or made from it.
     bool canGetViewTemplates() const { return m_viewType != ViewType::Sheet && m_viewType != ViewType::Report; }
 
     /// Whether hiding, owner view, category and design option let the element into the view. It may yet have nothing to
     /// show.
     bool admits(const Element& element) const;
+    /// Why the view shows nothing of the element, by the rules of `admits`; empty when it shows it.
+    AString whyNotVisible(const Element& element) const;
 
     /// What the view shows, up to date. The scene is built on first use, and from then on costs what changes.
     /// The view must be in a document.

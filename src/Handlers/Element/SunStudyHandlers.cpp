@@ -14,6 +14,7 @@
 #include "TalvoUI/Editors/SunStudy/DateTimeControlEditor.h"
 #include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
 #include "TalvoUI/Editors/SunStudy/SunStudyTypes.h"
+#include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "TestApp/AppTest.h"
 
 #include "Bedrock/Resources/SunCommandIds.h"
+#include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Controls/CanvasControl.h"
 #include "TalvoDB/Sun/SunAndShadowSettings.h"
 #include "TalvoDB/Sun/SunAnnotationElem.h"
@@ -87,8 +88,12 @@ TEST_F(SunStudyEditors, ContextMenuSwitchesKindsWithFittingDatesAsOneUndoStep)
     EXPECT_EQ(clock().midnightOf(still().getEndDateAndTime_()), clock().midnightOf(still().getStartDateAndTime_()));
     EXPECT_GE(still().getEndDateAndTime_(), still().getStartDateAndTime_());
     EXPECT_LE(still().getTimeInterval(), SunStudyTimeInterval::OneHour);
+    // The view goes on showing it, and its shadows.
+    EXPECT_EQ(ViewSunStudy::currentStudy(view()), &still());
+    EXPECT_TRUE(view().getScene()->find(house.stillStudy));
     command(Cmd::Undo);
     EXPECT_EQ(still().getSunAndShadowType(), SunAndShadowType::Still);
+    EXPECT_EQ(ViewSunStudy::kindOf(view()), SunAndShadowType::Still);
 }
 
 TEST_F(SunStudyEditors, SwitchingToMultiDaySpansAWeekWithinDaylight)

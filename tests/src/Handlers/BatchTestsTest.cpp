@@ -141,6 +141,7 @@ TEST_F(BatchTestsTest, AFolderRunMovesTheFilesThatFailedAsideAndSummarisesThem)
     EXPECT_THAT(comments(), HasSubstr("testretrieval " + projects.native() + "/SHED.TLX"));
 
     const DebugModes::ScopedDebugMode counting(DebugModes::SkipAllWarningsWhenRunBatch);
+    const ProjectRef users = ManageDocOpen::standardOpenDocumentFile(ModelPath(projects / "house.tlx"));
     dialogs.chooseFile(AString(projects.native() + "//")).press(ButtonId::Ok);
     WarningLog warnings;
     command(Cmd::TestProjRetrievalTree);
@@ -151,7 +152,9 @@ TEST_F(BatchTestsTest, AFolderRunMovesTheFilesThatFailedAsideAndSummarisesThem)
     EXPECT_FALSE(FileUtil::fileExists(projects / "damaged.tlx"));
     EXPECT_THAT(FileUtil::readFile(failures / "fail_summary.log").value_or(""), StartsWith("1 of 4 files failed."));
     EXPECT_THAT(dialogs.last().text, HasSubstr("1 of 4 files failed"));
-    EXPECT_TRUE(TalvoApplication::get().documents().empty());
+    EXPECT_TRUE(FileUtil::fileExists(projects / "house.tlx"));
+    EXPECT_THAT(comments(), HasSubstr(projects.native() + "/house.tlx is open in this session, and is left alone"));
+    EXPECT_THAT(TalvoApplication::get().documents(), ElementsAre(users.get()));
 
     runInFolder(Cmd::TestProjRetrievalTree, tree / "templates");
     EXPECT_THAT(takeErrors(),
@@ -211,6 +214,20 @@ TEST_F(BatchTestsTest, LoadAndSaveMirrorsTheTreeMovesFailuresAsideAndKeepsEarlie
     const Arr<ElementId> types = saved->idsOf<FamilySymbol>();
     ASSERT_EQ(types.size(), 1U);
     EXPECT_EQ(saved->getElement(types.front())->getName(), "800 x 2000");
+}
+
+TEST_F(BatchTestsTest, AReplayOfAFamilyRunFailsOnTheFailedFileAndOnlyThere)
+{
+    const std::string records = "Command ID_TEST_LOAD_SAVE_FAMILIES\n"
+                                "Dialog TaskDialog_Undefined_System_Of_Measurement choice2\n"
+                                "Dialog FileDialog path " +
+                                fixture("families").native() + "\nDialog FileDialog ok\n";
+    EXPECT_THAT(replay(records), ElementsAre(HasSubstr("load family failed on file " + fixture("families").native() +
+                                                       "/broken/Broken.tqf")));
+    FileUtil::remove(fixture("families/broken"));
+    EXPECT_THAT(replay(records), IsEmpty());
+    EXPECT_THAT(filesBelow(journalFolder() / "fam_save_last"), Contains("Desk.tqf"));
+    EXPECT_TRUE(FileUtil::dirExists(journalFolder() / "fam_save_0001"));
 }
 
 TEST_F(BatchTestsTest, CatalogsLoadTheirTypesAndFamiliesWithoutOneAreSkippedSilently)
