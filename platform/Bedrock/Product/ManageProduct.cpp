@@ -51,3 +51,30 @@ bool ManageProduct::isHostedEnvironment()
 }
 
 } // namespace tlv
+
+namespace tlv {
+namespace {
+
+bool disciplineEnabled(const char* discipline)
+{
+    return getOptions()->getProfileInt("Disciplines", discipline, 1) != 0;
+}
+
+} // namespace
+
+bool ManageProductDisciplines::architectureEnabled()
+{
+    return disciplineEnabled("Architecture");
+}
+
+bool ManageProductDisciplines::structuralEnabled()
+{
+    return disciplineEnabled("Structural");
+}
+
+bool ManageProductDisciplines::systemsEnabled()
+{
+    return disciplineEnabled("Systems");
+}
+
+} // namespace tlv

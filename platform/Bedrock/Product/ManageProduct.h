@@ -17,3 +17,12 @@ AString getQuillbarSolutionsURL();
 AString getProductExtensionsURL();
 
 } // namespace tlv::ManageProduct
+
+/// The disciplines that this installation offers, as the profile's section "Disciplines" says; all by default.
+namespace tlv::ManageProductDisciplines {
+
+bool architectureEnabled();
+bool structuralEnabled();
+bool systemsEnabled();
+
+} // namespace tlv::ManageProductDisciplines

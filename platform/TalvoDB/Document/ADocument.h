@@ -120,6 +120,9 @@ public:
     bool isModified() const;
 
     bool isReadOnly() const { return m_readOnly; }
+    /// Whether the edit mode that the document is in, if any, lets model elements be made; with `check` a mode that
+    /// is not known to allow it forbids it.
+    bool enableCreateModelElemByEditModeCheck(bool check) const;
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     /// Regenerates what changed and what follows it. Under a `RestrictRegenerationContext` that is held back: the

@@ -19,6 +19,9 @@ inline constexpr Fact<PartitionId> viewDetailWorksetId{"viewDetailWorksetId"};
 inline constexpr Fact<bool> hasEditingRequests{"hasEditingRequests"};
 
 enum class WorksharingDisplayMode { Off = 0, CheckoutStatus = 1, Owners = 2, ModelUpdates = 3, Worksets = 4 };
+/// Of a document: the workset that new elements go into.
+inline constexpr Fact<PartitionId> activeWorksetId{"activeWorksetId"};
+
 /// Of a view.
 inline constexpr Fact<WorksharingDisplayMode> worksharingDisplayMode{"worksharingDisplayMode"};
 
