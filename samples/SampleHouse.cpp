@@ -13,6 +13,7 @@
 #include "TalvoDB/DesignOptions/DesignOption.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentScopes.h"
+#include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
 #include "TalvoDB/Groups/ElementGroup.h"
@@ -89,6 +90,8 @@ public:
         addSunStudies();
         m_document.regenerate();
         addCallout();
+        // Last, so that the ids of everything else stay as they were before projects had families.
+        FamilyBase::adoptSymbols(m_document);
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
     }

@@ -105,12 +105,43 @@ std::shared_ptr<ViewScene> ViewScene::of(const DBView& view)
     return slot;
 }
 
+void ViewScene::markElementsChanged(const DBView& view, const std::optional<Arr<ElementId>>& ids)
+{
+    ADocument* document = view.getDocument();
+    const auto* scenes = document->findService<ViewScenes>();
+    const auto found = scenes ? scenes->byView.find(view.getId()) : decltype(scenes->byView.end()){};
+    if (scenes && found != scenes->byView.end()) {
+        if (ids)
+            found->second->markChanged({.modified = *ids});
+        else
+            found->second->markAllChanged();
+    }
+    document->updateAllViews(ids ? ViewUpdate::Changed : ViewUpdate::Everything);
+}
+
 ViewScene::ViewScene(const DBView& view) : m_document(view.getDocument()), m_viewId(view.getId())
 {
-    if (view.getViewType() == ViewType::ThreeD)
-        setBackdrop(skyBackdrop);
-    else if (view.getViewType() == ViewType::Sheet)
-        setBackdrop(deskBackdrop);
+    setBackdrop(standardBackdrop(view.getViewType()));
+}
+
+GScene::Backdrop ViewScene::standardBackdrop(ViewType type)
+{
+    switch (type) {
+    case ViewType::ThreeD:
+        return skyBackdrop;
+    case ViewType::Sheet:
+        return deskBackdrop;
+    default:
+        return {};
+    }
+}
+
+void ViewScene::resetBackdrops(const ADocument& document)
+{
+    for (const auto& [id, scene] : document.service<ViewScenes>().byView) {
+        if (const DBView* view = scene ? scene->findView() : nullptr)
+            scene->setBackdrop(standardBackdrop(view->getViewType()));
+    }
 }
 
 const DBView* ViewScene::findView() const

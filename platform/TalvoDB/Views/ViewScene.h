@@ -6,6 +6,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "ShapeKit/Trf.h"
 #include "TalvoDB/Graphics/PlanRange.h"
+#include "ViewType.h"
 
 namespace tlv {
 
@@ -23,12 +24,20 @@ public:
 
     explicit ViewScene(const DBView& view);
 
+    /// The background that a kind of view is drawn on.
+    static Backdrop standardBackdrop(ViewType type);
+    /// Gives every scene of the document its standard background again.
+    static void resetBackdrops(const ADocument& document);
+
     void update() override;
 
     void markChanged(const ChangedIds& ids);
     void markAllChanged() { m_allStale = true; }
     /// For changes that raise no event, as those of an animation.
     static void markChangedInAll(const ADocument& document, const Arr<ElementId>& ids);
+    /// Marks these elements, or all when there is no list, in the view's scene if it has one, and has the windows
+    /// repaint.
+    static void markElementsChanged(const DBView& view, const std::optional<Arr<ElementId>>& ids);
 
     /// What `camera` would print, as one node in model coordinates that is to be shown in parallel projection. Its
     /// graphics stay the same ones until the scene changes.
