@@ -1,9 +1,14 @@
 #pragma once
 
 #include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Text/AString.h"
 
 namespace tlv {
+
+class ADocument;
+class DBView;
+class MFCMainFrameAccess;
 
 /// The user's answer about one word.
 enum class SpellResult : int {
@@ -54,6 +59,10 @@ public:
 
     /// The spelling dialog; `flags` must be 0.
     virtual Owner<SpellCheckDialog> newSpellCheckDialog(int flags) const;
+    /// Brings the properties palette forward with the sun study, which the caller has selected; `output` is 0 when
+    /// that was done.
+    virtual void showSunStudyProperties(int* output, ADocument& document, DBView* view, MFCMainFrameAccess* frame,
+                                        ElementId study) const;
 };
 
 } // namespace tlv

@@ -95,6 +95,12 @@ TEST_F(SunStudyEditors, ContextMenuSwitchesKindsWithFittingDatesAsOneUndoStep)
     command(Cmd::Undo);
     EXPECT_EQ(still().getSunAndShadowType(), SunAndShadowType::Still);
     EXPECT_EQ(ViewSunStudy::kindOf(view()), SunAndShadowType::Still);
+
+    // Its properties come forward with it selected, and nothing changes.
+    select({});
+    rightClick(onDayPath(still(), 10), SunCmd::ShowStudyProperties);
+    EXPECT_THAT(selectedIds(), testing::ElementsAre(house.stillStudy));
+    EXPECT_EQ(undoSteps(), steps);
 }
 
 TEST_F(SunStudyEditors, SwitchingToMultiDaySpansAWeekWithinDaylight)
@@ -153,6 +159,7 @@ TEST_F(SunStudyEditors, TheDateTextOpensAPickerThatCommitsOnEnterAndLeavesTheStu
     const DateParts moved = clock().parts(still().getStartDateAndTime_());
     EXPECT_EQ((std::pair{moved.month, moved.day}), (std::pair{7, 4}));
     EXPECT_EQ(moved.hour, 15);
+    EXPECT_EQ(undoName(), AString("Change Sun Study Date"));
 }
 
 TEST_F(SunStudyEditors, AMultiDayEndLessThanADayAfterTheStartIsRefusedAndThePickerStays)
