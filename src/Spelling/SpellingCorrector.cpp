@@ -161,12 +161,7 @@ void SpellingCorrector::startEngine(bool withDialog)
             dbgWarn("Attempting to create multiple spell check dialogs...");
             return;
         }
-        const DLLAccess_TalvoMFC* desktop = DLLAccess_TalvoMFC::getInstance();
-        if (!desktop) {
-            dbgWarn("There is no desktop to show the spelling dialog.");
-            return;
-        }
-        m_pDialog = desktop->newSpellCheckDialog(0);
+        m_pDialog = DLLAccess_TalvoMFC::getInstance()->newSpellCheckDialog(0);
     }
     setupLocale();
     const int row = rowOf(m_languageInUse);

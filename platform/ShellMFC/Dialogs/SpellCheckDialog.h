@@ -1,9 +1,14 @@
 #pragma once
 
 #include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Text/AString.h"
 
 namespace tlv {
+
+class ADocument;
+class DBView;
+class MFCMainFrameAccess;
 
 /// The user's answer about one word.
 enum class SpellResult : int {
