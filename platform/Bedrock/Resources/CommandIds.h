@@ -216,6 +216,7 @@ inline constexpr CoreId OpenAllViews{35829};
 inline constexpr CoreId TestProjectTemplateRegenAllTree{49664};
 inline constexpr CoreId TestFamilyTemplateRegenAllTree{49665};
 inline constexpr CoreId TestOpenCloseAllFilesRecursively{56710};
+inline constexpr CoreId TestCompareAllSheets{2786};
 
 } // namespace tlv::Cmd
 
