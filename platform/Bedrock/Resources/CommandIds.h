@@ -217,6 +217,7 @@ inline constexpr CoreId TestProjectTemplateRegenAllTree{49664};
 inline constexpr CoreId TestFamilyTemplateRegenAllTree{49665};
 inline constexpr CoreId TestOpenCloseAllFilesRecursively{56710};
 inline constexpr CoreId TestCompareAllSheets{2786};
+inline constexpr CoreId TestCreateDynamicUpdater{3560};
 
 } // namespace tlv::Cmd
 

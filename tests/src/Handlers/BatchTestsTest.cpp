@@ -350,6 +350,19 @@ TEST_F(BatchTestsTest, SheetsAreKeptAndThenComparedWithWhatWasKept)
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("at line 1: ")));
 }
 
+TEST_F(BatchTestsTest, TestUpdatersHearOfChangesToTheStructuralFramingOnly)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::TestCreateDynamicUpdater);
+    command(Cmd::TestCreateDynamicUpdater);
+    edit([&] { document().getElement(house.southWall)->move({0, 1, 0}); });
+    EXPECT_THAT(comments(), Not(HasSubstr("TestUpdater")));
+    edit([&] { document().getElement(house.beam)->move({1, 0, 0}); });
+    const std::string beam = " " + std::to_string(house.beam.value());
+    EXPECT_THAT(comments(),
+                AllOf(HasSubstr("TestUpdater 0 changed:" + beam), HasSubstr("TestUpdater 1 changed:" + beam)));
+}
+
 TEST_F(BatchTestsTest, DeletingASelectedElementShowsInTheCommitStatus)
 {
     const SampleHouse house = openSampleHouse();
