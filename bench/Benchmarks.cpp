@@ -9,8 +9,10 @@
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/Selection.h"
+#include "TalvoDB/Updaters/UpdaterRegistry.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoUI/ModScope/SelectionChangedEventArgs.h"
 #include "Workbench.h"
@@ -183,6 +185,20 @@ void editUndo(State& state, Workbench& bench)
     }
 }
 
+/// The same with a test updater watching the structural framing: its trigger sees each change, not the model.
+void editUndoUpdated(State& state, Workbench& bench)
+{
+    static int nextUpdater = 0;
+    Owner<IUpdater> updater = std::make_unique<TestUpdater>(nextUpdater++, 0);
+    const UpdaterId id = updater->getUpdaterId_();
+    const ElementCategoryFilter framing(CAT_StructuralFraming);
+    const ChangeType anyChange = Element::getChangeTypeAny();
+    verify(UpdaterRegistry::registerUpdater(updater, &bench.document()) &&
+               UpdaterRegistry::addTrigger(id, &bench.document(), &framing, &anyChange),
+           "a test updater");
+    editUndo(state, bench);
+}
+
 void paletteAll(State& state, Workbench& bench)
 {
     selectEverything(bench);
@@ -277,11 +293,17 @@ struct Benchmark {
 
 // `peak_mb` is that of the process, so what holds a second model comes after `frame`.
 constexpr Benchmark benchmarks[] = {
-    {"hover", hover, 2000, benchmark::kMicrosecond},      {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
-    {"clear", clear, 5, benchmark::kMillisecond},         {"frame", frame, 10, benchmark::kMillisecond},
-    {"editUndo", editUndo, 200, benchmark::kMicrosecond}, {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
-    {"deleteAll", deleteAll, 5, benchmark::kMillisecond}, {"save", save, 5, benchmark::kMillisecond},
-    {"open", open, 5, benchmark::kMillisecond},           {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
+    {"hover", hover, 2000, benchmark::kMicrosecond},
+    {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
+    {"clear", clear, 5, benchmark::kMillisecond},
+    {"frame", frame, 10, benchmark::kMillisecond},
+    {"editUndo", editUndo, 200, benchmark::kMicrosecond},
+    {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
+    {"deleteAll", deleteAll, 5, benchmark::kMillisecond},
+    {"save", save, 5, benchmark::kMillisecond},
+    {"open", open, 5, benchmark::kMillisecond},
+    {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
+    {"editUndoUpdated", editUndoUpdated, 200, benchmark::kMicrosecond},
 };
 
 } // namespace
