@@ -10,6 +10,7 @@
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Sun/SiteLocation.h"
@@ -17,6 +18,7 @@
 #include "TalvoDB/Transactions/Regeneration.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Updaters/UpdaterRegistry.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/Viewer.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
@@ -190,6 +192,20 @@ void editUndo(State& state, Workbench& bench)
         state.SetIterationTime(watch.seconds());
         verify(edited > original && top() == original, "the box to rise and come back");
     }
+}
+
+/// The same with a test updater watching the structural framing: its trigger sees each change, not the model.
+void editUndoUpdated(State& state, Workbench& bench)
+{
+    static int nextUpdater = 0;
+    Owner<IUpdater> updater = std::make_unique<TestUpdater>(nextUpdater++, 0);
+    const UpdaterId id = updater->getUpdaterId_();
+    const ElementCategoryFilter framing(CAT_StructuralFraming);
+    const ChangeType anyChange = Element::getChangeTypeAny();
+    verify(UpdaterRegistry::registerUpdater(updater, &bench.document()) &&
+               UpdaterRegistry::addTrigger(id, &bench.document(), &framing, &anyChange),
+           "a test updater");
+    editUndo(state, bench);
 }
 
 void paletteAll(State& state, Workbench& bench)
@@ -389,6 +405,7 @@ constexpr Benchmark benchmarks[] = {
     {"solarFrame", solarFrame, 10, benchmark::kMillisecond},
     {"sunDrag", sunDrag, 50, benchmark::kMillisecond},
     {"sunFrameDrag", sunFrameDrag, 10, benchmark::kMillisecond},
+    {"editUndoUpdated", editUndoUpdated, 200, benchmark::kMicrosecond},
 };
 
 } // namespace

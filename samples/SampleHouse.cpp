@@ -90,7 +90,8 @@ public:
         addSunStudies();
         m_document.regenerate();
         addCallout();
-        // Last, so that the ids of everything else stay as they were before projects had families.
+        // Last, so that the ids of everything else stay as they were.
+        addBeam();
         FamilyBase::adoptSymbols(m_document);
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
@@ -115,6 +116,12 @@ private:
     const FamilySymbol& windowType(double width, double height)
     {
         return symbol(CAT_Windows, "Casement Window", FamilyForm::Window, {width, 0.2, height}, charcoal);
+    }
+
+    void addBeam()
+    {
+        const auto& timber = symbol(CAT_StructuralFraming, "Timber Beam", FamilyForm::Box, {3.0, 0.12, 0.24}, oak);
+        m_house.beam = place(m_house.groundLevel, {{timber, at(14.5, 1.0)}}).front();
     }
 
     const FamilySymbol& furnitureType(const char* family, FamilyForm form, const XYZ& size, Color color)

@@ -303,6 +303,8 @@ inline constexpr CoreId TempGeomShowNext{50114};
 inline constexpr CoreId TempGeomShowPrevious{50115};
 inline constexpr CoreId DoGeometryValidation{53526};
 inline constexpr CoreId DebugStartNewDumpFile{54056};
+inline constexpr CoreId TestCompareAllSheets{2786};
+inline constexpr CoreId TestCreateDynamicUpdater{3560};
 
 } // namespace tlv::Cmd
 
