@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SqlConnection.h"
+#include "TalvoDB/Worksharing/ModelServerStates.h"
 
 #include <optional>
 
@@ -31,6 +32,9 @@ void forget(const std::string& host, int port);
 void setPending(const std::string& host, int port);
 std::pair<std::string, int> pending();
 } // namespace ServerCredentials
+
+/// What an error class of the server (SQLSTATE) and its message mean for a central model.
+ModelServerStates stateOfServerError(std::string_view sqlState, std::string_view message);
 
 /// A central model on a PostgreSQL server. Who may read or write what is the server's business: its own sign-in and
 /// its grants. Names from the address reach SQL only as quoted identifiers or bound values.

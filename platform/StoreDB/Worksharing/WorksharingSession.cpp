@@ -156,6 +156,28 @@ void applyDownload(const Download& data, ADocument& document)
     document.updateAllViews(ViewUpdate::Everything);
 }
 
+/// A user who may only read is still welcome to; only what needs writing is refused.
+void noteUser(CentralStore& store, const AString& user)
+{
+    try {
+        store.noteUser(user);
+    } catch (const ModelServerException& failure) {
+        if (failure.getState() != ModelServerStates::ReadOnly)
+            throw;
+    }
+}
+
+std::pair<std::int64_t, std::int64_t> claimIdRange(CentralStore& store, std::int64_t atLeast)
+{
+    try {
+        return store.claimIdRange(atLeast);
+    } catch (const ModelServerException& failure) {
+        if (failure.getState() != ModelServerStates::ReadOnly)
+            throw;
+        return {0, 0};
+    }
+}
+
 FilePath localCopyPath(const CentralAddress& address, const AString& user)
 {
     const AString model = FilePath(address.path).stem();
@@ -305,7 +327,7 @@ bool WorksharingSession::connect()
             UIHook::reportServerPermissionFileFormatException();
             return false;
         }
-        store->noteUser(localCopy().user);
+        noteUser(*store, localCopy().user);
         m_store = std::move(store);
         ObservableWriteAccess(m_document)
             ->setCentralModelAccessProvider(std::make_shared<ModelAccessProvider>(m_store, localCopy().user));
@@ -707,7 +729,7 @@ ProjectRef WorksharingSession::openCentral(const CentralAddress& address)
         provider.beginReadData(&everything, nullptr, synchronizedKeys, nullptr, nullptr);
         const Download data = download(provider);
         provider.endReadData(false);
-        const auto [idBegin, idEnd] = store->claimIdRange(0);
+        const auto [idBegin, idEnd] = claimIdRange(*store, 0);
 
         ADocument& document = TalvoApplication::get().createDocument(DocumentKind::Project, [&](ADocument& made) {
             LocalCopyState& state = makeLocalCopy(made);
