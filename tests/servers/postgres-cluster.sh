@@ -58,7 +58,7 @@ stop() {
     [[ -f $folder/data/postmaster.pid ]] || { rm -rf "$folder"; return 0; }
     local pid
     pid=$(head -1 "$folder/data/postmaster.pid")
-    kill -TERM "$pid" 2>/dev/null || true
+    kill -INT "$pid" 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     rm -rf "$folder"
 }

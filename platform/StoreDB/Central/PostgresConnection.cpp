@@ -311,7 +311,7 @@ void PostgresConnection::rollback()
     exec("ROLLBACK");
 }
 
-bool PostgresConnection::checkIntegrity()
+bool PostgresConnection::checkIntegrity(bool /*thorough*/)
 {
     // The server keeps its own files sound; what is ours to check is the checksums.
     return PQstatus(m_connection) == CONNECTION_OK;

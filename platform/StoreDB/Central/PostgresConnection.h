@@ -49,7 +49,7 @@ public:
     void beginWrite() override;
     void commit() override;
     void rollback() override;
-    bool checkIntegrity() override;
+    bool checkIntegrity(bool thorough) override;
     std::string describe() const override { return m_address.describe(); }
 
     /// The name of the database on every server, from the profile; "talvo" unless it says otherwise.
