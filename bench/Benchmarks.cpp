@@ -1,6 +1,8 @@
 #include "Benchmarks.h"
 
 #include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Options/Options.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Animation/SolarStudySimulator.h"
@@ -10,6 +12,7 @@
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/Selection.h"
@@ -383,6 +386,99 @@ void sunFrameDrag(State& state, Workbench& bench)
     sunPathDrag(state, bench, SunControlTag::sun, true);
 }
 
+/// The lattice shared through a file central by two copies, the bench's user's and another's, made once a size.
+class SharedLattice {
+public:
+    explicit SharedLattice(int count)
+    {
+        const FilePath folder = AutoName::configDirectory() / AString::format("shared-%d", count);
+        FileUtil::remove(folder);
+        FileUtil::createDirectory(folder);
+        getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", folder.asAString());
+        const CentralAddress central{(folder / "lattice.tlxc").native()};
+        becomeUser(first);
+        m_first = &TalvoApplication::get().createDocument(
+            DocumentKind::Project, [&](ADocument& document) { m_boxes = buildLattice(document, count).boxes; });
+        verify(WorksharingSession::makeWorkshared(*m_first, central), "a central of the lattice");
+        becomeUser(second);
+        m_second = WorksharingSession::openCentral(central).get();
+        verify(m_second != nullptr, "a second copy of the lattice");
+    }
+
+    /// One box of the first copy, changed and committed.
+    void changeOneBox()
+    {
+        becomeUser(first);
+        Element& box = *m_first->getElement(m_boxes.back());
+        Transaction transaction(TransactionIdentity(), m_first, ResourceId("Worksharing_FirstVersion"));
+        box.move({0, 0, ++m_moves % 2 == 0 ? -1.0 : 1.0});
+        verify(transaction.commit() == TransactionStatus::Committed, "the change to be borrowed and committed");
+    }
+
+    bool synchronizeFirst()
+    {
+        becomeUser(first);
+        return WorksharingSession::of(*m_first)->synchronize({});
+    }
+
+    bool reloadSecond()
+    {
+        becomeUser(second);
+        return WorksharingSession::of(*m_second)->reloadLatest();
+    }
+
+    bool copiesAgree() const
+    {
+        const auto placeOf = [this](const ADocument* document) {
+            return document->getElement(m_boxes.back())->getLocation();
+        };
+        return placeOf(m_first) == placeOf(m_second);
+    }
+
+private:
+    static constexpr const char* first = "bench";
+    static constexpr const char* second = "other";
+
+    static void becomeUser(const char* name) { getOptionsForWrite()->writeProfileString("General", "Username", name); }
+
+    ADocument* m_first = nullptr;
+    ADocument* m_second = nullptr;
+    Arr<ElementId> m_boxes;
+    int m_moves = 0;
+};
+
+SharedLattice& sharedLattice(const Workbench& bench)
+{
+    static Map<std::size_t, Owner<SharedLattice>> shared;
+    Owner<SharedLattice>& made = shared[bench.lattice().boxes.size()];
+    if (!made)
+        made = std::make_unique<SharedLattice>(static_cast<int>(bench.lattice().boxes.size()));
+    return *made;
+}
+
+void sync(State& state, Workbench& bench)
+{
+    SharedLattice& shared = sharedLattice(bench);
+    for (auto _ : state) {
+        shared.changeOneBox();
+        bool sent = false;
+        state.SetIterationTime(secondsFor([&] { sent = shared.synchronizeFirst(); }));
+        verify(sent && shared.reloadSecond() && shared.copiesAgree(), "the change to reach the other copy");
+    }
+}
+
+void reload(State& state, Workbench& bench)
+{
+    SharedLattice& shared = sharedLattice(bench);
+    for (auto _ : state) {
+        shared.changeOneBox();
+        verify(shared.synchronizeFirst(), "the change to be sent");
+        bool taken = false;
+        state.SetIterationTime(secondsFor([&] { taken = shared.reloadSecond(); }));
+        verify(taken && shared.copiesAgree(), "the other copy to take the change in");
+    }
+}
+
 struct Benchmark {
     const char* name;
     void (*run)(State&, Workbench&);
@@ -406,6 +502,8 @@ constexpr Benchmark benchmarks[] = {
     {"sunDrag", sunDrag, 50, benchmark::kMillisecond},
     {"sunFrameDrag", sunFrameDrag, 10, benchmark::kMillisecond},
     {"editUndoUpdated", editUndoUpdated, 200, benchmark::kMicrosecond},
+    {"sync", sync, 5, benchmark::kMillisecond},
+    {"reload", reload, 5, benchmark::kMillisecond},
 };
 
 } // namespace

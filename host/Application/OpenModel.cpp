@@ -34,15 +34,26 @@ void openWithPrompts(const FilePath& path)
     ManageEditing::instance().runGuarded([&] { DesktopPromptFileName::openDocumentFileForUI(ModelPath(path)); });
 }
 
+/// A central model on a server is named by its address, which is no path of this computer.
+bool isServerAddress(const FilePath& path)
+{
+    return path.asAString().contains("://");
+}
+
 JournalEntry openRecord(const FilePath& path)
 {
-    return JournalEntry("Open").add(FileUtil::canonicalPath(path).asAString());
+    return JournalEntry("Open").add(isServerAddress(path) ? path.asAString()
+                                                          : FileUtil::canonicalPath(path).asAString());
 }
 
 /// A relative path names a model beside the journal, or else one of the samples.
 void playOpen(const JournalEntry& entry)
 {
     const FilePath name = entry.at(0).asString();
+    if (isServerAddress(name)) {
+        openWithPrompts(name);
+        return;
+    }
     const FilePath besideJournal = FilePath(FYI::filePlaying()->path()).directory() / name;
     const FilePath sample = AutoName::installedDirectory() / name;
     const bool isSample = !FileUtil::fileExists(besideJournal) && FileUtil::fileExists(sample);

@@ -338,7 +338,7 @@ void CentralStore::noteUser(const AString& user)
 
 bool CentralStore::isSound()
 {
-    if (!m_connection->checkIntegrity())
+    if (!m_connection->checkIntegrity(true))
         return false;
     try {
         const CentralVersion newest = latest();

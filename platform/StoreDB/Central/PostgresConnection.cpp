@@ -35,29 +35,6 @@ std::string quoted(std::string_view identifier)
     return text + "\"";
 }
 
-/// What the server's error class says, in the states of the central model.
-ModelServerStates stateOf(std::string_view sqlState, std::string_view message)
-{
-    if (sqlState.starts_with("53"))
-        return ModelServerStates::DiskFull;
-    if (sqlState.starts_with("28"))
-        return ModelServerStates::Unauthenticated;
-    if (sqlState == "42501")
-        return message.find("schema") != std::string_view::npos ? ModelServerStates::Unauthorized
-                                                                : ModelServerStates::ReadOnly;
-    if (sqlState == "25006")
-        return ModelServerStates::ReadOnly;
-    if (sqlState == "3F000")
-        return ModelServerStates::FolderNotFound;
-    if (sqlState == "42P01")
-        return ModelServerStates::ModelNotFound;
-    if (sqlState == "42P07")
-        return ModelServerStates::ModelAlreadyExists;
-    if (sqlState == "40001" || sqlState == "40P01" || sqlState == "55P03" || sqlState == "23505")
-        return ModelServerStates::LockedBySynchronize;
-    return ModelServerStates::ServerFailure;
-}
-
 /// Text parameters bound as text, bytes as binary.
 struct BoundValues {
     explicit BoundValues(const Arr<SqlValue>& values)
@@ -115,6 +92,28 @@ SqlValue columnOf(const PGresult* result, int row, int column)
 }
 
 } // namespace
+
+ModelServerStates stateOfServerError(std::string_view sqlState, std::string_view message)
+{
+    if (sqlState.starts_with("53"))
+        return ModelServerStates::DiskFull;
+    if (sqlState.starts_with("28"))
+        return ModelServerStates::Unauthenticated;
+    if (sqlState == "42501")
+        return message.find("schema") != std::string_view::npos ? ModelServerStates::Unauthorized
+                                                                : ModelServerStates::ReadOnly;
+    if (sqlState == "25006")
+        return ModelServerStates::ReadOnly;
+    if (sqlState == "3F000")
+        return ModelServerStates::FolderNotFound;
+    if (sqlState == "42P01")
+        return ModelServerStates::ModelNotFound;
+    if (sqlState == "42P07")
+        return ModelServerStates::ModelAlreadyExists;
+    if (sqlState == "40001" || sqlState == "40P01" || sqlState == "55P03" || sqlState == "23505")
+        return ModelServerStates::LockedBySynchronize;
+    return ModelServerStates::ServerFailure;
+}
 
 std::optional<ServerAddress> ServerAddress::parse(std::string_view text)
 {
@@ -257,7 +256,7 @@ void PostgresConnection::fail(const char* state, const std::string& message) con
         throw HttpRequestFailedException(FunctionId(), text);
     if (sqlState == "XX001" || sqlState == "XX002")
         throw CentralModelCorruptException(FunctionId(), text);
-    ModelServerStates result = stateOf(sqlState, message);
+    ModelServerStates result = stateOfServerError(sqlState, message);
     // A missing table of a missing schema is a missing folder.
     if (result == ModelServerStates::ModelNotFound && !m_inTransaction) {
         const char* folder[] = {m_address.folder.c_str()};
@@ -312,7 +311,7 @@ void PostgresConnection::rollback()
     exec("ROLLBACK");
 }
 
-bool PostgresConnection::checkIntegrity()
+bool PostgresConnection::checkIntegrity(bool /*thorough*/)
 {
     // The server keeps its own files sound; what is ours to check is the checksums.
     return PQstatus(m_connection) == CONNECTION_OK;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SqlConnection.h"
+#include "TalvoDB/Worksharing/ModelServerStates.h"
 
 #include <optional>
 
@@ -32,6 +33,9 @@ void setPending(const std::string& host, int port);
 std::pair<std::string, int> pending();
 } // namespace ServerCredentials
 
+/// What an error class of the server (SQLSTATE) and its message mean for a central model.
+ModelServerStates stateOfServerError(std::string_view sqlState, std::string_view message);
+
 /// A central model on a PostgreSQL server. Who may read or write what is the server's business: its own sign-in and
 /// its grants. Names from the address reach SQL only as quoted identifiers or bound values.
 class PostgresConnection final : public SqlConnection {
@@ -45,7 +49,7 @@ public:
     void beginWrite() override;
     void commit() override;
     void rollback() override;
-    bool checkIntegrity() override;
+    bool checkIntegrity(bool thorough) override;
     std::string describe() const override { return m_address.describe(); }
 
     /// The name of the database on every server, from the profile; "talvo" unless it says otherwise.

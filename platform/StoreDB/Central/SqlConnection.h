@@ -37,8 +37,8 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
-    /// Whether the database finds itself sound.
-    virtual bool checkIntegrity() = 0;
+    /// Whether the database finds itself sound; the quick check leaves out what takes longest.
+    virtual bool checkIntegrity(bool thorough) = 0;
     /// A text for messages: the file or the server and database.
     virtual std::string describe() const = 0;
 };

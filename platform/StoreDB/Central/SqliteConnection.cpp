@@ -157,10 +157,10 @@ void SqliteConnection::rollback()
         exec("ROLLBACK");
 }
 
-bool SqliteConnection::checkIntegrity()
+bool SqliteConnection::checkIntegrity(bool thorough)
 {
     try {
-        const Arr<SqlRow> rows = query("PRAGMA integrity_check");
+        const Arr<SqlRow> rows = query(thorough ? "PRAGMA integrity_check" : "PRAGMA quick_check");
         return rows.size() == 1 && sqlText(rows[0][0]) == "ok";
     } catch (const CentralModelCorruptException&) {
         return false;

@@ -70,6 +70,21 @@ std::string writeLocalCopyStream(const ADocument& document)
     return bytes;
 }
 
+AString centralGuidOfLocalCopyStream(std::string_view bytes)
+{
+    try {
+        Strict<FieldReader> reader(bytes);
+        std::int64_t format = 0;
+        reader("format", format);
+        reader.require(format == localCopyFormat, "format");
+        LocalCopyState state;
+        state.visitFields(reader);
+        return state.centralGuid;
+    } catch (const MalformedData&) {
+        return {};
+    }
+}
+
 void readLocalCopyStream(std::string_view bytes, ADocument& document)
 {
     Strict<FieldReader> reader(bytes);

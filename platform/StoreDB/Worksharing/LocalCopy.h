@@ -42,6 +42,9 @@ std::string writeLocalCopyStream(const ADocument& document);
 /// Throws `MalformedData`.
 void readLocalCopyStream(std::string_view bytes, ADocument& document);
 
+/// The GUID of the central model that the stream's copy was made from; empty for a stream that is not sound.
+AString centralGuidOfLocalCopyStream(std::string_view bytes);
+
 /// The stream of the model file that holds it.
 inline constexpr const char* localCopyStreamName = "Worksharing";
 

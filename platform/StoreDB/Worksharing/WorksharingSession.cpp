@@ -156,6 +156,28 @@ void applyDownload(const Download& data, ADocument& document)
     document.updateAllViews(ViewUpdate::Everything);
 }
 
+/// A user who may only read is still welcome to; only what needs writing is refused.
+void noteUser(CentralStore& store, const AString& user)
+{
+    try {
+        store.noteUser(user);
+    } catch (const ModelServerException& failure) {
+        if (failure.getState() != ModelServerStates::ReadOnly)
+            throw;
+    }
+}
+
+std::pair<std::int64_t, std::int64_t> claimIdRange(CentralStore& store, std::int64_t atLeast)
+{
+    try {
+        return store.claimIdRange(atLeast);
+    } catch (const ModelServerException& failure) {
+        if (failure.getState() != ModelServerStates::ReadOnly)
+            throw;
+        return {0, 0};
+    }
+}
+
 FilePath localCopyPath(const CentralAddress& address, const AString& user)
 {
     const AString model = FilePath(address.path).stem();
@@ -246,6 +268,11 @@ std::shared_ptr<ModelAccessProvider> WorksharingSession::provider() const
 bool WorksharingSession::report(const ModelServerException& failure)
 {
     m_lastState = failure.getState();
+    // A server that stopped answering is asked afresh the next time, on a new connection.
+    if (m_lastState == ModelServerStates::RequestFailed) {
+        m_store.reset();
+        ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
+    }
     if (dynamic_cast<const CentralModelCorruptException*>(&failure)) {
         m_corrupt = true;
         UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_CentralCorrupt"),
@@ -305,7 +332,7 @@ bool WorksharingSession::connect()
             UIHook::reportServerPermissionFileFormatException();
             return false;
         }
-        store->noteUser(localCopy().user);
+        noteUser(*store, localCopy().user);
         m_store = std::move(store);
         ObservableWriteAccess(m_document)
             ->setCentralModelAccessProvider(std::make_shared<ModelAccessProvider>(m_store, localCopy().user));
@@ -322,6 +349,11 @@ void WorksharingSession::refreshOwners()
 
 void WorksharingSession::takeLatest(const CentralVersion& latest)
 {
+    // Every synchronise and reload looks at the database first: a damaged central is never read from or written to.
+    if (m_corrupt || !m_store->connection().checkIntegrity(false)) {
+        m_corrupt = true;
+        throw CentralModelCorruptException(FunctionId(), AString(localCopy().centralPath));
+    }
     DocumentHistory& history = *DocumentHistoryAccess(m_document).ptr();
     const FileVersionNumbers seen = history.getIncrementTable().latestVersion(1);
     if (seen.second >= latest.count && seen.first == latest.generation)
@@ -545,8 +577,15 @@ void WorksharingSession::attach(ADocument& document)
     document.setFact(worksharingEnabled, true);
     WorksharingSession& session =
         *(document.service<SessionHolder>().session = std::make_unique<WorksharingSession>(document));
-    if (session.connect() && !session.isCentralModelCorrupt())
-        session.reloadLatest();
+    if (!session.connect())
+        return;
+    if (session.isCentralModelCorrupt()) {
+        UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_CentralCorrupt"),
+                                                         session.localCopy().centralPath,
+                                                         AString::loadString(ResourceId("Worksharing_FailsItsCheck"))));
+        return;
+    }
+    session.reloadLatest();
 }
 
 void WorksharingSession::writeFirstVersion(ADocument& document, CentralStore& store, const AString& user)
@@ -696,8 +735,15 @@ ProjectRef WorksharingSession::openCentral(const CentralAddress& address)
     const FilePath local = localCopyPath(address, user);
     try {
         store = openCentralStore(address);
-        if (FileUtil::fileExists(local))
-            return ManageDocOpen::standardOpenDocumentFile(ModelPath(local));
+        // A copy of a central that was made anew since is kept, under a name of its own, and a new copy is made.
+        if (FileUtil::fileExists(local)) {
+            const Stored<ModelFile> existing = ModelFile::read(local);
+            if (!existing || centralGuidOfLocalCopyStream(existing->worksharing) == store->guid().asAString())
+                return ManageDocOpen::standardOpenDocumentFile(ModelPath(local));
+            const FilePath aside = AutoName::newFile(local.directory(), local.stem() + "_replaced", "tlx");
+            if (!FileUtil::rename(local, aside))
+                throw CentralModelException(FunctionId(), local.asAString(), ModelServerStates::OperationFailed);
+        }
         if (!store->isSound())
             throw CentralModelCorruptException(FunctionId(), AString(address.path));
 
@@ -707,7 +753,7 @@ ProjectRef WorksharingSession::openCentral(const CentralAddress& address)
         provider.beginReadData(&everything, nullptr, synchronizedKeys, nullptr, nullptr);
         const Download data = download(provider);
         provider.endReadData(false);
-        const auto [idBegin, idEnd] = store->claimIdRange(0);
+        const auto [idBegin, idEnd] = claimIdRange(*store, 0);
 
         ADocument& document = TalvoApplication::get().createDocument(DocumentKind::Project, [&](ADocument& made) {
             LocalCopyState& state = makeLocalCopy(made);

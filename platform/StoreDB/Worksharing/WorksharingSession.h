@@ -81,6 +81,8 @@ public:
     /// Integrity, checksums and that the latest version decodes. Answers true also when the central cannot be
     /// reached for the check: the fault is then reported.
     bool isCentralModelCorrupt();
+    /// What the last check or read found, without looking again: for menus.
+    bool isKnownCorrupt() const { return m_corrupt; }
     /// Forgets a corrupt mark once a repair has made a sound central.
     void setCentralCorrupt(bool corrupt) { m_corrupt = corrupt; }
 

@@ -196,9 +196,17 @@ TEST_F(WorksharingTest, ACentralMadeAnewUnderACopyIsRefused)
     const FilePath file = ben().getSavePath().asFilePath();
     benDocument.reset();
     heard.clear();
-    const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ADocument* reopened = ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get();
+    ASSERT_TRUE(reopened);
     EXPECT_THAT(heard, testing::ElementsAre("replaced"));
     EXPECT_FALSE(session(*reopened).isConnected());
+
+    // Opening the new central keeps the old copy aside, and makes a new one.
+    TalvoApplication::get().closeDocument(*reopened);
+    const TestDocument fresh(WorksharingSession::openCentral(central).get());
+    ASSERT_TRUE(fresh.get());
+    EXPECT_TRUE(session(*fresh).isConnected());
+    EXPECT_EQ(FileUtil::listFiles(folder / "local", "house_ben_replaced*.tlx").size(), 1u);
 }
 
 } // namespace

@@ -40,10 +40,11 @@ WorksharingSession* sessionFor(const ACommandContext& context)
     return context.getADocument() ? WorksharingSession::of(*context.getADocument()) : nullptr;
 }
 
+/// As the last look at the central found it: a menu must not read the whole central.
 bool isCentralModelCorrupt(const ADocument& document)
 {
-    WorksharingSession* session = WorksharingSession::of(document);
-    return session && session->isCentralModelCorrupt();
+    const WorksharingSession* session = WorksharingSession::of(document);
+    return session && session->isKnownCorrupt();
 }
 
 /// Every command of the menu needs a document and executes.
