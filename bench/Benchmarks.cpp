@@ -3,6 +3,7 @@
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Animation/ViewerAnimator.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "Stopwatch.h"
@@ -11,6 +12,9 @@
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/Selection.h"
+#include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Viewer.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoUI/ModScope/SelectionChangedEventArgs.h"
 #include "Workbench.h"
@@ -162,6 +166,38 @@ void frame(State& state, Workbench& bench)
     state.counters["peak_mb"] = peakMegabytes();
 }
 
+/// The lattice's view travels a short walkthrough, a pixel a frame, as the animation bar plays it.
+void walkthroughFrame(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    DBView& view = *bench.canvas().getDBView();
+    Transaction walking(TransactionIdentity(), &document, "Walk");
+    view.setFact(viewIsWalkthrough, true);
+    const Camera camera = view.getCurrentCamera();
+    const XYZ step = camera.frame().xAxis * bench.canvas().getGView().pixelSize();
+    WalkthroughPath path;
+    for (int point = 0; point < 3; ++point) {
+        path.keyPoints.push_back(camera.eye + step * point);
+        path.lookDirections.push_back(camera.target - camera.eye);
+    }
+    path.frameCount = 3;
+    auto& viewer = *kindCast<Viewer3d>(view.getViewer());
+    viewer.setWalkthroughPath(path);
+    const Owner<ViewerAnimator> animator = ViewerAnimator::create(document, viewer.getId());
+    verify(animator != nullptr, "the view to be a walkthrough");
+    bench.paint();
+
+    for (auto _ : state) {
+        const QImage before = bench.picture();
+        state.SetIterationTime(secondsFor([&] {
+            animator->setActiveFrame(animator->getFrameAtDelta(1), {});
+            bench.paint();
+        }));
+        verify(bench.picture() != before, "a new picture");
+    }
+    walking.rollBack();
+}
+
 void editUndo(State& state, Workbench& bench)
 {
     const ElementId box = bench.lattice().boxes.back();
@@ -277,11 +313,17 @@ struct Benchmark {
 
 // `peak_mb` is that of the process, so what holds a second model comes after `frame`.
 constexpr Benchmark benchmarks[] = {
-    {"hover", hover, 2000, benchmark::kMicrosecond},      {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
-    {"clear", clear, 5, benchmark::kMillisecond},         {"frame", frame, 10, benchmark::kMillisecond},
-    {"editUndo", editUndo, 200, benchmark::kMicrosecond}, {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
-    {"deleteAll", deleteAll, 5, benchmark::kMillisecond}, {"save", save, 5, benchmark::kMillisecond},
-    {"open", open, 5, benchmark::kMillisecond},           {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
+    {"hover", hover, 2000, benchmark::kMicrosecond},
+    {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
+    {"clear", clear, 5, benchmark::kMillisecond},
+    {"frame", frame, 10, benchmark::kMillisecond},
+    {"walkthroughFrame", walkthroughFrame, 10, benchmark::kMillisecond},
+    {"editUndo", editUndo, 200, benchmark::kMicrosecond},
+    {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
+    {"deleteAll", deleteAll, 5, benchmark::kMillisecond},
+    {"save", save, 5, benchmark::kMillisecond},
+    {"open", open, 5, benchmark::kMillisecond},
+    {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
 };
 
 } // namespace
