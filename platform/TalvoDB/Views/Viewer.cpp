@@ -34,6 +34,8 @@ std::optional<int> boundBit(int bound, int side)
 }
 
 constexpr GStyle cameraStyle{.line = Color::rgb(0xb4540a), .fill = Color::rgb(0xffc890), .shaded = false};
+constexpr double borderInset = 1e-3;
+constexpr GStyle cropStyle{.line = Color::rgb(0x5c6570), .fill = Color::rgb(0xffffff), .shaded = false};
 constexpr GStyle pathStyle{.line = Color::rgb(0x7a3fb0), .fill = Color::rgb(0xd9c2f0), .shaded = false};
 
 /// The eye with the field of view spread out before it, `halfWidth` to each side of the target.
@@ -176,6 +178,8 @@ void Viewer::changeViewerAppearance()
 
 GRepPtr Viewer::createGraphics(const DBView& view) const
 {
+    if (view.getId() == m_viewId)
+        return cropGraphics();
     if (!appearanceFollowsCamera() || view.getViewType() != ViewType::Plan)
         return nullptr;
 
@@ -185,6 +189,23 @@ GRepPtr Viewer::createGraphics(const DBView& view) const
     symbol->setStyle(cameraStyle);
     addCameraSymbol(*symbol, shown.eye, shown.target, halfWidth);
     return symbol;
+}
+
+GRepPtr Viewer::cropGraphics() const
+{
+    const std::optional<Outline> crop = camera().crop;
+    if (!crop || isViewerReference() || camera().perspective)
+        return nullptr;
+    const Trf frame = camera().frame();
+    // Just inside, so that cutting the picture to the crop keeps it.
+    const Outline inside{crop->min + XYZ{borderInset, borderInset, 0}, crop->max - XYZ{borderInset, borderInset, 0}};
+    const auto corner = [&](double x, double y) { return frame.transformPoint({x, y, crop->max.z}); };
+    auto border = std::make_shared<GElement>(GObjectType::Annotation);
+    border->setStyle(cropStyle);
+    border->add<GPolyLine>(std::vector{corner(inside.min.x, inside.min.y), corner(inside.max.x, inside.min.y),
+                                       corner(inside.max.x, inside.max.y), corner(inside.min.x, inside.max.y)},
+                           GPolyLine::Closed);
+    return border;
 }
 
 void Viewer::visitFields(FieldVisitor& visit)

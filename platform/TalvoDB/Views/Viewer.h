@@ -68,6 +68,8 @@ public:
 
 private:
     Camera camera() const;
+    /// A view shows its own crop as its viewer, which is how the crop is picked.
+    GRepPtr cropGraphics() const;
 
     ElementId m_viewId;
     /// A bit for each side of each bound that does not crop.

@@ -14,7 +14,7 @@ namespace {
 
 using testing::IsEmpty;
 using testing::SizeIs;
-using Kind = WalkthroughControl::Kind;
+using ControlKind = WalkthroughControl::Kind;
 
 constexpr char pathBar[] = "Dialog_Talvo_WalkthroughModify";
 constexpr char animationBar[] = "Dialog_Talvo_ViewerAnimator";
@@ -36,7 +36,7 @@ protected:
         select({camera().getId()});
     }
 
-    Arr<XYZ> controls(Kind kind)
+    Arr<XYZ> controls(ControlKind kind)
     {
         Arr<XYZ> origins;
         for (const ElementId id : document().idsOf<WalkthroughControl>()) {
@@ -66,22 +66,22 @@ protected:
 TEST_F(Walkthroughs, TheCameraRunsAlongThePathAndTurnsToItsTarget)
 {
     selectCamera();
-    EXPECT_THAT(controls(Kind::KeyPoint), SizeIs(6));
+    EXPECT_THAT(controls(ControlKind::KeyPoint), SizeIs(6));
     editWalkthrough();
     ASSERT_NE(ADialogBar::find(pathBar), nullptr);
-    ASSERT_THAT(controls(Kind::Camera), SizeIs(1));
-    EXPECT_THAT(controls(Kind::KeyPoint), IsEmpty());
+    ASSERT_THAT(controls(ControlKind::Camera), SizeIs(1));
+    EXPECT_THAT(controls(ControlKind::KeyPoint), IsEmpty());
 
     const XYZ halfWay = path().atFrame(150).eye;
-    drag(controls(Kind::Camera).front(), halfWay);
+    drag(controls(ControlKind::Camera).front(), halfWay);
     EXPECT_NEAR(path().getActiveFrame(), 150, 3);
     const DBView& walk = *document().getElement<DBView>(house.walkthrough);
     EXPECT_LT(walk.getCurrentCamera().eye.distanceTo(halfWay), 1);
     EXPECT_EQ(undoName(), "Move Camera Along Path");
     ASSERT_NE(ADialogBar::find(pathBar), nullptr) << "Editing goes on after a drag.";
 
-    const XYZ target = controls(Kind::Target).front() + XYZ{6, -4, 0};
-    drag(controls(Kind::Target).front(), target);
+    const XYZ target = controls(ControlKind::Target).front() + XYZ{6, -4, 0};
+    drag(controls(ControlKind::Target).front(), target);
     EXPECT_NEAR(walk.getCurrentCamera().target.x, target.x, 0.5);
     EXPECT_NEAR(walk.getCurrentCamera().target.y, target.y, 0.5);
     EXPECT_EQ(undoName(), "Move Camera Target");
@@ -96,7 +96,7 @@ TEST_F(Walkthroughs, KeyPointsAreMovedAddedAndRemovedFromThePathBar)
     editWalkthrough();
     ASSERT_NE(ADialogBar::find(pathBar), nullptr);
     choose("path");
-    ASSERT_THAT(controls(Kind::KeyPoint), SizeIs(6));
+    ASSERT_THAT(controls(ControlKind::KeyPoint), SizeIs(6));
 
     const XYZ moved = path().getKeyPoint(1) + XYZ{0, -5, 0};
     drag(path().getKeyPoint(1), moved);
@@ -105,7 +105,7 @@ TEST_F(Walkthroughs, KeyPointsAreMovedAddedAndRemovedFromThePathBar)
     EXPECT_EQ(undoName(), "Move Key Point");
 
     choose("addKeyPoint");
-    EXPECT_THAT(controls(Kind::KeyPoint), IsEmpty());
+    EXPECT_THAT(controls(ControlKind::KeyPoint), IsEmpty());
     for (const double between : {0.5, 3.5}) {
         click(path().evaluate(between).eye);
         EXPECT_EQ(undoName(), "Add Key Point");

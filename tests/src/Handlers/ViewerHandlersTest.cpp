@@ -4,6 +4,8 @@
 #include "TalvoDB/Views/Viewer.h"
 #include "TestApp/AppTest.h"
 
+#include <algorithm>
+
 namespace tlv {
 namespace {
 
@@ -89,6 +91,21 @@ TEST_F(ViewerCommands, ADependentViewGoesToItsPrimaryAndResetsItsCrop)
     EXPECT_EQ(view().getId(), house.groundPlan);
     runOn(viewer, Cmd::GoToView);
     EXPECT_EQ(view().getId(), house.dependentPlan);
+}
+
+TEST_F(ViewerCommands, TheCropIsPickedAtItsBorderInItsOwnView)
+{
+    openView(house.dependentPlan);
+    const Camera camera = view().getCurrentCamera();
+    const XYZ onLeftSide = camera.frame().transformPoint({camera.crop->min.x, camera.crop->center().y, 0});
+    Arr<CoreId> offered;
+    for (const PopupMenuItem& item : rightClick(onLeftSide))
+        offered.push_back(item.command);
+    for (const CoreId command : {Cmd::CropLeft, Cmd::CropTop, Cmd::GoToPrimaryView, Cmd::ResetCrop})
+        EXPECT_TRUE(std::ranges::find(offered, command) != offered.end()) << command.value();
+
+    rightClick(onLeftSide, Cmd::CropLeft);
+    EXPECT_FALSE(viewerOf(house.dependentPlan).getBoundActive(0, static_cast<int>(Side::Low)));
 }
 
 TEST_F(ViewerCommands, APerspectiveLooksAtTheMiddleOfItsCropAgain)
