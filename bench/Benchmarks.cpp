@@ -6,6 +6,7 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Animation/SolarStudySimulator.h"
+#include "ShellMFC/Animation/ViewerAnimator.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "Stopwatch.h"
@@ -174,6 +175,38 @@ void frame(State& state, Workbench& bench)
         step = -step;
     }
     state.counters["peak_mb"] = peakMegabytes();
+}
+
+/// The lattice's view travels a short walkthrough, a pixel a frame, as the animation bar plays it.
+void walkthroughFrame(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    DBView& view = *bench.canvas().getDBView();
+    Transaction walking(TransactionIdentity(), &document, "Walk");
+    view.setFact(viewIsWalkthrough, true);
+    const Camera camera = view.getCurrentCamera();
+    const XYZ step = camera.frame().xAxis * bench.canvas().getGView().pixelSize();
+    WalkthroughPath path;
+    for (int point = 0; point < 3; ++point) {
+        path.keyPoints.push_back(camera.eye + step * point);
+        path.lookDirections.push_back(camera.target - camera.eye);
+    }
+    path.frameCount = 3;
+    auto& viewer = *kindCast<Viewer3d>(view.getViewer());
+    viewer.setWalkthroughPath(path);
+    const Owner<ViewerAnimator> animator = ViewerAnimator::create(document, viewer.getId());
+    verify(animator != nullptr, "the view to be a walkthrough");
+    bench.paint();
+
+    for (auto _ : state) {
+        const QImage before = bench.picture();
+        state.SetIterationTime(secondsFor([&] {
+            animator->setActiveFrame(animator->getFrameAtDelta(1), {});
+            bench.paint();
+        }));
+        verify(bench.picture() != before, "a new picture");
+    }
+    walking.rollBack();
 }
 
 void editUndo(State& state, Workbench& bench)
@@ -492,6 +525,7 @@ constexpr Benchmark benchmarks[] = {
     {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
     {"clear", clear, 5, benchmark::kMillisecond},
     {"frame", frame, 10, benchmark::kMillisecond},
+    {"walkthroughFrame", walkthroughFrame, 10, benchmark::kMillisecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
     {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
     {"deleteAll", deleteAll, 5, benchmark::kMillisecond},

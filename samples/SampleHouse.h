@@ -18,6 +18,8 @@ struct SampleHouse {
     ElementId optionView;      ///< A 3D view of the secondary design option.
     ElementId perspectiveView; ///< Cropped, at eye level.
     ElementId cutawayView, clipBox;
+    ElementId walkthrough;   ///< Round the garden.
+    ElementId dependentPlan; ///< Of the ground plan, cropped to the living room.
     ElementId sheet, planViewport;
 
     ElementId southWall, eastWall, northWall, westWall; ///< Of the ground floor.

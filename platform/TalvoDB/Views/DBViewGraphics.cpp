@@ -80,6 +80,13 @@ Outline DBView::getDraftOutline() const
     return ViewScene::of(*this)->pictureOutline(m_camera);
 }
 
+Outline DBView::getUncroppedOutline() const
+{
+    Camera uncropped = m_camera;
+    uncropped.crop.reset();
+    return ViewScene::of(*this)->pictureOutline(uncropped);
+}
+
 void DBView::fitCamera()
 {
     constexpr double usualAspect = 1.4;
