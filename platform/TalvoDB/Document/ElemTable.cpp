@@ -222,14 +222,24 @@ void ElemTable::reserveIdsBelow(std::int64_t id)
     m_nextId = std::max(m_nextId, id);
 }
 
+void ElemTable::allocateIdsFrom(std::int64_t begin, std::int64_t end)
+{
+    m_rangeNext = std::clamp<std::int64_t>(begin, 1, firstTransientId);
+    m_rangeEnd = std::clamp<std::int64_t>(end, m_rangeNext, firstTransientId);
+}
+
 Element& ElemTable::insert(Owner<Element> owned, ElementId id)
 {
     Element& element = *owned;
-    if (!id.isValid()) {
+    if (!id.isValid() && !element.isTransient() && m_rangeNext < m_rangeEnd) {
+        id = ElementId(m_rangeNext++);
+    } else if (!id.isValid()) {
         if (!element.isTransient() && m_nextId >= firstTransientId)
             throw InvalidOperationException(FunctionId(), "The document has run out of element ids.");
         id = ElementId(element.isTransient() ? m_nextTransientId++ : m_nextId++);
     }
+    if (id.value() < firstTransientId)
+        m_nextId = std::max(m_nextId, id.value() + 1);
     element.m_document = &m_document;
     element.m_id = id;
     m_elements.set(id, std::move(owned));

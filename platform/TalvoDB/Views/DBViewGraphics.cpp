@@ -3,6 +3,7 @@
 #include "TalvoDB/Creation/Dummy.h"
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Worksharing/Worksets.h"
 #include "ViewScene.h"
 
 #include <algorithm>
@@ -27,7 +28,11 @@ bool DBView::admits(const Element& element) const
         return true;
     if (element.isElementViewSpecific() ? element.getOwnerDBViewId() != getId() : !isModelViewType(m_viewType))
         return false;
-    if (isElementHidden(element.getId()) || element.fact(isDummyElement))
+    if (isElementHidden(element.getId()) || element.fact(isDummyElement) || isElementTemporarilyHidden(element.getId()))
+        return false;
+    // The elements of a closed workset are not loaded, as far as the user can tell.
+    if (const Worksets* worksets = getDocument()->findService<Worksets>();
+        worksets && getDocument()->isWorksharingEnabled() && !worksets->isOpen(element.fact(worksetId)))
         return false;
     const ElementId option = element.getDesignOptionId();
     return !m_hiddenCategories.contains(element.getCategoryId()) &&
