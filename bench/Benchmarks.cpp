@@ -3,6 +3,7 @@
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Dialogs/ADialogBar.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "Stopwatch.h"
@@ -12,6 +13,7 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
+#include "TalvoUI/Editors/DebugUI/DebugEditor.h"
 #include "TalvoUI/ModScope/SelectionChangedEventArgs.h"
 #include "Workbench.h"
 
@@ -268,6 +270,43 @@ void open(State& state, Workbench& bench)
     }
 }
 
+/// Keeps one box and what it depends on, and deletes the rest of the view, as the element debug editor does.
+void deleteUnrelated(State& state, Workbench& bench)
+{
+    const auto action = [](DebugEditor::ElemDebugAction chosen) {
+        return DumpIdDialog::actionName(static_cast<int>(chosen));
+    };
+    for (auto _ : state) {
+        editing().executeCommand(Cmd::DebugEditor);
+        catchUp();
+        ADialogBar* bar = ADialogBar::find("Dialog_Talvo_DumpById");
+        verify(bar && bar->operate("action", action(DebugEditor::ElemDebugAction::DeleteUnrelated)) &&
+                   bar->operate("ids", AString::format("%d", bench.lattice().boxes.front().value())),
+               "the debug editor's bar to take the box and the action");
+        state.SetIterationTime(secondsFor([bar] {
+            bar->operate("runAction");
+            catchUp();
+        }));
+        verify(boxesShownIn(*CanvasInterface::getActiveCanvasInterface(), bench.lattice()) == 1, "one box to stay");
+        editing().executeCommand(Cmd::EditUndo);
+        catchUp();
+        verify(showsAllBoxes(bench.lattice()), "every box to come back");
+    }
+}
+
+/// Reads as many typed ids as the lattice has boxes.
+void readTypedIds(State& state, Workbench& bench)
+{
+    AString text;
+    for (const ElementId box : bench.lattice().boxes)
+        text += AString::format("%d ", box.value());
+    for (auto _ : state) {
+        Arr<std::int64_t> numbers;
+        state.SetIterationTime(secondsFor([&] { numbers = parseIdText(text); }));
+        verify(numbers.size() == bench.lattice().boxes.size(), "every id to be read");
+    }
+}
+
 struct Benchmark {
     const char* name;
     void (*run)(State&, Workbench&);
@@ -277,11 +316,18 @@ struct Benchmark {
 
 // `peak_mb` is that of the process, so what holds a second model comes after `frame`.
 constexpr Benchmark benchmarks[] = {
-    {"hover", hover, 2000, benchmark::kMicrosecond},      {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
-    {"clear", clear, 5, benchmark::kMillisecond},         {"frame", frame, 10, benchmark::kMillisecond},
-    {"editUndo", editUndo, 200, benchmark::kMicrosecond}, {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
-    {"deleteAll", deleteAll, 5, benchmark::kMillisecond}, {"save", save, 5, benchmark::kMillisecond},
-    {"open", open, 5, benchmark::kMillisecond},           {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
+    {"hover", hover, 2000, benchmark::kMicrosecond},
+    {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
+    {"clear", clear, 5, benchmark::kMillisecond},
+    {"frame", frame, 10, benchmark::kMillisecond},
+    {"editUndo", editUndo, 200, benchmark::kMicrosecond},
+    {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
+    {"deleteAll", deleteAll, 5, benchmark::kMillisecond},
+    {"save", save, 5, benchmark::kMillisecond},
+    {"open", open, 5, benchmark::kMillisecond},
+    {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
+    {"deleteUnrelated", deleteUnrelated, 2, benchmark::kMillisecond},
+    {"readTypedIds", readTypedIds, 5, benchmark::kMillisecond},
 };
 
 } // namespace
