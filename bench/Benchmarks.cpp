@@ -7,6 +7,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Animation/SolarStudySimulator.h"
 #include "ShellMFC/Animation/ViewerAnimator.h"
+#include "ShellMFC/Dialogs/ADialogBar.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "Stopwatch.h"
@@ -26,6 +27,7 @@
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/Viewer.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
+#include "TalvoUI/Editors/DebugUI/DebugEditor.h"
 #include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
 #include "TalvoUI/ModScope/SelectionChangedEventArgs.h"
 #include "Workbench.h"
@@ -512,6 +514,43 @@ void reload(State& state, Workbench& bench)
     }
 }
 
+/// Keeps one box and what it depends on, and deletes the rest of the view, as the element debug editor does.
+void deleteUnrelated(State& state, Workbench& bench)
+{
+    const auto action = [](DebugEditor::ElemDebugAction chosen) {
+        return DumpIdDialog::actionName(static_cast<int>(chosen));
+    };
+    for (auto _ : state) {
+        editing().executeCommand(Cmd::DebugEditor);
+        catchUp();
+        ADialogBar* bar = ADialogBar::find("Dialog_Talvo_DumpById");
+        verify(bar && bar->operate("action", action(DebugEditor::ElemDebugAction::DeleteUnrelated)) &&
+                   bar->operate("ids", AString::format("%d", bench.lattice().boxes.front().value())),
+               "the debug editor's bar to take the box and the action");
+        state.SetIterationTime(secondsFor([bar] {
+            bar->operate("runAction");
+            catchUp();
+        }));
+        verify(boxesShownIn(*CanvasInterface::getActiveCanvasInterface(), bench.lattice()) == 1, "one box to stay");
+        editing().executeCommand(Cmd::EditUndo);
+        catchUp();
+        verify(showsAllBoxes(bench.lattice()), "every box to come back");
+    }
+}
+
+/// Reads as many typed ids as the lattice has boxes.
+void readTypedIds(State& state, Workbench& bench)
+{
+    AString text;
+    for (const ElementId box : bench.lattice().boxes)
+        text += AString::format("%d ", box.value());
+    for (auto _ : state) {
+        Arr<std::int64_t> numbers;
+        state.SetIterationTime(secondsFor([&] { numbers = parseIdText(text); }));
+        verify(numbers.size() == bench.lattice().boxes.size(), "every id to be read");
+    }
+}
+
 struct Benchmark {
     const char* name;
     void (*run)(State&, Workbench&);
@@ -538,6 +577,8 @@ constexpr Benchmark benchmarks[] = {
     {"editUndoUpdated", editUndoUpdated, 200, benchmark::kMicrosecond},
     {"sync", sync, 5, benchmark::kMillisecond},
     {"reload", reload, 5, benchmark::kMillisecond},
+    {"deleteUnrelated", deleteUnrelated, 2, benchmark::kMillisecond},
+    {"readTypedIds", readTypedIds, 5, benchmark::kMillisecond},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Bedrock/Journal/ManageJournals.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "TalvoUI/Editors/DebugUI/AccelJournalRecords.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -26,7 +27,10 @@ Err replayJournal(const AString& path, const std::function<void()>& atStart)
     const ScopeExit stop([&journals] { journals.stopPlayback(); });
     if (atStart)
         atStart();
-    return playRemainingRecords();
+    const Err played = playRemainingRecords();
+    const std::size_t errorsBefore = journals.errors().size();
+    AccelJournalDrawAnalytics::overallJournalRunCompare();
+    return journals.errors().size() == errorsBefore ? played : Err::Failure;
 }
 
 Err replayJournalForUser(const AString& path)

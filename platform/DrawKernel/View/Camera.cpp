@@ -31,4 +31,25 @@ Trf Camera::frame() const
     return {right, towardEye.cross(right), towardEye, target};
 }
 
+CameraMatrix cameraMatrixOf(const Camera& camera)
+{
+    const Trf frame = camera.frame();
+    const XYZ& x = frame.xAxis;
+    const XYZ& y = frame.yAxis;
+    const XYZ& z = frame.zAxis;
+    const XYZ& eye = camera.eye;
+    return {x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, eye.x, eye.y, eye.z, 1};
+}
+
+Camera cameraWithMatrix(Camera camera, const CameraMatrix& matrix)
+{
+    const XYZ up{matrix[4], matrix[5], matrix[6]};
+    const XYZ towardEye{matrix[8], matrix[9], matrix[10]};
+    const double distance = camera.distance();
+    camera.eye = {matrix[12], matrix[13], matrix[14]};
+    camera.target = camera.eye - towardEye.asUnitOrZero() * distance;
+    camera.up = up;
+    return camera;
+}
+
 } // namespace tlv

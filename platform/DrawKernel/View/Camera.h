@@ -3,6 +3,7 @@
 #include "ShapeKit/Outline.h"
 #include "ShapeKit/Trf.h"
 
+#include <array>
 #include <optional>
 
 namespace tlv {
@@ -34,5 +35,12 @@ struct Camera {
 
     friend bool operator==(const Camera&, const Camera&) = default;
 };
+
+/// The pose of a camera as a 4 by 4 matrix, column after column: the axes of `frame()` and the eye.
+using CameraMatrix = std::array<double, 16>;
+
+CameraMatrix cameraMatrixOf(const Camera& camera);
+/// `camera` with the pose that `matrix` gives; it keeps its distance, window and crop.
+Camera cameraWithMatrix(Camera camera, const CameraMatrix& matrix);
 
 } // namespace tlv

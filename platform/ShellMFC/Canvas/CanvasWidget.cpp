@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "DrawKernel/View/GScene.h"
 #include "EditModeFollower.h"
+#include "ShellMFC/Painting/DrawAnalytics.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
@@ -27,6 +28,7 @@ CanvasWidget::CanvasWidget(Canvas& canvas, QWidget* parent) : QOpenGLWidget(pare
 
 CanvasWidget::~CanvasWidget()
 {
+    DrawAnalytics::clearFullFrameSource(this);
     releaseRenderer();
 }
 
@@ -90,7 +92,17 @@ void CanvasWidget::paintGL()
     if (m_canvas.decoration())
         temporary.push_back(m_canvas.decoration());
     m_renderer->setTemporaryGraphics(temporary);
-    m_renderer->paint(defaultFramebufferObject(), devicePixelRatio());
+    const auto paint = [this] { m_renderer->paint(defaultFramebufferObject(), devicePixelRatio()); };
+    if (!m_canvas.isActive()) {
+        paint();
+        return;
+    }
+    DrawAnalytics::setFullFrameSource(this, [this] {
+        if (m_renderer)
+            m_renderer->redrawEverything();
+        grabFramebuffer();
+    });
+    DrawAnalytics::paintObserved(m_canvas.m_gView.camera(), paint);
 }
 
 void CanvasWidget::followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocument& document)

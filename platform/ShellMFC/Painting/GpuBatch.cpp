@@ -1,5 +1,7 @@
 #include "GpuBatch.h"
 
+#include "DrawAnalytics.h"
+
 #include <QOpenGLFunctions_3_3_Core>
 
 #include <cstddef>
@@ -93,6 +95,7 @@ void GpuBatch::draw(Layer layer, std::span<const Run> runs) const
     const bool indexed = layer == Layer::Faces || layer == Layer::Glass;
     for (const Run& run : runs) {
         const auto count = GLsizei(run.end - run.begin);
+        DrawAnalytics::count(layer, run.end - run.begin);
         if (indexed)
             m_gl.glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(run.begin * sizeof(std::uint32_t)));

@@ -158,6 +158,8 @@ public:
 
     Statistics statistics() const { return {m_batches.uploadCount(), m_sceneCoats, m_selectionCoats}; }
 
+    void redrawEverything() { m_sceneIsStale = m_selectionIsStale = true; }
+
 private:
     struct Highlight {
         Arr<Pick> partPicks;
@@ -487,6 +489,11 @@ void SceneRenderer::paint(unsigned framebuffer, double pixelRatio)
 SceneRenderer::Statistics SceneRenderer::statistics() const
 {
     return m_impl->statistics();
+}
+
+void SceneRenderer::redrawEverything()
+{
+    m_impl->redrawEverything();
 }
 
 } // namespace tlv

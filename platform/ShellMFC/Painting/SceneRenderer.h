@@ -54,6 +54,8 @@ public:
     void paint(unsigned framebuffer, double pixelRatio = 1);
 
     Statistics statistics() const;
+    /// Has the next paint draw every coat afresh.
+    void redrawEverything();
 
 private:
     class Impl;

@@ -17,6 +17,7 @@
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/Worksets.h"
 
 namespace tlv {
@@ -114,6 +115,23 @@ Arr<ElementId> elementsOnPartition(const ADocument& document, PartitionId partit
             ids.push_back(id);
     }
     return ids;
+}
+
+/// The episode of the number's low 32 bits. Its elements would follow, but elements do not keep the episodes that
+/// changed them, and an empty list is not written.
+void dumpEpisode(ADumpContext& output, const ADocument& document, std::int64_t number)
+{
+    const EpisodeId id = std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(number)));
+    const DocumentHistory& history = *DocumentHistoryAccess(document).ptr();
+    const Episode* episode = history.getEpisode(id);
+    if (!episode) {
+        output.printf("Episode %I64d does not exist.\n", number);
+        return;
+    }
+    const bool valid = history.isValid(id);
+    const bool common = valid && id <= history.getIncrementTable().lastGreatestEpisodeId(1);
+    output.printf("Episode %d, guid %s:\n", id, episode->guid.asAString());
+    output.printf(" valid: %d, strength %d, common %d\n", valid ? 1 : 0, 0, common ? 1 : 0);
 }
 
 void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& document, const Element& element,
@@ -400,7 +418,7 @@ void DebugEditor::dumpTypedNumbers(DumpMode mode)
         }
         case DumpMode::AsEpisode:
         case DumpMode::AsElementsInEpisode:
-            output.printf("Episode %I64d does not exist.\n", number);
+            dumpEpisode(output, document, number);
             break;
         case DumpMode::AsGraveyardRec:
             output.printf("No graveyard record of element %I64d.\n", number);

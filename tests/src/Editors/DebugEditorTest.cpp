@@ -8,6 +8,7 @@
 #include "TalvoDB/Debug/TempGeometry.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Shapes/FreeShape.h"
+#include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
@@ -170,6 +171,22 @@ TEST_F(DebugEditorTest, ModesDescribeTheElementsAndTheirRelations)
     const std::string grep = FileUtil::readFile(scratch / "grep_dump.txt").value_or("");
     EXPECT_THAT(grep, AllOf(HasSubstr("box="), Not(HasSubstr("points"))));
     EXPECT_EQ(std::count(grep.begin(), grep.end(), '\n') > 2, true);
+}
+
+TEST_F(DebugEditorTest, TypedNumbersAreEpisodesInTheEpisodeModes)
+{
+    openSampleHouse();
+    const EpisodeId episode =
+        DocumentHistoryAccess(document()).ptr()->addEpisode(GUIDvalue("0b7e4a52-1c3d-4e5f-8a9b-0c1d2e3f4a5b"), "ann");
+    command(Cmd::DebugEditor);
+    output();
+    ASSERT_TRUE(bar().operate("mode", DumpIdDialog::modeName(static_cast<int>(DebugEditor::DumpMode::AsEpisode))));
+    type(AString::format("-%d 777", episode));
+    dump();
+    EXPECT_THAT(
+        output(),
+        AllOf(HasSubstr(AString::format("Episode %d, guid 0b7e4a52-1c3d-4e5f-8a9b-0c1d2e3f4a5b:\n", episode).utf8()),
+              HasSubstr("Episode 777 does not exist.\n")));
 }
 
 TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)

@@ -1,0 +1,102 @@
+#include "DrawAnalytics.h"
+
+#include <optional>
+
+namespace tlv::DrawAnalytics {
+namespace {
+
+struct State {
+    FrameObserver observer;
+    DrawCounts counts;
+    std::optional<Camera> lastCamera;
+    const void* sourceOwner = nullptr;
+    std::function<void()> paintAfresh;
+    bool countingFullFrame = false;
+};
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+constexpr std::uint32_t verticesPerTriangle = 3;
+constexpr std::uint32_t verticesPerLine = 2;
+/// A glyph is a quad of two triangles.
+constexpr std::uint32_t verticesPerGlyph = 6;
+
+} // namespace
+
+void count(Layer layer, std::uint32_t elements)
+{
+    DrawCounts& counts = state().counts;
+    ++counts.batches;
+    switch (layer) {
+    case Layer::Faces:
+    case Layer::Glass:
+        counts.tris += static_cast<int>(elements / verticesPerTriangle);
+        break;
+    case Layer::Edges:
+    case Layer::Curves:
+        counts.lines += static_cast<int>(elements / verticesPerLine);
+        break;
+    case Layer::Glyphs:
+        counts.glyphs += static_cast<int>(elements / verticesPerGlyph);
+        break;
+    case Layer::Markers:
+        counts.points += static_cast<int>(elements);
+        break;
+    }
+}
+
+void setFrameObserver(FrameObserver observer)
+{
+    state().observer = std::move(observer);
+    state().lastCamera.reset();
+}
+
+void paintObserved(const Camera& camera, const std::function<void()>& paint)
+{
+    State& current = state();
+    if (!current.observer.framePainted || current.countingFullFrame) {
+        paint();
+        return;
+    }
+    if (current.lastCamera != camera && current.observer.cameraChanged)
+        current.observer.cameraChanged(camera);
+    current.lastCamera = camera;
+    current.counts = {};
+    paint();
+    // The observer may be replaced while it is told.
+    const auto told = current.observer.framePainted;
+    told(current.counts);
+}
+
+void setFullFrameSource(const void* owner, std::function<void()> paintAfresh)
+{
+    state().sourceOwner = owner;
+    state().paintAfresh = std::move(paintAfresh);
+}
+
+void clearFullFrameSource(const void* owner)
+{
+    if (state().sourceOwner != owner)
+        return;
+    state().sourceOwner = nullptr;
+    state().paintAfresh = nullptr;
+}
+
+std::optional<DrawCounts> countFullFrame()
+{
+    State& current = state();
+    if (!current.paintAfresh || current.countingFullFrame)
+        return std::nullopt;
+    current.countingFullFrame = true;
+    current.counts = {};
+    const auto paint = current.paintAfresh;
+    paint();
+    current.countingFullFrame = false;
+    return current.counts;
+}
+
+} // namespace tlv::DrawAnalytics
