@@ -1,7 +1,8 @@
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Options/SpellingOptions.h"
 #include "Bedrock/Resources/CommandIds.h"
-#include "Samples/SampleHouse.h"
+#include "Samples/SpellingSample.h"
 #include "TalvoDB/Annotation/TextNote.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
@@ -119,6 +120,54 @@ TEST_F(SpellCheck, AddedWordsGoToTheCustomDictionaryAndAreNotAskedAgain)
     EXPECT_EQ(m_asked.size(), 1u);
 }
 
+TEST_F(SpellCheck, ALongNoteIsCheckedInPiecesAndTheChangeLandsWhereTheSlipIs)
+{
+    AString text;
+    while (text.length() < 40'000)
+        text += "deck floor ";
+    text += "levle end";
+    setDeckText(text);
+    answer(SpellButton::Change);
+    m_dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    EXPECT_EQ(m_asked.size(), 1u);
+    const AString expected = text.replaced("levle", "level");
+    EXPECT_EQ(deckNote().getText().length(), expected.length());
+    EXPECT_TRUE(deckNote().getText() == expected);
+}
+
+TEST_F(SpellCheck, TheLanguageAndTheOptionsDecideWhatIsAsked)
+{
+    using Ranges = Arr<std::pair<int, int>>;
+    struct Case {
+        SpellingLanguageCode language;
+        int options;
+        const char* text;
+        Ranges ranges;
+        const char16_t* firstSuggestion;
+    };
+    const Case cases[] = {
+        {SpellingLanguageCode::German, SpellingOptions::defaultOptions, "Das Fenstre", {{4, 11}}, u"Fenster"},
+        {SpellingLanguageCode::EnglishAmerican, SpellingOptions::defaultOptions, "the the deck", {{4, 7}}, nullptr},
+        {SpellingLanguageCode::EnglishAmerican, 0, "the the deck", {}, nullptr},
+    };
+    for (const Case& item : cases) {
+        SpellingOptions::language().set(static_cast<int>(item.language));
+        SpellingOptions::options().set(item.options);
+        manageSpellingCorrection().invalidateSpellChecker();
+        SpellingCorrector* spelling = manageSpellingCorrection().getSpellChecker();
+        const AString text = item.text;
+        EXPECT_EQ(spelling->spellCheckInContext(text, 0, text.length()), item.ranges) << item.text;
+        if (item.firstSuggestion) {
+            Arr<AString> suggestions;
+            const AString word = text.mid(item.ranges[0].first);
+            spelling->getSuggestionList(std::u16string(word.view()).c_str(), &suggestions);
+            ASSERT_FALSE(suggestions.empty());
+            EXPECT_EQ(suggestions.front(), AString(std::u16string(item.firstSuggestion)));
+        }
+    }
+}
+
 TEST_F(SpellCheck, IsOfferedInViewsThatShowNotes)
 {
     EXPECT_TRUE(isEnabled(Cmd::CheckSpelling));
@@ -195,6 +244,43 @@ TEST_F(SpellCheck, FindsMatchesLiterallyWholeWordsOrNot)
         options.setMatchWholeWord(item.wholeWord);
         EXPECT_EQ(TextFindReplace::findMatchingSubstrings(&deckNote(), options), item.starts) << item.search;
     }
+}
+
+/// The house with notes in a drafting view and in a group.
+class SpellSample : public AppTest {
+protected:
+    SpellSample()
+    {
+        openDocument([this](ADocument& document) { m_sample = buildSpellingSample(document); });
+    }
+
+    SpellingSample m_sample;
+};
+
+TEST_F(SpellSample, SkipsGroupedNotesAndNamesTheirGroupTypeOnce)
+{
+    openView(m_sample.house.groundPlan);
+    DialogScript dialogs;
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    ASSERT_THAT(dialogs.names(), testing::ElementsAre("TaskDialog_Spell_Check_Complete_For_File_Only"));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("Deck Notes"));
+}
+
+TEST_F(SpellSample, ChecksTheNotesOfADraftingView)
+{
+    openView(m_sample.draftingView);
+    DialogScript dialogs;
+    Arr<AString> asked;
+    for (int i = 0; i < 2; ++i)
+        dialogs.answer([&](ADialog& dialog) {
+            asked.push_back(dialog.control(ControlId(102)).text());
+            dialog.operate(SpellButton::Change);
+        });
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    EXPECT_THAT(asked, testing::ElementsAre("Separate", "Receive"));
+    EXPECT_EQ(dialogs.names().back(), "String_Talvo_SpellcheckComplete");
 }
 
 } // namespace
