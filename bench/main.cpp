@@ -40,6 +40,8 @@ void runBenchmarks()
     const Owner<QApplication> toolkit = startToolkit(false);
     Workbench bench;
     registerBenchmarks(bench);
+    registerBatchBenchmarks(bench);
+    registerSpellingBenchmarks(bench);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -32,17 +32,17 @@ const JournalDirective<AString> addedToDictionary{"AddToDictionary", "2.200",
 
 SpellingLineEdit::SpellingLineEdit(QWidget* parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, &SpellingLineEdit::onTextChanged);
+    connect(this, &QLineEdit::textChanged, this, &SpellingLineEdit::recheckAfterEdit);
 }
 
 void SpellingLineEdit::getText(AString& text) const
 {
-    text = toAString(this->text());
+    text = m_previous;
 }
 
 int SpellingLineEdit::findWordBreak(int position, bool toStart) const
 {
-    const AString text = toAString(this->text());
+    const AString& text = m_previous;
     position = std::clamp(position, 0, text.length());
     if (toStart) {
         while (position > 0 && isWordUnit(text[position - 1]))
@@ -54,7 +54,7 @@ int SpellingLineEdit::findWordBreak(int position, bool toStart) const
     return position;
 }
 
-void SpellingLineEdit::onTextChanged(const QString& qtext)
+void SpellingLineEdit::recheckAfterEdit(const QString& qtext)
 {
     const AString text = toAString(qtext);
     if (m_previous.empty() || !spelling().getInContextSpellingEnabled()) {
@@ -63,20 +63,22 @@ void SpellingLineEdit::onTextChanged(const QString& qtext)
         return;
     }
     // What changed lies between the common beginning and the common end of the old and the new text.
-    int head = 0;
-    while (head < text.length() && head < m_previous.length() && text[head] == m_previous[head])
-        ++head;
-    int tail = 0;
-    while (tail < text.length() - head && tail < m_previous.length() - head &&
-           text[text.length() - 1 - tail] == m_previous[m_previous.length() - 1 - tail])
-        ++tail;
+    const std::u16string_view now = text.view();
+    const std::u16string_view before = m_previous.view();
+    const int head = static_cast<int>(std::ranges::mismatch(now, before).in1 - now.begin());
+    const auto reversed = std::mismatch(now.rbegin(), now.rend() - head, before.rbegin(),
+                                        before.rend() - std::min<std::ptrdiff_t>(head, std::ssize(before)));
+    const int tail = static_cast<int>(reversed.first - now.rbegin());
     const int delta = text.length() - m_previous.length();
     const int previousLength = m_previous.length();
     m_previous = text;
     m_checkRange = {head, std::max(head + 1, text.length() - tail)};
     m_checkRange.second = std::min(m_checkRange.second, text.length());
-    const SpellCheckInformation found =
-        spelling().getMisspelledIndicesInContext(false, false, m_previousStart, m_previousEnd, previousLength, 0, this);
+    // A length of its own, so that an edit that keeps the length is checked where it was made, not where the last one
+    // was.
+    constexpr int noPreviousLength = -1;
+    const SpellCheckInformation found = spelling().getMisspelledIndicesInContext(
+        false, false, m_previousStart, m_previousEnd, noPreviousLength, 0, this);
     m_previousStart = found.startPos;
     m_previousEnd = found.endPos;
 
@@ -93,6 +95,9 @@ void SpellingLineEdit::onTextChanged(const QString& qtext)
     }
     kept.insert(kept.end(), found.misspelledRanges.begin(), found.misspelledRanges.end());
     std::ranges::sort(kept);
+    // Drawing the underlines again lays out the whole text, which typing at a place without them need not do.
+    if (kept == m_ranges)
+        return;
     m_ranges = std::move(kept);
     showUnderlines();
 }

@@ -18,6 +18,8 @@ public:
     std::optional<Arr<AString>> suggestionsAt(int position) const;
     void replaceWordAt(int position, const AString& replacement);
     void addWordAtToDictionary(int position);
+    /// Checks again what an edit changed, and the words at its ends; the field calls it whenever its text changes.
+    void recheckAfterEdit(const QString& text);
 
     void getText(AString& text) const override;
     std::pair<int, int> getCheckRange() const override { return m_checkRange; }
@@ -27,7 +29,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void onTextChanged(const QString& text);
     void checkAll();
     void showUnderlines();
     const std::pair<int, int>* rangeAt(int position) const;

@@ -7,6 +7,7 @@
 #include "Bedrock/Options/Options.h"
 #include "Bedrock/Options/SpellingOptions.h"
 #include "Bedrock/Text/National.h"
+#include "ShellMFC/Siblings/DLLAccess_TalvoMFC.h"
 #include "TalvoUI/Spelling/UserDictionaries.h"
 
 #include <algorithm>
@@ -160,7 +161,8 @@ void SpellingCorrector::startEngine(bool withDialog)
             dbgWarn("Attempting to create multiple spell check dialogs...");
             return;
         }
-        m_pDialog = DLLAccess_TalvoMFC::getInstance()->newSpellCheckDialog(0);
+        const DLLAccess_TalvoMFC* desktop = DLLAccess_TalvoMFC::getInstance();
+        m_pDialog = desktop ? desktop->newSpellCheckDialog(0) : newSpellingDialog();
     }
     setupLocale();
     const int row = rowOf(m_languageInUse);

@@ -51,6 +51,11 @@ FilePath userDataDirectory()
     return xdgDirectory("XDG_DATA_HOME", ".local/share");
 }
 
+FilePath cacheDirectory()
+{
+    return xdgDirectory("XDG_CACHE_HOME", ".cache");
+}
+
 FilePath journalDirectory()
 {
     const FilePath recording = recordingJournalName();

@@ -3,6 +3,7 @@
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "ShellMFC/Dialogs/ADialog.h"
 #include "ShellMFC/Qt/QtText.h"
+#include "ShellMFC/Siblings/DLLAccess_TalvoMFC.h"
 
 #include <QLabel>
 #include <QTreeWidget>
@@ -175,17 +176,16 @@ private:
 
 } // namespace
 
-DLLAccess_TalvoMFC* DLLAccess_TalvoMFC::getInstance()
+Owner<SpellCheckDialog> newSpellingDialog()
 {
-    static DLLAccess_TalvoMFC instance;
-    return &instance;
+    return std::make_unique<SpellingDialog>();
 }
 
 Owner<SpellCheckDialog> DLLAccess_TalvoMFC::newSpellCheckDialog(int flags) const
 {
     if (flags != 0)
         dbgWarn("The spelling dialog takes no flags.");
-    return std::make_unique<SpellingDialog>();
+    return newSpellingDialog();
 }
 
 } // namespace tlv

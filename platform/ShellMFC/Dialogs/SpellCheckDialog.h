@@ -46,14 +46,7 @@ public:
     virtual void getReplacement(AString& replacement) = 0;
 };
 
-/// What this library offers the one of the commands.
-class DLLAccess_TalvoMFC {
-public:
-    static DLLAccess_TalvoMFC* getInstance();
-    virtual ~DLLAccess_TalvoMFC() = default;
-
-    /// The spelling dialog; `flags` must be 0.
-    virtual Owner<SpellCheckDialog> newSpellCheckDialog(int flags) const;
-};
+/// The dialog of this library, for whoever has no desktop of its own to ask.
+Owner<SpellCheckDialog> newSpellingDialog();
 
 } // namespace tlv

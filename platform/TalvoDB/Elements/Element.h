@@ -85,6 +85,9 @@ public:
         return m_facts.get(key);
     }
 
+    /// Whether the element stands nowhere yet, such as a view on no sheet of a drawing being set up; a fact.
+    bool isUnplaced_() const;
+
     template <class T>
     void setFact(Fact<T> key, const std::type_identity_t<T>& value)
     {
@@ -134,6 +137,9 @@ public:
 
     /// Lists the fields, those of the base class first.
     virtual void visitFields(FieldVisitor& visit);
+
+    /// Takes every field from a reader, as a change: for what another copy of the model did to the element.
+    void assignFields(FieldVisitor& reader);
 
     /// Has the element regenerated and redrawn although no field of it changed.
     void markTouched();
@@ -196,5 +202,7 @@ private:
     bool m_transient = false;
     bool m_editing = false;
 };
+
+inline constexpr Fact<bool> elementUnplaced{"unplaced"};
 
 } // namespace tlv

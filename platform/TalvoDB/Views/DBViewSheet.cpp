@@ -49,11 +49,27 @@ Arr<ElementId> DBViewSheet::getViewportIds() const
     return ids;
 }
 
+const Viewport* DBViewSheet::getBaseViewport() const
+{
+    const Arr<ElementId> ids = getViewportIds();
+    return ids.empty() ? nullptr : linked<Viewport>(*std::min_element(ids.begin(), ids.end()));
+}
+
+Arr<ElementId> ADocument::getAllDBDrawings() const
+{
+    return idsOf<DBViewSheet>();
+}
+
 bool DBViewSheet::hasDBViewInViewports(ElementId view) const
 {
     const Arr<ElementId> ids = getViewportIds();
     return std::any_of(ids.begin(), ids.end(),
                        [&](ElementId id) { return linked<Viewport>(id)->getDBViewId() == view; });
+}
+
+bool DBViewSheet::canBeDuplicated(SheetDuplicateOption) const
+{
+    return true;
 }
 
 GRepPtr DBViewSheet::createGraphics(const DBView& view) const
