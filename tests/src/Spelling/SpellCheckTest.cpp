@@ -6,6 +6,7 @@
 #include "TalvoDB/Annotation/TextNote.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/Spelling/SpellingCorrector.h"
 #include "TalvoUI/Spelling/TextFindReplace.h"
 #include "TestApp/AppTest.h"
@@ -196,9 +197,9 @@ TEST_F(SpellCheck, FindAndReplaceCountsMatchesAndReplacesAllAsOneStep)
         dialog.operate(ControlId(ButtonId::Close));
     });
     command(Cmd::FindReplace);
-    EXPECT_EQ(wholeWords, "1 matches in 1 notes");
-    EXPECT_EQ(anywhere, "5 matches in 5 notes");
-    EXPECT_EQ(replaced, "5 replaced in 5 notes");
+    EXPECT_EQ(wholeWords, "Matches: 1, in notes: 1");
+    EXPECT_EQ(anywhere, "Matches: 5, in notes: 5");
+    EXPECT_EQ(replaced, "Replaced: 5, in notes: 5");
     EXPECT_EQ(deckNote().getText(), "Larch deck, laid level with\nthe living space floor.");
     EXPECT_EQ(document().getUndoMgr().undoCount(), stepsBefore + 1);
     ASSERT_TRUE(document().getUndoMgr().undo(1));
@@ -220,6 +221,17 @@ TEST_F(SpellCheck, AReplacementThatWouldEmptyANoteIsRefused)
     command(Cmd::FindReplace);
     EXPECT_THAT(status.utf8(), HasSubstr("cannot be left without text"));
     EXPECT_EQ(deckNote().getText(), "room");
+}
+
+TEST_F(SpellCheck, ASheetHoldsTheNotesOfTheViewsPlacedOnIt)
+{
+    Set<ElementId> onSheet;
+    TextFindReplace::collectTextElementsInView(&document(), document().getElement<DBView>(m_house.sheet), &onSheet);
+    Set<ElementId> inPlans;
+    for (const ElementId plan : {m_house.groundPlan, m_house.upperPlan})
+        TextFindReplace::collectTextElementsInView(&document(), document().getElement<DBView>(plan), &inPlans);
+    EXPECT_TRUE(onSheet.contains(m_house.note));
+    EXPECT_TRUE(std::ranges::includes(onSheet, inPlans));
 }
 
 TEST_F(SpellCheck, FindsMatchesLiterallyWholeWordsOrNot)
