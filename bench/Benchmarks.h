@@ -8,5 +8,7 @@ class Workbench;
 void registerBenchmarks(Workbench& bench);
 /// The same for the batch tests, after the others.
 void registerBatchBenchmarks(Workbench& bench);
+/// Spelling, and find and replace.
+void registerSpellingBenchmarks(Workbench& bench);
 
 } // namespace tlv

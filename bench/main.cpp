@@ -41,6 +41,7 @@ void runBenchmarks()
     Workbench bench;
     registerBenchmarks(bench);
     registerBatchBenchmarks(bench);
+    registerSpellingBenchmarks(bench);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

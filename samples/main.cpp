@@ -3,6 +3,7 @@
 #include "Samples/BatchFixtures.h"
 #include "Samples/Lattice.h"
 #include "Samples/SampleHouse.h"
+#include "Samples/SpellingSample.h"
 #include "Samples/Templates.h"
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
@@ -49,13 +50,16 @@ bool writeTemplates(const FilePath& folder)
 } // namespace
 } // namespace tlv
 
-/// Writes the sample house, a lattice of boxes, the templates, or the files of the batch tests.
+/// Writes the sample house, the house with notes to spell-check, a lattice of boxes, the templates, or the files of
+/// the batch tests.
 int main(int argc, char** argv)
 {
     using namespace tlv;
 
     if (argc == 2)
         return writeModel(argv[1], DocumentKind::Project, buildSampleHouse) ? 0 : 1;
+    if (argc == 3 && AString(argv[1]) == "--spelling")
+        return writeModel(argv[2], DocumentKind::Project, [](ADocument& d) { buildSpellingSample(d); }) ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--templates")
         return writeTemplates(argv[2]) ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--batch")
@@ -65,8 +69,9 @@ int main(int argc, char** argv)
     if (const int count = argc == 3 ? AString(argv[2]).toInt().value_or(0) : 0; count > 0)
         return writeModel(argv[1], DocumentKind::Project, [count](ADocument& d) { buildLattice(d, count); }) ? 0 : 1;
 
-    std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --templates FOLDER\n"
-               "       talvo-make-sample --batch FOLDER\n       talvo-make-sample --central FOLDER\n",
+    std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --spelling FILE\n"
+               "       talvo-make-sample --templates FOLDER\n       talvo-make-sample --batch FOLDER\n"
+               "       talvo-make-sample --central FOLDER\n",
                stderr);
     return 2;
 }

@@ -1,6 +1,8 @@
 #include "PaletteDelegate.h"
 
 #include "ShellMFC/Qt/QtText.h"
+#include "SpellingLineEdit.h"
+#include "TalvoDB/Building/BuildingParams.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -54,7 +56,7 @@ QWidget* PaletteDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     case Button:
         return newButton(parent);
     default:
-        auto* field = new QLineEdit(parent);
+        auto* field = newTextField(parent, row);
         field->setPlaceholderText(row.varies() ? toQString(row.text) : QString());
         return field;
     }
@@ -80,9 +82,17 @@ QWidget* PaletteDelegate::newChoiceList(QWidget* parent, const PaletteRow& row, 
     return list;
 }
 
+QLineEdit* PaletteDelegate::newTextField(QWidget* parent, const PaletteRow& row)
+{
+    // The text of notes is checked as it is typed.
+    if (row.parameter == Param::text.getId())
+        return new SpellingLineEdit(parent);
+    return new QLineEdit(parent);
+}
+
 QWidget* PaletteDelegate::newBrowseField(QWidget* parent, const PaletteRow& row, bool editable) const
 {
-    auto* field = new QLineEdit(parent);
+    QLineEdit* field = newTextField(parent, row);
     field->setReadOnly(!editable);
     const QAction* browse =
         field->addAction(field->style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);

@@ -4,6 +4,8 @@
 
 #include <QStyledItemDelegate>
 
+class QLineEdit;
+
 namespace tlv {
 
 /// Gives each row of the palette the editor that its control type asks for. Every editor deals in text.
@@ -23,6 +25,7 @@ public:
 private:
     QWidget* newChoiceList(QWidget* parent, const PaletteRow& row, bool editable) const;
     QWidget* newBrowseField(QWidget* parent, const PaletteRow& row, bool editable) const;
+    static QLineEdit* newTextField(QWidget* parent, const PaletteRow& row);
     QWidget* newButton(QWidget* parent) const;
     QStringList choiceTexts(const PaletteRow& row) const;
     void finish(QWidget* editor) const;

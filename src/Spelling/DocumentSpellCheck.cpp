@@ -414,7 +414,26 @@ SpellCheckInformation SpellingCorrector::getMisspelledIndicesInContext(bool chec
     }
     if (unitAt(text, e) != u'\r' && unitAt(text, e) != u'\t')
         e = e - 1;
-    return {spellCheckInContext(text, start, e), start, e, std::move(wordStarts)};
+    return {checkAround(text, start, e), start, e, std::move(wordStarts)};
+}
+
+Arr<std::pair<int, int>> SpellingCorrector::checkAround(const AString& text, int start, int end)
+{
+    // Only the range, the sentence before it and the word after it are read, so that a keystroke costs the same in a
+    // long text as in a short one.
+    constexpr int context = 200;
+    int from = std::max(0, start - context);
+    while (from > 0 && !isSpaceUnit(text[from - 1]))
+        --from;
+    int to = std::min(text.length(), end + context);
+    while (to < text.length() && !isSpaceUnit(text[to]))
+        ++to;
+    Arr<std::pair<int, int>> ranges = spellCheckInContext(text.mid(from, to - from), start - from, end - from);
+    for (auto& [first, last] : ranges) {
+        first += from;
+        last += from;
+    }
+    return ranges;
 }
 
 bool SpellingCorrector::normaliseString(AString& text, bool toCrLf)

@@ -158,6 +158,7 @@ private:
     SpellResult showDialog(long reason, const AString& text, const AString& word, Arr<AString>& suggestions, long start,
                            long end, bool canUndo, AString& replacement);
     void writeCustomDictionaryToFile();
+    Arr<std::pair<int, int>> checkAround(const AString& text, int start, int end);
     void mergeOutsideAdditions(QbSpell_S16 customLexicon);
     void setVisitAllTextAndAddAllMisspelledWordsToCustDict(bool on) { m_visitAllTextAndAddAllMisspelledWords = on; }
     QbSpell_S16 openDictionary(const AString& path);

@@ -150,35 +150,14 @@ private:
     /// In one transaction, and so one undo step; a note that the change would leave empty keeps its text.
     void replaceAll()
     {
-        int replaced = 0;
-        int changedNotes = 0;
-        int refused = 0;
         Transaction transaction(TransactionIdentity(), &m_document, ResourceId("IDS_FIND_REPLACE_ALL"));
-        for (const ElementId id : notes()) {
-            Element* element = m_document.getElement(id);
-            const Set<int> starts = TextFindReplace::findMatchingSubstrings(element, options());
-            if (starts.empty())
-                continue;
-            const AString text = TextFindReplace::textOf(element);
-            AString changed;
-            int from = 0;
-            for (const int start : starts) {
-                changed += text.mid(from, start - from) + m_replacement;
-                from = start + m_search.length();
-            }
-            changed += text.mid(from);
-            if (TextFindReplace::replaceSubstring(element, changed, 0, text.length())) {
-                replaced += static_cast<int>(starts.size());
-                ++changedNotes;
-            } else {
-                ++refused;
-            }
-        }
-        if (replaced > 0)
+        const auto counts = TextFindReplace::replaceAll(m_document, notes(), options(), m_replacement);
+        if (counts.replaced > 0)
             transaction.commit();
         control(FindControl::Status)
-            .setText(refused > 0 ? AString::formatRes(ResourceId("IDS_FIND_EMPTIES_NOTE"), m_replacement)
-                                 : AString::formatRes(ResourceId("IDS_FIND_REPLACED"), replaced, changedNotes));
+            .setText(counts.refused > 0
+                         ? AString::formatRes(ResourceId("IDS_FIND_EMPTIES_NOTE"), m_replacement)
+                         : AString::formatRes(ResourceId("IDS_FIND_REPLACED"), counts.replaced, counts.notes));
         m_found = {};
         m_foundId = {};
     }

@@ -171,6 +171,34 @@ bool TextFindReplace::replaceSubstring(Element* element, const AString& replacem
     return element && DLLAccess_AnnexDB::getInstance()->replaceSubstring(element, replacement, start, end);
 }
 
+TextFindReplace::ReplaceCounts TextFindReplace::replaceAll(ADocument& document, const Arr<ElementId>& notes,
+                                                           const TextSearchOptions& options, const AString& replacement)
+{
+    ReplaceCounts counts;
+    const int searchLength = options.getSearchString().length();
+    for (const ElementId id : notes) {
+        Element* element = document.getElement(id);
+        const Set<int> starts = findMatchingSubstrings(element, options);
+        if (starts.empty())
+            continue;
+        const AString text = textOf(element);
+        AString changed;
+        int from = 0;
+        for (const int start : starts) {
+            changed += text.mid(from, start - from) + replacement;
+            from = start + searchLength;
+        }
+        changed += text.mid(from);
+        if (replaceSubstring(element, changed, 0, text.length())) {
+            counts.replaced += static_cast<int>(starts.size());
+            ++counts.notes;
+        } else {
+            ++counts.refused;
+        }
+    }
+    return counts;
+}
+
 bool TextFindReplace::isEnabledInActiveView(ADocument* document, ViewType type)
 {
     if (!document) {

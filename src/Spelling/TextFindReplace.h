@@ -56,6 +56,15 @@ public:
     static bool replaceSubstring(Element* element, const AString& replacement, int start, int end);
     static AString textOf(const Element* element);
 
+    struct ReplaceCounts {
+        int replaced = 0; ///< matches
+        int notes = 0;    ///< notes that changed
+        int refused = 0;  ///< notes that the change would have left empty, and so kept their text
+    };
+    /// Replaces every match in the notes. Needs a transaction.
+    static ReplaceCounts replaceAll(ADocument& document, const Arr<ElementId>& notes, const TextSearchOptions& options,
+                                    const AString& replacement);
+
     static bool isEnabledInActiveView(ADocument* document, ViewType type);
     static RejectedViewRules getHandlerRejectedViewRules();
 };

@@ -1,10 +1,12 @@
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Options/SpellingOptions.h"
 #include "Bedrock/Resources/CommandIds.h"
-#include "Samples/SampleHouse.h"
+#include "Samples/SpellingSample.h"
 #include "TalvoDB/Annotation/TextNote.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/Spelling/SpellingCorrector.h"
 #include "TalvoUI/Spelling/TextFindReplace.h"
 #include "TestApp/AppTest.h"
@@ -119,6 +121,54 @@ TEST_F(SpellCheck, AddedWordsGoToTheCustomDictionaryAndAreNotAskedAgain)
     EXPECT_EQ(m_asked.size(), 1u);
 }
 
+TEST_F(SpellCheck, ALongNoteIsCheckedInPiecesAndTheChangeLandsWhereTheSlipIs)
+{
+    AString text;
+    while (text.length() < 40'000)
+        text += "deck floor ";
+    text += "levle end";
+    setDeckText(text);
+    answer(SpellButton::Change);
+    m_dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    EXPECT_EQ(m_asked.size(), 1u);
+    const AString expected = text.replaced("levle", "level");
+    EXPECT_EQ(deckNote().getText().length(), expected.length());
+    EXPECT_TRUE(deckNote().getText() == expected);
+}
+
+TEST_F(SpellCheck, TheLanguageAndTheOptionsDecideWhatIsAsked)
+{
+    using Ranges = Arr<std::pair<int, int>>;
+    struct Case {
+        SpellingLanguageCode language;
+        int options;
+        const char* text;
+        Ranges ranges;
+        const char16_t* firstSuggestion;
+    };
+    const Case cases[] = {
+        {SpellingLanguageCode::German, SpellingOptions::defaultOptions, "Das Fenstre", {{4, 11}}, u"Fenster"},
+        {SpellingLanguageCode::EnglishAmerican, SpellingOptions::defaultOptions, "the the deck", {{4, 7}}, nullptr},
+        {SpellingLanguageCode::EnglishAmerican, 0, "the the deck", {}, nullptr},
+    };
+    for (const Case& item : cases) {
+        SpellingOptions::language().set(static_cast<int>(item.language));
+        SpellingOptions::options().set(item.options);
+        manageSpellingCorrection().invalidateSpellChecker();
+        SpellingCorrector* spelling = manageSpellingCorrection().getSpellChecker();
+        const AString text = item.text;
+        EXPECT_EQ(spelling->spellCheckInContext(text, 0, text.length()), item.ranges) << item.text;
+        if (item.firstSuggestion) {
+            Arr<AString> suggestions;
+            const AString word = text.mid(item.ranges[0].first);
+            spelling->getSuggestionList(std::u16string(word.view()).c_str(), &suggestions);
+            ASSERT_FALSE(suggestions.empty());
+            EXPECT_EQ(suggestions.front(), AString(std::u16string(item.firstSuggestion)));
+        }
+    }
+}
+
 TEST_F(SpellCheck, IsOfferedInViewsThatShowNotes)
 {
     EXPECT_TRUE(isEnabled(Cmd::CheckSpelling));
@@ -147,9 +197,9 @@ TEST_F(SpellCheck, FindAndReplaceCountsMatchesAndReplacesAllAsOneStep)
         dialog.operate(ControlId(ButtonId::Close));
     });
     command(Cmd::FindReplace);
-    EXPECT_EQ(wholeWords, "1 matches in 1 notes");
-    EXPECT_EQ(anywhere, "5 matches in 5 notes");
-    EXPECT_EQ(replaced, "5 replaced in 5 notes");
+    EXPECT_EQ(wholeWords, "Matches: 1, in notes: 1");
+    EXPECT_EQ(anywhere, "Matches: 5, in notes: 5");
+    EXPECT_EQ(replaced, "Replaced: 5, in notes: 5");
     EXPECT_EQ(deckNote().getText(), "Larch deck, laid level with\nthe living space floor.");
     EXPECT_EQ(document().getUndoMgr().undoCount(), stepsBefore + 1);
     ASSERT_TRUE(document().getUndoMgr().undo(1));
@@ -171,6 +221,17 @@ TEST_F(SpellCheck, AReplacementThatWouldEmptyANoteIsRefused)
     command(Cmd::FindReplace);
     EXPECT_THAT(status.utf8(), HasSubstr("cannot be left without text"));
     EXPECT_EQ(deckNote().getText(), "room");
+}
+
+TEST_F(SpellCheck, ASheetHoldsTheNotesOfTheViewsPlacedOnIt)
+{
+    Set<ElementId> onSheet;
+    TextFindReplace::collectTextElementsInView(&document(), document().getElement<DBView>(m_house.sheet), &onSheet);
+    Set<ElementId> inPlans;
+    for (const ElementId plan : {m_house.groundPlan, m_house.upperPlan})
+        TextFindReplace::collectTextElementsInView(&document(), document().getElement<DBView>(plan), &inPlans);
+    EXPECT_TRUE(onSheet.contains(m_house.note));
+    EXPECT_TRUE(std::ranges::includes(onSheet, inPlans));
 }
 
 TEST_F(SpellCheck, FindsMatchesLiterallyWholeWordsOrNot)
@@ -195,6 +256,43 @@ TEST_F(SpellCheck, FindsMatchesLiterallyWholeWordsOrNot)
         options.setMatchWholeWord(item.wholeWord);
         EXPECT_EQ(TextFindReplace::findMatchingSubstrings(&deckNote(), options), item.starts) << item.search;
     }
+}
+
+/// The house with notes in a drafting view and in a group.
+class SpellSample : public AppTest {
+protected:
+    SpellSample()
+    {
+        openDocument([this](ADocument& document) { m_sample = buildSpellingSample(document); });
+    }
+
+    SpellingSample m_sample;
+};
+
+TEST_F(SpellSample, SkipsGroupedNotesAndNamesTheirGroupTypeOnce)
+{
+    openView(m_sample.house.groundPlan);
+    DialogScript dialogs;
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    ASSERT_THAT(dialogs.names(), testing::ElementsAre("TaskDialog_Spell_Check_Complete_For_File_Only"));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("Deck Notes"));
+}
+
+TEST_F(SpellSample, ChecksTheNotesOfADraftingView)
+{
+    openView(m_sample.draftingView);
+    DialogScript dialogs;
+    Arr<AString> asked;
+    for (int i = 0; i < 2; ++i)
+        dialogs.answer([&](ADialog& dialog) {
+            asked.push_back(dialog.control(ControlId(102)).text());
+            dialog.operate(SpellButton::Change);
+        });
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    EXPECT_THAT(asked, testing::ElementsAre("Separate", "Receive"));
+    EXPECT_EQ(dialogs.names().back(), "String_Talvo_SpellcheckComplete");
 }
 
 } // namespace
