@@ -13,6 +13,7 @@
 #include "TalvoDB/DesignOptions/DesignOption.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentScopes.h"
+#include "TalvoDB/Elements/TilePatternType.h"
 #include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
@@ -92,6 +93,7 @@ public:
         addCallout();
         // Last, so that the ids of everything else stay as they were before projects had families.
         FamilyBase::adoptSymbols(m_document);
+        m_house.tilePattern = m_document.add<TilePatternType>("Running Bond", "RunningBond").getId();
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
     }
