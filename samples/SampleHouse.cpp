@@ -23,9 +23,11 @@
 #include "TalvoDB/Sun/SunAndShadowSettings.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
 #include "TalvoDB/Views/DBView3d.h"
+#include "TalvoDB/Views/DBViewCopies.h"
 #include "TalvoDB/Views/DBViewPlan.h"
 #include "TalvoDB/Views/DBViewSheet.h"
 #include "TalvoDB/Views/Section.h"
+#include "TalvoDB/Views/Viewer.h"
 #include "TalvoDB/Views/Viewport.h"
 
 #include <array>
@@ -91,8 +93,12 @@ public:
         addSunStudies();
         m_document.regenerate();
         addCallout();
-        // Last, so that the ids of everything else stay as they were before projects had families.
+        // Last, so that the ids of everything else stay as they were.
+        addBeam();
         FamilyBase::adoptSymbols(m_document);
+        // The walkthrough and the dependent plan came later still, and the tile pattern after them.
+        addWalkthrough();
+        addDependentPlan();
         m_house.tilePattern = m_document.add<TilePatternType>("Running Bond", "RunningBond").getId();
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
@@ -117,6 +123,12 @@ private:
     const FamilySymbol& windowType(double width, double height)
     {
         return symbol(CAT_Windows, "Casement Window", FamilyForm::Window, {width, 0.2, height}, charcoal);
+    }
+
+    void addBeam()
+    {
+        const auto& timber = symbol(CAT_StructuralFraming, "Timber Beam", FamilyForm::Box, {3.0, 0.12, 0.24}, oak);
+        m_house.beam = place(m_house.groundLevel, {{timber, at(14.5, 1.0)}}).front();
     }
 
     const FamilySymbol& furnitureType(const char* family, FamilyForm form, const XYZ& size, Color color)
@@ -580,6 +592,45 @@ private:
         m_house.callout = Section::addCallout(parent, "Bathroom Detail", at(-0.5, crossWall - 0.4),
                                               at(hallWest + 0.4, houseDepth + 0.5))
                               .getId();
+        m_document.regenerate();
+    }
+
+    /// The living room and the deck, cut out of the ground plan.
+    void addDependentPlan()
+    {
+        const auto& primary = *m_document.getElement<DBViewPlan>(m_house.groundPlan);
+        DBView& living = duplicateView(primary, false);
+        living.setName(AString::loadString(ResourceId("IDS_SAMPLE_DEPENDENT_PLAN_NAME")));
+        living.setFact(primaryViewId, primary.getId());
+        Camera camera = living.getCamera();
+        const Trf toView = camera.frame().inverse();
+        const Outline region = Outline::between(toView.transformPoint(at(hallEast - 0.5, -1.5)),
+                                                toView.transformPoint(at(houseWidth + 2.5, crossWall + 0.5)));
+        camera.crop = region;
+        camera.windowCenter = {region.center().x, region.center().y};
+        camera.windowHeight = region.size().y * 1.3;
+        living.setCamera(camera);
+        living.regenerate();
+        m_house.dependentPlan = living.getId();
+    }
+
+    /// Round the garden at eye level, looking at the house.
+    void addWalkthrough()
+    {
+        auto& view = m_document.add<DBView3d>(AString::loadString(ResourceId("IDS_SAMPLE_WALKTHROUGH_NAME")));
+        view.setFact(viewIsWalkthrough, true);
+        view.setCamera({.eye = at(-4, -5, 1.7), .target = at(6, 4, 1.7), .up = XYZ::basisZ(), .perspective = true});
+        view.regenerate();
+        m_house.walkthrough = view.getId();
+
+        const XYZ lookedAt = at(houseWidth / 2, houseDepth / 2, 1.7);
+        WalkthroughPath path;
+        for (const XYZ& point :
+             {at(-4, -5, 1.7), at(6, -7, 1.7), at(16, -4, 1.7), at(17, 6, 1.7), at(10, 13, 1.7), at(-3, 12, 1.7)}) {
+            path.keyPoints.push_back(point);
+            path.lookDirections.push_back(lookedAt - point);
+        }
+        kindCast<Viewer3d>(view.getViewer())->setWalkthroughPath(path);
         m_document.regenerate();
     }
 

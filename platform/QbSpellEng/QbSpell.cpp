@@ -42,10 +42,11 @@ constexpr int pairScore = 100;
 constexpr int oneEditScore = 80;
 constexpr int scorePerEdit = 10;
 
+/// Never destroyed, so that sessions closed by other static objects at exit find it.
 std::map<QbSpell_S16, Session>& sessions()
 {
-    static std::map<QbSpell_S16, Session> open;
-    return open;
+    static auto* open = new std::map<QbSpell_S16, Session>;
+    return *open;
 }
 
 Session* findSession(QbSpell_S16 id)

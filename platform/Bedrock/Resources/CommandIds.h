@@ -30,7 +30,15 @@ inline constexpr CoreId OffsetNumerical{2282};
 inline constexpr CoreId TogglePropertiesPalette{4534};
 inline constexpr CoreId ShowPropertiesPalette{4538};
 inline constexpr CoreId ManageLinkedWorksets{4693};
+inline constexpr CoreId PlayAnimation{4241};
+inline constexpr CoreId GoToPrimaryView{35294};
+inline constexpr CoreId ResetCrop{35349};
+inline constexpr CoreId ResetTarget{54147};
 inline constexpr CoreId CopyToExistingFile{12069};
+inline constexpr CoreId WalkthroughDragCamera{12072};
+inline constexpr CoreId WalkthroughMoveKeyPoint{12074};
+inline constexpr CoreId WalkthroughMoveTarget{12076};
+inline constexpr CoreId WalkthroughEdit{12081};
 inline constexpr CoreId CopyToNewFile{12073};
 inline constexpr CoreId WorksharingDisplayOff{12384};
 inline constexpr CoreId WorksharingDisplayCheckout{12385};
@@ -53,6 +61,13 @@ inline constexpr CoreId JournalStop{33036};
 inline constexpr CoreId JournalPlayback{33037};
 inline constexpr CoreId HelpVideosBasics{33039};
 inline constexpr CoreId EditFamily{33125};
+inline constexpr CoreId CropTop{33080};
+inline constexpr CoreId CropBottom{33081};
+inline constexpr CoreId CropRight{33082};
+inline constexpr CoreId CropLeft{33083};
+inline constexpr CoreId CropFar{33084};
+inline constexpr CoreId CropNear{33085};
+inline constexpr CoreId GoToView{33086};
 inline constexpr CoreId ActivateView{33181};
 inline constexpr CoreId DuplicateView{33241};
 inline constexpr CoreId DuplicateViewPlain{33245};
@@ -240,6 +255,9 @@ inline constexpr CoreId Default3dView{60707};
 inline constexpr CoreId PasteInSamePlace{60840};
 inline constexpr CoreId PasteToCurrentView{60841};
 inline constexpr CoreId EditMainModel{60842};
+/// The ids that the commands of add-ins get, in the order in which they register.
+inline constexpr CoreId FirstAddInCommand{62000};
+inline constexpr CoreId LastAddInCommand{62999};
 
 // The batch tests of the Debug menu
 inline constexpr CoreId TestRetrievalLite{798};
@@ -254,6 +272,54 @@ inline constexpr CoreId OpenAllViews{35829};
 inline constexpr CoreId TestProjectTemplateRegenAllTree{49664};
 inline constexpr CoreId TestFamilyTemplateRegenAllTree{49665};
 inline constexpr CoreId TestOpenCloseAllFilesRecursively{56710};
+// Spelling, and find and replace
+inline constexpr CoreId CheckSpelling{40986};
+inline constexpr CoreId SpellingOptions{40988};
+inline constexpr CoreId FindReplace{53591};
+inline constexpr CoreId SpellCheckWordListFile{56832};
+inline constexpr CoreId SpellCheckAllTextNotes{56833};
+
+// Worksharing
+inline constexpr CoreId ReloadLatest{1729};
+inline constexpr CoreId GrayInactiveWorksets{2765};
+inline constexpr CoreId RelinquishAllMine{3363};
+inline constexpr CoreId Worksets{33460};
+inline constexpr CoreId DebugPartitions{33514};
+inline constexpr CoreId SynchronizeAndModifySettings{33542};
+inline constexpr CoreId DisableWorksets{33571};
+inline constexpr CoreId DumpEpisodeStats{33809};
+inline constexpr CoreId MeasureAllViewPerformance{33817};
+inline constexpr CoreId OpenViewsShowWorksets{33818};
+inline constexpr CoreId OptimizeViews{33828};
+inline constexpr CoreId MakeWorksetsEditable{33902};
+inline constexpr CoreId MakeSelectionEditable{34960};
+inline constexpr CoreId ListBorrowings{34962};
+inline constexpr CoreId ListEditedElements{35193};
+inline constexpr CoreId PurgeDeletedWorksets{35240};
+inline constexpr CoreId DebugCloudModelActivityIndicator{35895};
+inline constexpr CoreId SynchronizeNow{42654};
+inline constexpr CoreId MoveElementsOutOfWorkset{49746};
+inline constexpr CoreId ManageServerCacheConnection{53949};
+inline constexpr CoreId RepairCentralModel{57283};
+
+// Developer commands
+inline constexpr CoreId DumpDependencies{827};
+inline constexpr CoreId RedoAndCompareDependencies{838};
+inline constexpr CoreId DebugElementDependencyGraph{4553};
+inline constexpr CoreId DumpIdDump{11331};
+inline constexpr CoreId DumpIdAction{11332};
+inline constexpr CoreId DebugEditor{32911};
+inline constexpr CoreId DebugDockLayout{32928};
+inline constexpr CoreId RebuildDependencies{33740};
+inline constexpr CoreId DebugValidateGeometry{35673};
+inline constexpr CoreId DebugDrawTempGeometry{50112};
+inline constexpr CoreId TempGeomShow{50113};
+inline constexpr CoreId TempGeomShowNext{50114};
+inline constexpr CoreId TempGeomShowPrevious{50115};
+inline constexpr CoreId DoGeometryValidation{53526};
+inline constexpr CoreId DebugStartNewDumpFile{54056};
+inline constexpr CoreId TestCompareAllSheets{2786};
+inline constexpr CoreId TestCreateDynamicUpdater{3560};
 
 } // namespace tlv::Cmd
 

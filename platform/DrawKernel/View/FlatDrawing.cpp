@@ -3,6 +3,7 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/Nodes/GVisitor.h"
+#include "DrawKernel/View/GSystem.h"
 #include "ShapeKit/Mesh.h"
 
 #include <algorithm>
@@ -165,7 +166,8 @@ FlatDrawing FlatDrawing::project(const GNode& picture, const Camera& camera, dou
 
 std::string writeFlatDrawings(FlatKind kind, const Arr<FlatDrawing>& drawings)
 {
-    AString text = AString(formatHeading) + "\nkind " + flatKindName(kind) + "\nunits mm\n";
+    AString text =
+        AString(formatHeading) + "\nkind " + flatKindName(kind) + "\nunits mm\ndate " + GSystem::dateTimeStamp() + "\n";
     for (const FlatDrawing& drawing : drawings) {
         text += AString::format("drawing %s %.3f %.3f\n", quoted(drawing.title), drawing.size.u, drawing.size.v);
         for (const FlatDrawing::Fill& fill : drawing.fills)

@@ -66,6 +66,12 @@ ViewWindow::~ViewWindow()
     }
 }
 
+ScreenRectangle ViewWindow::getWindowRect() const
+{
+    const QPoint corner = m_widget->mapToGlobal(QPoint(0, 0));
+    return {corner.x(), corner.y(), corner.x() + m_widget->width(), corner.y() + m_widget->height()};
+}
+
 void ViewWindow::fixSize(int width, int height)
 {
     m_fixedSize = QSize(width, height);

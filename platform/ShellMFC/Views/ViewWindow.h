@@ -31,6 +31,8 @@ public:
     /// The page has a new size.
     void layOut();
 
+    ScreenRectangle getWindowRect() const override;
+
     void journalChangedState();
     void forgetJournaledState();
 

@@ -10,17 +10,17 @@ namespace tlv {
 namespace {
 
 constexpr const char* schemaStatements = R"(
-CREATE TABLE central_meta (name TEXT PRIMARY KEY, value TEXT NOT NULL);
-CREATE TABLE central_versions (count BIGINT PRIMARY KEY, generation BIGINT NOT NULL, episode TEXT NOT NULL,
+CREATE TABLE {T:central_meta} (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE {T:central_versions} (count BIGINT PRIMARY KEY, generation BIGINT NOT NULL, episode TEXT NOT NULL,
     username TEXT NOT NULL, comment TEXT NOT NULL, time BIGINT NOT NULL);
-CREATE TABLE central_streams (datakey INTEGER NOT NULL, stream TEXT NOT NULL, version BIGINT NOT NULL, data {blob},
+CREATE TABLE {T:central_streams} (datakey INTEGER NOT NULL, stream TEXT NOT NULL, version BIGINT NOT NULL, data {blob},
     checksum TEXT NOT NULL, deleted INTEGER NOT NULL, elements BIGINT NOT NULL, PRIMARY KEY (datakey, stream, version));
-CREATE INDEX central_streams_by_version ON central_streams (version, datakey);
-CREATE TABLE workset_owners (workset INTEGER PRIMARY KEY, username TEXT NOT NULL);
-CREATE TABLE element_owners (element BIGINT PRIMARY KEY, username TEXT NOT NULL);
-CREATE TABLE editing_requests (element BIGINT NOT NULL, username TEXT NOT NULL, PRIMARY KEY (element, username));
-CREATE TABLE central_users (username TEXT PRIMARY KEY, last_seen BIGINT NOT NULL);
-CREATE TABLE element_history (element BIGINT PRIMARY KEY, creator TEXT NOT NULL, last_changer TEXT NOT NULL,
+CREATE INDEX {T:central_streams_by_version} ON {T:central_streams} (version, datakey);
+CREATE TABLE {T:workset_owners} (workset INTEGER PRIMARY KEY, username TEXT NOT NULL);
+CREATE TABLE {T:element_owners} (element BIGINT PRIMARY KEY, username TEXT NOT NULL);
+CREATE TABLE {T:editing_requests} (element BIGINT NOT NULL, username TEXT NOT NULL, PRIMARY KEY (element, username));
+CREATE TABLE {T:central_users} (username TEXT PRIMARY KEY, last_seen BIGINT NOT NULL);
+CREATE TABLE {T:element_history} (element BIGINT PRIMARY KEY, creator TEXT NOT NULL, last_changer TEXT NOT NULL,
     version BIGINT NOT NULL);
 )";
 
@@ -68,7 +68,7 @@ CentralVersion versionOf(const SqlRow& row)
 }
 
 constexpr const char* versionColumns =
-    "SELECT count, generation, episode, username, comment, time FROM central_versions";
+    "SELECT count, generation, episode, username, comment, time FROM {T:central_versions}";
 
 std::int64_t now()
 {
@@ -94,7 +94,7 @@ Owner<CentralStore> CentralStore::create(Owner<SqlConnection> connection, const 
                 throw CentralModelException(FunctionId(), failure.getMessage(), ModelServerStates::ModelAlreadyExists);
             throw;
         }
-        connection->exec("INSERT INTO central_meta (name, value) VALUES ('schema', ?), ('guid', ?), ('ids', '0'), "
+        connection->exec("INSERT INTO {T:central_meta} (name, value) VALUES ('schema', ?), ('guid', ?), ('ids', '0'), "
                          "('generation', '1')",
                          {std::to_string(schemaVersion), guid.asAString().utf8()});
         transaction.commit();
@@ -102,12 +102,21 @@ Owner<CentralStore> CentralStore::create(Owner<SqlConnection> connection, const 
     return std::make_unique<CentralStore>(std::move(connection));
 }
 
+void CentralStore::drop(SqlConnection& connection)
+{
+    SqlWriteTransaction transaction(connection);
+    for (const char* table : {"central_meta", "central_versions", "central_streams", "workset_owners", "element_owners",
+                              "editing_requests", "central_users", "element_history"})
+        connection.exec(std::string("DROP TABLE IF EXISTS {T:") + table + "}");
+    transaction.commit();
+}
+
 void CentralStore::readIdentity()
 {
     Arr<SqlRow> rows;
     try {
-        rows =
-            m_connection->query("SELECT name, value FROM central_meta WHERE name IN ('schema', 'guid', 'generation')");
+        rows = m_connection->query(
+            "SELECT name, value FROM {T:central_meta} WHERE name IN ('schema', 'guid', 'generation')");
     } catch (const CentralModelCorruptException&) {
         throw;
     } catch (const CentralModelException& failure) {
@@ -157,8 +166,9 @@ Arr<CentralVersion> CentralStore::versions()
 Arr<CentralStream> CentralStore::streamsChanged(const Arr<int>& keys, std::int64_t after, std::int64_t upTo)
 {
     const Arr<SqlRow> rows = m_connection->query(
-        "SELECT s.datakey, s.stream, s.version, s.data, s.checksum, s.deleted, s.elements FROM central_streams s JOIN "
-        "(SELECT datakey, stream, MAX(version) AS newest FROM central_streams WHERE version > ? AND version <= ? "
+        "SELECT s.datakey, s.stream, s.version, s.data, s.checksum, s.deleted, s.elements FROM {T:central_streams} s "
+        "JOIN "
+        "(SELECT datakey, stream, MAX(version) AS newest FROM {T:central_streams} WHERE version > ? AND version <= ? "
         "AND datakey IN {ids ?} GROUP BY datakey, stream) m "
         "ON s.datakey = m.datakey AND s.stream = m.stream AND s.version = m.newest "
         "ORDER BY s.version, s.datakey, s.stream",
@@ -185,29 +195,30 @@ void CentralStore::commit(const CentralVersion& base, const CentralVersion& next
                           const ElementStamps& stamps)
 {
     SqlWriteTransaction transaction(*m_connection);
+    m_connection->exec("{lock T:central_versions}");
     const CentralVersion current = latest();
     if (current.count != base.count || current.generation != base.generation)
         throw CentralModelHasNewVersionException(FunctionId(), AString(m_connection->describe()));
     if (current.episode != base.episode)
         throw CentralModelIncompatibleRollbackException(FunctionId(), AString(m_connection->describe()));
 
-    m_connection->exec(
-        "INSERT INTO central_versions (count, generation, episode, username, comment, time) VALUES (?, ?, ?, ?, ?, ?)",
-        {next.count, next.generation, next.episode.asAString().utf8(), next.user.utf8(), next.comment.utf8(),
-         next.time ? next.time : now()});
+    m_connection->exec("INSERT INTO {T:central_versions} (count, generation, episode, username, comment, time) VALUES "
+                       "(?, ?, ?, ?, ?, ?)",
+                       {next.count, next.generation, next.episode.asAString().utf8(), next.user.utf8(),
+                        next.comment.utf8(), next.time ? next.time : now()});
     for (const CentralStream& stream : streams) {
-        m_connection->exec("INSERT INTO central_streams (datakey, stream, version, data, checksum, deleted, elements) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                           {std::int64_t(stream.key), stream.name, next.count, SqlBlob{stream.data},
-                            checksumText(stream.data), std::int64_t(stream.deleted),
-                            std::int64_t(stream.elementCount)});
+        m_connection->exec(
+            "INSERT INTO {T:central_streams} (datakey, stream, version, data, checksum, deleted, elements) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {std::int64_t(stream.key), stream.name, next.count, SqlBlob{stream.data}, checksumText(stream.data),
+             std::int64_t(stream.deleted), std::int64_t(stream.elementCount)});
     }
     const std::string user = next.user.utf8();
-    m_connection->exec("INSERT INTO element_history (element, creator, last_changer, version) "
-                       "SELECT value, ?, ?, ? FROM {ids ?} WHERE true ON CONFLICT (element) DO NOTHING",
+    m_connection->exec("INSERT INTO {T:element_history} (element, creator, last_changer, version) "
+                       "SELECT value, ?, ?, ? FROM {idrows ?} WHERE true ON CONFLICT (element) DO NOTHING",
                        {user, user, next.count, idList(stamps.added)});
-    m_connection->exec("INSERT INTO element_history (element, creator, last_changer, version) "
-                       "SELECT value, ?, ?, ? FROM {ids ?} WHERE true "
+    m_connection->exec("INSERT INTO {T:element_history} (element, creator, last_changer, version) "
+                       "SELECT value, ?, ?, ? FROM {idrows ?} WHERE true "
                        "ON CONFLICT (element) DO UPDATE SET last_changer = excluded.last_changer, "
                        "version = excluded.version",
                        {user, user, next.count, idList(stamps.changed)});
@@ -221,24 +232,32 @@ std::optional<BorrowRefusal> CentralStore::borrow(const AString& user, const Arr
     const std::string name = user.utf8();
     const std::string ids = idList(elements);
     const Arr<SqlRow> heldByOthers = m_connection->query(
-        "SELECT workset, username FROM workset_owners WHERE workset IN {ids ?} AND username <> ? LIMIT 1",
+        "SELECT workset, username FROM {T:workset_owners} WHERE workset IN {ids ?} AND username <> ? LIMIT 1",
         {idList(worksetsOfElements), name});
     if (!heldByOthers.empty()) {
         return BorrowRefusal{.workset = static_cast<PartitionId>(sqlInt(heldByOthers[0][0])),
                              .owner = AString(sqlText(heldByOthers[0][1]))};
     }
     const Arr<SqlRow> ownedByOthers = m_connection->query(
-        "SELECT element, username FROM element_owners WHERE element IN {ids ?} AND username <> ? LIMIT 1", {ids, name});
+        "SELECT element, username FROM {T:element_owners} WHERE element IN {ids ?} AND username <> ? LIMIT 1",
+        {ids, name});
     if (!ownedByOthers.empty())
         return BorrowRefusal{.element = ElementId(sqlInt(ownedByOthers[0][0])),
                              .owner = AString(sqlText(ownedByOthers[0][1]))};
     const Arr<SqlRow> newer = m_connection->query(
-        "SELECT element FROM element_history WHERE element IN {ids ?} AND version > ? LIMIT 1", {ids, seen});
+        "SELECT element FROM {T:element_history} WHERE element IN {ids ?} AND version > ? LIMIT 1", {ids, seen});
     if (!newer.empty())
         return BorrowRefusal{.element = ElementId(sqlInt(newer[0][0]))};
-    m_connection->exec("INSERT INTO element_owners (element, username) SELECT value, ? FROM {ids ?} WHERE true ON "
-                       "CONFLICT (element) DO NOTHING",
-                       {name, ids});
+    m_connection->exec(
+        "INSERT INTO {T:element_owners} (element, username) SELECT value, ? FROM {idrows ?} WHERE true ON "
+        "CONFLICT (element) DO NOTHING",
+        {name, ids});
+    // Another borrow may have come first while this one waited; then nothing of this one stays.
+    const Arr<SqlRow> cameFirst = m_connection->query(
+        "SELECT element, username FROM {T:element_owners} WHERE element IN {ids ?} AND username <> ? LIMIT 1",
+        {ids, name});
+    if (!cameFirst.empty())
+        return BorrowRefusal{.element = ElementId(sqlInt(cameFirst[0][0])), .owner = AString(sqlText(cameFirst[0][1]))};
     transaction.commit();
     return std::nullopt;
 }
@@ -251,13 +270,15 @@ std::optional<BorrowRefusal> CentralStore::borrowWorksets(const AString& user, c
     const std::string name = user.utf8();
     const std::string ids = idList(worksets);
     const Arr<SqlRow> held = m_connection->query(
-        "SELECT workset, username FROM workset_owners WHERE workset IN {ids ?} AND username <> ? LIMIT 1", {ids, name});
+        "SELECT workset, username FROM {T:workset_owners} WHERE workset IN {ids ?} AND username <> ? LIMIT 1",
+        {ids, name});
     if (!held.empty())
         return BorrowRefusal{.workset = static_cast<PartitionId>(sqlInt(held[0][0])),
                              .owner = AString(sqlText(held[0][1]))};
-    m_connection->exec("INSERT INTO workset_owners (workset, username) SELECT value, ? FROM {ids ?} WHERE true ON "
-                       "CONFLICT (workset) DO NOTHING",
-                       {name, ids});
+    m_connection->exec(
+        "INSERT INTO {T:workset_owners} (workset, username) SELECT value, ? FROM {idrows ?} WHERE true ON "
+        "CONFLICT (workset) DO NOTHING",
+        {name, ids});
     transaction.commit();
     return std::nullopt;
 }
@@ -265,16 +286,16 @@ std::optional<BorrowRefusal> CentralStore::borrowWorksets(const AString& user, c
 void CentralStore::relinquish(const AString& user, bool keepWorksets)
 {
     SqlWriteTransaction transaction(*m_connection);
-    m_connection->exec("DELETE FROM element_owners WHERE username = ?", {user.utf8()});
+    m_connection->exec("DELETE FROM {T:element_owners} WHERE username = ?", {user.utf8()});
     if (!keepWorksets)
-        m_connection->exec("DELETE FROM workset_owners WHERE username = ?", {user.utf8()});
+        m_connection->exec("DELETE FROM {T:workset_owners} WHERE username = ?", {user.utf8()});
     transaction.commit();
 }
 
 Map<PartitionId, AString> CentralStore::worksetOwners()
 {
     Map<PartitionId, AString> owners;
-    for (const SqlRow& row : m_connection->query("SELECT workset, username FROM workset_owners"))
+    for (const SqlRow& row : m_connection->query("SELECT workset, username FROM {T:workset_owners}"))
         owners[static_cast<PartitionId>(sqlInt(row[0]))] = AString(sqlText(row[1]));
     return owners;
 }
@@ -282,15 +303,15 @@ Map<PartitionId, AString> CentralStore::worksetOwners()
 Arr<std::pair<ElementId, AString>> CentralStore::elementOwners()
 {
     Arr<std::pair<ElementId, AString>> owners;
-    for (const SqlRow& row : m_connection->query("SELECT element, username FROM element_owners ORDER BY element"))
+    for (const SqlRow& row : m_connection->query("SELECT element, username FROM {T:element_owners} ORDER BY element"))
         owners.emplace_back(ElementId(sqlInt(row[0])), AString(sqlText(row[1])));
     return owners;
 }
 
 std::pair<AString, AString> CentralStore::elementHistory(ElementId element)
 {
-    const Arr<SqlRow> rows =
-        m_connection->query("SELECT creator, last_changer FROM element_history WHERE element = ?", {element.value()});
+    const Arr<SqlRow> rows = m_connection->query(
+        "SELECT creator, last_changer FROM {T:element_history} WHERE element = ?", {element.value()});
     if (rows.empty())
         return {};
     return {AString(sqlText(rows[0][0])), AString(sqlText(rows[0][1]))};
@@ -299,24 +320,25 @@ std::pair<AString, AString> CentralStore::elementHistory(ElementId element)
 std::pair<std::int64_t, std::int64_t> CentralStore::claimIdRange(std::int64_t atLeast)
 {
     SqlWriteTransaction transaction(*m_connection);
-    const Arr<SqlRow> rows = m_connection->query("SELECT value FROM central_meta WHERE name = 'ids'");
+    const Arr<SqlRow> rows = m_connection->query("SELECT value FROM {T:central_meta} WHERE name = 'ids'");
     const std::int64_t claimed = rows.empty() ? 0 : sqlInt(rows[0][0]);
     const std::int64_t begin = std::max(claimed, (atLeast + idRangeSize - 1) / idRangeSize * idRangeSize);
-    m_connection->exec("UPDATE central_meta SET value = ? WHERE name = 'ids'", {std::to_string(begin + idRangeSize)});
+    m_connection->exec("UPDATE {T:central_meta} SET value = ? WHERE name = 'ids'",
+                       {std::to_string(begin + idRangeSize)});
     transaction.commit();
     return {begin, begin + idRangeSize};
 }
 
 void CentralStore::noteUser(const AString& user)
 {
-    m_connection->exec("INSERT INTO central_users (username, last_seen) VALUES (?, ?) "
+    m_connection->exec("INSERT INTO {T:central_users} (username, last_seen) VALUES (?, ?) "
                        "ON CONFLICT (username) DO UPDATE SET last_seen = excluded.last_seen",
                        {user.utf8(), now()});
 }
 
 bool CentralStore::isSound()
 {
-    if (!m_connection->checkIntegrity())
+    if (!m_connection->checkIntegrity(true))
         return false;
     try {
         const CentralVersion newest = latest();

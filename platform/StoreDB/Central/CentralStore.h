@@ -58,6 +58,9 @@ public:
     /// Makes a new, empty central with its first generation; throws with `ModelAlreadyExists` over one that exists.
     static Owner<CentralStore> create(Owner<SqlConnection> connection, const GUIDvalue& guid);
 
+    /// Removes every table of a central, so that a new one can be made in its place.
+    static void drop(SqlConnection& connection);
+
     SqlConnection& connection() { return *m_connection; }
     const GUIDvalue& guid() const { return m_guid; }
 

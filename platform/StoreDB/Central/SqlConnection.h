@@ -21,8 +21,9 @@ std::int64_t sqlInt(const SqlValue& value);
 std::string sqlText(const SqlValue& value);
 
 /// One connection to the database of a central model. Statements are written once for both engines: `?` marks a
-/// bound value, `{blob}` the type of bytes and `{ids ?}` a JSON array of integers bound as text, read as rows of
-/// one column `value`. Failures throw a `ModelServerException` whose state says what went wrong.
+/// bound value, `{blob}` the type of bytes, `{T:name}` one of the model's tables, `{lock T:name}` a lock on it for
+/// the rest of the transaction, and `{ids ?}` (in a list) or `{idrows ?}` (as rows) a JSON array of integers bound as
+/// text, read as one column `value`. Failures throw a `ModelServerException` whose state says what went wrong.
 class SqlConnection {
 public:
     virtual ~SqlConnection() = default;
@@ -36,8 +37,8 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
-    /// Whether the database finds itself sound.
-    virtual bool checkIntegrity() = 0;
+    /// Whether the database finds itself sound; the quick check leaves out what takes longest.
+    virtual bool checkIntegrity(bool thorough) = 0;
     /// A text for messages: the file or the server and database.
     virtual std::string describe() const = 0;
 };

@@ -23,6 +23,15 @@ std::string inSqliteDialect(std::string_view sql)
         text.replace(at, 6, "BLOB");
     for (std::size_t at; (at = text.find("{ids ?}")) != std::string::npos;)
         text.replace(at, 7, "(SELECT value FROM json_each(?))");
+    for (std::size_t at; (at = text.find("{idrows ?}")) != std::string::npos;)
+        text.replace(at, 10, "(SELECT value FROM json_each(?)) AS ids");
+    // A file holds one model; its tables need no other name. A write transaction holds the file already.
+    for (std::size_t at; (at = text.find("{T:")) != std::string::npos;) {
+        const std::size_t end = text.find('}', at);
+        text.replace(at, end + 1 - at, text.substr(at + 3, end - at - 3));
+    }
+    for (std::size_t at; (at = text.find("{lock ")) != std::string::npos;)
+        text.erase(at, text.find('}', at) + 1 - at);
     return text;
 }
 
@@ -148,10 +157,10 @@ void SqliteConnection::rollback()
         exec("ROLLBACK");
 }
 
-bool SqliteConnection::checkIntegrity()
+bool SqliteConnection::checkIntegrity(bool thorough)
 {
     try {
-        const Arr<SqlRow> rows = query("PRAGMA integrity_check");
+        const Arr<SqlRow> rows = query(thorough ? "PRAGMA integrity_check" : "PRAGMA quick_check");
         return rows.size() == 1 && sqlText(rows[0][0]) == "ok";
     } catch (const CentralModelCorruptException&) {
         return false;

@@ -20,7 +20,7 @@ public:
     void beginWrite() override;
     void commit() override;
     void rollback() override;
-    bool checkIntegrity() override;
+    bool checkIntegrity(bool thorough) override;
     std::string describe() const override { return m_path; }
 
 private:

@@ -58,6 +58,8 @@ public:
 
     /// The indexes: by class, category, type, owner view, host, group and dependents.
     const ElemTable& elements() const { return m_elements; }
+    /// See `ElemTable::allocateIdsFrom`.
+    void allocateIdsFrom(std::int64_t begin, std::int64_t end) { m_elements.allocateIdsFrom(begin, end); }
 
     template <class Class>
     Arr<ElementId> idsOf() const

@@ -2,6 +2,8 @@
 
 #include "ADocument.h"
 
+#include "TalvoDB/Worksharing/Worksets.h"
+
 #include "Bedrock/Api/Exceptions.h"
 #include "DocumentEvents.h"
 #include "DocumentScopes.h"
@@ -31,6 +33,8 @@ void ADocument::checkMayChange(const Element& element) const
 
 ElementId ADocument::addElement(Owner<Element> owned)
 {
+    if (owned && !owned->isTransient() && isWorksharingEnabled())
+        owned->setFact(worksetId, service<Worksets>().getActive());
     return addElementUnder(std::move(owned), {});
 }
 

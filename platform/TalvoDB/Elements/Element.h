@@ -9,6 +9,7 @@
 namespace tlv {
 
 class ADocument;
+class ChangeType;
 class DBView;
 class ElementType;
 class GNode;
@@ -84,6 +85,9 @@ public:
     {
         return m_facts.get(key);
     }
+
+    /// What a trigger of an updater takes for every change of an element.
+    static ChangeType getChangeTypeAny();
 
     /// Whether the element stands nowhere yet, such as a view on no sheet of a drawing being set up; a fact.
     bool isUnplaced_() const;

@@ -42,6 +42,16 @@ constexpr TextCommand textCommands[] = {
 constexpr char dateFormat[] = "yyyy-MM-dd";
 constexpr char timeFormat[] = "HH:mm";
 
+/// A still study has one moment, the others a start and an end.
+ResourceId labelOf(const TextCommand& text, SunAndShadowType kind)
+{
+    if (kind == SunAndShadowType::Still)
+        return ResourceId(text.isTime ? "IDS_SUN_TIME" : "IDS_SUN_DATE");
+    if (text.isTime)
+        return ResourceId(text.isStart ? "IDS_SUN_START_TIME" : "IDS_SUN_END_TIME");
+    return ResourceId(text.isStart ? "IDS_SUN_START_DATE" : "IDS_SUN_END_DATE");
+}
+
 TextPlacement textAt(const XYZ& point, HorizontalAlign horizontal = HorizontalAlign::Left)
 {
     return {.anchor = point,
@@ -123,7 +133,7 @@ GRepPtr SunAnnotationElem::createGraphics(const DBView& view) const
     rep->setStyle(textStyle);
     // Beyond the south of the compass, one line below another.
     const XYZ first = center + XYZ(0, -1.12, -0.1) * radius;
-    const XYZ line = XYZ(0, 0, -0.07) * radius;
+    const XYZ line = XYZ(0, 0, -0.14) * radius;
     int row = 0;
     for (const TextCommand& text : textCommands) {
         if (text.kind != study->getSunAndShadowType())
@@ -131,9 +141,7 @@ GRepPtr SunAnnotationElem::createGraphics(const DBView& view) const
         const SunTime time = text.isStart ? start : end;
         const AString shown =
             text.isTime ? TimeFormatUtil::formatTime(clock, time) : TimeFormatUtil::formatDate(clock, time);
-        const AString label =
-            AString::loadString(ResourceId(text.isTime ? (text.isStart ? "IDS_SUN_START_TIME" : "IDS_SUN_END_TIME")
-                                                       : (text.isStart ? "IDS_SUN_START_DATE" : "IDS_SUN_END_DATE")));
+        const AString label = AString::loadString(labelOf(text, study->getSunAndShadowType()));
         rep->add<GText>(label + " " + shown, textAt(first + line * row++))
             .makeControl(text.command.value())
             .setTag(text.tag);

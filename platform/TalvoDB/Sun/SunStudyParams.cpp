@@ -3,6 +3,7 @@
 #include "SunAnnotationElem.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Parameters/ParamTable.h"
+#include "ViewSunStudy.h"
 
 #include <optional>
 
@@ -177,7 +178,10 @@ const ParamTable& SunAndShadowSettings::parameters() const
             {&kindDef,
              [](const Element& e) { return ParamStorage::of(static_cast<const Study&>(e).getSunAndShadowType()); },
              [](Element& e, const ParamStorage& v) {
-                 static_cast<Study&>(e).setSunAndShadowType(SunAndShadowType(v.as<int>()));
+                 auto& study = static_cast<Study&>(e);
+                 const SunAndShadowType before = study.getSunAndShadowType();
+                 study.setSunAndShadowType(SunAndShadowType(v.as<int>()));
+                 ViewSunStudy::followKindChange(study, before);
              }},
             momentBinding(momentParams[0]),
             momentBinding(momentParams[1]),

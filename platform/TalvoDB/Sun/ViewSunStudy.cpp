@@ -113,6 +113,16 @@ void useStudy(DBView& view, ElementId study)
     setKind(view, settings->getSunAndShadowType());
 }
 
+void followKindChange(const SunAndShadowSettings& study, SunAndShadowType oldKind)
+{
+    ADocument& document = *study.getDocument();
+    for (const ElementId id : document.idsOf<DBView>()) {
+        auto* view = document.getElement<DBView>(id);
+        if (canHaveStudy(*view) && kindOf(*view) == oldKind && studyOf(*view, oldKind) == study.getId())
+            useStudy(*view, study.getId());
+    }
+}
+
 bool castsShadows(const DBView& view)
 {
     return canHaveStudy(view) && view.fact(castShadows);

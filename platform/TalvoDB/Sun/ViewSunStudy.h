@@ -25,6 +25,8 @@ void setKind(DBView& view, SunAndShadowType kind);
 void setStudy(DBView& view, SunAndShadowType kind, ElementId study);
 /// Makes the study the one of its kind, and its kind the view's.
 void useStudy(DBView& view, ElementId study);
+/// Has the views that showed the study as one of `oldKind` show it as what it is now.
+void followKindChange(const SunAndShadowSettings& study, SunAndShadowType oldKind);
 
 bool castsShadows(const DBView& view);
 void setCastShadows(DBView& view, bool on);

@@ -6,6 +6,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
+#include "TalvoDB/Updaters/UpdaterRegistry.h"
 #include "TalvoDB/Worksharing/CommitGuard.h"
 
 #include <algorithm>
@@ -128,6 +129,7 @@ bool UndoMgr::settle(Transaction& transaction)
             return false;
     }
     if (!hasError() && !find(transaction)->changes.isEmpty()) {
+        UpdaterRegistry::runUpdaters(m_document, find(transaction)->changes.describe(m_document));
         const Err result = m_document.getRegenStepRepository()->run(m_document, RegenerateOptions("commit"));
         if (result != Err::Success && !hasError())
             failures.emplace_back(RegenerationFailures::CannotRegenerate);

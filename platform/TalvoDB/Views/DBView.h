@@ -56,6 +56,12 @@ public:
     bool orientViewerToEyeVec(const XYZ& direction, CameraChange change = CameraChange::Temporary);
     /// Whether the camera differs from the view as it opened.
     bool hasTempViewChanges() const { return getCurrentCamera() != getOpenedCamera(); }
+    /// The current camera with the crop that its viewer's active bounds make.
+    Camera getShownCamera() const;
+    /// Whether the camera is a perspective one that does not look at the middle of its crop.
+    bool canResetPerspectiveViewCameraTarget() const;
+    /// Aims it at the middle of its crop, from where it stands. Needs a transaction.
+    void resetPerspectiveViewCameraTarget();
     /// Needs a transaction.
     void saveTempViewChanges();
     /// Back to the view as it opened.
@@ -127,6 +133,8 @@ public:
     /// Whether hiding, owner view, category and design option let the element into the view. It may yet have nothing to
     /// show.
     bool admits(const Element& element) const;
+    /// Why the view shows nothing of the element, by the rules of `admits`; empty when it shows it.
+    AString whyNotVisible(const Element& element) const;
 
     /// What the view shows, up to date. The scene is built on first use, and from then on costs what changes.
     /// The view must be in a document.
@@ -139,6 +147,8 @@ public:
 
     /// The box around what the view shows, in the coordinates of its camera's frame; empty when it shows nothing.
     Outline getDraftOutline() const;
+    /// The same as if the view had no crop.
+    Outline getUncroppedOutline() const;
     /// Lets a view that selects some elements only together amend a selection made in it.
     virtual void expandSelection(Selection&) const {}
 

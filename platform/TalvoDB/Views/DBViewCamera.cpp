@@ -56,6 +56,32 @@ Camera DBView::applied(const std::optional<TempCameraChange>& change) const
     return basis == m_camera ? camera : m_camera;
 }
 
+Camera DBView::getShownCamera() const
+{
+    Camera shown = getCurrentCamera();
+    if (const Viewer* viewer = getViewer())
+        shown.crop = viewer->getShownCrop();
+    return shown;
+}
+
+bool DBView::canResetPerspectiveViewCameraTarget() const
+{
+    const Camera current = getCurrentCamera();
+    return current.perspective && current.crop && !current.crop->center().withZ(0).isZero();
+}
+
+void DBView::resetPerspectiveViewCameraTarget()
+{
+    if (!canResetPerspectiveViewCameraTarget())
+        return;
+    Camera aimed = getCurrentCamera();
+    const XYZ middle = aimed.crop->center().withZ(0);
+    aimed.target = aimed.frame().transformPoint(middle);
+    aimed.crop = Outline{aimed.crop->min - middle, aimed.crop->max - middle};
+    aimed.windowCenter = aimed.windowCenter - UV{middle.x, middle.y};
+    setCamera(aimed);
+}
+
 bool DBView::moveCamera(Camera camera, CameraChange change)
 {
     const Camera current = getCurrentCamera();

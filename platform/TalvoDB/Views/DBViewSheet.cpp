@@ -109,4 +109,16 @@ void DBViewSheet::visitFields(FieldVisitor& visit)
     visit.require(isBuildableLength(m_paperSize.u) && isBuildableLength(m_paperSize.v), "paperSize");
 }
 
+Arr<ElementId> getViewsForSheet(const ADocument* document, ElementId sheet)
+{
+    Arr<ElementId> views;
+    const auto* sheetView = document ? document->getElement<DBViewSheet>(sheet) : nullptr;
+    if (!sheetView)
+        return views;
+    for (const ElementId id : sheetView->getViewportIds())
+        if (const auto* viewport = document->getElement<Viewport>(id))
+            views.push_back(viewport->getDBViewId());
+    return views;
+}
+
 } // namespace tlv

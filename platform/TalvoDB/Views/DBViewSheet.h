@@ -39,4 +39,7 @@ private:
     UV m_paperSize;
 };
 
+/// The views placed on the sheet, in the order of their viewports; empty for what is no sheet.
+Arr<ElementId> getViewsForSheet(const ADocument* document, ElementId sheet);
+
 } // namespace tlv

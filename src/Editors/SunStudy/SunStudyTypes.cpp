@@ -1,5 +1,7 @@
 #include "SunStudyTypes.h"
 
+#include "TalvoDB/Sun/ViewSunStudy.h"
+
 #include <algorithm>
 
 namespace tlv {
@@ -27,7 +29,9 @@ void switchSunStudyType(SunAndShadowSettings* settings, SunAndShadowType type)
 {
     if (!settings || settings->getSunAndShadowType() == type)
         return;
+    const SunAndShadowType before = settings->getSunAndShadowType();
     settings->setSunAndShadowType(type);
+    ViewSunStudy::followKindChange(*settings, before);
     settings->setActiveFrame(1.0);
     switch (type) {
     case SunAndShadowType::SingleDay:

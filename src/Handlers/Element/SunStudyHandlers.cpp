@@ -1,5 +1,6 @@
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Resources/SunCommandIds.h"
+#include "DrawKernel/Nodes/GText.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Siblings/DLLAccess_TalvoMFC.h"
@@ -14,6 +15,7 @@
 #include "TalvoUI/Editors/SunStudy/DateTimeControlEditor.h"
 #include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
 #include "TalvoUI/Editors/SunStudy/SunStudyTypes.h"
+#include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
 #include <algorithm>
@@ -71,10 +73,11 @@ public:
         }
         ADocument* document = context.getADocument();
         if (m_commandId == SunCmd::ShowStudyProperties) {
+            if (ModScope* scope = ModScopeUtil::getModScope(document))
+                scope->setSelected(settings->getId());
             int output = 0;
-            if (DLLAccess_TalvoMFC* desktop = DLLAccess_TalvoMFC::getInstance())
-                desktop->showSunStudyProperties(&output, *document, context.getDBView(), talvoGetMainFrmAccess(),
-                                                settings->getId());
+            DLLAccess_TalvoMFC::getInstance()->showSunStudyProperties(&output, *document, context.getDBView(),
+                                                                      talvoGetMainFrmAccess(), settings->getId());
             return Err::Success;
         }
         Transaction transaction(TransactionIdentity(contextMenuTransactionName), document, sunStudyUndoName);
@@ -157,7 +160,7 @@ public:
         if (settings.value() < 0)
             return nullptr;
         ADocument* document = context.getADocument();
-        const XYZ position = context.getPick().getPoint().value_or(XYZ());
+        const XYZ position = context.getPick().getPoint().value_or(anchorOf(*annotation, *context.getDBView()));
         const bool isStart = m_controlTag % 2 == 1;
         switch (m_kind) {
         case DateTimeKind::Still:
@@ -172,6 +175,15 @@ public:
     }
 
 private:
+    /// Where the annotation shows the text that this handler edits.
+    XYZ anchorOf(const SunAnnotationElem& annotation, const DBView& view) const
+    {
+        const GRepPtr texts = annotation.createGraphics(view);
+        const GNode* node = texts ? texts->findNode(m_controlTag) : nullptr;
+        const auto* text = node ? node->as<GText>() : nullptr;
+        return text ? text->placement().anchor : XYZ();
+    }
+
     DateTimeKind m_kind;
     bool m_isTime;
     int m_controlTag;

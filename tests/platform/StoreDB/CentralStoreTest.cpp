@@ -6,7 +6,10 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "TestBase/ScratchFolder.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tlv {
 namespace {
@@ -139,6 +142,31 @@ TEST_F(CentralStoreTest, AWriteOnAnOutdatedBaseLeavesTheCentralAtTheOtherVersion
     EXPECT_THROW(ben.endWriteData(&next, &episode, "late", false), CentralModelHasNewVersionException);
     EXPECT_EQ(store->latest().user, "ana");
     EXPECT_EQ(store->versions().size(), 2u);
+}
+
+TEST_F(CentralStoreTest, AWriterKilledAtAnyMomentLeavesTheCentralAtAWholeVersion)
+{
+    writeVersion(provider);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ModelAccessProvider own(openCentral(path), "ben");
+            for (;;)
+                writeVersion(own, "7");
+        }
+        usleep(useconds_t(2000 + attempt * 3000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const std::shared_ptr<CentralStore> reopened = openCentral(path);
+        EXPECT_TRUE(reopened->isSound());
+        const CentralVersion latest = reopened->latest();
+        EXPECT_EQ(reopened->versions().size(), std::size_t(latest.count));
+        // Every version has all its streams, or is not there at all.
+        const Arr<CentralStream> newest = reopened->streamsChanged({12}, latest.count - 1, latest.count);
+        EXPECT_EQ(newest.size(), 2u);
+    }
 }
 
 TEST_F(CentralStoreTest, BorrowingIsAllOrNothingAndNamesTheOwner)

@@ -313,3 +313,26 @@ TEST_F(TransactionTest, ACommitTellsWhatHappenedOnTheWayInItsStatus)
 
 } // namespace
 } // namespace tlv
+
+namespace tlv {
+namespace {
+
+TEST_F(TransactionTest, DeferredFailuresWaitUntilTheyArePosted)
+{
+    FailureLog failures;
+    {
+        const DeferErrorAndWarningPosting deferring;
+        Transaction transaction(here, document.get(), "Warn");
+        element.setValue(8);
+        document->postFailure(FailureMessage(testWarning));
+        EXPECT_EQ(transaction.commit(), TransactionStatus::Committed);
+    }
+    EXPECT_TRUE(failures.shown.empty());
+    ASSERT_EQ(document->getDocFailure().getDeferred().size(), 1U);
+    document->getDocFailure().postDeferredErrorsAndWarnings();
+    EXPECT_EQ(failures.shown.size(), 1U);
+    EXPECT_TRUE(document->getDocFailure().getDeferred().empty());
+}
+
+} // namespace
+} // namespace tlv

@@ -1,11 +1,13 @@
 #include "TestApp/AppTest.h"
 
 #include "Bedrock/Resources/SunCommandIds.h"
+#include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Controls/CanvasControl.h"
 #include "TalvoDB/Sun/SunAndShadowSettings.h"
 #include "TalvoDB/Sun/SunAnnotationElem.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
 #include "TestApp/DialogScript.h"
 
 namespace tlv {
@@ -87,8 +89,18 @@ TEST_F(SunStudyEditors, ContextMenuSwitchesKindsWithFittingDatesAsOneUndoStep)
     EXPECT_EQ(clock().midnightOf(still().getEndDateAndTime_()), clock().midnightOf(still().getStartDateAndTime_()));
     EXPECT_GE(still().getEndDateAndTime_(), still().getStartDateAndTime_());
     EXPECT_LE(still().getTimeInterval(), SunStudyTimeInterval::OneHour);
+    // The view goes on showing it, and its shadows.
+    EXPECT_EQ(ViewSunStudy::currentStudy(view()), &still());
+    EXPECT_TRUE(view().getScene()->find(house.stillStudy));
     command(Cmd::Undo);
     EXPECT_EQ(still().getSunAndShadowType(), SunAndShadowType::Still);
+    EXPECT_EQ(ViewSunStudy::kindOf(view()), SunAndShadowType::Still);
+
+    // Its properties come forward with it selected, and nothing changes.
+    select({});
+    rightClick(onDayPath(still(), 10), SunCmd::ShowStudyProperties);
+    EXPECT_THAT(selectedIds(), testing::ElementsAre(house.stillStudy));
+    EXPECT_EQ(undoSteps(), steps);
 }
 
 TEST_F(SunStudyEditors, SwitchingToMultiDaySpansAWeekWithinDaylight)
@@ -147,6 +159,7 @@ TEST_F(SunStudyEditors, TheDateTextOpensAPickerThatCommitsOnEnterAndLeavesTheStu
     const DateParts moved = clock().parts(still().getStartDateAndTime_());
     EXPECT_EQ((std::pair{moved.month, moved.day}), (std::pair{7, 4}));
     EXPECT_EQ(moved.hour, 15);
+    EXPECT_EQ(undoName(), AString("Change Sun Study Date"));
 }
 
 TEST_F(SunStudyEditors, AMultiDayEndLessThanADayAfterTheStartIsRefusedAndThePickerStays)
@@ -171,6 +184,36 @@ TEST_F(SunStudyEditors, AMultiDayEndLessThanADayAfterTheStartIsRefusedAndThePick
     ASSERT_TRUE(CanvasValueControl::getActive()->enterText("2024-03-21"));
     key(Char::Enter);
     EXPECT_EQ(clock().parts(range.getEndDateAndTime_()).day, 21);
+}
+
+TEST_F(SunStudyEditors, UpAndDownMoveASingleDayToAnotherDayWithItsEnd)
+{
+    useKind(SunAndShadowType::SingleDay);
+    SunAndShadowSettings& day = study(house.singleDayStudy);
+    edit([&] { day.setActiveFrame(4); });
+    const SunTime start = day.getStartDateAndTime_(), end = day.getEndDateAndTime_();
+    press(day.getSunCenter(start));
+    moveTo(onDayPath(day, 7));
+    keyDown(MetaKey::Up);
+    EXPECT_EQ(day.getStartDateAndTime_(), clock().addDays(start, 1));
+    EXPECT_EQ(day.getEndDateAndTime_(), clock().addDays(end, 1));
+    release(onDayPath(day, 7));
+}
+
+TEST_F(SunStudyEditors, ADateBefore1970ThrowsOutOfTheChangeAndLeavesTheStudyAsItWas)
+{
+    useKind(SunAndShadowType::MultiDay);
+    SunAndShadowSettings& range = study(house.multiDayStudy);
+    const SunClock zone = clock();
+    edit([&] {
+        range.setStartDateAndTime(zone.compose(1970, 3, 1, 12, 0, 0));
+        range.setEndDateAndTime(zone.compose(1970, 3, 10, 12, 0, 0));
+    });
+    const std::string before = modelSnapshot(document());
+    SunPathMultiDayEditor editor(&document(), house.multiDayStudy, SunControlTag::startDate);
+    // A start date later in the year than the end goes a year back, which the calendar of studies does not reach.
+    EXPECT_THROW(editor.changeYearTime(0.9, true, false), DateCompositionException);
+    EXPECT_EQ(modelSnapshot(document()), before);
 }
 
 } // namespace

@@ -119,8 +119,8 @@ TEST_F(BatchTestsTest, RetrievalExportsDrawingsOneByOneOrTogether)
     std::erase_if(exported, [](const std::string& name) { return name.ends_with(".journal"); });
     EXPECT_THAT(exported, UnorderedElementsAre("house - Plan.krz", "house - Plan.hbq", "house.dgn"));
     EXPECT_THAT(FileUtil::readFile(journalFolder() / "house - Plan.krz").value_or(""),
-                AllOf(StartsWith("TALVO FLAT DRAWING 1\nkind KRZ\nunits mm\ndrawing \""), HasSubstr("\nline "),
-                      HasSubstr("\nfill "), HasSubstr("\nend\n")));
+                AllOf(StartsWith("TALVO FLAT DRAWING 1\nkind KRZ\nunits mm\ndate "), HasSubstr("\ndrawing \""),
+                      HasSubstr("\nline "), HasSubstr("\nfill "), HasSubstr("\nend\n")));
 
     for (const std::string& name : exported)
         FileUtil::remove(journalFolder() / FilePath(name));
@@ -141,6 +141,7 @@ TEST_F(BatchTestsTest, AFolderRunMovesTheFilesThatFailedAsideAndSummarisesThem)
     EXPECT_THAT(comments(), HasSubstr("testretrieval " + projects.native() + "/SHED.TLX"));
 
     const DebugModes::ScopedDebugMode counting(DebugModes::SkipAllWarningsWhenRunBatch);
+    const ProjectRef users = ManageDocOpen::standardOpenDocumentFile(ModelPath(projects / "house.tlx"));
     dialogs.chooseFile(AString(projects.native() + "//")).press(ButtonId::Ok);
     WarningLog warnings;
     command(Cmd::TestProjRetrievalTree);
@@ -151,7 +152,9 @@ TEST_F(BatchTestsTest, AFolderRunMovesTheFilesThatFailedAsideAndSummarisesThem)
     EXPECT_FALSE(FileUtil::fileExists(projects / "damaged.tlx"));
     EXPECT_THAT(FileUtil::readFile(failures / "fail_summary.log").value_or(""), StartsWith("1 of 4 files failed."));
     EXPECT_THAT(dialogs.last().text, HasSubstr("1 of 4 files failed"));
-    EXPECT_TRUE(TalvoApplication::get().documents().empty());
+    EXPECT_TRUE(FileUtil::fileExists(projects / "house.tlx"));
+    EXPECT_THAT(comments(), HasSubstr(projects.native() + "/house.tlx is open in this session, and is left alone"));
+    EXPECT_THAT(TalvoApplication::get().documents(), ElementsAre(users.get()));
 
     runInFolder(Cmd::TestProjRetrievalTree, tree / "templates");
     EXPECT_THAT(takeErrors(),
@@ -211,6 +214,20 @@ TEST_F(BatchTestsTest, LoadAndSaveMirrorsTheTreeMovesFailuresAsideAndKeepsEarlie
     const Arr<ElementId> types = saved->idsOf<FamilySymbol>();
     ASSERT_EQ(types.size(), 1U);
     EXPECT_EQ(saved->getElement(types.front())->getName(), "800 x 2000");
+}
+
+TEST_F(BatchTestsTest, AReplayOfAFamilyRunFailsOnTheFailedFileAndOnlyThere)
+{
+    const std::string records = "Command ID_TEST_LOAD_SAVE_FAMILIES\n"
+                                "Dialog TaskDialog_Undefined_System_Of_Measurement choice2\n"
+                                "Dialog FileDialog path " +
+                                fixture("families").native() + "\nDialog FileDialog ok\n";
+    EXPECT_THAT(replay(records), ElementsAre(HasSubstr("load family failed on file " + fixture("families").native() +
+                                                       "/broken/Broken.tqf")));
+    FileUtil::remove(fixture("families/broken"));
+    EXPECT_THAT(replay(records), IsEmpty());
+    EXPECT_THAT(filesBelow(journalFolder() / "fam_save_last"), Contains("Desk.tqf"));
+    EXPECT_TRUE(FileUtil::dirExists(journalFolder() / "fam_save_0001"));
 }
 
 TEST_F(BatchTestsTest, CatalogsLoadTheirTypesAndFamiliesWithoutOneAreSkippedSilently)
@@ -304,6 +321,46 @@ TEST_F(BatchTestsTest, ResultsNeverReplaceEarlierOnes)
     EXPECT_EQ(FilePath(follow), journalFolder() / "fam_save_0042");
     EXPECT_EQ(FileUtil::readFile(journalFolder() / "fam_save_0042/earlier.tqf"), "kept");
     EXPECT_THAT(filesBelow(last), IsEmpty());
+}
+
+TEST_F(BatchTestsTest, SheetsAreKeptAndThenComparedWithWhatWasKept)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::TestCompareAllSheets);
+    const FilePath folder = journalFolder() / "SheetComparison";
+    const Arr<std::string> kept = filesBelow(folder);
+    ASSERT_EQ(kept.size(), 1U);
+    const FilePath path = folder / FilePath(kept.front());
+    const std::string drawing = FileUtil::readFile(path).value_or("");
+    EXPECT_THAT(drawing, HasSubstr("\ndate 2000-01-01T00:00:00Z\n"));
+    EXPECT_THAT(drawing, HasSubstr("\ntext "));
+
+    command(Cmd::TestCompareAllSheets);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+
+    edit([&] { document().getElement(house.planViewport)->move({1, 0, 0}); });
+    command(Cmd::TestCompareAllSheets);
+    const std::string sheet = path.stem().utf8();
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(HasSubstr("The sheet " + sheet + " differs from its stored drawing at line ")));
+    EXPECT_EQ(FileUtil::readFile(path), drawing);
+
+    FileUtil::memoryToFile(std::string("\xff\x00\x01 garbled", 11), path);
+    command(Cmd::TestCompareAllSheets);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("at line 1: ")));
+}
+
+TEST_F(BatchTestsTest, TestUpdatersHearOfChangesToTheStructuralFramingOnly)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::TestCreateDynamicUpdater);
+    command(Cmd::TestCreateDynamicUpdater);
+    edit([&] { document().getElement(house.southWall)->move({0, 1, 0}); });
+    EXPECT_THAT(comments(), Not(HasSubstr("TestUpdater")));
+    edit([&] { document().getElement(house.beam)->move({1, 0, 0}); });
+    const std::string beam = " " + std::to_string(house.beam.value());
+    EXPECT_THAT(comments(),
+                AllOf(HasSubstr("TestUpdater 0 changed:" + beam), HasSubstr("TestUpdater 1 changed:" + beam)));
 }
 
 TEST_F(BatchTestsTest, DeletingASelectedElementShowsInTheCommitStatus)

@@ -11,6 +11,7 @@
 #include "ShellMFC/Dialogs/AFileDialog.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "StoreDB/Families/FamilyFileUtils.h"
+#include "TalvoDB/Document/TalvoApplication.h"
 
 namespace tlv {
 
@@ -37,6 +38,14 @@ AString askForFolder()
 void batchComment(const AString& text)
 {
     FYI::fyiComment(text);
+}
+
+bool skipIfOpenInSession(const AString& path)
+{
+    if (!TalvoApplication::get().findDocument(ModelPath(FileUtil::canonicalPath(path))))
+        return false;
+    batchComment(AString::format("%s is open in this session, and is left alone", path));
+    return true;
 }
 
 BatchFailures::BatchFailures(FilePath root, FilePath failureFolder)
@@ -96,7 +105,6 @@ void reportBatchFailures(const FilePath& failureFolder, const Arr<FilePath>& fil
                                 "DBG_ and file issues accordingly! ",
                                 warningDelta));
     }
-    log.close();
 }
 
 bool DocTestHandlersUtil::famRetrival(const AString& folder)

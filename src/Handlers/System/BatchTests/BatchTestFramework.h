@@ -32,6 +32,9 @@ AString askForFolder();
 /// A journal comment of a batch test.
 void batchComment(const AString& text);
 
+/// A file that the session has open is the user's: a test passes it over, with a comment, and it is no failure.
+bool skipIfOpenInSession(const AString& path);
+
 /// The files of a run that failed, and how they are moved out of its tree and summarised. Only while
 /// `SkipAllWarningsWhenRunBatch` is set does a run count failures at all.
 class BatchFailures {

@@ -6,12 +6,14 @@
 #include "Bedrock/Diagnostics/LogSummary.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Hooks/ButtonId.h"
+#include "Bedrock/Journal/BlockTimer.h"
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Journal/ManageLogging.h"
 #include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "RetrievalTests.h"
+#include "ShellMFC/Application/MainWindowInfo.h"
 #include "ShellMFC/Dialogs/ATaskDialog.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Documents/DesktopFamilyUI.h"
@@ -72,12 +74,14 @@ public:
     void run()
     {
         BatchFailures failures(m_settings.root, m_settings.root + loadSaveFailureSuffix);
-        const ManageJournals::Mute mute;
         Arr<FilePath> files;
         FileUtil::listFilesRecursively(m_settings.root, filePatternOf(DocumentKind::Family), files);
         int warningDelta = 0;
         {
+            // The summary's message box comes after, and is journaled, so that a replay can answer it.
+            const ManageJournals::Mute mute;
             const ManageViewDocTemplates::KeepStartPageAway keepStartPageAway;
+            const BlockTimersDisabled quietTimers;
             const Owner<WarningsHiddenScope> hidden = tempDisableAllWarningsKeepDumping(failures.areCounted());
             const int start = accessDBG_WARNING().getValue();
             for (std::size_t index = 0; index < files.size(); ++index) {
@@ -214,6 +218,8 @@ void testLoadSaveFamilies(FamilyRunSettings settings)
 
 ProjectRef createProjectForFamilyTest(DocumentKind kind, UnitSystem units)
 {
+    const auto browserHidden = getMainWindowInfo().tempSetProjectBrowserHidden();
+    const auto paletteHidden = getMainWindowInfo().tempSetPropertiesPaletteHidden();
     ProjectRef project;
     project.acceptToOwn(ManageDocOpen::specialOpenDocumentFile(DocTemplateSpec(kind), {}, {}, false, true, units));
     return project;
@@ -257,6 +263,8 @@ void openAllFilesBelowFolder(const AString& folder)
         batchComment(AString::format("Found %d files matching pattern %s", static_cast<int>(files.size()), pattern));
         for (const FilePath& file : files) {
             batchComment(AString::format("Opening file %s ...", file.asAString()));
+            if (skipIfOpenInSession(file.asAString()))
+                continue;
             ProjectRef project = openFileByExtension(file.asAString());
             ManageDocOpen::closeDocumentFile(project);
         }

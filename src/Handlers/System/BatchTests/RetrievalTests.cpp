@@ -28,6 +28,8 @@ class ProjRetrievalTester final : public Tester {
 public:
     void run(const AString& path) override
     {
+        if (skipIfOpenInSession(path))
+            return;
         ProjectRef project;
         project.acceptToOwn(ManageDocOpen::specialOpenDocumentFile(ManageDocOpen::findBestDocTemplateSpec(path), path,
                                                                    {}, true, false, UnitSystem::Imperial));
@@ -48,6 +50,8 @@ public:
 
     void run(const AString& path) override
     {
+        if (skipIfOpenInSession(path))
+            return;
         ProjectRef project;
         project.acceptToOwn(ManageDocOpen::specialOpenDocumentFile(DocTemplateSpec(m_kind), {}, path, true, false,
                                                                    UnitSystem::Imperial));
@@ -132,28 +136,31 @@ void chooseFolderAndRunTreeTest(const Arr<AString>& patterns, Tester& tester)
 void runFamilyRetrievalTest(const Arr<AString>& patterns, Tester& tester, AString& folder)
 {
     const ManageViewDocTemplates::KeepStartPageAway keepStartPageAway;
-    const ManageJournals::Mute mute;
     folder = FileUtil::withoutTrailingSeparators(folder);
     Arr<FilePath> files;
     for (const AString& pattern : patterns)
         FileUtil::listFilesRecursively(folder, pattern, files);
 
-    const WaitCursorScope waiting;
-    const NewProgressNotifierScopeWithoutRangeWithEmptyLabel progress;
     BatchFailures failures(folder, folder + failureFolderSuffix);
-    Owner<WarningsHiddenScope> hidden = tempDisableAllWarningsKeepDumping(failures.areCounted());
-    const int start = accessDBG_WARNING().getValue();
-    for (std::size_t index = 0; index < files.size(); ++index) {
-        const AString path = files[index].asAString();
-        batchComment(AString::format("testretrieval %s", path));
-        const int before = accessDBG_WARNING().getValue();
-        tester.run(path);
-        if (accessDBG_WARNING().getValue() > before && failures.areCounted())
-            failures.fail(files, index);
-        ManageMessageHooks::waitUntilAllEventsAreProcessed("testretrieval");
+    int warningDelta = 0;
+    {
+        // The summary's message box comes after, and is journaled, so that a replay can answer it.
+        const ManageJournals::Mute mute;
+        const WaitCursorScope waiting;
+        const NewProgressNotifierScopeWithoutRangeWithEmptyLabel progress;
+        const Owner<WarningsHiddenScope> hidden = tempDisableAllWarningsKeepDumping(failures.areCounted());
+        const int start = accessDBG_WARNING().getValue();
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const AString path = files[index].asAString();
+            batchComment(AString::format("testretrieval %s", path));
+            const int before = accessDBG_WARNING().getValue();
+            tester.run(path);
+            if (accessDBG_WARNING().getValue() > before && failures.areCounted())
+                failures.fail(files, index);
+            ManageMessageHooks::waitUntilAllEventsAreProcessed("testretrieval");
+        }
+        warningDelta = accessDBG_WARNING().getValue() - start;
     }
-    const int warningDelta = accessDBG_WARNING().getValue() - start;
-    hidden.reset();
     if (files.empty())
         FYI::reportError("no proper files found in " + folder, JournalErrorSeverity::Severe);
     failures.report(files, warningDelta);
