@@ -13,6 +13,7 @@
 #include "TalvoDB/DesignOptions/DesignOption.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentScopes.h"
+#include "TalvoDB/Elements/TilePatternType.h"
 #include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
@@ -95,9 +96,10 @@ public:
         // Last, so that the ids of everything else stay as they were.
         addBeam();
         FamilyBase::adoptSymbols(m_document);
-        // The walkthrough and the dependent plan came later still.
+        // The walkthrough and the dependent plan came later still, and the tile pattern after them.
         addWalkthrough();
         addDependentPlan();
+        m_house.tilePattern = m_document.add<TilePatternType>("Running Bond", "RunningBond").getId();
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
     }

@@ -32,6 +32,7 @@ struct SampleHouse {
     ElementId frontDoorTag, note; ///< In the ground plan.
     ElementId primaryOption, secondaryOption;
     ElementId pergola, verandaRoof; ///< In the primary and in the secondary option.
+    ElementId tilePattern;          ///< A type of tiling, the last element made.
     ElementId site;                 ///< In Helsinki.
     ElementId sunStudyView;         ///< Casts shadows and shows the sun path of its still study.
     ElementId stillStudy, singleDayStudy, multiDayStudy, lightingStudy;

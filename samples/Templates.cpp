@@ -5,6 +5,7 @@
 #include "TalvoDB/Building/HostType.h"
 #include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Elements/TilePatternType.h"
 #include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilySymbol.h"
 #include "TalvoDB/Views/DBView3d.h"
@@ -63,6 +64,8 @@ void addProjectTypes(ADocument& document, const TemplateUnits& units)
     symbol(CAT_Furniture, "Table", FamilyForm::Table, {18, 9, 7.5});
     symbol(CAT_Furniture, "Chair", FamilyForm::Chair, {4.5, 4.5, 9});
     document.add<ViewportAttributes>("Viewport", "With Title", true);
+    document.add<TilePatternType>("Running Bond", "RunningBond");
+    document.add<TilePatternType>("Stack Bond", "StackBond");
 }
 
 void frameTemplateViews(ADocument& document, ElementId active)

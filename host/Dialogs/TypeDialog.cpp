@@ -2,6 +2,7 @@
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Siblings/DLLAccess_CarrierMFC.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Elements/CustomPreviewImageProviders.h"
 #include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/Parameters/ParamTable.h"
 #include "TalvoDB/Parameters/ParamText.h"
@@ -22,7 +23,8 @@ public:
     ElementId chosenType() const { return m_typeId; }
 
 private:
-    enum : ControlId { Types = 101, Duplicate, Rename, Parameters, Usage };
+    enum : ControlId { Types = 101, Duplicate, Rename, Parameters, Usage, Preview };
+    static constexpr int previewSize = 128;
     static constexpr int valueColumn = 1;
 
     ElementType& type() const { return *m_document.getElement<ElementType>(m_typeId); }
@@ -68,6 +70,13 @@ private:
 
     void showType()
     {
+        PreviewImage preview;
+        const bool pictured =
+            succeeded(getCustomPreviewImageProviders().getPreviewImage(type(), previewSize, &preview));
+        if (pictured)
+            control(Preview).setImage(AString(std::string(preview.bitmap.name())), previewSize);
+        control(Preview).setVisible(pictured);
+
         control(Usage).setText(
             AString::formatRes(ResourceId("IDS_TYPE_USAGE"), m_document.elements().ofType(m_typeId).size()));
 

@@ -128,6 +128,12 @@ void DialogControl::setImage(const AString& name)
         label->setPixmap(loadIcon(name).pixmap(dialogImageSize));
 }
 
+void DialogControl::setImage(const AString& name, int size)
+{
+    if (auto* label = qobject_cast<QLabel*>(m_widget))
+        label->setPixmap(loadIcon(name).pixmap(QSize(size, size)));
+}
+
 void DialogControl::clearItems()
 {
     const QSignalBlocker notInput(m_widget);

@@ -37,6 +37,8 @@ public:
     void setToolTip(const AString& text);
     /// Shows resources/icons/<name>.svg in a label.
     void setImage(const AString& name);
+    /// The picture drawn this many pixels wide and high.
+    void setImage(const AString& name, int size);
 
     /// Drop-down lists (QComboBox) and lists with columns (QTreeWidget). An item is known by its first column.
     void clearItems();
