@@ -1,19 +1,32 @@
 #include "Benchmarks.h"
 
 #include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Options/Options.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Animation/SolarStudySimulator.h"
+#include "ShellMFC/Animation/ViewerAnimator.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "Stopwatch.h"
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/Selection.h"
+#include "TalvoDB/Sun/SiteLocation.h"
+#include "TalvoDB/Sun/ViewSunStudy.h"
+#include "TalvoDB/Transactions/Regeneration.h"
+#include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Updaters/UpdaterRegistry.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Viewer.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
+#include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
 #include "TalvoUI/ModScope/SelectionChangedEventArgs.h"
 #include "Workbench.h"
 
@@ -164,6 +177,38 @@ void frame(State& state, Workbench& bench)
     state.counters["peak_mb"] = peakMegabytes();
 }
 
+/// The lattice's view travels a short walkthrough, a pixel a frame, as the animation bar plays it.
+void walkthroughFrame(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    DBView& view = *bench.canvas().getDBView();
+    Transaction walking(TransactionIdentity(), &document, "Walk");
+    view.setFact(viewIsWalkthrough, true);
+    const Camera camera = view.getCurrentCamera();
+    const XYZ step = camera.frame().xAxis * bench.canvas().getGView().pixelSize();
+    WalkthroughPath path;
+    for (int point = 0; point < 3; ++point) {
+        path.keyPoints.push_back(camera.eye + step * point);
+        path.lookDirections.push_back(camera.target - camera.eye);
+    }
+    path.frameCount = 3;
+    auto& viewer = *kindCast<Viewer3d>(view.getViewer());
+    viewer.setWalkthroughPath(path);
+    const Owner<ViewerAnimator> animator = ViewerAnimator::create(document, viewer.getId());
+    verify(animator != nullptr, "the view to be a walkthrough");
+    bench.paint();
+
+    for (auto _ : state) {
+        const QImage before = bench.picture();
+        state.SetIterationTime(secondsFor([&] {
+            animator->setActiveFrame(animator->getFrameAtDelta(1), {});
+            bench.paint();
+        }));
+        verify(bench.picture() != before, "a new picture");
+    }
+    walking.rollBack();
+}
+
 void editUndo(State& state, Workbench& bench)
 {
     const ElementId box = bench.lattice().boxes.back();
@@ -284,6 +329,189 @@ void open(State& state, Workbench& bench)
     }
 }
 
+/// A single-day study of the lattice's view, with its shadows and its sun path, made once for each lattice.
+SunAndShadowSettings& sunStudyOf(Workbench& bench)
+{
+    ADocument& document = bench.document();
+    DBView& view = *bench.canvas().getDBView();
+    if (SunAndShadowSettings* study = ViewSunStudy::currentStudy(view))
+        return *study;
+    editing().runGuarded([&] {
+        Transaction transaction(TransactionIdentity(), &document, "Sun Study");
+        document.add<SiteLocation>(48.2, 16.37, "Europe/Vienna");
+        auto& study = document.add<SunAndShadowSettings>("Summer Day", SunAndShadowType::SingleDay);
+        const SunClock clock = study.getClock();
+        study.setStartDateAndTime(clock.compose(2024, 6, 21, 8, 0, 0));
+        study.setEndDateAndTime(clock.compose(2024, 6, 21, 18, 0, 0));
+        study.setTimeInterval(SunStudyTimeInterval::FifteenMinutes);
+        study.fitToModel();
+        ViewSunStudy::useStudy(view, study.getId());
+        ViewSunStudy::setCastShadows(view, true);
+        ViewSunStudy::setShowSunPath(view, true);
+        document.regenerate();
+        transaction.commit();
+    });
+    bench.settle();
+    SunAndShadowSettings* study = ViewSunStudy::currentStudy(view);
+    verify(study && view.getScene()->sunlight().castsShadows, "a study that casts shadows");
+    return *study;
+}
+
+ScreenPoint onScreen(Workbench& bench, const XYZ& point)
+{
+    const XYZ page = bench.canvas().getGView().localToPage(point);
+    return {int(std::lround(page.x)), int(std::lround(page.y))};
+}
+
+/// One tick of the animation: the sun moves on, and the scene is painted anew without a change of the model.
+void solarFrame(State& state, Workbench& bench)
+{
+    const SunAndShadowSettings& study = sunStudyOf(bench);
+    const Viewer* viewer = bench.canvas().getDBView()->getViewer();
+    SolarStudySimulator simulator(&bench.document(), viewer->getId());
+    const std::size_t undoSteps = bench.document().getUndoMgr().undoCount();
+    double frame = 1;
+    for (auto _ : state) {
+        frame = frame + 1 > study.getTotalFrames() ? 1 : frame + 1;
+        const QImage before = bench.picture();
+        state.SetIterationTime(secondsFor([&] {
+            simulator.setSimulationActiveFrame(frame);
+            bench.paint();
+        }));
+        verify(bench.picture() != before, "the shadows to move");
+    }
+    simulator.resetSimulationActiveFrame();
+    verify(std::size_t(bench.document().getUndoMgr().undoCount()) == undoSteps, "no change of the model");
+}
+
+/// Drags a control of the study's sun path: each move is timed up to what it shows.
+void sunPathDrag(State& state, Workbench& bench, int tag, bool paints)
+{
+    SunAndShadowSettings& study = sunStudyOf(bench);
+    const SunTime noon = study.getClock().atTimeOfDay(study.getStartDateAndTime_(), 12, 0, 0);
+    const ScreenPoint from = onScreen(bench, study.getSunCenter(noon - 2 * secondsPerHour));
+    const ScreenPoint to = onScreen(bench, study.getSunCenter(noon + 2 * secondsPerHour));
+    editing().runGuarded([&] {
+        editing().startDocEditor(&bench.document(),
+                                 std::make_shared<SunPathSingleDayEditor>(&bench.document(), study.getId(), tag), {});
+    });
+    bench.moveMouse(from);
+    bool forth = true;
+    for (auto _ : state) {
+        state.SetIterationTime(secondsFor([&] {
+            bench.moveMouse(forth ? to : from);
+            if (paints)
+                bench.paint();
+        }));
+        forth = !forth;
+    }
+    bench.pressEscape();
+    bench.settle();
+}
+
+void sunDrag(State& state, Workbench& bench)
+{
+    sunPathDrag(state, bench, SunControlTag::startTime, false);
+}
+
+void sunFrameDrag(State& state, Workbench& bench)
+{
+    sunPathDrag(state, bench, SunControlTag::sun, true);
+}
+
+/// The lattice shared through a file central by two copies, the bench's user's and another's, made once a size.
+class SharedLattice {
+public:
+    explicit SharedLattice(int count)
+    {
+        const FilePath folder = AutoName::configDirectory() / AString::format("shared-%d", count);
+        FileUtil::remove(folder);
+        FileUtil::createDirectory(folder);
+        getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", folder.asAString());
+        const CentralAddress central{(folder / "lattice.tlxc").native()};
+        becomeUser(first);
+        m_first = &TalvoApplication::get().createDocument(
+            DocumentKind::Project, [&](ADocument& document) { m_boxes = buildLattice(document, count).boxes; });
+        verify(WorksharingSession::makeWorkshared(*m_first, central), "a central of the lattice");
+        becomeUser(second);
+        m_second = WorksharingSession::openCentral(central).get();
+        verify(m_second != nullptr, "a second copy of the lattice");
+    }
+
+    /// One box of the first copy, changed and committed.
+    void changeOneBox()
+    {
+        becomeUser(first);
+        Element& box = *m_first->getElement(m_boxes.back());
+        Transaction transaction(TransactionIdentity(), m_first, ResourceId("Worksharing_FirstVersion"));
+        box.move({0, 0, ++m_moves % 2 == 0 ? -1.0 : 1.0});
+        verify(transaction.commit() == TransactionStatus::Committed, "the change to be borrowed and committed");
+    }
+
+    bool synchronizeFirst()
+    {
+        becomeUser(first);
+        return WorksharingSession::of(*m_first)->synchronize({});
+    }
+
+    bool reloadSecond()
+    {
+        becomeUser(second);
+        return WorksharingSession::of(*m_second)->reloadLatest();
+    }
+
+    bool copiesAgree() const
+    {
+        const auto placeOf = [this](const ADocument* document) {
+            return document->getElement(m_boxes.back())->getLocation();
+        };
+        return placeOf(m_first) == placeOf(m_second);
+    }
+
+private:
+    static constexpr const char* first = "bench";
+    static constexpr const char* second = "other";
+
+    static void becomeUser(const char* name) { getOptionsForWrite()->writeProfileString("General", "Username", name); }
+
+    ADocument* m_first = nullptr;
+    ADocument* m_second = nullptr;
+    Arr<ElementId> m_boxes;
+    int m_moves = 0;
+};
+
+SharedLattice& sharedLattice(const Workbench& bench)
+{
+    static Map<std::size_t, Owner<SharedLattice>> shared;
+    Owner<SharedLattice>& made = shared[bench.lattice().boxes.size()];
+    if (!made)
+        made = std::make_unique<SharedLattice>(static_cast<int>(bench.lattice().boxes.size()));
+    return *made;
+}
+
+void sync(State& state, Workbench& bench)
+{
+    SharedLattice& shared = sharedLattice(bench);
+    for (auto _ : state) {
+        shared.changeOneBox();
+        bool sent = false;
+        state.SetIterationTime(secondsFor([&] { sent = shared.synchronizeFirst(); }));
+        verify(sent && shared.reloadSecond() && shared.copiesAgree(), "the change to reach the other copy");
+    }
+}
+
+void reload(State& state, Workbench& bench)
+{
+    SharedLattice& shared = sharedLattice(bench);
+    for (auto _ : state) {
+        shared.changeOneBox();
+        verify(shared.synchronizeFirst(), "the change to be sent");
+        bool taken = false;
+        state.SetIterationTime(secondsFor([&] { taken = shared.reloadSecond(); }));
+        verify(taken && shared.copiesAgree(), "the other copy to take the change in");
+    }
+}
+
 struct Benchmark {
     const char* name;
     void (*run)(State&, Workbench&);
@@ -297,13 +525,19 @@ constexpr Benchmark benchmarks[] = {
     {"boxSelect", boxSelect, 5, benchmark::kMillisecond},
     {"clear", clear, 5, benchmark::kMillisecond},
     {"frame", frame, 10, benchmark::kMillisecond},
+    {"walkthroughFrame", walkthroughFrame, 10, benchmark::kMillisecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
     {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
     {"deleteAll", deleteAll, 5, benchmark::kMillisecond},
     {"save", save, 5, benchmark::kMillisecond},
     {"open", open, 5, benchmark::kMillisecond},
     {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
+    {"solarFrame", solarFrame, 10, benchmark::kMillisecond},
+    {"sunDrag", sunDrag, 50, benchmark::kMillisecond},
+    {"sunFrameDrag", sunFrameDrag, 10, benchmark::kMillisecond},
     {"editUndoUpdated", editUndoUpdated, 200, benchmark::kMicrosecond},
+    {"sync", sync, 5, benchmark::kMillisecond},
+    {"reload", reload, 5, benchmark::kMillisecond},
 };
 
 } // namespace

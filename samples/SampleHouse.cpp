@@ -18,10 +18,15 @@
 #include "TalvoDB/Families/FamilySymbol.h"
 #include "TalvoDB/Groups/ElementGroup.h"
 #include "TalvoDB/Parameters/CommonParams.h"
+#include "TalvoDB/Sun/SiteLocation.h"
+#include "TalvoDB/Sun/SunAndShadowSettings.h"
+#include "TalvoDB/Sun/ViewSunStudy.h"
 #include "TalvoDB/Views/DBView3d.h"
+#include "TalvoDB/Views/DBViewCopies.h"
 #include "TalvoDB/Views/DBViewPlan.h"
 #include "TalvoDB/Views/DBViewSheet.h"
 #include "TalvoDB/Views/Section.h"
+#include "TalvoDB/Views/Viewer.h"
 #include "TalvoDB/Views/Viewport.h"
 
 #include <array>
@@ -84,10 +89,15 @@ public:
         m_document.regenerate();
         addPerspective();
         m_document.regenerate();
+        addSunStudies();
+        m_document.regenerate();
         addCallout();
         // Last, so that the ids of everything else stay as they were.
         addBeam();
         FamilyBase::adoptSymbols(m_document);
+        // The walkthrough and the dependent plan came later still.
+        addWalkthrough();
+        addDependentPlan();
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
     }
@@ -498,6 +508,53 @@ private:
         m_house.perspectiveView = view.getId();
     }
 
+    SunTime localTime(int year, int month, int day, int hour, int minute = 0)
+    {
+        return SiteLocation::clockOf(m_document).compose(year, month, day, hour, minute, 0);
+    }
+
+    ElementId study(const char* name, SunAndShadowType type, SunTime start, SunTime end)
+    {
+        auto& settings = m_document.add<SunAndShadowSettings>(name, type);
+        settings.setStartDateAndTime(start);
+        settings.setEndDateAndTime(end);
+        settings.fitToModel();
+        return settings.getId();
+    }
+
+    /// A site in Helsinki, a study of each kind, and a view that shows the still one with its shadows.
+    void addSunStudies()
+    {
+        m_house.site = m_document.add<SiteLocation>(60.1699, 24.9384, "Europe/Helsinki").getId();
+        m_house.stillStudy =
+            study("Summer Afternoon", SunAndShadowType::Still, localTime(2024, 6, 21, 15), localTime(2024, 6, 21, 15));
+        m_house.singleDayStudy =
+            study("Midsummer Day", SunAndShadowType::SingleDay, localTime(2024, 6, 21, 6), localTime(2024, 6, 21, 21));
+        m_document.getElement<SunAndShadowSettings>(m_house.singleDayStudy)
+            ->setTimeInterval(SunStudyTimeInterval::OneHour);
+        m_house.multiDayStudy =
+            study("Spring Fortnight", SunAndShadowType::MultiDay, localTime(2024, 3, 20, 9), localTime(2024, 4, 3, 17));
+        m_document.getElement<SunAndShadowSettings>(m_house.multiDayStudy)
+            ->setTimeInterval(SunStudyTimeInterval::OneDay);
+        m_house.lightingStudy = study("Light from the South-West", SunAndShadowType::Lighting,
+                                      localTime(2024, 6, 21, 12), localTime(2024, 6, 21, 12));
+        auto& lighting = *m_document.getElement<SunAndShadowSettings>(m_house.lightingStudy);
+        lighting.setLightingAzimuth(225);
+        lighting.setLightingAltitude(35);
+
+        auto& view = m_document.add<DBView3d>("Sun Study");
+        for (const ElementId id :
+             {m_house.stillStudy, m_house.singleDayStudy, m_house.multiDayStudy, m_house.lightingStudy})
+            ViewSunStudy::useStudy(view, id);
+        ViewSunStudy::setKind(view, SunAndShadowType::Still);
+        ViewSunStudy::setCastShadows(view, true);
+        ViewSunStudy::setShowSunPath(view, true);
+        view.setCamera({.eye = {0.55, -1, 0.55}, .up = XYZ::basisZ()});
+        m_house.sunStudyView = view.getId();
+        m_document.regenerate();
+        view.fitCamera();
+    }
+
     /// Takes the roof and half of the upper storey off.
     void addClipBox()
     {
@@ -533,6 +590,45 @@ private:
         m_house.callout = Section::addCallout(parent, "Bathroom Detail", at(-0.5, crossWall - 0.4),
                                               at(hallWest + 0.4, houseDepth + 0.5))
                               .getId();
+        m_document.regenerate();
+    }
+
+    /// The living room and the deck, cut out of the ground plan.
+    void addDependentPlan()
+    {
+        const auto& primary = *m_document.getElement<DBViewPlan>(m_house.groundPlan);
+        DBView& living = duplicateView(primary, false);
+        living.setName(AString::loadString(ResourceId("IDS_SAMPLE_DEPENDENT_PLAN_NAME")));
+        living.setFact(primaryViewId, primary.getId());
+        Camera camera = living.getCamera();
+        const Trf toView = camera.frame().inverse();
+        const Outline region = Outline::between(toView.transformPoint(at(hallEast - 0.5, -1.5)),
+                                                toView.transformPoint(at(houseWidth + 2.5, crossWall + 0.5)));
+        camera.crop = region;
+        camera.windowCenter = {region.center().x, region.center().y};
+        camera.windowHeight = region.size().y * 1.3;
+        living.setCamera(camera);
+        living.regenerate();
+        m_house.dependentPlan = living.getId();
+    }
+
+    /// Round the garden at eye level, looking at the house.
+    void addWalkthrough()
+    {
+        auto& view = m_document.add<DBView3d>(AString::loadString(ResourceId("IDS_SAMPLE_WALKTHROUGH_NAME")));
+        view.setFact(viewIsWalkthrough, true);
+        view.setCamera({.eye = at(-4, -5, 1.7), .target = at(6, 4, 1.7), .up = XYZ::basisZ(), .perspective = true});
+        view.regenerate();
+        m_house.walkthrough = view.getId();
+
+        const XYZ lookedAt = at(houseWidth / 2, houseDepth / 2, 1.7);
+        WalkthroughPath path;
+        for (const XYZ& point :
+             {at(-4, -5, 1.7), at(6, -7, 1.7), at(16, -4, 1.7), at(17, 6, 1.7), at(10, 13, 1.7), at(-3, 12, 1.7)}) {
+            path.keyPoints.push_back(point);
+            path.lookDirections.push_back(lookedAt - point);
+        }
+        kindCast<Viewer3d>(view.getViewer())->setWalkthroughPath(path);
         m_document.regenerate();
     }
 

@@ -18,6 +18,8 @@ struct SampleHouse {
     ElementId optionView;      ///< A 3D view of the secondary design option.
     ElementId perspectiveView; ///< Cropped, at eye level.
     ElementId cutawayView, clipBox;
+    ElementId walkthrough;   ///< Round the garden.
+    ElementId dependentPlan; ///< Of the ground plan, cropped to the living room.
     ElementId sheet, planViewport;
 
     ElementId southWall, eastWall, northWall, westWall; ///< Of the ground floor.
@@ -30,7 +32,10 @@ struct SampleHouse {
     ElementId frontDoorTag, note; ///< In the ground plan.
     ElementId primaryOption, secondaryOption;
     ElementId pergola, verandaRoof; ///< In the primary and in the secondary option.
-    ElementId beam;                 ///< Of timber, in the structural framing, lying in the garden.
+    ElementId site;                 ///< In Helsinki.
+    ElementId sunStudyView;         ///< Casts shadows and shows the sun path of its still study.
+    ElementId stillStudy, singleDayStudy, multiDayStudy, lightingStudy;
+    ElementId beam; ///< Of timber, in the structural framing, lying in the garden.
 };
 
 /// Builds a two-storey house with its garden, views and sheet in an empty document. Leaves no undo step.

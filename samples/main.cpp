@@ -1,9 +1,11 @@
 #include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Options/Options.h"
 #include "Samples/BatchFixtures.h"
 #include "Samples/Lattice.h"
 #include "Samples/SampleHouse.h"
 #include "Samples/Templates.h"
 #include "StoreDB/ModelFile.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 
 #include <algorithm>
@@ -21,6 +23,20 @@ bool writeModel(const FilePath& path, DocumentKind kind, const std::function<voi
     if (!saved)
         std::fprintf(stderr, "%s\n", saved.error().message.utf8().c_str());
     return saved.has_value();
+}
+
+/// The house made workshared: its central model in the folder, and the user's local copy beside it.
+bool writeWorksharedHouse(const FilePath& folder)
+{
+    FileUtil::createDirectory(folder);
+    getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", folder.asAString());
+    TalvoApplication& application = TalvoApplication::get();
+    ADocument& house = application.createDocument(DocumentKind::Project, buildSampleHouse);
+    const bool made = WorksharingSession::makeWorkshared(house, {(folder / "house.tlxc").native()});
+    application.closeAllDocuments();
+    if (!made)
+        std::fprintf(stderr, "The central model could not be made in %s\n", folder.c_str());
+    return made;
 }
 
 bool writeTemplates(const FilePath& folder)
@@ -44,11 +60,13 @@ int main(int argc, char** argv)
         return writeTemplates(argv[2]) ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--batch")
         return writeBatchFixtures(argv[2]) ? 0 : 1;
+    if (argc == 3 && AString(argv[1]) == "--central")
+        return writeWorksharedHouse(argv[2]) ? 0 : 1;
     if (const int count = argc == 3 ? AString(argv[2]).toInt().value_or(0) : 0; count > 0)
         return writeModel(argv[1], DocumentKind::Project, [count](ADocument& d) { buildLattice(d, count); }) ? 0 : 1;
 
     std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --templates FOLDER\n"
-               "       talvo-make-sample --batch FOLDER\n",
+               "       talvo-make-sample --batch FOLDER\n       talvo-make-sample --central FOLDER\n",
                stderr);
     return 2;
 }

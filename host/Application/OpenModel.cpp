@@ -11,6 +11,7 @@
 #include "ShellMFC/Views/ViewRecords.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/TalvoEventArgs.h"
 
 namespace tlv {
 namespace {
@@ -19,9 +20,10 @@ Expected<void, AString> openWithViews(const FilePath& path)
 {
     Expected<void, AString> outcome;
     ManageEditing::instance().runGuarded([&] {
-        if (const auto document = openModel(path))
+        if (const auto document = openModel(path)) {
             ManageViewWindows::instance().openInitialViews(**document);
-        else
+            DocumentOpenedEventArgs(*document).raise();
+        } else
             outcome = Unexpected(document.error().message);
     });
     return outcome;
@@ -32,15 +34,26 @@ void openWithPrompts(const FilePath& path)
     ManageEditing::instance().runGuarded([&] { DesktopPromptFileName::openDocumentFileForUI(ModelPath(path)); });
 }
 
+/// A central model on a server is named by its address, which is no path of this computer.
+bool isServerAddress(const FilePath& path)
+{
+    return path.asAString().contains("://");
+}
+
 JournalEntry openRecord(const FilePath& path)
 {
-    return JournalEntry("Open").add(FileUtil::canonicalPath(path).asAString());
+    return JournalEntry("Open").add(isServerAddress(path) ? path.asAString()
+                                                          : FileUtil::canonicalPath(path).asAString());
 }
 
 /// A relative path names a model beside the journal, or else one of the samples.
 void playOpen(const JournalEntry& entry)
 {
     const FilePath name = entry.at(0).asString();
+    if (isServerAddress(name)) {
+        openWithPrompts(name);
+        return;
+    }
     const FilePath besideJournal = FilePath(FYI::filePlaying()->path()).directory() / name;
     const FilePath sample = AutoName::installedDirectory() / name;
     const bool isSample = !FileUtil::fileExists(besideJournal) && FileUtil::fileExists(sample);

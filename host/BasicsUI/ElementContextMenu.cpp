@@ -17,6 +17,10 @@ constexpr CoreId leadingCommands[] = {Cmd::Cancel};
 constexpr CoreId selectingCommands[] = {Cmd::SelectAlikeInView, Cmd::SelectAlikeInProject};
 constexpr CoreId editingCommands[] = {Cmd::EditType, Cmd::HideElement, Cmd::Copy, Cmd::Delete};
 constexpr CoreId viewingCommands[] = {Cmd::ZoomWindow, Cmd::ZoomToFit};
+/// Commands of the element under the cursor that the layout of the element menu leaves out.
+constexpr CoreId viewerCommands[] = {Cmd::CropTop, Cmd::CropBottom, Cmd::CropRight,      Cmd::CropLeft,
+                                     Cmd::CropFar, Cmd::CropNear,   Cmd::WalkthroughEdit};
+constexpr CoreId viewCommands[] = {Cmd::ResetTarget};
 
 class ContextMenuBuilder {
 public:
@@ -46,6 +50,19 @@ public:
             }
         }
         return items;
+    }
+
+    /// Those that are enabled on the element.
+    void appendEnabledOnElement(Arr<PopupMenuItem>& items, std::span<const CoreId> commands) const
+    {
+        for (const CoreId command : commands) {
+            ActionUI ui;
+            if (succeeded(
+                    ACommandRouter::onUpdateCommand(ACommand::fromResourceId(command), m_elementContext, &ui, true)) &&
+                ui.isEnabled())
+                items.push_back(itemFor(command, ui));
+        }
+        appendSeparator(items);
     }
 
     static void appendSeparator(Arr<PopupMenuItem>& items)
@@ -96,8 +113,11 @@ Arr<PopupMenuItem> buildContextMenu(const CanvasInterface& canvas, const Pick* p
 {
     Arr<PopupMenuItem> items;
     appendEnabledCommands(items, leadingCommands);
-    for (PopupMenuItem& item : ContextMenuBuilder(canvas, pick).itemsOf(ContextMenuLayout::elementMenu().commands()))
+    const ContextMenuBuilder builder(canvas, pick);
+    for (PopupMenuItem& item : builder.itemsOf(ContextMenuLayout::elementMenu().commands()))
         items.push_back(std::move(item));
+    builder.appendEnabledOnElement(items, viewerCommands);
+    appendEnabledCommands(items, viewCommands);
     appendEnabledCommands(items, selectingCommands);
     appendEnabledCommands(items, editingCommands);
     appendEnabledCommands(items, viewingCommands);

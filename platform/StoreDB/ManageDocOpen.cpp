@@ -7,8 +7,11 @@
 #include "RecentFiles.h"
 #include "TalvoDB/Document/DocumentLoadStoreOptions.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Document/TalvoEventArgs.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Hooks/PromptEvents.h"
+#include "Worksharing/LocalCopy.h"
+#include "Worksharing/WorksharingSession.h"
 
 #include <algorithm>
 
@@ -78,10 +81,14 @@ ProjectRef loadForUser(const ModelFile& file, const std::function<void(ADocument
         prepare(loaded);
         ManageDocTemplates::ensureView(loaded);
     });
-    if (document)
-        return showDocument(*document);
-    reportOpenFailure(document.error());
-    return {};
+    if (!document) {
+        reportOpenFailure(document.error());
+        return {};
+    }
+    const ProjectRef project = showDocument(*document);
+    if (project.get())
+        DocumentOpenedEventArgs(project.get()).raise();
+    return project;
 }
 
 /// "Project 1", or the next such name that no open document has.
@@ -164,6 +171,13 @@ DocTemplateSpec ManageDocOpen::findBestDocTemplateSpec(const AString& path)
 
 ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
 {
+    const bool isCentral = !modelPath.isEmpty() && (!modelPath.isFilePath() || modelPath.asFilePath().extension() ==
+                                                                                   CentralAddress::fileExtension);
+    if (isCentral && (modelPath.getPath().startsWith(CentralAddress::serverScheme) || modelPath.isFilePath())) {
+        const std::string address = modelPath.isFilePath() ? FileUtil::canonicalPath(modelPath.asFilePath()).native()
+                                                           : modelPath.getPath().utf8();
+        return WorksharingSession::openCentral({address});
+    }
     if (!modelPath.isFilePath() && !modelPath.isEmpty()) {
         UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Store_NotLocal"), modelPath.getPath()));
         return {};
@@ -181,6 +195,8 @@ ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
     });
     if (project.isValidProject())
         RecentFiles::add(path);
+    if (project.isValidProject() && findLocalCopy(*project.get()))
+        WorksharingSession::attach(*project.get());
     return project;
 }
 

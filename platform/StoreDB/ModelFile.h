@@ -57,7 +57,8 @@ struct ModelFile {
     AString name; ///< for messages
     ModelFileHeader header;
     std::string model;
-    std::string summary; ///< XML for other programs; written, never read
+    std::string summary;     ///< XML for other programs; written, never read
+    std::string worksharing; ///< empty unless the model is a local copy of a central model
 };
 
 /// Writes the document and changes nothing in it. Asks and shows nothing.

@@ -9,6 +9,8 @@ namespace tlv {
 class DLLAccess_TalvoUIImpl final : public DLLAccess_TalvoUI {
 public:
     // SelectionAccess.cpp
+    bool isWalkthroughEditing() override;
+    void switchWalkthroughTool(const std::shared_ptr<Editor>& pathEditor) override;
     void clearModScopeOnException(ADocument* document, const ApplicationException& exception) override;
     bool canSelectAll(ADocument* document, SelectAllOption option, ElementId view) override;
     bool selectAll(ADocument* document, const Arr<ElementId>& seeds, SelectAllOption option, ElementId view) override;

@@ -72,6 +72,12 @@ public:
     virtual bool onMultiElementCommand(ADocument* document, DBView* view, const GView* gView, CoreId command,
                                        const Arr<ElementId>& ids) = 0;
 
+    // Walkthroughs.
+    /// Whether the camera or a key point of a walkthrough is being dragged.
+    virtual bool isWalkthroughEditing() = 0;
+    /// Gives the path editor the tool that `WalkthroughPath::getRepresentationFlag` names, ending the one it had.
+    virtual void switchWalkthroughTool(const std::shared_ptr<Editor>& pathEditor) = 0;
+
     // Selection.
     virtual void clearModScopeOnException(ADocument* document, const ApplicationException& exception) = 0;
     virtual bool canSelectAll(ADocument* document, SelectAllOption option, ElementId view) = 0;

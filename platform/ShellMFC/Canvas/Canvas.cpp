@@ -33,7 +33,7 @@ private:
 Canvas::Canvas(DBView& view)
     : m_document(view.getDocument()),
       m_viewId(view.getId()),
-      m_gView(view.getScene(), view.getCurrentCamera()),
+      m_gView(view.getScene(), view.getShownCamera()),
       m_engine(std::make_shared<TalvoKestrixImpl>(*this))
 {
     m_gView.setChangeCallback([this] {
@@ -99,8 +99,8 @@ Viewer* Canvas::getViewer() const
 
 GView& Canvas::getGView()
 {
-    if (const DBView* view = getDBView(); view && view->getCurrentCamera() != m_gView.camera())
-        m_gView.setCamera(view->getCurrentCamera());
+    if (const DBView* view = getDBView(); view && view->getShownCamera() != m_gView.camera())
+        m_gView.setCamera(view->getShownCamera());
     return m_gView;
 }
 

@@ -121,6 +121,13 @@ void Editor::linkSubEditor(std::shared_ptr<Editor>* child)
     editing.change([&] { stack.link(*this, std::move(*child)); });
 }
 
+void Editor::killSubEditors()
+{
+    ManageEditing::Impl& editing = *ManageEditing::instance().m_impl;
+    EditorStack& stack = editing.viewEditors.contains(*this) ? editing.viewEditors : editing.docEditors;
+    editing.change([&] { stack.abortChildrenOf(*this); });
+}
+
 void Editor::postCommand(CoreId command, CoreId followUp)
 {
     ManageEditing& editing = ManageEditing::instance();

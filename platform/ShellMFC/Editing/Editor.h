@@ -146,6 +146,8 @@ public:
     /// Takes `*child`, which gets all events in this editor's place until it ends; then `processChildFinished` is
     /// called. The child is loaded once the current event has been dealt with.
     void linkSubEditor(std::shared_ptr<Editor>* child);
+    /// Aborts the child editors, without telling this one.
+    void killSubEditors();
 
     /// Runs `command`, and then `followUp` if there is one, once the current event has been dealt with.
     static void postCommand(CoreId command, CoreId followUp = {});

@@ -87,6 +87,12 @@ void EditorStack::cancelFrom(std::size_t level)
     tellParent(level, EditorResult::NoChange);
 }
 
+void EditorStack::abortChildrenOf(const Editor& parent)
+{
+    if (const std::optional<std::size_t> level = levelOf(parent))
+        abortFrom(*level + 1);
+}
+
 std::optional<std::size_t> EditorStack::levelOf(const Editor& editor) const
 {
     for (std::size_t level = 0; level < depth(); ++level) {

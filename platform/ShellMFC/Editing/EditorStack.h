@@ -55,6 +55,8 @@ public:
 
     /// Aborts the editors from the innermost up to and including the one at `level`; its parent hears `NoChange`.
     void cancelFrom(std::size_t level);
+    /// Aborts the children of `parent`, which hears nothing of it.
+    void abortChildrenOf(const Editor& parent);
     void abortAll() { abortFrom(0); }
 
 private:

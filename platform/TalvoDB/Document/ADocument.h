@@ -58,6 +58,8 @@ public:
 
     /// The indexes: by class, category, type, owner view, host, group and dependents.
     const ElemTable& elements() const { return m_elements; }
+    /// See `ElemTable::allocateIdsFrom`.
+    void allocateIdsFrom(std::int64_t begin, std::int64_t end) { m_elements.allocateIdsFrom(begin, end); }
 
     template <class Class>
     Arr<ElementId> idsOf() const
@@ -81,6 +83,8 @@ public:
     /// Adding and deleting throw `InvalidOperationException` outside a transaction, except for transient elements.
     /// Setting an element up before it is added is cheaper than changing it afterwards.
     ElementId addElement(Owner<Element> element);
+    /// Adds an element under the id that another copy of the model gave it; the id must be free.
+    void addElementAs(Owner<Element> element, ElementId id);
 
     template <class Class, class... Arguments>
     Class& add(Arguments&&... arguments)
@@ -116,6 +120,9 @@ public:
     bool isModified() const;
 
     bool isReadOnly() const { return m_readOnly; }
+    /// Whether the edit mode that the document is in, if any, lets model elements be made; with `check` a mode that
+    /// is not known to allow it forbids it.
+    bool enableCreateModelElemByEditModeCheck(bool check) const;
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     /// Regenerates what changed and what follows it. Under a `RestrictRegenerationContext` that is held back: the
@@ -234,6 +241,7 @@ private:
     explicit ADocument(DocumentKind kind);
 
     void* findService(std::type_index type) const;
+    ElementId addElementUnder(Owner<Element> element, ElementId requested);
     void checkMayChange(const Element& element) const;
     bool isRecorded(const Element& element) const;
     void willModify(Element& element);

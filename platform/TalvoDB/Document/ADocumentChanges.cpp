@@ -2,6 +2,8 @@
 
 #include "ADocument.h"
 
+#include "TalvoDB/Worksharing/Worksets.h"
+
 #include "Bedrock/Api/Exceptions.h"
 #include "DocumentEvents.h"
 #include "DocumentScopes.h"
@@ -31,10 +33,24 @@ void ADocument::checkMayChange(const Element& element) const
 
 ElementId ADocument::addElement(Owner<Element> owned)
 {
+    if (owned && !owned->isTransient() && isWorksharingEnabled())
+        owned->setFact(worksetId, service<Worksets>().getActive());
+    return addElementUnder(std::move(owned), {});
+}
+
+void ADocument::addElementAs(Owner<Element> owned, ElementId id)
+{
+    if (!id.isValid() || id.value() >= ElemTable::firstTransientId || isElementValid(id))
+        throw InvalidOperationException(FunctionId(), "The element id is not free.");
+    addElementUnder(std::move(owned), id);
+}
+
+ElementId ADocument::addElementUnder(Owner<Element> owned, ElementId requested)
+{
     if (!owned)
         throw InvalidOperationException(FunctionId(), "There is no element to add.");
     checkMayChange(*owned);
-    const Element& element = m_elements.insert(std::move(owned), {});
+    const Element& element = m_elements.insert(std::move(owned), requested);
     const ElementId id = element.getId();
     if (isRecorded(element))
         m_undoMgr->currentChanges().noteAdded(id);

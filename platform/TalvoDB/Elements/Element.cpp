@@ -126,6 +126,12 @@ void Element::markTouched()
         m_document->didModify(*this, m_categoryId, links());
 }
 
+void Element::assignFields(FieldVisitor& reader)
+{
+    const Edit edit(*this);
+    visitFields(reader);
+}
+
 Owner<Element> Element::clone() const
 {
     const ElementFactoryBase* factory = ElementFactoryBase::find(getClassName());

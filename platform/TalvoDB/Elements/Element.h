@@ -142,6 +142,9 @@ public:
     /// Lists the fields, those of the base class first.
     virtual void visitFields(FieldVisitor& visit);
 
+    /// Takes every field from a reader, as a change: for what another copy of the model did to the element.
+    void assignFields(FieldVisitor& reader);
+
     /// Has the element regenerated and redrawn although no field of it changed.
     void markTouched();
 

@@ -11,6 +11,7 @@ public:
     enum class Side { High = 0, Low = 1 };
     static constexpr int horizontalAxis = 0;
     static constexpr int verticalAxis = 1;
+    static constexpr int depthAxis = 2;
 
     BoundedSpace(const Trf& frame, const Outline& bounds) : m_frame(frame), m_bounds(bounds) {}
 

@@ -43,11 +43,43 @@ bool DBView::isRotationAllowed() const
 
 Camera DBView::getCurrentCamera() const
 {
-    if (!m_tempChange)
+    return applied(m_tempChange);
+}
+
+/// A temporary camera holds only over the saved one that it was made over.
+Camera DBView::applied(const std::optional<TempCameraChange>& change) const
+{
+    if (!change)
         return m_camera;
-    Camera basis = m_tempChange->basis, camera = m_tempChange->camera;
+    Camera basis = change->basis, camera = change->camera;
     basis.crop = camera.crop = m_camera.crop;
     return basis == m_camera ? camera : m_camera;
+}
+
+Camera DBView::getShownCamera() const
+{
+    Camera shown = getCurrentCamera();
+    if (const Viewer* viewer = getViewer())
+        shown.crop = viewer->getShownCrop();
+    return shown;
+}
+
+bool DBView::canResetPerspectiveViewCameraTarget() const
+{
+    const Camera current = getCurrentCamera();
+    return current.perspective && current.crop && !current.crop->center().withZ(0).isZero();
+}
+
+void DBView::resetPerspectiveViewCameraTarget()
+{
+    if (!canResetPerspectiveViewCameraTarget())
+        return;
+    Camera aimed = getCurrentCamera();
+    const XYZ middle = aimed.crop->center().withZ(0);
+    aimed.target = aimed.frame().transformPoint(middle);
+    aimed.crop = Outline{aimed.crop->min - middle, aimed.crop->max - middle};
+    aimed.windowCenter = aimed.windowCenter - UV{middle.x, middle.y};
+    setCamera(aimed);
 }
 
 bool DBView::moveCamera(Camera camera, CameraChange change)
@@ -92,7 +124,7 @@ void DBView::saveTempViewChanges()
 
 void DBView::resetTempViewChanges()
 {
-    m_tempChange.reset();
+    m_tempChange = m_openedChange;
 }
 
 } // namespace tlv

@@ -67,6 +67,11 @@ bool DBViewSheet::hasDBViewInViewports(ElementId view) const
                        [&](ElementId id) { return linked<Viewport>(id)->getDBViewId() == view; });
 }
 
+bool DBViewSheet::canBeDuplicated(SheetDuplicateOption) const
+{
+    return true;
+}
+
 GRepPtr DBViewSheet::createGraphics(const DBView& view) const
 {
     if (&view != this)
@@ -102,6 +107,18 @@ void DBViewSheet::visitFields(FieldVisitor& visit)
     visit("projectName", m_projectName);
     visit("paperSize", m_paperSize);
     visit.require(isBuildableLength(m_paperSize.u) && isBuildableLength(m_paperSize.v), "paperSize");
+}
+
+Arr<ElementId> getViewsForSheet(const ADocument* document, ElementId sheet)
+{
+    Arr<ElementId> views;
+    const auto* sheetView = document ? document->getElement<DBViewSheet>(sheet) : nullptr;
+    if (!sheetView)
+        return views;
+    for (const ElementId id : sheetView->getViewportIds())
+        if (const auto* viewport = document->getElement<Viewport>(id))
+            views.push_back(viewport->getDBViewId());
+    return views;
 }
 
 } // namespace tlv

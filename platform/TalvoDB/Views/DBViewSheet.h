@@ -26,6 +26,8 @@ public:
     const Viewport* getBaseViewport() const;
     bool hasDBViewInViewports(ElementId view) const;
 
+    bool canBeDuplicated(SheetDuplicateOption option) const override;
+
     /// The paper and the title block, on the sheet itself.
     std::shared_ptr<const GRep> createGraphics(const DBView& view) const override;
     const ParamTable& parameters() const override;
@@ -36,5 +38,8 @@ private:
     AString m_projectName;
     UV m_paperSize;
 };
+
+/// The views placed on the sheet, in the order of their viewports; empty for what is no sheet.
+Arr<ElementId> getViewsForSheet(const ADocument* document, ElementId sheet);
 
 } // namespace tlv

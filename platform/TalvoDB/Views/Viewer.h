@@ -35,9 +35,21 @@ public:
     // These move the camera as `DBView::moveCamera` does.
     /// Moves eye and target together.
     void dolly(const XYZ& offset);
-    void setTargetPos(const XYZ& target);
+    virtual void setTargetPos(const XYZ& target);
+    /// Upright again, looking where it looked.
+    void setDefaultUpDir();
 
     bool isCropRegionActive() const { return camera().crop.has_value(); }
+
+    /// The bounds of the crop: `bound` 0 runs across the view, 1 up it and 2 into it; `side` 0 is the high one
+    /// (right, top, far) and 1 the low one. An inactive side does not crop. Out of range answers false.
+    bool getBoundActive(int bound, int side) const;
+    /// Needs a transaction.
+    void setBoundActive(int bound, int side, bool active);
+    /// The crop as the view is drawn with it: beyond an inactive side the view runs on.
+    std::optional<Outline> getShownCrop() const;
+    /// The crop around all that the view shows, every side active. Needs a transaction.
+    void resetCropBox();
     /// Without a crop the space has no extent.
     BoundedSpace getBoundedSpace() const;
     /// Changes the crop, which needs a transaction. A view without one stays without.
@@ -56,8 +68,12 @@ public:
 
 private:
     Camera camera() const;
+    /// A view shows its own crop as its viewer, which is how the crop is picked.
+    GRepPtr cropGraphics() const;
 
     ElementId m_viewId;
+    /// A bit for each side of each bound that does not crop.
+    int m_inactiveBounds = 0;
 };
 
 /// The viewer of a 3D view.
@@ -73,11 +89,20 @@ public:
 
     /// Null unless the view is a walkthrough.
     const WalkthroughPath* getWalkthroughPath() const { return m_path ? &*m_path : nullptr; }
-    void setWalkthroughPath(const WalkthroughPath& path) { modify(m_path, path); }
+    /// Also places the camera at the path's active frame.
+    void setWalkthroughPath(const WalkthroughPath& path);
+    /// Places the camera at a frame of the path; false without a path that can be travelled.
+    bool setActiveFrame(double frame);
+    /// For a walkthrough, the key point nearest to the active frame takes the new look.
+    void setTargetPos(const XYZ& target) override;
 
+    /// Where a plan shows the camera, a walkthrough shows its path with the camera at the active frame.
+    GRepPtr createGraphics(const DBView& view) const override;
     void visitFields(FieldVisitor& visit) override;
 
 private:
+    void placeCameraOnPath();
+
     bool m_locked = false;
     std::optional<WalkthroughPath> m_path;
 };

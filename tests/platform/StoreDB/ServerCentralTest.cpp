@@ -1,0 +1,223 @@
+#include "StoreDB/Central/CentralExceptions.h"
+#include "StoreDB/Central/PostgresConnection.h"
+#include "StoreDB/ManageDocTemplates.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
+
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Hooks/BedrockHooks.h"
+#include "Bedrock/Options/Options.h"
+#include "TalvoDB/Hooks/ModelHooks.h"
+#include "TestBase/ScratchFolder.h"
+#include "TestModel/ModelFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace tlv {
+namespace {
+
+/// What the session told the user, and how often it asked for a password.
+Arr<ModelServerStates> statesShown;
+int signInsAsked = 0;
+std::optional<std::string> passwordToGive;
+
+/// The private cluster that the test fixture starts; the tests are skipped without it.
+struct Cluster {
+    int port = 0;
+    Map<std::string, std::string> passwords;
+
+    static std::optional<Cluster> find()
+    {
+        const char* folder = std::getenv("TALVO_TEST_POSTGRES");
+        if (!folder)
+            return std::nullopt;
+        Cluster cluster;
+        cluster.port = std::atoi(FileUtil::readFile(FilePath(folder) / "port").value_or("0").c_str());
+        std::istringstream lines(FileUtil::readFile(FilePath(folder) / "passwords").value_or(""));
+        for (std::string user, password; lines >> user >> password;)
+            cluster.passwords[user] = password;
+        return cluster.port > 0 ? std::optional(cluster) : std::nullopt;
+    }
+
+    std::string address(const std::string& folder, const std::string& model) const
+    {
+        return "tserver://127.0.0.1:" + std::to_string(port) + "/" + folder + "/" + model;
+    }
+};
+
+std::string runTag()
+{
+    static const std::string tag = GUIDvalue::generate().asAString().utf8().substr(0, 8);
+    return tag;
+}
+
+class ServerCentralTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!cluster)
+            GTEST_SKIP() << "no PostgreSQL cluster: run through ctest";
+        getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", (folder / "local").asAString());
+        statesShown.clear();
+        signInsAsked = 0;
+        passwordToGive.reset();
+    }
+
+    void TearDown() override { ServerCredentials::forget("127.0.0.1", cluster ? cluster->port : 0); }
+
+    void signInAs(const std::string& user, std::optional<std::string> password = std::nullopt)
+    {
+        getOptionsForWrite()->writeProfileString("General", "Username", AString(user));
+        ServerCredentials::setPassword("127.0.0.1", cluster->port, password.value_or(cluster->passwords.at(user)));
+    }
+
+    /// A new model on the server, made workshared by ana.
+    std::string sharedHouse(TestDocument& document, const std::string& name)
+    {
+        signInAs("ana");
+        document.add<TestElement>(1.0);
+        document.edit([&] { ManageDocTemplates::ensureView(*document); });
+        // Each run has models of its own, for a cluster that outlives one.
+        const std::string address = cluster->address("projects", name + "_" + runTag());
+        EXPECT_TRUE(WorksharingSession::makeWorkshared(*document, {address}));
+        return address;
+    }
+
+    std::optional<Cluster> cluster = Cluster::find();
+    ScratchFolder folder;
+    UIIFunInstallation<bool(const ModelPath&, ModelServerStates, bool)> stateHook{
+        UIHook::handleModelServerStateError, [](const ModelPath&, ModelServerStates state, bool) {
+            statesShown.push_back(state);
+            return true;
+        }};
+    UIIFunInstallation<bool()> signInHook{UIHook::promptUserForSSOLogin, [] {
+                                              ++signInsAsked;
+                                              if (!passwordToGive)
+                                                  return false;
+                                              const auto [host, port] = ServerCredentials::pending();
+                                              ServerCredentials::setPassword(host, port, *passwordToGive);
+                                              return true;
+                                          }};
+};
+
+TEST_F(ServerCentralTest, TwoUsersShareAModelOnTheServer)
+{
+    TestDocument ana;
+    const std::string address = sharedHouse(ana, "shared");
+    const ElementId wall = ana->elements().all().front();
+    ana.edit([&] { ana->getElement<TestElement>(wall)->setValue(5); });
+
+    signInAs("ben");
+    TestDocument ben(WorksharingSession::openCentral({address}).get());
+    ASSERT_TRUE(ben.get());
+    EXPECT_EQ(ben->getElement<TestElement>(wall)->value(), 1);
+    {
+        FailureLog failures;
+        EXPECT_NE(ben.edit([&] { ben->getElement<TestElement>(wall)->setValue(7); }), TransactionStatus::Committed);
+        ASSERT_EQ(failures.shown.size(), 1u);
+        EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ana"));
+    }
+    signInAs("ana");
+    ASSERT_TRUE(WorksharingSession::of(*ana)->synchronize({.comment = "moved"}));
+    signInAs("ben");
+    ASSERT_TRUE(WorksharingSession::of(*ben)->reloadLatest());
+    EXPECT_EQ(ben->getElement<TestElement>(wall)->value(), 5);
+    EXPECT_EQ(ben.edit([&] { ben->getElement<TestElement>(wall)->setValue(7); }), TransactionStatus::Committed);
+    EXPECT_TRUE(WorksharingSession::of(*ben)->synchronize({}));
+    EXPECT_THAT(statesShown, testing::IsEmpty());
+}
+
+TEST_F(ServerCentralTest, EachRefusalOfTheServerIsItsOwnState)
+{
+    TestDocument ana;
+    const std::string address = sharedHouse(ana, "refusals");
+    TestDocument older;
+    const std::string olderAddress = sharedHouse(older, "older");
+    WorksharingSession::of(*older)->store()->connection().exec(
+        "UPDATE {T:central_meta} SET value = '0' WHERE name = 'schema'");
+
+    const int unusedPort = [] {
+        const std::optional<ServerAddress> none = ServerAddress::parse("tserver://127.0.0.1:1/a/b");
+        return none->port;
+    }();
+    struct Case {
+        const char* what;
+        std::string user;
+        std::optional<std::string> password;
+        std::string address;
+        ModelServerStates state;
+    };
+    const Case cases[] = {
+        {"nothing listens", "ben", std::nullopt, "tserver://127.0.0.1:" + std::to_string(unusedPort) + "/projects/x",
+         ModelServerStates::RequestFailed},
+        {"a wrong password", "ben", "wrong", address, ModelServerStates::Unauthenticated},
+        {"a folder ben may not see", "ben", std::nullopt, cluster->address("secret", "house"),
+         ModelServerStates::Unauthorized},
+        {"a model that is not there", "ben", std::nullopt, cluster->address("projects", "nothing"),
+         ModelServerStates::ModelNotFound},
+        {"a folder that is not there", "ben", std::nullopt, cluster->address("nowhere", "house"),
+         ModelServerStates::FolderNotFound},
+        {"a schema older than ours", "ben", std::nullopt, olderAddress, ModelServerStates::OlderServer},
+    };
+    for (const Case& each : cases) {
+        statesShown.clear();
+        signInAs(each.user, each.password);
+        EXPECT_FALSE(WorksharingSession::openCentral({each.address}).isValidProject()) << each.what;
+        EXPECT_THAT(statesShown, testing::ElementsAre(each.state)) << each.what;
+    }
+    EXPECT_EQ(signInsAsked, 1);
+}
+
+TEST_F(ServerCentralTest, AWrongPasswordAsksOnceAndThenSignsIn)
+{
+    TestDocument ana;
+    const std::string address = sharedHouse(ana, "signin");
+    signInAs("ben", "wrong");
+    passwordToGive = cluster->passwords.at("ben");
+    TestDocument ben(WorksharingSession::openCentral({address}).get());
+    EXPECT_TRUE(ben.get());
+    EXPECT_EQ(signInsAsked, 1);
+    EXPECT_THAT(statesShown, testing::IsEmpty());
+}
+
+TEST_F(ServerCentralTest, AReaderOpensTheModelButMayNotChangeIt)
+{
+    TestDocument ana;
+    const std::string address = sharedHouse(ana, "reading");
+    signInAs("reader");
+    TestDocument reader(WorksharingSession::openCentral({address}).get());
+    ASSERT_TRUE(reader.get());
+    const ElementId wall = reader->elements().all().front();
+    EXPECT_NE(reader.edit([&] { reader->getElement<TestElement>(wall)->setValue(3); }), TransactionStatus::Committed);
+    EXPECT_THAT(statesShown, testing::ElementsAre(ModelServerStates::ReadOnly));
+}
+
+TEST(ServerErrorStates, TheServersErrorClassesMapToStates)
+{
+    const std::tuple<const char*, const char*, ModelServerStates> cases[] = {
+        {"53100", "could not extend file: No space left on device", ModelServerStates::DiskFull},
+        {"53200", "out of memory", ModelServerStates::DiskFull},
+        {"40001", "could not serialize access", ModelServerStates::LockedBySynchronize},
+        {"55P03", "canceling statement due to lock timeout", ModelServerStates::LockedBySynchronize},
+        {"42501", "permission denied for schema secret", ModelServerStates::Unauthorized},
+        {"42501", "permission denied for table house_central_versions", ModelServerStates::ReadOnly},
+        {"28P01", "password authentication failed", ModelServerStates::Unauthenticated},
+        {"42P07", "relation already exists", ModelServerStates::ModelAlreadyExists},
+        {"XX000", "internal error", ModelServerStates::ServerFailure},
+    };
+    for (const auto& [state, message, expected] : cases)
+        EXPECT_EQ(stateOfServerError(state, message), expected) << state << " " << message;
+
+    // Names from an address reach the server only as quoted identifiers.
+    EXPECT_FALSE(ServerAddress::parse("tserver://host/folder"));
+    EXPECT_FALSE(ServerAddress::parse("tserver://host:99999/f/m"));
+    const std::optional<ServerAddress> odd = ServerAddress::parse("tserver://h:6000/a\"b/c;d");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->folder, "a\"b");
+    EXPECT_EQ(odd->model, "c;d");
+}
+
+} // namespace
+} // namespace tlv
