@@ -14,6 +14,7 @@ namespace tlv {
 namespace {
 
 constexpr const char* comparisonFolder = "SheetComparison";
+constexpr const char* comparisonExtension = "krz";
 
 /// The number and text of the first line in which the two differ; nothing when they are the same.
 std::optional<std::pair<int, std::string>> firstDifference(const std::string& stored, const std::string& now)
@@ -46,7 +47,7 @@ int storeAndCompareAllSheets()
         const auto* sheet = document->getElement<DBViewSheet>(id);
         const AString title = sheet->getTitle();
         const FilePath path =
-            folder / FilePath(title.replaced("/", "_").replaced("\\", "_") + "." + flatKindName(FlatKind::KRZ));
+            folder / FilePath(title.replaced("/", "_").replaced("\\", "_") + "." + comparisonExtension);
         const std::string drawing = writeFlatDrawings(FlatKind::KRZ, {flattenView(*sheet)});
         const std::optional<std::string> stored = FileUtil::readFile(path);
         if (!stored) {
