@@ -3,6 +3,7 @@
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Animation/SolarStudySimulator.h"
 #include "ShellMFC/Animation/ViewerAnimator.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/CanvasInterface.h"
@@ -10,12 +11,19 @@
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/Selection.h"
+#include "TalvoDB/Sun/SiteLocation.h"
+#include "TalvoDB/Sun/ViewSunStudy.h"
+#include "TalvoDB/Transactions/Regeneration.h"
 #include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Updaters/UpdaterRegistry.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/Viewer.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
+#include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
 #include "TalvoUI/ModScope/SelectionChangedEventArgs.h"
 #include "Workbench.h"
 
@@ -219,6 +227,20 @@ void editUndo(State& state, Workbench& bench)
     }
 }
 
+/// The same with a test updater watching the structural framing: its trigger sees each change, not the model.
+void editUndoUpdated(State& state, Workbench& bench)
+{
+    static int nextUpdater = 0;
+    Owner<IUpdater> updater = std::make_unique<TestUpdater>(nextUpdater++, 0);
+    const UpdaterId id = updater->getUpdaterId_();
+    const ElementCategoryFilter framing(CAT_StructuralFraming);
+    const ChangeType anyChange = Element::getChangeTypeAny();
+    verify(UpdaterRegistry::registerUpdater(updater, &bench.document()) &&
+               UpdaterRegistry::addTrigger(id, &bench.document(), &framing, &anyChange),
+           "a test updater");
+    editUndo(state, bench);
+}
+
 void paletteAll(State& state, Workbench& bench)
 {
     selectEverything(bench);
@@ -304,6 +326,96 @@ void open(State& state, Workbench& bench)
     }
 }
 
+/// A single-day study of the lattice's view, with its shadows and its sun path, made once for each lattice.
+SunAndShadowSettings& sunStudyOf(Workbench& bench)
+{
+    ADocument& document = bench.document();
+    DBView& view = *bench.canvas().getDBView();
+    if (SunAndShadowSettings* study = ViewSunStudy::currentStudy(view))
+        return *study;
+    editing().runGuarded([&] {
+        Transaction transaction(TransactionIdentity(), &document, "Sun Study");
+        document.add<SiteLocation>(48.2, 16.37, "Europe/Vienna");
+        auto& study = document.add<SunAndShadowSettings>("Summer Day", SunAndShadowType::SingleDay);
+        const SunClock clock = study.getClock();
+        study.setStartDateAndTime(clock.compose(2024, 6, 21, 8, 0, 0));
+        study.setEndDateAndTime(clock.compose(2024, 6, 21, 18, 0, 0));
+        study.setTimeInterval(SunStudyTimeInterval::FifteenMinutes);
+        study.fitToModel();
+        ViewSunStudy::useStudy(view, study.getId());
+        ViewSunStudy::setCastShadows(view, true);
+        ViewSunStudy::setShowSunPath(view, true);
+        document.regenerate();
+        transaction.commit();
+    });
+    bench.settle();
+    SunAndShadowSettings* study = ViewSunStudy::currentStudy(view);
+    verify(study && view.getScene()->sunlight().castsShadows, "a study that casts shadows");
+    return *study;
+}
+
+ScreenPoint onScreen(Workbench& bench, const XYZ& point)
+{
+    const XYZ page = bench.canvas().getGView().localToPage(point);
+    return {int(std::lround(page.x)), int(std::lround(page.y))};
+}
+
+/// One tick of the animation: the sun moves on, and the scene is painted anew without a change of the model.
+void solarFrame(State& state, Workbench& bench)
+{
+    const SunAndShadowSettings& study = sunStudyOf(bench);
+    const Viewer* viewer = bench.canvas().getDBView()->getViewer();
+    SolarStudySimulator simulator(&bench.document(), viewer->getId());
+    const std::size_t undoSteps = bench.document().getUndoMgr().undoCount();
+    double frame = 1;
+    for (auto _ : state) {
+        frame = frame + 1 > study.getTotalFrames() ? 1 : frame + 1;
+        const QImage before = bench.picture();
+        state.SetIterationTime(secondsFor([&] {
+            simulator.setSimulationActiveFrame(frame);
+            bench.paint();
+        }));
+        verify(bench.picture() != before, "the shadows to move");
+    }
+    simulator.resetSimulationActiveFrame();
+    verify(std::size_t(bench.document().getUndoMgr().undoCount()) == undoSteps, "no change of the model");
+}
+
+/// Drags a control of the study's sun path: each move is timed up to what it shows.
+void sunPathDrag(State& state, Workbench& bench, int tag, bool paints)
+{
+    SunAndShadowSettings& study = sunStudyOf(bench);
+    const SunTime noon = study.getClock().atTimeOfDay(study.getStartDateAndTime_(), 12, 0, 0);
+    const ScreenPoint from = onScreen(bench, study.getSunCenter(noon - 2 * secondsPerHour));
+    const ScreenPoint to = onScreen(bench, study.getSunCenter(noon + 2 * secondsPerHour));
+    editing().runGuarded([&] {
+        editing().startDocEditor(&bench.document(),
+                                 std::make_shared<SunPathSingleDayEditor>(&bench.document(), study.getId(), tag), {});
+    });
+    bench.moveMouse(from);
+    bool forth = true;
+    for (auto _ : state) {
+        state.SetIterationTime(secondsFor([&] {
+            bench.moveMouse(forth ? to : from);
+            if (paints)
+                bench.paint();
+        }));
+        forth = !forth;
+    }
+    bench.pressEscape();
+    bench.settle();
+}
+
+void sunDrag(State& state, Workbench& bench)
+{
+    sunPathDrag(state, bench, SunControlTag::startTime, false);
+}
+
+void sunFrameDrag(State& state, Workbench& bench)
+{
+    sunPathDrag(state, bench, SunControlTag::sun, true);
+}
+
 struct Benchmark {
     const char* name;
     void (*run)(State&, Workbench&);
@@ -324,6 +436,10 @@ constexpr Benchmark benchmarks[] = {
     {"save", save, 5, benchmark::kMillisecond},
     {"open", open, 5, benchmark::kMillisecond},
     {"pasteAll", pasteAll, 2, benchmark::kMillisecond},
+    {"solarFrame", solarFrame, 10, benchmark::kMillisecond},
+    {"sunDrag", sunDrag, 50, benchmark::kMillisecond},
+    {"sunFrameDrag", sunFrameDrag, 10, benchmark::kMillisecond},
+    {"editUndoUpdated", editUndoUpdated, 200, benchmark::kMicrosecond},
 };
 
 } // namespace

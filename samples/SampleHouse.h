@@ -32,6 +32,10 @@ struct SampleHouse {
     ElementId frontDoorTag, note; ///< In the ground plan.
     ElementId primaryOption, secondaryOption;
     ElementId pergola, verandaRoof; ///< In the primary and in the secondary option.
+    ElementId site;                 ///< In Helsinki.
+    ElementId sunStudyView;         ///< Casts shadows and shows the sun path of its still study.
+    ElementId stillStudy, singleDayStudy, multiDayStudy, lightingStudy;
+    ElementId beam; ///< Of timber, in the structural framing, lying in the garden.
 };
 
 /// Builds a two-storey house with its garden, views and sheet in an empty document. Leaves no undo step.

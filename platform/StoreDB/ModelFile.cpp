@@ -10,6 +10,8 @@
 #include "Format/Summary.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Elements/ElementState.h"
+#include "TalvoDB/Families/FamilyBase.h"
+#include "Worksharing/LocalCopy.h"
 
 #include <cerrno>
 #include <cstring>
@@ -96,6 +98,8 @@ Stored<ModelFile> ModelFile::read(const FilePath& path)
                                 modelFormatVersion);
         }
         file.model = readCheckedStream(compound, modelStream);
+        if (compound.readStream(localCopyStreamName))
+            file.worksharing = readCheckedStream(compound, localCopyStreamName);
     } catch (const MalformedData& error) {
         return damagedFile(file.name, error.what());
     }
@@ -113,9 +117,17 @@ Stored<void> ModelFile::write(const FilePath& path) const
     const std::optional<std::string> summaryBytes = isFamily ? summary : zipOne("ProjectInformation.xml", summary);
     std::optional<std::string> bytes;
     if (summaryBytes) {
-        bytes = CompoundFile::compose({{headerStream, headerBytes},
-                                       {modelStream, withChecksum(model)},
-                                       {isFamily ? partSummaryStream : projectInformationStream, *summaryBytes}});
+        const CompoundFile::Stream summaryStream{isFamily ? partSummaryStream : projectInformationStream,
+                                                 *summaryBytes};
+        if (worksharing.empty()) {
+            bytes =
+                CompoundFile::compose({{headerStream, headerBytes}, {modelStream, withChecksum(model)}, summaryStream});
+        } else {
+            bytes = CompoundFile::compose({{headerStream, headerBytes},
+                                           {modelStream, withChecksum(model)},
+                                           summaryStream,
+                                           {localCopyStreamName, withChecksum(worksharing)}});
+        }
     }
     if (bytes && FileUtil::memoryToFile(*bytes, path))
         return {};
@@ -127,7 +139,11 @@ Stored<ModelFile> ModelFile::of(const ADocument& document)
 {
     const AString title = document.getTitleForDisplay();
     try {
-        return ModelFile{title, {.kind = document.getKind()}, writeModelStream(document), summaryXml(document)};
+        return ModelFile{title,
+                         {.kind = document.getKind()},
+                         writeModelStream(document),
+                         summaryXml(document),
+                         writeLocalCopyStream(document)};
     } catch (const MalformedData& error) {
         return storeFailure(StoreError::Unsavable, "Store_Unsavable", title, error.what());
     }
@@ -138,8 +154,12 @@ Stored<ADocument*> ModelFile::load(const std::function<void(ADocument&)>& prepar
     try {
         return &TalvoApplication::get().createDocument(header.kind, [&](ADocument& document) {
             readModelStream(model, document);
+            if (!worksharing.empty())
+                readLocalCopyStream(worksharing, document);
             if (document.getKind() != header.kind)
                 throw MalformedData("the header and the model disagree");
+            if (header.version < firstVersionWithFamilies && !document.isFamilyOwned())
+                FamilyBase::adoptSymbols(document);
             prepare(document);
         });
     } catch (const MalformedData& error) {

@@ -112,6 +112,9 @@ void Oracles::checkSavingAndReopening(const FilePath& scratchFile) const
 void Oracles::checkUndoingEverything() const
 {
     for (ADocument* document : TalvoApplication::get().documents()) {
+        // Making a model workshared is no step of its history, and what a synchronise gave back cannot be undone.
+        if (document->isWorksharingEnabled())
+            continue;
         const std::string last = modelSnapshot(*document);
         UndoMgr& history = document->getUndoMgr();
         const int steps = history.undoCount();

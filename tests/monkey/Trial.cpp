@@ -39,6 +39,7 @@ void moveInto(const FilePath& folder)
         unsetenv(variable);
     // An empty profile names no web address.
     getOptionsForWrite()->useProfile(Profile());
+    getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", folder.asAString());
 }
 
 /// The journal names the house without its folder, so that it can be replayed in another.

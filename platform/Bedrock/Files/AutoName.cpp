@@ -46,6 +46,16 @@ FilePath stateDirectory()
     return xdgDirectory("XDG_STATE_HOME", ".local/state");
 }
 
+FilePath userDataDirectory()
+{
+    return xdgDirectory("XDG_DATA_HOME", ".local/share");
+}
+
+FilePath cacheDirectory()
+{
+    return xdgDirectory("XDG_CACHE_HOME", ".cache");
+}
+
 FilePath journalDirectory()
 {
     const FilePath recording = recordingJournalName();

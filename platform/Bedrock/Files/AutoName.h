@@ -17,6 +17,13 @@ FilePath configDirectory();
 /// For journals and recent files. Not created here.
 FilePath stateDirectory();
 
+/// For what the user adds to the program and the files it makes for the user: words of the dictionary, add-ins,
+/// local copies of central models. It stands for the folder that all users would share. Not created here.
+FilePath userDataDirectory();
+
+/// For what can be fetched again. Not created here.
+FilePath cacheDirectory();
+
 /// The folder of the journal being recorded, else the one where journals go; diagnostic dumps are put there too.
 /// It is created when it is missing.
 FilePath journalDirectory();

@@ -202,7 +202,10 @@ void ControlWatcher::reportCell(const Control& control, int row, int column)
 
 void ControlWatcher::report(const Control& control, const Arr<AString>& values)
 {
-    m_dialog->recordInput(control.name, values);
+    // What is typed into a password field is never written down, not even into the journal.
+    const auto* line = qobject_cast<QLineEdit*>(control.widget);
+    if (!line || line->echoMode() == QLineEdit::Normal)
+        m_dialog->recordInput(control.name, values);
     m_dialog->runGuarded([this, id = control.id] {
         if (m_dialog && !m_dialog->onControl(id) && m_dialog)
             m_dialog->onUnhandledControl(id);

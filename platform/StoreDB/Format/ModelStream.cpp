@@ -1,5 +1,7 @@
 #include "ModelStream.h"
 
+#include "StrictFields.h"
+
 #include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
@@ -10,26 +12,6 @@
 
 namespace tlv {
 namespace {
-
-/// Makes a reader or a writer refuse fields that are not sound.
-template <class Visitor>
-class Strict : public Visitor {
-public:
-    using Visitor::Visitor;
-
-    void require(bool condition, const char* what) override
-    {
-        if (!condition)
-            throw MalformedData(std::string("the value \"") + what + "\" is out of range");
-    }
-
-protected:
-    void visitDouble(const char* name, double& value) override
-    {
-        Visitor::visitDouble(name, value);
-        require(std::isfinite(value), name);
-    }
-};
 
 /// Code that walks up from an element to its host, group, type or view relies on getting to an end.
 void requireNoCircle(const ElemTable& table, const Arr<ElementId>& ids)

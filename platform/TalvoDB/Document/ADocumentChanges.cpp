@@ -2,9 +2,12 @@
 
 #include "ADocument.h"
 
+#include "TalvoDB/Worksharing/Worksets.h"
+
 #include "Bedrock/Api/Exceptions.h"
 #include "DocumentEvents.h"
 #include "DocumentScopes.h"
+#include "TalvoDB/Selection/ModScopeProjectionDB.h"
 #include "TalvoDB/Transactions/ChangeSet.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 
@@ -30,10 +33,24 @@ void ADocument::checkMayChange(const Element& element) const
 
 ElementId ADocument::addElement(Owner<Element> owned)
 {
+    if (owned && !owned->isTransient() && isWorksharingEnabled())
+        owned->setFact(worksetId, service<Worksets>().getActive());
+    return addElementUnder(std::move(owned), {});
+}
+
+void ADocument::addElementAs(Owner<Element> owned, ElementId id)
+{
+    if (!id.isValid() || id.value() >= ElemTable::firstTransientId || isElementValid(id))
+        throw InvalidOperationException(FunctionId(), "The element id is not free.");
+    addElementUnder(std::move(owned), id);
+}
+
+ElementId ADocument::addElementUnder(Owner<Element> owned, ElementId requested)
+{
     if (!owned)
         throw InvalidOperationException(FunctionId(), "There is no element to add.");
     checkMayChange(*owned);
-    const Element& element = m_elements.insert(std::move(owned), {});
+    const Element& element = m_elements.insert(std::move(owned), requested);
     const ElementId id = element.getId();
     if (isRecorded(element))
         m_undoMgr->currentChanges().noteAdded(id);
@@ -87,6 +104,15 @@ Arr<ElementId> ADocument::survivingDependents(const Arr<ElementId>& doomed) cons
     return {survivors.begin(), survivors.end()};
 }
 
+void ADocument::tallyDeletion(const Arr<ElementId>& deleted)
+{
+    m_deletionTally.deleted += static_cast<int>(deleted.size());
+    if (ModScopeProjectionDB* scope = ModScopeProjectionDB::getInstance()) {
+        m_deletionTally.selectedDeleted +=
+            static_cast<int>(std::ranges::count_if(deleted, [&](ElementId id) { return scope->contains(this, id); }));
+    }
+}
+
 void ADocument::deleteElementsAndChildren(const Arr<ElementId>& ids)
 {
     ChangedIds changed{.deleted = m_elements.deletionClosure(ids)};
@@ -95,6 +121,7 @@ void ADocument::deleteElementsAndChildren(const Arr<ElementId>& ids)
     const Arr<ElementId> survivors = survivingDependents(changed.deleted);
     for (ElementId id : changed.deleted)
         checkMayChange(*getElement(id));
+    tallyDeletion(changed.deleted);
     for (ElementId id : survivors)
         willModify(*getElement(id));
 

@@ -222,14 +222,24 @@ void ElemTable::reserveIdsBelow(std::int64_t id)
     m_nextId = std::max(m_nextId, id);
 }
 
+void ElemTable::allocateIdsFrom(std::int64_t begin, std::int64_t end)
+{
+    m_rangeNext = std::clamp<std::int64_t>(begin, 1, firstTransientId);
+    m_rangeEnd = std::clamp<std::int64_t>(end, m_rangeNext, firstTransientId);
+}
+
 Element& ElemTable::insert(Owner<Element> owned, ElementId id)
 {
     Element& element = *owned;
-    if (!id.isValid()) {
+    if (!id.isValid() && !element.isTransient() && m_rangeNext < m_rangeEnd) {
+        id = ElementId(m_rangeNext++);
+    } else if (!id.isValid()) {
         if (!element.isTransient() && m_nextId >= firstTransientId)
             throw InvalidOperationException(FunctionId(), "The document has run out of element ids.");
         id = ElementId(element.isTransient() ? m_nextTransientId++ : m_nextId++);
     }
+    if (id.value() < firstTransientId)
+        m_nextId = std::max(m_nextId, id.value() + 1);
     element.m_document = &m_document;
     element.m_id = id;
     m_elements.set(id, std::move(owned));
@@ -276,6 +286,24 @@ void ElemTable::reindex(const Element& element, ElementId oldCategory, const Arr
         removeLinks(id, oldLinks);
         addLinks(id, links);
     }
+}
+
+HashMap<ElementId, IdMap<Link>> ElemTable::computeDependents() const
+{
+    HashMap<ElementId, IdMap<Link>> dependents;
+    for (const ElementId id : all()) {
+        for (const ElementLink& link : find(id)->links())
+            dependents[link.target].set(id, link.kind);
+    }
+    return dependents;
+}
+
+void ElemTable::rebuildDependents()
+{
+    m_dependents.clear();
+    m_followerCounts.clear();
+    for (const ElementId id : all())
+        addLinks(id, find(id)->links());
 }
 
 void ElemTable::addLinks(ElementId holder, const Arr<ElementLink>& links)

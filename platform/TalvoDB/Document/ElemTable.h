@@ -41,6 +41,13 @@ public:
     /// The elements that hold a link to `target`, and what kind of link.
     const IdMap<Link>& dependentsOf(ElementId target) const;
 
+    /// The dependents index made afresh from every element's links, as it would be kept.
+    HashMap<ElementId, IdMap<Link>> computeDependents() const;
+    /// The kept index, with each target's holders.
+    const HashMap<ElementId, IdMap<Link>>& dependentsIndex() const { return m_dependents; }
+    /// Replaces the kept index with a fresh one.
+    void rebuildDependents();
+
     /// The given elements and all that go when they are deleted.
     Arr<ElementId> deletionClosure(std::span<const ElementId> ids) const;
 
@@ -53,6 +60,10 @@ public:
     /// The id that the next element which is not transient will get. Ids are never used twice.
     std::int64_t nextId() const { return m_nextId; }
     void reserveIdsBelow(std::int64_t id);
+    /// New ids come from [begin, end) while it lasts: copies of one model that are edited at once each take theirs
+    /// from a range of their own. `nextId` stays above every id in use.
+    void allocateIdsFrom(std::int64_t begin, std::int64_t end);
+    std::pair<std::int64_t, std::int64_t> idRange() const { return {m_rangeNext, m_rangeEnd}; }
 
     /// Takes an element under `id`, or under a new one when that is invalid.
     Element& insert(Owner<Element> element, ElementId id);
@@ -77,6 +88,8 @@ private:
     HashMap<ElementId, int> m_followerCounts;
     std::int64_t m_nextId = 1;
     std::int64_t m_nextTransientId = firstTransientId;
+    std::int64_t m_rangeNext = 0;
+    std::int64_t m_rangeEnd = 0;
 };
 
 } // namespace tlv

@@ -126,6 +126,12 @@ void Element::markTouched()
         m_document->didModify(*this, m_categoryId, links());
 }
 
+void Element::assignFields(FieldVisitor& reader)
+{
+    const Edit edit(*this);
+    visitFields(reader);
+}
+
 Owner<Element> Element::clone() const
 {
     const ElementFactoryBase* factory = ElementFactoryBase::find(getClassName());
@@ -162,6 +168,11 @@ Element::Edit::~Edit()
         return;
     m_element->m_editing = false;
     m_element->m_document->didModify(*m_element, m_categoryBefore, m_linksBefore);
+}
+
+bool Element::isUnplaced_() const
+{
+    return fact(elementUnplaced);
 }
 
 } // namespace tlv

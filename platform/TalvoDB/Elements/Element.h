@@ -9,6 +9,7 @@
 namespace tlv {
 
 class ADocument;
+class ChangeType;
 class DBView;
 class ElementType;
 class GNode;
@@ -85,6 +86,12 @@ public:
         return m_facts.get(key);
     }
 
+    /// What a trigger of an updater takes for every change of an element.
+    static ChangeType getChangeTypeAny();
+
+    /// Whether the element stands nowhere yet, such as a view on no sheet of a drawing being set up; a fact.
+    bool isUnplaced_() const;
+
     template <class T>
     void setFact(Fact<T> key, const std::type_identity_t<T>& value)
     {
@@ -134,6 +141,9 @@ public:
 
     /// Lists the fields, those of the base class first.
     virtual void visitFields(FieldVisitor& visit);
+
+    /// Takes every field from a reader, as a change: for what another copy of the model did to the element.
+    void assignFields(FieldVisitor& reader);
 
     /// Has the element regenerated and redrawn although no field of it changed.
     void markTouched();
@@ -196,5 +206,7 @@ private:
     bool m_transient = false;
     bool m_editing = false;
 };
+
+inline constexpr Fact<bool> elementUnplaced{"unplaced"};
 
 } // namespace tlv

@@ -31,6 +31,8 @@ public:
     ChangedIds exchange(ADocument& document);
 
     bool touches(ElementId id) const { return m_records.contains(id); }
+    /// The elements that the change touched, ascending.
+    Arr<ElementId> touched() const { return sortedIds(); }
     bool exchangeRemoves(ElementId id) const;
 
 private:

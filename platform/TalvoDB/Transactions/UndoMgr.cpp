@@ -7,6 +7,7 @@
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Worksharing/CommitGuard.h"
 
 #include <algorithm>
 
@@ -116,7 +117,7 @@ int UndoMgr::reachableUndoCount() const
 
 bool UndoMgr::undo(int count)
 {
-    if (count > reachableUndoCount() || isaNonEmptyTransactionPending())
+    if (count > reachableUndoCount() || isaNonEmptyTransactionPending() || !mayExchange(m_undoSteps, count))
         return false;
     for (; count > 0 && reachableUndoCount() > 0; --count)
         moveStep(m_undoSteps, m_redoSteps, UndoOperation::TransactionUndone);
@@ -125,11 +126,22 @@ bool UndoMgr::undo(int count)
 
 bool UndoMgr::redo(int count)
 {
-    if (count > redoCount() || isaNonEmptyTransactionPending())
+    if (count > redoCount() || isaNonEmptyTransactionPending() || !mayExchange(m_redoSteps, count))
         return false;
     for (; count > 0 && redoCount() > 0; --count)
         moveStep(m_redoSteps, m_undoSteps, UndoOperation::TransactionRedone);
     return true;
+}
+
+bool UndoMgr::mayExchange(const OwnerArr<UndoStep>& steps, int count) const
+{
+    const CommitGuard* guard = m_document.findService<CommitGuard>();
+    if (!guard || !guard->mayExchange)
+        return true;
+    Arr<ElementId> touched;
+    for (auto step = steps.rbegin(); step != steps.rend() && count > 0; ++step, --count)
+        std::ranges::copy((*step)->changes.touched(), std::back_inserter(touched));
+    return guard->mayExchange(touched);
 }
 
 void UndoMgr::moveStep(OwnerArr<UndoStep>& from, OwnerArr<UndoStep>& to, UndoOperation operation)

@@ -83,12 +83,14 @@ private:
     TransactionStatus keep(TransactionGroup& group, const TransactionName* mergedName);
     TransactionStatus rollBack(TransactionGroup& group, bool clearModScope);
     bool endPhasesInside(TransactionPhase& owner, bool keep);
+    bool insideAnotherTransaction(const Transaction& transaction) const;
     bool settle(Transaction& transaction);
     Owner<OpenPhase> close(TransactionPhase& owner, TransactionStatus status);
     ChangedIds revert(ChangeSet& changes);
 
     void pushStep(AString name, ChangeSet changes);
     void mergeStepsAbove(std::size_t depth, const AString& name);
+    bool mayExchange(const OwnerArr<UndoStep>& steps, int count) const;
     void moveStep(OwnerArr<UndoStep>& from, OwnerArr<UndoStep>& to, UndoOperation operation);
     void publish(DocumentChangedEventArgs& event);
     int reachableUndoCount() const;

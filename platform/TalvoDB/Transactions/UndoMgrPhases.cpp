@@ -6,6 +6,8 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
+#include "TalvoDB/Updaters/UpdaterRegistry.h"
+#include "TalvoDB/Worksharing/CommitGuard.h"
 
 #include <algorithm>
 #include <exception>
@@ -109,12 +111,25 @@ ChangedIds UndoMgr::revert(ChangeSet& changes)
 }
 
 /// Regenerates and asks the user about warnings. Answers whether the transaction may be committed.
+bool UndoMgr::insideAnotherTransaction(const Transaction& transaction) const
+{
+    const OpenPhase* own = find(transaction);
+    return std::ranges::any_of(
+        m_phases, [own](const auto& phase) { return phase.get() != own && phase->kind != OpenPhase::Kind::Group; });
+}
+
 bool UndoMgr::settle(Transaction& transaction)
 {
     Arr<FailureMessage>& failures = find(transaction)->failures;
     const auto hasError = [&] { return std::ranges::any_of(failures, &FailureMessage::isError); };
 
+    if (!hasError() && !find(transaction)->changes.isEmpty() && !insideAnotherTransaction(transaction)) {
+        const CommitGuard* guard = m_document.findService<CommitGuard>();
+        if (guard && guard->mayCommit && !guard->mayCommit(find(transaction)->changes.describe(m_document)))
+            return false;
+    }
     if (!hasError() && !find(transaction)->changes.isEmpty()) {
+        UpdaterRegistry::runUpdaters(m_document, find(transaction)->changes.describe(m_document));
         const Err result = m_document.getRegenStepRepository()->run(m_document, RegenerateOptions("commit"));
         if (result != Err::Success && !hasError())
             failures.emplace_back(RegenerationFailures::CannotRegenerate);
@@ -122,7 +137,9 @@ bool UndoMgr::settle(Transaction& transaction)
     if (hasError())
         return false;
     const Arr<FailureMessage> warnings = std::exchange(failures, {});
-    return !transaction.getEndOptions().showWarnings || presentFailures(m_document, warnings, true);
+    const bool accepted = !transaction.getEndOptions().showWarnings || presentFailures(m_document, warnings, true);
+    transaction.m_acceptedWarnings = accepted && !warnings.empty();
+    return accepted;
 }
 
 TransactionStatus UndoMgr::commit(Transaction& transaction)

@@ -20,4 +20,9 @@ bool PermissionsServices::MakeEditable(ADocument& document, const Arr<ElementId>
     return document.service<Worksets>().doCheckoutWorksets(worksets);
 }
 
+bool PermissionsServices::MakeWorksetsEditable(ADocument& document, const Arr<ElementId>& elements)
+{
+    return MakeEditable(document, elements);
+}
+
 } // namespace tlv

@@ -13,6 +13,8 @@ namespace PermissionsServices {
 bool anyNonEditable(const ADocument& document, const Arr<ElementId>& elements);
 /// Checks out the worksets of the elements, all or none.
 bool MakeEditable(ADocument& document, const Arr<ElementId>& elements);
+/// Checks out the worksets of the elements that others do not hold; one held by another is refused by name.
+bool MakeWorksetsEditable(ADocument& document, const Arr<ElementId>& elements);
 
 } // namespace PermissionsServices
 } // namespace tlv

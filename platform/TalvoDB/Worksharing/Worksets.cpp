@@ -4,6 +4,8 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Failures/FailureMessage.h"
 
+#include <algorithm>
+
 namespace tlv {
 namespace {
 
@@ -33,9 +35,96 @@ bool Worksets::doCheckoutWorksets(const Set<PartitionId>& worksets)
         m_document.postFailure(failure);
         return false;
     }
+    if (m_gate && !m_gate(worksets))
+        return false;
     for (const PartitionId workset : worksets)
         setOwner(workset, getOptions()->getUsernameAsAString());
     return true;
+}
+
+AString Worksets::nameOf(PartitionId workset) const
+{
+    const AString* name = findValue(m_names, workset);
+    return name ? *name : AString();
+}
+
+bool Worksets::isNameTaken(const AString& name) const
+{
+    return std::ranges::any_of(m_names, [&](const auto& entry) { return entry.second.compareNoCase(name) == 0; });
+}
+
+PartitionId Worksets::create(const AString& name)
+{
+    const PartitionId id = m_names.empty() ? defaultWorkset : m_names.rbegin()->first + 1;
+    m_names[id] = name;
+    return id;
+}
+
+bool Worksets::rename(PartitionId workset, const AString& name)
+{
+    const AString trimmed = name.trimmed();
+    if (trimmed.empty() || !m_names.contains(workset) ||
+        (isNameTaken(trimmed) && nameOf(workset).compareNoCase(trimmed) != 0))
+        return false;
+    m_names[workset] = trimmed;
+    return true;
+}
+
+bool Worksets::remove(PartitionId workset)
+{
+    if (workset == defaultWorkset || !m_names.contains(workset))
+        return false;
+    m_names.erase(workset);
+    m_closed.erase(workset);
+    return true;
+}
+
+PartitionId Worksets::getPartitionIdOf(const Element& element) const
+{
+    return element.fact(worksetId);
+}
+
+Arr<ElementId> Worksets::getPartitionElementIds(PartitionId workset) const
+{
+    Arr<ElementId> ids;
+    for (const ElementId id : m_document.elements().all()) {
+        const Element* element = m_document.getElement(id);
+        if (id.value() < ElemTable::firstTransientId && element->fact(worksetId) == workset)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+void Worksets::moveElementsOutOfPartition(PartitionId workset, const Arr<ElementId>& elements)
+{
+    const PartitionId target = getActive() == workset ? defaultWorkset : getActive();
+    for (const ElementId id : elements) {
+        if (Element* element = m_document.getElement(id); element && element->fact(worksetId) == workset)
+            element->setFact(worksetId, target);
+    }
+}
+
+int Worksets::moveViewOwnedElementsIntoTheirViews()
+{
+    int moved = 0;
+    for (const ElementId id : m_document.elements().all()) {
+        Element* element = m_document.getElement(id);
+        const Element* view = m_document.getElement(element->getOwnerDBViewId());
+        if (!view || id.value() >= ElemTable::firstTransientId)
+            continue;
+        const PartitionId wanted = view->fact(viewDetailWorksetId);
+        if (element->fact(worksetId) != wanted) {
+            element->setFact(worksetId, wanted);
+            ++moved;
+        }
+    }
+    return moved;
+}
+
+AString Worksets::dumpWorksetPartition(PartitionId workset) const
+{
+    return AString::format("workset %d \"%s\" owner \"%s\" open %d active %d\n", workset, nameOf(workset),
+                           ownerOf(workset), int(isOpen(workset)), int(getActive() == workset));
 }
 
 bool isLockedByPartition(const Element& element)

@@ -2,6 +2,8 @@
 
 #include "TalvoDB/Elements/Fact.h"
 
+#include <functional>
+
 namespace tlv {
 
 class ADocument;
@@ -17,6 +19,9 @@ inline constexpr Fact<PartitionId> viewDetailWorksetId{"viewDetailWorksetId"};
 inline constexpr Fact<bool> hasEditingRequests{"hasEditingRequests"};
 
 enum class WorksharingDisplayMode { Off = 0, CheckoutStatus = 1, Owners = 2, ModelUpdates = 3, Worksets = 4 };
+/// Of a document: the workset that new elements go into.
+inline constexpr Fact<PartitionId> activeWorksetId{"activeWorksetId"};
+
 /// Of a view.
 inline constexpr Fact<WorksharingDisplayMode> worksharingDisplayMode{"worksharingDisplayMode"};
 
@@ -33,14 +38,63 @@ public:
     /// All or nothing; a failure is posted when someone else has one of them.
     bool doCheckoutWorksets(const Set<PartitionId>& worksets);
 
+    /// The central model's part: it hears of a checkout before anything is noted here, and may refuse it.
+    void setCheckoutGate(std::function<bool(const Set<PartitionId>&)> gate) { m_gate = std::move(gate); }
+    void setOwners(Map<PartitionId, AString> owners) { m_owners = std::move(owners); }
+
     bool isOpen(PartitionId workset) const { return !m_closed.contains(workset); }
     void open(PartitionId workset) { m_closed.erase(workset); }
     void close(PartitionId workset) { m_closed.insert(workset); }
 
+    // The table of worksets: names, the active one, and how the others are shown.
+
+    const Map<PartitionId, AString>& names() const { return m_names; }
+    void setNames(Map<PartitionId, AString> names) { m_names = std::move(names); }
+    /// Empty when there is no such workset.
+    AString nameOf(PartitionId workset) const;
+    PartitionId create(const AString& name);
+    /// False for a name that another workset has, or for no name.
+    bool rename(PartitionId workset, const AString& name);
+    /// Its elements move into the default workset.
+    bool remove(PartitionId workset);
+    bool isNameTaken(const AString& name) const;
+
+    /// Where new elements go; the default workset when the active one has gone.
+    PartitionId getActive() const { return m_names.contains(m_active) ? m_active : defaultWorkset; }
+    void setActive(PartitionId workset) { m_active = workset; }
+
+    bool getGrayInactiveWorksetGraphics() const { return m_grayInactive; }
+    void setGrayInactiveWorksetGraphics(bool gray) { m_grayInactive = gray; }
+
+    const Set<PartitionId>& closedWorksets() const { return m_closed; }
+    void setClosedWorksets(Set<PartitionId> closed) { m_closed = std::move(closed); }
+
+    PartitionId getPartitionIdOf(const Element& element) const;
+    /// Linear in the model: for commands, not for interactive paths.
+    Arr<ElementId> getPartitionElementIds(PartitionId workset) const;
+    /// Needs a transaction. The elements go into the active workset, or the default when `workset` is the active one.
+    void moveElementsOutOfPartition(PartitionId workset, const Arr<ElementId>& elements);
+    /// Views own elements that belong in the view's workset: moves those that are elsewhere. Answers how many.
+    int moveViewOwnedElementsIntoTheirViews();
+
+    /// Every workset that the user may see is current: nothing is waiting to be reloaded.
+    bool allOpenPartitionsCurrentWithEachOther() const { return m_current; }
+    void setCurrent(bool current) { m_current = current; }
+
+    /// One line a workset: id, name, owner, whether open and active.
+    AString dumpWorksetPartition(PartitionId workset) const;
+
+    static constexpr PartitionId defaultWorkset = 0;
+
 private:
     ADocument& m_document;
+    Map<PartitionId, AString> m_names;
+    PartitionId m_active = defaultWorkset;
+    bool m_grayInactive = false;
+    bool m_current = true;
     Map<PartitionId, AString> m_owners;
     Set<PartitionId> m_closed;
+    std::function<bool(const Set<PartitionId>&)> m_gate;
 };
 
 /// Whether the element's document is workshared and the user has not checked out its workset.

@@ -130,7 +130,8 @@ const RegisteredHandler<SelectAllHandler> selectAll{{Cmd::SelectInstancesInView,
                                                      Cmd::SelectInstancesWithLegends, Cmd::SelectAlikeInView,
                                                      Cmd::SelectAlikeInProject, Cmd::SelectAlikeWithLegends}};
 const RegisteredHandler<CreateInstanceHandler> createInstance{Cmd::CreateInstance};
-const RegisteredHandler<MakeElementsEditableHandler> makeElementsEditable{Cmd::MakeElementsEditable};
+const RegisteredHandler<MakeElementsEditableHandler> makeElementsEditable{
+    {Cmd::MakeElementsEditable, Cmd::MakeSelectionEditable}};
 
 } // namespace
 } // namespace tlv

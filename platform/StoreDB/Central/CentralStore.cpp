@@ -1,0 +1,352 @@
+#include "CentralStore.h"
+
+#include "CentralExceptions.h"
+#include "StoreDB/Format/CompoundFile.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace tlv {
+namespace {
+
+constexpr const char* schemaStatements = R"(
+CREATE TABLE {T:central_meta} (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE {T:central_versions} (count BIGINT PRIMARY KEY, generation BIGINT NOT NULL, episode TEXT NOT NULL,
+    username TEXT NOT NULL, comment TEXT NOT NULL, time BIGINT NOT NULL);
+CREATE TABLE {T:central_streams} (datakey INTEGER NOT NULL, stream TEXT NOT NULL, version BIGINT NOT NULL, data {blob},
+    checksum TEXT NOT NULL, deleted INTEGER NOT NULL, elements BIGINT NOT NULL, PRIMARY KEY (datakey, stream, version));
+CREATE INDEX {T:central_streams_by_version} ON {T:central_streams} (version, datakey);
+CREATE TABLE {T:workset_owners} (workset INTEGER PRIMARY KEY, username TEXT NOT NULL);
+CREATE TABLE {T:element_owners} (element BIGINT PRIMARY KEY, username TEXT NOT NULL);
+CREATE TABLE {T:editing_requests} (element BIGINT NOT NULL, username TEXT NOT NULL, PRIMARY KEY (element, username));
+CREATE TABLE {T:central_users} (username TEXT PRIMARY KEY, last_seen BIGINT NOT NULL);
+CREATE TABLE {T:element_history} (element BIGINT PRIMARY KEY, creator TEXT NOT NULL, last_changer TEXT NOT NULL,
+    version BIGINT NOT NULL);
+)";
+
+/// Ids are handed out in ranges this large, far below the ids of transient elements.
+constexpr std::int64_t idRangeSize = std::int64_t(1) << 20;
+
+std::string hexOf(std::string_view bytes)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xf];
+    }
+    return text;
+}
+
+std::string checksumText(std::string_view data)
+{
+    return hexOf(checksumOf(data));
+}
+
+std::string idList(const auto& ids)
+{
+    std::string text = "[";
+    for (const auto& id : ids) {
+        if (text.size() > 1)
+            text += ',';
+        if constexpr (std::same_as<std::decay_t<decltype(id)>, ElementId>)
+            text += std::to_string(id.value());
+        else
+            text += std::to_string(id);
+    }
+    return text + "]";
+}
+
+CentralVersion versionOf(const SqlRow& row)
+{
+    return {.generation = sqlInt(row[1]),
+            .count = sqlInt(row[0]),
+            .episode = GUIDvalue::parse(sqlText(row[2])).value_or(GUIDvalue()),
+            .user = AString(sqlText(row[3])),
+            .comment = AString(sqlText(row[4])),
+            .time = sqlInt(row[5])};
+}
+
+constexpr const char* versionColumns =
+    "SELECT count, generation, episode, username, comment, time FROM {T:central_versions}";
+
+std::int64_t now()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+CentralStore::CentralStore(Owner<SqlConnection> connection) : m_connection(std::move(connection))
+{
+    readIdentity();
+}
+
+Owner<CentralStore> CentralStore::create(Owner<SqlConnection> connection, const GUIDvalue& guid)
+{
+    {
+        SqlWriteTransaction transaction(*connection);
+        try {
+            connection->exec(schemaStatements);
+        } catch (const CentralModelException& failure) {
+            if (failure.getState() == ModelServerStates::ServerFailure)
+                throw CentralModelException(FunctionId(), failure.getMessage(), ModelServerStates::ModelAlreadyExists);
+            throw;
+        }
+        connection->exec("INSERT INTO {T:central_meta} (name, value) VALUES ('schema', ?), ('guid', ?), ('ids', '0'), "
+                         "('generation', '1')",
+                         {std::to_string(schemaVersion), guid.asAString().utf8()});
+        transaction.commit();
+    }
+    return std::make_unique<CentralStore>(std::move(connection));
+}
+
+void CentralStore::drop(SqlConnection& connection)
+{
+    SqlWriteTransaction transaction(connection);
+    for (const char* table : {"central_meta", "central_versions", "central_streams", "workset_owners", "element_owners",
+                              "editing_requests", "central_users", "element_history"})
+        connection.exec(std::string("DROP TABLE IF EXISTS {T:") + table + "}");
+    transaction.commit();
+}
+
+void CentralStore::readIdentity()
+{
+    Arr<SqlRow> rows;
+    try {
+        rows = m_connection->query(
+            "SELECT name, value FROM {T:central_meta} WHERE name IN ('schema', 'guid', 'generation')");
+    } catch (const CentralModelCorruptException&) {
+        throw;
+    } catch (const CentralModelException& failure) {
+        // A database without our tables holds no central model.
+        if (failure.getState() == ModelServerStates::ServerFailure)
+            throw CentralModelException(FunctionId(), failure.getMessage(), ModelServerStates::ModelNotFound);
+        throw;
+    }
+    std::optional<int> schema;
+    for (const SqlRow& row : rows) {
+        if (sqlText(row[0]) == "schema")
+            schema = static_cast<int>(sqlInt(row[1]));
+        else if (sqlText(row[0]) == "generation")
+            m_generation = sqlInt(row[1]);
+        else if (auto guid = GUIDvalue::parse(sqlText(row[1])))
+            m_guid = *guid;
+    }
+    const AString where(m_connection->describe());
+    if (!schema || !m_guid.isValid() || m_generation < 1)
+        throw CentralModelCorruptException(FunctionId(), where);
+    if (*schema < schemaVersion)
+        throw CentralModelException(FunctionId(), where, ModelServerStates::OlderServer);
+    if (*schema > schemaVersion)
+        throw CentralModelException(FunctionId(), where, ModelServerStates::IncompatibleModel);
+}
+
+CentralVersion CentralStore::latest()
+{
+    const Arr<SqlRow> rows = m_connection->query(std::string(versionColumns) + " ORDER BY count DESC LIMIT 1");
+    return rows.empty() ? CentralVersion{.generation = m_generation} : versionOf(rows[0]);
+}
+
+std::optional<CentralVersion> CentralStore::version(std::int64_t count)
+{
+    const Arr<SqlRow> rows = m_connection->query(std::string(versionColumns) + " WHERE count = ?", {count});
+    return rows.empty() ? std::nullopt : std::optional(versionOf(rows[0]));
+}
+
+Arr<CentralVersion> CentralStore::versions()
+{
+    Arr<CentralVersion> all;
+    for (const SqlRow& row : m_connection->query(std::string(versionColumns) + " ORDER BY count"))
+        all.push_back(versionOf(row));
+    return all;
+}
+
+Arr<CentralStream> CentralStore::streamsChanged(const Arr<int>& keys, std::int64_t after, std::int64_t upTo)
+{
+    const Arr<SqlRow> rows = m_connection->query(
+        "SELECT s.datakey, s.stream, s.version, s.data, s.checksum, s.deleted, s.elements FROM {T:central_streams} s "
+        "JOIN "
+        "(SELECT datakey, stream, MAX(version) AS newest FROM {T:central_streams} WHERE version > ? AND version <= ? "
+        "AND datakey IN {ids ?} GROUP BY datakey, stream) m "
+        "ON s.datakey = m.datakey AND s.stream = m.stream AND s.version = m.newest "
+        "ORDER BY s.version, s.datakey, s.stream",
+        {after, upTo, idList(keys)});
+    Arr<CentralStream> streams;
+    for (const SqlRow& row : rows) {
+        CentralStream& stream =
+            streams.emplace_back(CentralStream{.key = static_cast<int>(sqlInt(row[0])),
+                                               .name = sqlText(row[1]),
+                                               .version = sqlInt(row[2]),
+                                               .data = sqlText(row[3]),
+                                               .deleted = sqlInt(row[5]) != 0,
+                                               .elementCount = static_cast<std::uint32_t>(sqlInt(row[6]))});
+        if (sqlText(row[4]) != checksumText(stream.data)) {
+            throw CentralModelCorruptException(
+                FunctionId(), AString::format("%s: the stream %d/%s of version %d does not match its checksum",
+                                              m_connection->describe(), stream.key, stream.name, stream.version));
+        }
+    }
+    return streams;
+}
+
+void CentralStore::commit(const CentralVersion& base, const CentralVersion& next, const Arr<CentralStream>& streams,
+                          const ElementStamps& stamps)
+{
+    SqlWriteTransaction transaction(*m_connection);
+    m_connection->exec("{lock T:central_versions}");
+    const CentralVersion current = latest();
+    if (current.count != base.count || current.generation != base.generation)
+        throw CentralModelHasNewVersionException(FunctionId(), AString(m_connection->describe()));
+    if (current.episode != base.episode)
+        throw CentralModelIncompatibleRollbackException(FunctionId(), AString(m_connection->describe()));
+
+    m_connection->exec("INSERT INTO {T:central_versions} (count, generation, episode, username, comment, time) VALUES "
+                       "(?, ?, ?, ?, ?, ?)",
+                       {next.count, next.generation, next.episode.asAString().utf8(), next.user.utf8(),
+                        next.comment.utf8(), next.time ? next.time : now()});
+    for (const CentralStream& stream : streams) {
+        m_connection->exec(
+            "INSERT INTO {T:central_streams} (datakey, stream, version, data, checksum, deleted, elements) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {std::int64_t(stream.key), stream.name, next.count, SqlBlob{stream.data}, checksumText(stream.data),
+             std::int64_t(stream.deleted), std::int64_t(stream.elementCount)});
+    }
+    const std::string user = next.user.utf8();
+    m_connection->exec("INSERT INTO {T:element_history} (element, creator, last_changer, version) "
+                       "SELECT value, ?, ?, ? FROM {idrows ?} WHERE true ON CONFLICT (element) DO NOTHING",
+                       {user, user, next.count, idList(stamps.added)});
+    m_connection->exec("INSERT INTO {T:element_history} (element, creator, last_changer, version) "
+                       "SELECT value, ?, ?, ? FROM {idrows ?} WHERE true "
+                       "ON CONFLICT (element) DO UPDATE SET last_changer = excluded.last_changer, "
+                       "version = excluded.version",
+                       {user, user, next.count, idList(stamps.changed)});
+    transaction.commit();
+}
+
+std::optional<BorrowRefusal> CentralStore::borrow(const AString& user, const Arr<ElementId>& elements,
+                                                  const Set<PartitionId>& worksetsOfElements, std::int64_t seen)
+{
+    SqlWriteTransaction transaction(*m_connection);
+    const std::string name = user.utf8();
+    const std::string ids = idList(elements);
+    const Arr<SqlRow> heldByOthers = m_connection->query(
+        "SELECT workset, username FROM {T:workset_owners} WHERE workset IN {ids ?} AND username <> ? LIMIT 1",
+        {idList(worksetsOfElements), name});
+    if (!heldByOthers.empty()) {
+        return BorrowRefusal{.workset = static_cast<PartitionId>(sqlInt(heldByOthers[0][0])),
+                             .owner = AString(sqlText(heldByOthers[0][1]))};
+    }
+    const Arr<SqlRow> ownedByOthers = m_connection->query(
+        "SELECT element, username FROM {T:element_owners} WHERE element IN {ids ?} AND username <> ? LIMIT 1",
+        {ids, name});
+    if (!ownedByOthers.empty())
+        return BorrowRefusal{.element = ElementId(sqlInt(ownedByOthers[0][0])),
+                             .owner = AString(sqlText(ownedByOthers[0][1]))};
+    const Arr<SqlRow> newer = m_connection->query(
+        "SELECT element FROM {T:element_history} WHERE element IN {ids ?} AND version > ? LIMIT 1", {ids, seen});
+    if (!newer.empty())
+        return BorrowRefusal{.element = ElementId(sqlInt(newer[0][0]))};
+    m_connection->exec(
+        "INSERT INTO {T:element_owners} (element, username) SELECT value, ? FROM {idrows ?} WHERE true ON "
+        "CONFLICT (element) DO NOTHING",
+        {name, ids});
+    // Another borrow may have come first while this one waited; then nothing of this one stays.
+    const Arr<SqlRow> cameFirst = m_connection->query(
+        "SELECT element, username FROM {T:element_owners} WHERE element IN {ids ?} AND username <> ? LIMIT 1",
+        {ids, name});
+    if (!cameFirst.empty())
+        return BorrowRefusal{.element = ElementId(sqlInt(cameFirst[0][0])), .owner = AString(sqlText(cameFirst[0][1]))};
+    transaction.commit();
+    return std::nullopt;
+}
+
+std::optional<BorrowRefusal> CentralStore::borrowWorksets(const AString& user, const Set<PartitionId>& worksets)
+{
+    if (worksets.empty())
+        return std::nullopt;
+    SqlWriteTransaction transaction(*m_connection);
+    const std::string name = user.utf8();
+    const std::string ids = idList(worksets);
+    const Arr<SqlRow> held = m_connection->query(
+        "SELECT workset, username FROM {T:workset_owners} WHERE workset IN {ids ?} AND username <> ? LIMIT 1",
+        {ids, name});
+    if (!held.empty())
+        return BorrowRefusal{.workset = static_cast<PartitionId>(sqlInt(held[0][0])),
+                             .owner = AString(sqlText(held[0][1]))};
+    m_connection->exec(
+        "INSERT INTO {T:workset_owners} (workset, username) SELECT value, ? FROM {idrows ?} WHERE true ON "
+        "CONFLICT (workset) DO NOTHING",
+        {name, ids});
+    transaction.commit();
+    return std::nullopt;
+}
+
+void CentralStore::relinquish(const AString& user, bool keepWorksets)
+{
+    SqlWriteTransaction transaction(*m_connection);
+    m_connection->exec("DELETE FROM {T:element_owners} WHERE username = ?", {user.utf8()});
+    if (!keepWorksets)
+        m_connection->exec("DELETE FROM {T:workset_owners} WHERE username = ?", {user.utf8()});
+    transaction.commit();
+}
+
+Map<PartitionId, AString> CentralStore::worksetOwners()
+{
+    Map<PartitionId, AString> owners;
+    for (const SqlRow& row : m_connection->query("SELECT workset, username FROM {T:workset_owners}"))
+        owners[static_cast<PartitionId>(sqlInt(row[0]))] = AString(sqlText(row[1]));
+    return owners;
+}
+
+Arr<std::pair<ElementId, AString>> CentralStore::elementOwners()
+{
+    Arr<std::pair<ElementId, AString>> owners;
+    for (const SqlRow& row : m_connection->query("SELECT element, username FROM {T:element_owners} ORDER BY element"))
+        owners.emplace_back(ElementId(sqlInt(row[0])), AString(sqlText(row[1])));
+    return owners;
+}
+
+std::pair<AString, AString> CentralStore::elementHistory(ElementId element)
+{
+    const Arr<SqlRow> rows = m_connection->query(
+        "SELECT creator, last_changer FROM {T:element_history} WHERE element = ?", {element.value()});
+    if (rows.empty())
+        return {};
+    return {AString(sqlText(rows[0][0])), AString(sqlText(rows[0][1]))};
+}
+
+std::pair<std::int64_t, std::int64_t> CentralStore::claimIdRange(std::int64_t atLeast)
+{
+    SqlWriteTransaction transaction(*m_connection);
+    const Arr<SqlRow> rows = m_connection->query("SELECT value FROM {T:central_meta} WHERE name = 'ids'");
+    const std::int64_t claimed = rows.empty() ? 0 : sqlInt(rows[0][0]);
+    const std::int64_t begin = std::max(claimed, (atLeast + idRangeSize - 1) / idRangeSize * idRangeSize);
+    m_connection->exec("UPDATE {T:central_meta} SET value = ? WHERE name = 'ids'",
+                       {std::to_string(begin + idRangeSize)});
+    transaction.commit();
+    return {begin, begin + idRangeSize};
+}
+
+void CentralStore::noteUser(const AString& user)
+{
+    m_connection->exec("INSERT INTO {T:central_users} (username, last_seen) VALUES (?, ?) "
+                       "ON CONFLICT (username) DO UPDATE SET last_seen = excluded.last_seen",
+                       {user.utf8(), now()});
+}
+
+bool CentralStore::isSound()
+{
+    if (!m_connection->checkIntegrity())
+        return false;
+    try {
+        const CentralVersion newest = latest();
+        streamsChanged({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 0, newest.count);
+        return newest.count > 0;
+    } catch (const CentralModelCorruptException&) {
+        return false;
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Core/GUIDvalue.h"
+#include "Bedrock/Text/AString.h"
+#include "SqlConnection.h"
+#include "TalvoDB/Worksharing/Worksets.h"
+
+#include <optional>
+
+namespace tlv {
+
+/// One version of a central model. The count goes up by one with each synchronise; the generation changes when the
+/// central model is made anew, so that copies of an earlier one are told apart.
+struct CentralVersion {
+    std::int64_t generation = 0;
+    std::int64_t count = 0;
+    GUIDvalue episode;
+    AString user;
+    AString comment;
+    std::int64_t time = 0; ///< seconds since 1970
+};
+
+/// The data of one stream of one key, as a version left it. A deleted stream has no data.
+struct CentralStream {
+    int key = 0;
+    std::string name;
+    std::int64_t version = 0;
+    std::string data;
+    bool deleted = false;
+    std::uint32_t elementCount = 0; ///< what the writer says the stream holds
+};
+
+/// What a synchronise tells the central about the elements beside their data.
+struct ElementStamps {
+    Arr<ElementId> added;
+    Arr<ElementId> changed; ///< modified or deleted
+};
+
+/// Why a borrow was refused. Nothing was borrowed.
+struct BorrowRefusal {
+    ElementId element;        ///< invalid when a workset was refused
+    PartitionId workset = -1; ///< -1 when an element was refused
+    AString owner;            ///< empty when the element is newer in the central than in the copy
+};
+
+/// A central model in a database: versions with their data under data keys, and beside the versions who owns which
+/// worksets and elements. The schema is the same in every engine. Every write is one database transaction, so a
+/// central is always at one whole version; a version keeps only what changed.
+class CentralStore {
+public:
+    static constexpr int schemaVersion = 1;
+
+    /// Opens a central that exists. Throws `CentralModelException`: `ModelNotFound` for an empty database,
+    /// `OlderServer` for a schema older than ours, `CentralModelCorruptException` for one that is not ours.
+    explicit CentralStore(Owner<SqlConnection> connection);
+
+    /// Makes a new, empty central with its first generation; throws with `ModelAlreadyExists` over one that exists.
+    static Owner<CentralStore> create(Owner<SqlConnection> connection, const GUIDvalue& guid);
+
+    /// Removes every table of a central, so that a new one can be made in its place.
+    static void drop(SqlConnection& connection);
+
+    SqlConnection& connection() { return *m_connection; }
+    const GUIDvalue& guid() const { return m_guid; }
+
+    CentralVersion latest();
+    std::optional<CentralVersion> version(std::int64_t count);
+    /// Ascending.
+    Arr<CentralVersion> versions();
+
+    /// The streams of the keys that versions after `after` and up to `upTo` wrote, each as the newest of them left
+    /// it, ascending by version. Their checksums are verified: a mismatch throws `CentralModelCorruptException`.
+    Arr<CentralStream> streamsChanged(const Arr<int>& keys, std::int64_t after, std::int64_t upTo);
+
+    /// Writes a new version in one transaction. Throws `CentralModelHasNewVersionException` when `base` is no longer
+    /// the latest, and `CentralModelIncompatibleRollbackException` when its episode is not the latest's.
+    void commit(const CentralVersion& base, const CentralVersion& next, const Arr<CentralStream>& streams,
+                const ElementStamps& stamps);
+
+    /// Borrows all of it or nothing, in one transaction whatever the number of elements. An element of which the
+    /// central has a version later than `seen` cannot be borrowed until the copy has it.
+    std::optional<BorrowRefusal> borrow(const AString& user, const Arr<ElementId>& elements,
+                                        const Set<PartitionId>& worksetsOfElements, std::int64_t seen);
+    std::optional<BorrowRefusal> borrowWorksets(const AString& user, const Set<PartitionId>& worksets);
+    /// Gives back the elements, and unless `keepWorksets` the worksets, that the user holds.
+    void relinquish(const AString& user, bool keepWorksets);
+
+    Map<PartitionId, AString> worksetOwners();
+    /// Of the elements that someone holds, ascending.
+    Arr<std::pair<ElementId, AString>> elementOwners();
+    /// The creator and last changer of an element; empty when the central has never had it.
+    std::pair<AString, AString> elementHistory(ElementId element);
+
+    /// A range of element ids that no other copy gets.
+    std::pair<std::int64_t, std::int64_t> claimIdRange(std::int64_t atLeast);
+    void noteUser(const AString& user);
+
+    /// The database is sound, every stream matches its checksum and the latest version is there.
+    bool isSound();
+
+private:
+    void readIdentity();
+
+    Owner<SqlConnection> m_connection;
+    GUIDvalue m_guid;
+    std::int64_t m_generation = 0;
+};
+
+/// Data keys that hold one stream, under this name.
+inline constexpr const char* singletonStreamName = "";
+
+} // namespace tlv

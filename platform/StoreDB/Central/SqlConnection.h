@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tlv {
+
+struct SqlBlob {
+    std::string bytes;
+};
+
+/// A bound value or a column: null, an integer, UTF-8 text or bytes.
+using SqlValue = std::variant<std::monostate, std::int64_t, std::string, SqlBlob>;
+using SqlRow = Arr<SqlValue>;
+
+std::int64_t sqlInt(const SqlValue& value);
+std::string sqlText(const SqlValue& value);
+
+/// One connection to the database of a central model. Statements are written once for both engines: `?` marks a
+/// bound value, `{blob}` the type of bytes, `{T:name}` one of the model's tables, `{lock T:name}` a lock on it for
+/// the rest of the transaction, and `{ids ?}` (in a list) or `{idrows ?}` (as rows) a JSON array of integers bound as
+/// text, read as one column `value`. Failures throw a `ModelServerException` whose state says what went wrong.
+class SqlConnection {
+public:
+    virtual ~SqlConnection() = default;
+
+    virtual Arr<SqlRow> query(std::string_view sql, const Arr<SqlValue>& values = {}) = 0;
+    void exec(std::string_view sql, const Arr<SqlValue>& values = {}) { query(sql, values); }
+
+    /// A write transaction. Another writer makes `beginWrite` wait, up to a limit, and then throw with the state
+    /// `LockedBySynchronize`.
+    virtual void beginWrite() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+
+    /// Whether the database finds itself sound.
+    virtual bool checkIntegrity() = 0;
+    /// A text for messages: the file or the server and database.
+    virtual std::string describe() const = 0;
+};
+
+/// Rolls back unless committed.
+class SqlWriteTransaction {
+public:
+    explicit SqlWriteTransaction(SqlConnection& connection) : m_connection(connection) { m_connection.beginWrite(); }
+    ~SqlWriteTransaction()
+    {
+        if (!m_committed) {
+            try {
+                m_connection.rollback();
+            } catch (...) { // The connection is gone: so is the transaction.
+            }
+        }
+    }
+    SqlWriteTransaction(const SqlWriteTransaction&) = delete;
+    SqlWriteTransaction& operator=(const SqlWriteTransaction&) = delete;
+
+    void commit()
+    {
+        m_connection.commit();
+        m_committed = true;
+    }
+
+private:
+    SqlConnection& m_connection;
+    bool m_committed = false;
+};
+
+/// How long a write waits for another to end before it gives up.
+inline constexpr int writeLockWaitMilliseconds = 10000;
+
+} // namespace tlv

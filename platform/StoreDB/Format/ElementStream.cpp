@@ -1,0 +1,114 @@
+#include "ElementStream.h"
+
+#include "StrictFields.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Elements/ElementFactory.h"
+
+namespace tlv {
+namespace {
+
+struct ElementRecord {
+    ElementId id;
+    Owner<Element> element; ///< null for one that was deleted
+    std::string state;
+};
+
+/// Fields are bytes; they travel as the code units of a string, one byte each.
+AString bytesAsText(const std::string& bytes)
+{
+    std::u16string units(bytes.begin(), bytes.end());
+    for (char16_t& unit : units)
+        unit = static_cast<unsigned char>(unit);
+    return AString(std::move(units));
+}
+
+std::string textAsBytes(const AString& text)
+{
+    const std::u16string_view units = text.view();
+    return std::string(units.begin(), units.end());
+}
+
+Arr<ElementRecord> readRecords(std::string_view bytes)
+{
+    Strict<FieldReader> reader(bytes);
+    std::size_t count = 0;
+    reader("count", count);
+    Arr<ElementRecord> records;
+    for (; count > 0; --count) {
+        std::int64_t id = 0;
+        bool exists = false;
+        reader("id", id);
+        reader("exists", exists);
+        reader.require(id > 0 && id < ElemTable::firstTransientId, "element id");
+        ElementRecord& record = records.emplace_back(ElementRecord{ElementId(id)});
+        if (!exists)
+            continue;
+        AString className;
+        AString state;
+        reader("class", className);
+        reader("state", state);
+        const ElementFactoryBase* factory = ElementFactoryBase::find(className.utf8());
+        if (!factory)
+            throw MalformedData("it holds elements of an unknown class");
+        record.state = textAsBytes(state);
+        record.element = factory->create();
+        Strict<FieldReader> fields(record.state);
+        record.element->visitFields(fields);
+        if (!fields.atEnd())
+            throw MalformedData("an element has more fields than its class");
+    }
+    if (!reader.atEnd())
+        throw MalformedData("data follows the last element");
+    return records;
+}
+
+} // namespace
+
+std::string writeElementStream(const ADocument& document, const Arr<ElementId>& ids)
+{
+    std::string bytes;
+    Strict<FieldWriter> writer(bytes);
+    Arr<ElementId> stored = ids;
+    std::erase_if(stored, [](ElementId id) { return !id.isValid() || id.value() >= ElemTable::firstTransientId; });
+    std::size_t count = stored.size();
+    writer("count", count);
+    for (ElementId id : stored) {
+        std::int64_t value = id.value();
+        const Element* element = document.getElement(id);
+        bool exists = element != nullptr;
+        writer("id", value);
+        writer("exists", exists);
+        if (!element)
+            continue;
+        AString className(element->getClassName());
+        AString state = bytesAsText(captureState(*element));
+        writer("class", className);
+        writer("state", state);
+    }
+    return bytes;
+}
+
+std::uint32_t countElementStream(std::string_view bytes)
+{
+    return static_cast<std::uint32_t>(readRecords(bytes).size());
+}
+
+std::size_t applyElementStream(std::string_view bytes, ADocument& document)
+{
+    Arr<ElementRecord> records = readRecords(bytes);
+    Arr<ElementId> deleted;
+    for (ElementRecord& record : records) {
+        if (!record.element) {
+            deleted.push_back(record.id);
+        } else if (Element* existing = document.getElement(record.id)) {
+            Strict<FieldReader> fields(record.state);
+            existing->assignFields(fields);
+        } else {
+            document.addElementAs(std::move(record.element), record.id);
+        }
+    }
+    document.deleteElementsAndChildren(deleted);
+    return records.size();
+}
+
+} // namespace tlv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+class ADocument;
+
+// A stream of elements as a synchronise sends them: a count, then for each element its id and whether it still
+// exists, and for one that does its class and its fields. Deleted elements are listed so that others delete them.
+
+/// Transient ids are left out.
+std::string writeElementStream(const ADocument& document, const Arr<ElementId>& ids);
+
+/// The number of elements that a stream lists. Throws `MalformedData`.
+std::uint32_t countElementStream(std::string_view bytes);
+
+/// Makes the document as the stream says, without undo: the caller holds an `UnrecordedChangeScope`. Throws
+/// `MalformedData` before it changes anything when the stream is not sound.
+std::size_t applyElementStream(std::string_view bytes, ADocument& document);
+
+} // namespace tlv

@@ -1,0 +1,93 @@
+#include "LocalCopy.h"
+
+#include "StoreDB/Format/StrictFields.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Worksharing/DocumentHistory.h"
+
+namespace tlv {
+namespace {
+
+/// A document's local-copy state lives as long as the document.
+struct LocalCopyHolder {
+    std::optional<LocalCopyState> state;
+};
+
+constexpr std::int64_t localCopyFormat = 1;
+
+} // namespace
+
+void LocalCopyState::visitFields(FieldVisitor& visit)
+{
+    visit("centralPath", centralPath);
+    visit("centralGuid", centralGuid);
+    visit("user", user);
+    visit("unsent", unsent);
+    visit("unsentAdded", unsentAdded);
+    visit("borrowed", borrowed);
+    visit("idNext", idNext);
+    visit("idEnd", idEnd);
+    visit("worksetNames", worksetNames);
+    Arr<PartitionId> closed(closedWorksets.begin(), closedWorksets.end());
+    visit("closedWorksets", closed);
+    closedWorksets = Set<PartitionId>(closed.begin(), closed.end());
+    visit("activeWorkset", activeWorkset);
+}
+
+LocalCopyState* findLocalCopy(const ADocument& document)
+{
+    LocalCopyHolder* holder = document.findService<LocalCopyHolder>();
+    return holder && holder->state ? &*holder->state : nullptr;
+}
+
+LocalCopyState& makeLocalCopy(ADocument& document)
+{
+    std::optional<LocalCopyState>& state = document.service<LocalCopyHolder>().state;
+    return state ? *state : state.emplace();
+}
+
+void forgetLocalCopy(ADocument& document)
+{
+    if (LocalCopyHolder* holder = document.findService<LocalCopyHolder>())
+        holder->state.reset();
+}
+
+std::string writeLocalCopyStream(const ADocument& document)
+{
+    LocalCopyState* state = findLocalCopy(document);
+    if (!state)
+        return {};
+    state->idNext = document.elements().idRange().first;
+    const Worksets& worksets = document.service<Worksets>();
+    state->worksetNames = worksets.names();
+    state->closedWorksets = worksets.closedWorksets();
+    state->activeWorkset = worksets.getActive();
+    std::string bytes;
+    Strict<FieldWriter> writer(bytes);
+    std::int64_t format = localCopyFormat;
+    writer("format", format);
+    state->visitFields(writer);
+    DocumentHistoryAccess(document).ptr()->visitFields(writer);
+    return bytes;
+}
+
+void readLocalCopyStream(std::string_view bytes, ADocument& document)
+{
+    Strict<FieldReader> reader(bytes);
+    std::int64_t format = 0;
+    reader("format", format);
+    reader.require(format == localCopyFormat, "format");
+    LocalCopyState state;
+    state.visitFields(reader);
+    DocumentHistory history;
+    history.visitFields(reader);
+    reader.require(reader.atEnd(), "end");
+    document.allocateIdsFrom(state.idNext, state.idEnd);
+    Worksets& worksets = document.service<Worksets>();
+    worksets.setNames(state.worksetNames);
+    worksets.setClosedWorksets(state.closedWorksets);
+    worksets.setActive(state.activeWorkset);
+    makeLocalCopy(document) = std::move(state);
+    *DocumentHistoryAccess(document).ptr() = std::move(history);
+}
+
+} // namespace tlv

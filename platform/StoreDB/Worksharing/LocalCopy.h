@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Text/AString.h"
+#include "TalvoDB/Worksharing/Worksets.h"
+
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+class ADocument;
+class FieldVisitor;
+
+/// What makes a model file a local copy of a central model: where the central is, who works in the copy, and what
+/// the copy has not sent yet or holds. Saved in the copy's file beside the model, with the document's history.
+struct LocalCopyState {
+    AString centralPath;
+    AString centralGuid;
+    AString user;
+    Set<ElementId> unsent;      ///< changed since the last synchronise
+    Set<ElementId> unsentAdded; ///< of those, the ones that the central has never had
+    Set<ElementId> borrowed;
+    std::int64_t idNext = 0;
+    std::int64_t idEnd = 0;
+    Map<PartitionId, AString> worksetNames;
+    Set<PartitionId> closedWorksets;
+    PartitionId activeWorkset = 0;
+
+    void visitFields(FieldVisitor& visit);
+};
+
+/// Null unless the document is a local copy.
+LocalCopyState* findLocalCopy(const ADocument& document);
+LocalCopyState& makeLocalCopy(ADocument& document);
+/// The document becomes a model of its own again.
+void forgetLocalCopy(ADocument& document);
+
+/// Empty for a document that is no local copy.
+std::string writeLocalCopyStream(const ADocument& document);
+/// Throws `MalformedData`.
+void readLocalCopyStream(std::string_view bytes, ADocument& document);
+
+/// The stream of the model file that holds it.
+inline constexpr const char* localCopyStreamName = "Worksharing";
+
+} // namespace tlv

@@ -1,0 +1,756 @@
+#include "WorksharingSession.h"
+
+#include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Hooks/BedrockHooks.h"
+#include "Bedrock/Hooks/ButtonId.h"
+#include "Bedrock/Options/Options.h"
+#include "LocalCopy.h"
+#include "StoreDB/Central/CentralExceptions.h"
+#include "StoreDB/Central/PostgresConnection.h"
+#include "StoreDB/Central/SqliteConnection.h"
+#include "StoreDB/Format/ElementStream.h"
+#include "StoreDB/Format/StrictFields.h"
+#include "StoreDB/ManageDocOpen.h"
+#include "StoreDB/ModelFile.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/DocumentScopes.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Failures/FailureMessage.h"
+#include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Worksharing/CommitGuard.h"
+#include "TalvoDB/Worksharing/DocumentHistory.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace tlv {
+namespace {
+
+constexpr FailureDefinitionId elementOwnedByOther{"Failure_ElementOwnedByOther", FailureSeverity::Error};
+
+/// The keys that the model itself writes at each synchronise; the others are written once, when it is made.
+const Arr<DataKey> synchronizedKeys{DataKey(DataKeyType::DocumentSettings), DataKey(DataKeyType::Worksets),
+                                    DataKey(DataKeyType::ElementStreams)};
+
+/// How long a synchronise tries again when another one came first.
+constexpr std::chrono::seconds retryLimit{10};
+constexpr std::chrono::milliseconds retryPause{200};
+
+/// The session lives as a service of its document.
+struct SessionHolder {
+    Owner<WorksharingSession> session;
+};
+
+AString currentUser()
+{
+    return getOptions()->getUsernameAsAString();
+}
+
+FileVersionNumbers versionNumbers(const CentralVersion& version)
+{
+    return {static_cast<std::uint32_t>(version.generation), static_cast<std::uint32_t>(version.count)};
+}
+
+std::string settingsOf(ADocument& document)
+{
+    std::string bytes;
+    Strict<FieldWriter> writer(bytes);
+    document.visitFields(writer);
+    return bytes;
+}
+
+std::string worksetsOf(const ADocument& document)
+{
+    std::string bytes;
+    Strict<FieldWriter> writer(bytes);
+    Map<PartitionId, AString> names = document.service<Worksets>().names();
+    writer("worksets", names);
+    return bytes;
+}
+
+Map<PartitionId, AString> readWorksets(std::string_view bytes)
+{
+    Strict<FieldReader> reader(bytes);
+    Map<PartitionId, AString> names;
+    reader("worksets", names);
+    reader.require(reader.atEnd(), "worksets");
+    return names;
+}
+
+/// A key that the model does not fill yet still holds a table, empty, in its own format.
+std::string emptyTable()
+{
+    std::string bytes;
+    Strict<FieldWriter> writer(bytes);
+    std::int64_t format = 1;
+    std::size_t entries = 0;
+    writer("format", format);
+    writer("entries", entries);
+    return bytes;
+}
+
+void writeStream(ModelAccessProvider& provider, const DataKey& key, const AString& name, const std::string& bytes,
+                 std::uint32_t elementCount)
+{
+    Owner<DataWriteSequence> sequence = provider.getDataWriteSequence(key);
+    Owner<DataHandle> handle =
+        sequence ? sequence->createDataHandle(DataIdentifier(name), elementCount, true) : nullptr;
+    if (!handle)
+        throw InternalException(FunctionId());
+    handle->getArchive()->Write(bytes.data(), bytes.size());
+    handle->close();
+    sequence->finish();
+}
+
+/// What a read brought, by key, in the order of the versions.
+struct Download {
+    Arr<CentralStream> elementStreams;
+    std::optional<std::string> settings;
+    std::optional<std::string> worksets;
+};
+
+Download download(ModelAccessProvider& provider)
+{
+    Download result;
+    for (const DataKey& key : synchronizedKeys) {
+        Owner<DataSequence> sequence = provider.getDataSequence(key);
+        while (sequence && sequence->hasNext()) {
+            Owner<DataHandle> handle = sequence->next();
+            const std::string& bytes = handle->getArchive()->bytes();
+            if (key.isElementStreams())
+                result.elementStreams.push_back({.key = int(key.getType()),
+                                                 .name = handle->getIdentifier().asString().utf8(),
+                                                 .data = bytes,
+                                                 .elementCount = handle->getElementCount()});
+            else if (key.getType() == std::uint32_t(DataKeyType::DocumentSettings))
+                result.settings = bytes;
+            else
+                result.worksets = bytes;
+        }
+    }
+    return result;
+}
+
+/// Checks all of it before the document changes, then takes it in without undo.
+void applyDownload(const Download& data, ADocument& document)
+{
+    for (const CentralStream& stream : data.elementStreams)
+        countElementStream(stream.data);
+    std::optional<Map<PartitionId, AString>> worksets;
+    if (data.worksets)
+        worksets = readWorksets(*data.worksets);
+
+    const UnrecordedChangeScope unrecorded(document);
+    if (data.settings) {
+        Strict<FieldReader> reader(*data.settings);
+        document.visitFields(reader);
+    }
+    for (const CentralStream& stream : data.elementStreams)
+        applyElementStream(stream.data, document);
+    if (worksets)
+        document.service<Worksets>().setNames(*worksets);
+    document.regenerate(RegenerateOptions("reload"));
+    document.updateAllViews(ViewUpdate::Everything);
+}
+
+FilePath localCopyPath(const CentralAddress& address, const AString& user)
+{
+    const AString model = FilePath(address.path).stem();
+    return WorksharingSession::localFolder() / AString::format("%s_%s.tlx", model, user);
+}
+
+} // namespace
+
+/// A server that refuses the sign-in is asked once more, after the user has signed in.
+Owner<SqlConnection> connectTo(const CentralAddress& address, SqliteConnection::Mode mode)
+{
+    if (!address.isServer())
+        return std::make_unique<SqliteConnection>(FilePath(address.path), mode);
+    const std::optional<ServerAddress> server = ServerAddress::parse(address.path);
+    if (!server)
+        throw CentralModelException(FunctionId(), AString(address.path), ModelServerStates::ModelNotFound);
+    const std::string user = currentUser().utf8();
+    try {
+        return std::make_unique<PostgresConnection>(*server, user);
+    } catch (const CentralModelException& failure) {
+        if (failure.getState() != ModelServerStates::Unauthenticated)
+            throw;
+        ServerCredentials::setPending(server->host, server->port);
+        if (!UIHook::promptUserForSSOLogin())
+            throw;
+        return std::make_unique<PostgresConnection>(*server, user);
+    }
+}
+
+std::shared_ptr<CentralStore> openCentralStore(const CentralAddress& address)
+{
+    return std::make_shared<CentralStore>(connectTo(address, SqliteConnection::Mode::OpenExisting));
+}
+
+std::shared_ptr<CentralStore> createCentralStore(const CentralAddress& address)
+{
+    return CentralStore::create(connectTo(address, SqliteConnection::Mode::Create), GUIDvalue::generate());
+}
+
+WorksharingSession::WorksharingSession(ADocument& document) : m_document(document)
+{
+    CommitGuard& guard = document.service<CommitGuard>();
+    guard.mayCommit = [this](const ChangedIds& changes) { return borrowFor(changes); };
+    guard.mayExchange = [this](const Arr<ElementId>& touched) { return mayExchange(touched); };
+    document.service<Worksets>().setCheckoutGate(
+        [this](const Set<PartitionId>& worksets) { return makeWorksetsEditable(worksets); });
+    m_connections.push_back(observe<const DocumentChangedEventArgs>([this](const DocumentChangedEventArgs& event) {
+        if (event.getDocument() == &m_document && event.operation != UndoOperation::TransactionRolledBack &&
+            event.operation != UndoOperation::TransactionGroupRolledBack)
+            noteChanges(event.ids);
+    }));
+}
+
+WorksharingSession::~WorksharingSession()
+{
+    if (CommitGuard* guard = m_document.findService<CommitGuard>())
+        *guard = {};
+    m_document.service<Worksets>().setCheckoutGate({});
+}
+
+WorksharingSession* WorksharingSession::of(const ADocument& document)
+{
+    const SessionHolder* holder = document.findService<SessionHolder>();
+    return holder ? holder->session.get() : nullptr;
+}
+
+FilePath WorksharingSession::localFolder()
+{
+    const AString chosen = getOptions()->getProfileString("Worksharing", "LocalFolder");
+    return chosen.empty() ? AutoName::userDataDirectory() / "local" : FilePath(chosen);
+}
+
+CentralAddress WorksharingSession::address() const
+{
+    return {localCopy().centralPath.utf8()};
+}
+
+LocalCopyState& WorksharingSession::localCopy() const
+{
+    return makeLocalCopy(m_document);
+}
+
+std::shared_ptr<ModelAccessProvider> WorksharingSession::provider() const
+{
+    return ObservableWriteAccess(m_document)->getCentralModelAccessProvider();
+}
+
+bool WorksharingSession::report(const ModelServerException& failure)
+{
+    m_lastState = failure.getState();
+    if (dynamic_cast<const CentralModelCorruptException*>(&failure)) {
+        m_corrupt = true;
+        UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_CentralCorrupt"),
+                                                         localCopy().centralPath, failure.getMessage()));
+        return false;
+    }
+    if (dynamic_cast<const CentralModelIncompatibleRollbackException*>(&failure)) {
+        UIHook::reportServerPermissionFileFormatException();
+        return false;
+    }
+    UIHook::handleModelServerStateError(ModelPath(FilePath(localCopy().centralPath)), failure.getState(), false);
+    return false;
+}
+
+template <class Work>
+bool WorksharingSession::withRetries(Work work)
+{
+    if (!connect())
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + retryLimit;
+    for (;;) {
+        try {
+            work();
+            m_lastState = ModelServerStates::Valid;
+            return true;
+        } catch (const CentralModelHasNewVersionException& failure) {
+            // Another synchronise came first: take in what it sent, and send again.
+            if (std::chrono::steady_clock::now() > deadline) {
+                m_lastState = ModelServerStates::LockedBySynchronize;
+                UIHook::handleModelServerStateError(ModelPath(FilePath(localCopy().centralPath)),
+                                                    ModelServerStates::LockedBySynchronize, false);
+                return false;
+            }
+        } catch (const ModelServerException& failure) {
+            // A lock of another synchronise, or a write that lost a race with one, is waited out quietly.
+            if (failure.getState() != ModelServerStates::LockedBySynchronize ||
+                std::chrono::steady_clock::now() > deadline)
+                return report(failure);
+            std::this_thread::sleep_for(retryPause);
+        } catch (const MalformedData& damage) {
+            m_corrupt = true;
+            UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_CentralCorrupt"),
+                                                             localCopy().centralPath, AString(damage.what())));
+            return false;
+        }
+    }
+}
+
+bool WorksharingSession::connect()
+{
+    if (m_store)
+        return true;
+    try {
+        std::shared_ptr<CentralStore> store = openCentralStore(address());
+        if (store->guid().asAString() != localCopy().centralGuid) {
+            m_lastState = ModelServerStates::IncompatibleModel;
+            UIHook::reportServerPermissionFileFormatException();
+            return false;
+        }
+        store->noteUser(localCopy().user);
+        m_store = std::move(store);
+        ObservableWriteAccess(m_document)
+            ->setCentralModelAccessProvider(std::make_shared<ModelAccessProvider>(m_store, localCopy().user));
+        return true;
+    } catch (const ModelServerException& failure) {
+        return report(failure);
+    }
+}
+
+void WorksharingSession::refreshOwners()
+{
+    m_document.service<Worksets>().setOwners(m_store->worksetOwners());
+}
+
+void WorksharingSession::takeLatest(const CentralVersion& latest)
+{
+    DocumentHistory& history = *DocumentHistoryAccess(m_document).ptr();
+    const FileVersionNumbers seen = history.getIncrementTable().latestVersion(1);
+    if (seen.second >= latest.count && seen.first == latest.generation)
+        return;
+    if (seen.first != latest.generation && seen.second > 0)
+        throw CentralModelIncompatibleRollbackException(FunctionId(), AString(localCopy().centralPath));
+    const Episode* episode = history.getEpisode(history.getIncrementTable().lastGreatestEpisodeId(1));
+    ModelAccessProvider& channel = *provider();
+    if (!channel.beginReadData(&seen, episode ? &episode->guid : nullptr, synchronizedKeys, nullptr, nullptr))
+        return;
+    const Download data = download(channel);
+    channel.endReadData(false);
+    applyDownload(data, m_document);
+
+    Map<std::int64_t, Map<std::string, std::uint32_t>> totalsByVersion;
+    for (const CentralStream& stream :
+         m_store->streamsChanged({int(DataKeyType::ElementStreams)}, seen.second, latest.count))
+        totalsByVersion[stream.version][stream.name] = stream.elementCount;
+    for (const CentralVersion& version : m_store->versions()) {
+        if (version.count <= seen.second)
+            continue;
+        const EpisodeId id = history.addEpisode(version.episode, version.user);
+        const Map<std::string, std::uint32_t>* totals = findValue(totalsByVersion, version.count);
+        history.getIncrementTable().add(
+            {versionNumbers(version), id, totals ? *totals : Map<std::string, std::uint32_t>()});
+    }
+}
+
+bool WorksharingSession::reloadLatest()
+{
+    return withRetries([&] {
+        takeLatest(m_store->latest());
+        refreshOwners();
+    });
+}
+
+bool WorksharingSession::synchronize(const SynchronizeOptions& options)
+{
+    LocalCopyState& state = localCopy();
+    DocumentHistory& history = *DocumentHistoryAccess(m_document).ptr();
+    const bool sent = withRetries([&] {
+        const CentralVersion latest = m_store->latest();
+        takeLatest(latest);
+        const Arr<ElementId> ids(state.unsent.begin(), state.unsent.end());
+        const CentralVersion& base = latest;
+        const FileVersionNumbers baseNumbers = versionNumbers(base);
+        const FileVersionNumbers next{baseNumbers.first, baseNumbers.second + 1};
+        const EpisodeGUID episode = GUIDvalue::generate();
+        const AString streamName = AString::format("%u", history.getIncrementTable().nIncrements(1));
+        const std::string elements = writeElementStream(m_document, ids);
+        const std::uint32_t elementCount = static_cast<std::uint32_t>(ids.size());
+
+        ModelAccessProvider& channel = *provider();
+        channel.beginWriteData(&baseNumbers, &base.episode, &next, synchronizedKeys, nullptr);
+        try {
+            writeStream(channel, DataKey(DataKeyType::DocumentSettings), "", settingsOf(m_document), 1);
+            writeStream(channel, DataKey(DataKeyType::Worksets), "", worksetsOf(m_document), 1);
+            writeStream(channel, DataKey(DataKeyType::ElementStreams), streamName, elements, elementCount);
+            ElementStamps stamps;
+            for (ElementId id : ids)
+                (state.unsentAdded.contains(id) ? stamps.added : stamps.changed).push_back(id);
+            channel.setElementStamps(std::move(stamps));
+            channel.endWriteData(&next, &episode, options.comment, false);
+        } catch (...) {
+            channel.abortWriteData();
+            throw;
+        }
+        const EpisodeId episodeId = history.addEpisode(episode, state.user);
+        history.getIncrementTable().add({next, episodeId, {{streamName.utf8(), elementCount}}});
+        state.unsent.clear();
+        state.unsentAdded.clear();
+    });
+    if (!sent)
+        return false;
+    const bool relinquished = withRetries([&] {
+        m_store->relinquish(state.user, options.keepWorksets);
+        state.borrowed.clear();
+        refreshOwners();
+    });
+    return saveLocalCopy() && relinquished;
+}
+
+bool WorksharingSession::relinquishAll()
+{
+    LocalCopyState& state = localCopy();
+    return withRetries([&] {
+        m_store->relinquish(state.user, false);
+        state.borrowed.clear();
+        refreshOwners();
+    });
+}
+
+bool WorksharingSession::stopSharing()
+{
+    if (!relinquishAll())
+        return false;
+    ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
+    m_document.setFact(worksharingEnabled, false);
+    m_store.reset();
+    forgetLocalCopy(m_document);
+    return true;
+}
+
+bool WorksharingSession::makeWorksetsEditable(const Set<PartitionId>& worksets)
+{
+    std::optional<BorrowRefusal> refusal;
+    const bool answered = withRetries([&] { refusal = m_store->borrowWorksets(localCopy().user, worksets); });
+    if (!answered)
+        return false;
+    if (refusal) {
+        FailureMessage failure(elementOwnedByOther);
+        failure.setMessageString(AString::formatRes(ResourceId("IDS_WORKSET_OWNED_BY"), refusal->owner));
+        m_document.postFailure(failure);
+        return false;
+    }
+    return true;
+}
+
+bool WorksharingSession::isCentralModelCorrupt()
+{
+    if (!connect())
+        return m_corrupt;
+    try {
+        m_corrupt = !m_store->isSound();
+    } catch (const ModelServerException& failure) {
+        report(failure);
+    }
+    return m_corrupt;
+}
+
+void WorksharingSession::noteChanges(const ChangedIds& changes)
+{
+    LocalCopyState& state = localCopy();
+    const auto note = [&](const Arr<ElementId>& ids) {
+        for (ElementId id : ids) {
+            if (id.value() < ElemTable::firstTransientId)
+                state.unsent.insert(id);
+        }
+    };
+    note(changes.added);
+    note(changes.modified);
+    note(changes.deleted);
+    for (ElementId id : changes.added)
+        state.unsentAdded.insert(id);
+}
+
+bool WorksharingSession::borrowFor(const ChangedIds& changes)
+{
+    LocalCopyState& state = localCopy();
+    const Worksets& worksets = m_document.service<Worksets>();
+    Arr<ElementId> needed;
+    Set<PartitionId> worksetsOfNeeded;
+    const auto consider = [&](const Arr<ElementId>& ids) {
+        for (ElementId id : ids) {
+            if (id.value() >= ElemTable::firstTransientId || state.borrowed.contains(id) ||
+                state.unsentAdded.contains(id))
+                continue;
+            const Element* element = m_document.getElement(id);
+            const PartitionId workset = element ? element->fact(worksetId) : -1;
+            if (element && worksets.isOwnedByUser(workset))
+                continue;
+            needed.push_back(id);
+            if (element)
+                worksetsOfNeeded.insert(workset);
+        }
+    };
+    consider(changes.modified);
+    consider(changes.deleted);
+    if (needed.empty())
+        return true;
+
+    std::optional<BorrowRefusal> refusal;
+    const std::int64_t seen = DocumentHistoryAccess(m_document).ptr()->getIncrementTable().latestVersion(1).second;
+    if (!withRetries([&] { refusal = m_store->borrow(state.user, needed, worksetsOfNeeded, seen); }))
+        return false;
+    if (refusal && refusal->owner.empty()) {
+        UIHook::reportBorrowAtRisk();
+        return false;
+    }
+    if (refusal) {
+        FailureMessage failure(elementOwnedByOther);
+        const char* text = refusal->element.isValid() ? "Worksharing_ElementOwnedBy" : "IDS_WORKSET_OWNED_BY";
+        failure.setMessageString(AString::formatRes(ResourceId(text), refusal->owner));
+        m_document.postFailure(failure);
+        return false;
+    }
+    state.borrowed.insert(needed.begin(), needed.end());
+    return true;
+}
+
+bool WorksharingSession::mayExchange(const Arr<ElementId>& touched)
+{
+    const LocalCopyState& state = localCopy();
+    const Worksets& worksets = m_document.service<Worksets>();
+    const bool permitted = std::ranges::all_of(touched, [&](ElementId id) {
+        if (id.value() >= ElemTable::firstTransientId || state.borrowed.contains(id) || state.unsentAdded.contains(id))
+            return true;
+        const Element* element = m_document.getElement(id);
+        return element && worksets.isOwnedByUser(element->fact(worksetId));
+    });
+    if (!permitted)
+        UIHook::reportUndoRedoLacksPermissions();
+    return permitted;
+}
+
+bool WorksharingSession::saveLocalCopy()
+{
+    const Stored<void> saved = saveModel(m_document, m_document.getSavePath().asFilePath());
+    if (!saved) {
+        UIHook::reportStdMessageOrLog(saved.error().message);
+        return false;
+    }
+    m_document.getUndoMgr().markSaved();
+    return true;
+}
+
+void WorksharingSession::attach(ADocument& document)
+{
+    if (!findLocalCopy(document) || of(document))
+        return;
+    document.setFact(worksharingEnabled, true);
+    WorksharingSession& session =
+        *(document.service<SessionHolder>().session = std::make_unique<WorksharingSession>(document));
+    if (session.connect() && !session.isCentralModelCorrupt())
+        session.reloadLatest();
+}
+
+void WorksharingSession::writeFirstVersion(ADocument& document, CentralStore& store, const AString& user)
+{
+    ModelAccessProvider provider(std::shared_ptr<CentralStore>(&store, [](CentralStore*) {}), user);
+    const CentralVersion empty = store.latest();
+    const FileVersionNumbers base = versionNumbers(empty);
+    const FileVersionNumbers first{base.first, 1};
+    const EpisodeGUID episode = GUIDvalue::generate();
+    Arr<DataKey> keys;
+    for (std::uint32_t type = 1; type <= dataKeyTypeCount; ++type)
+        keys.emplace_back(type);
+    provider.beginWriteData(&base, &empty.episode, &first, keys, nullptr);
+    Arr<ElementId> all = document.elements().all();
+    std::erase_if(all, [](ElementId id) { return id.value() >= ElemTable::firstTransientId; });
+    for (const DataKey& key : keys) {
+        if (key.isElementStreams())
+            writeStream(provider, key, "0", writeElementStream(document, all), std::uint32_t(all.size()));
+        else if (key.getType() == std::uint32_t(DataKeyType::DocumentSettings))
+            writeStream(provider, key, "", settingsOf(document), 1);
+        else if (key.getType() == std::uint32_t(DataKeyType::Worksets))
+            writeStream(provider, key, "", worksetsOf(document), 1);
+        else
+            writeStream(provider, key, "", emptyTable(), 1);
+    }
+    provider.setElementStamps({.added = all});
+    provider.endWriteData(&first, &episode, AString::loadString(ResourceId("Worksharing_FirstVersion")), false);
+
+    DocumentHistory& history = *DocumentHistoryAccess(document).ptr();
+    history.clear();
+    history.getIncrementTable().add({first, history.addEpisode(episode, user), {{"0", std::uint32_t(all.size())}}});
+}
+
+bool WorksharingSession::saveAsNewCentral()
+{
+    const CentralAddress where = address();
+    try {
+        std::shared_ptr<CentralStore> store = createCentralStore(where);
+        LocalCopyState& state = localCopy();
+        state.centralGuid = store->guid().asAString();
+        state.borrowed.clear();
+        state.unsent.clear();
+        state.unsentAdded.clear();
+        writeFirstVersion(m_document, *store, state.user);
+        m_store.reset();
+        m_corrupt = false;
+        return connect() && saveLocalCopy();
+    } catch (const ModelServerException& failure) {
+        return report(failure);
+    }
+}
+
+ModelServerStates WorksharingSession::probe(bool quiet)
+{
+    if (!connect())
+        return m_lastState;
+    try {
+        m_store->latest();
+        SqlWriteTransaction probing(m_store->connection());
+        m_lastState = ModelServerStates::Valid;
+    } catch (const ModelServerException& failure) {
+        if (quiet)
+            m_lastState = failure.getState();
+        else
+            report(failure);
+    }
+    return m_lastState;
+}
+
+bool isModelInCloud(const ADocument& document)
+{
+    const LocalCopyState* state = findLocalCopy(document);
+    if (!state)
+        return false;
+    const AString& path = state->centralPath;
+    if (path.startsWith(CentralAddress::cloudScheme))
+        return true;
+    if (!path.startsWith(CentralAddress::serverScheme))
+        return false;
+    const AString rest = path.mid(int(std::string_view(CentralAddress::serverScheme).size()));
+    const auto upTo = [](const AString& text, const char* end) {
+        const int at = text.find(end);
+        return at == AString::notFound ? text : text.left(at);
+    };
+    const AString host = upTo(upTo(rest, "/"), ":");
+    return getOptions()->getProfileString("Servers", host).compareNoCase("cloud") == 0;
+}
+
+std::optional<FilePath> renameExistingInSession(const FilePath& path, const AString& name)
+{
+    const FilePath target = path.directory() / AString::format("%s.%s", name, path.extension());
+    if (!FileUtil::fileExists(path) || FileUtil::fileExists(target) || !FileUtil::rename(path, target))
+        return std::nullopt;
+    return target;
+}
+
+bool WorksharingSession::makeWorkshared(ADocument& document, const CentralAddress& address)
+{
+    if (document.isWorksharingEnabled() || findLocalCopy(document))
+        return false;
+    const AString user = currentUser();
+    std::shared_ptr<CentralStore> store;
+    try {
+        try {
+            store = createCentralStore(address);
+        } catch (const CentralModelException& failure) {
+            if (failure.getState() != ModelServerStates::ModelAlreadyExists ||
+                UIHook::askQueryOverwriteCentralModel(AString(address.path)) != ButtonId::Yes)
+                throw;
+            CentralStore::drop(*connectTo(address, SqliteConnection::Mode::OpenExisting));
+            store = createCentralStore(address);
+        }
+        const auto [idBegin, idEnd] = store->claimIdRange(document.elements().nextId());
+        LocalCopyState& state = makeLocalCopy(document);
+        state = {.centralPath = AString(address.path),
+                 .centralGuid = store->guid().asAString(),
+                 .user = user,
+                 .idNext = idBegin,
+                 .idEnd = idEnd};
+        if (document.service<Worksets>().names().empty())
+            document.service<Worksets>().create(AString::loadString(ResourceId("Worksharing_FirstWorkset")));
+        document.allocateIdsFrom(idBegin, idEnd);
+        document.setFact(worksharingEnabled, true);
+
+        writeFirstVersion(document, *store, user);
+    } catch (const ModelServerException& failure) {
+        document.setFact(worksharingEnabled, false);
+        if (failure.getState() != ModelServerStates::ModelAlreadyExists)
+            UIHook::handleModelServerStateError(ModelPath(FilePath(address.path)), failure.getState(), false);
+        return false;
+    }
+
+    const FilePath local = localCopyPath(address, user);
+    FileUtil::createDirectory(local.directory());
+    document.setSavePath(ModelPath(local));
+    document.service<SessionHolder>().session = std::make_unique<WorksharingSession>(document);
+    WorksharingSession& session = *of(document);
+    session.connect();
+    session.refreshOwners();
+    return session.saveLocalCopy();
+}
+
+ProjectRef WorksharingSession::openCentral(const CentralAddress& address)
+{
+    const AString user = currentUser();
+    std::shared_ptr<CentralStore> store;
+    const FilePath local = localCopyPath(address, user);
+    try {
+        store = openCentralStore(address);
+        if (FileUtil::fileExists(local))
+            return ManageDocOpen::standardOpenDocumentFile(ModelPath(local));
+        if (!store->isSound())
+            throw CentralModelCorruptException(FunctionId(), AString(address.path));
+
+        const CentralVersion latest = store->latest();
+        ModelAccessProvider provider(store, user);
+        const FileVersionNumbers everything{FileVersionNumbers::latestGeneration, 0};
+        provider.beginReadData(&everything, nullptr, synchronizedKeys, nullptr, nullptr);
+        const Download data = download(provider);
+        provider.endReadData(false);
+        const auto [idBegin, idEnd] = store->claimIdRange(0);
+
+        ADocument& document = TalvoApplication::get().createDocument(DocumentKind::Project, [&](ADocument& made) {
+            LocalCopyState& state = makeLocalCopy(made);
+            state = {.centralPath = AString(address.path),
+                     .centralGuid = store->guid().asAString(),
+                     .user = user,
+                     .idNext = idBegin,
+                     .idEnd = idEnd};
+            applyDownload(data, made);
+            made.allocateIdsFrom(idBegin, idEnd);
+            made.setFact(worksharingEnabled, true);
+            DocumentHistory& history = *DocumentHistoryAccess(made).ptr();
+            Map<std::int64_t, Map<std::string, std::uint32_t>> totals;
+            for (const CentralStream& stream :
+                 store->streamsChanged({int(DataKeyType::ElementStreams)}, 0, latest.count))
+                totals[stream.version][stream.name] = stream.elementCount;
+            for (const CentralVersion& version : store->versions()) {
+                const Map<std::string, std::uint32_t>* found = findValue(totals, version.count);
+                history.getIncrementTable().add({versionNumbers(version),
+                                                 history.addEpisode(version.episode, version.user),
+                                                 found ? *found : Map<std::string, std::uint32_t>()});
+            }
+        });
+        FileUtil::createDirectory(local.directory());
+        const Stored<void> saved = saveModel(document, local);
+        TalvoApplication::get().closeDocument(document);
+        if (!saved) {
+            UIHook::reportStdMessageOrLog(saved.error().message);
+            return {};
+        }
+    } catch (const CentralModelCorruptException& damage) {
+        UIHook::reportStdMessageOrLog(
+            AString::formatRes(ResourceId("Worksharing_CentralCorrupt"), AString(address.path), damage.getMessage()));
+        return {};
+    } catch (const ModelServerException& failure) {
+        UIHook::handleModelServerStateError(ModelPath(FilePath(address.path)), failure.getState(), false);
+        return {};
+    } catch (const MalformedData& damage) {
+        UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_CentralCorrupt"),
+                                                         AString(address.path), AString(damage.what())));
+        return {};
+    }
+    return ManageDocOpen::standardOpenDocumentFile(ModelPath(local));
+}
+
+} // namespace tlv

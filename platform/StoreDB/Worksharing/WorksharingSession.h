@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Bedrock/Events/Signal.h"
+#include "Bedrock/Files/FilePath.h"
+#include "StoreDB/Central/CentralExceptions.h"
+#include "StoreDB/Central/CentralStore.h"
+#include "StoreDB/Central/ModelAccessProvider.h"
+#include "TalvoDB/Document/ProjectRef.h"
+#include "TalvoDB/Worksharing/ModelServerStates.h"
+
+#include <memory>
+
+namespace tlv {
+
+class ADocument;
+struct LocalCopyState;
+
+/// A central model's address: a file, or `tserver://HOST[:PORT]/FOLDER/MODEL` for a database server.
+struct CentralAddress {
+    static constexpr const char* serverScheme = "tserver://";
+    static constexpr const char* cloudScheme = "tcloud://";
+    static constexpr const char* fileExtension = "tlxc";
+
+    bool isServer() const { return !path.empty() && path.find("://") != std::string::npos; }
+    std::string path;
+};
+
+/// Opens the store of a central model at an address. Throws a `ModelServerException`.
+std::shared_ptr<CentralStore> openCentralStore(const CentralAddress& address);
+std::shared_ptr<CentralStore> createCentralStore(const CentralAddress& address);
+
+/// A central in the cloud: by its scheme, or by a host that the profile's section "Servers" marks as one.
+bool isModelInCloud(const ADocument& document);
+
+/// Moves a file aside under a name in its folder with its extension; never replaces a file. Answers the new path.
+std::optional<FilePath> renameExistingInSession(const FilePath& path, const AString& name);
+
+/// What to do after sending.
+struct SynchronizeOptions {
+    AString comment;
+    bool keepWorksets = false; ///< keep the worksets the user holds; elements are always given back
+};
+
+/// The link of a local copy to its central model, while the document is open: `document.service<...>()` is
+/// reached through `WorksharingSession::of`. It borrows what each commit touches, sends what changed, takes in
+/// what others sent, and tells the user in the terms of the server's states what went wrong. A failure changes
+/// nothing in the copy, and the central stays at one whole version.
+class WorksharingSession {
+public:
+    explicit WorksharingSession(ADocument& document);
+    ~WorksharingSession();
+
+    /// Null for a document that is no local copy.
+    static WorksharingSession* of(const ADocument& document);
+
+    /// Makes the document workshared with a new central at the address and makes it the user's local copy, saved
+    /// in the local folder. State 18 asks first whether to replace a central that exists.
+    static bool makeWorkshared(ADocument& document, const CentralAddress& address);
+
+    /// The user's local copy of a central model, made the first time, taken up to date otherwise.
+    static ProjectRef openCentral(const CentralAddress& address);
+
+    /// Connects a document that was opened from a local copy's file; a central that does not answer is reported
+    /// and the copy stays usable without it.
+    static void attach(ADocument& document);
+
+    bool synchronize(const SynchronizeOptions& options);
+    bool reloadLatest();
+    bool relinquishAll();
+    /// Gives back what the user holds and stops sharing; asks nothing.
+    bool stopSharing();
+    bool makeWorksetsEditable(const Set<PartitionId>& worksets);
+
+    /// Writes a new central model from this copy where the central is, and makes this copy its first local copy.
+    /// Copies of the old central are refused by the new one.
+    bool saveAsNewCentral();
+
+    /// Whether the central answers and would take a write now; a refusal is reported unless `quiet`.
+    ModelServerStates probe(bool quiet);
+
+    /// Integrity, checksums and that the latest version decodes. Answers true also when the central cannot be
+    /// reached for the check: the fault is then reported.
+    bool isCentralModelCorrupt();
+    /// Forgets a corrupt mark once a repair has made a sound central.
+    void setCentralCorrupt(bool corrupt) { m_corrupt = corrupt; }
+
+    ModelServerStates lastState() const { return m_lastState; }
+    bool isConnected() const { return m_store != nullptr; }
+    CentralAddress address() const;
+    LocalCopyState& localCopy() const;
+    std::shared_ptr<CentralStore> store() const { return m_store; }
+    std::shared_ptr<ModelAccessProvider> provider() const;
+
+    /// The folder of local copies, from the profile.
+    static FilePath localFolder();
+
+private:
+    static void writeFirstVersion(ADocument& document, CentralStore& store, const AString& user);
+    bool connect();
+    bool report(const ModelServerException& failure);
+    bool borrowFor(const ChangedIds& changes);
+    bool mayExchange(const Arr<ElementId>& touched);
+    void noteChanges(const ChangedIds& changes);
+    void takeLatest(const CentralVersion& latest);
+    void refreshOwners();
+    bool saveLocalCopy();
+    template <class Work>
+    bool withRetries(Work work);
+
+    ADocument& m_document;
+    std::shared_ptr<CentralStore> m_store;
+    ModelServerStates m_lastState = ModelServerStates::Valid;
+    bool m_corrupt = false;
+    Arr<Connection> m_connections;
+};
+
+} // namespace tlv

@@ -1,0 +1,205 @@
+#include "StoreDB/Worksharing/WorksharingSession.h"
+
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Options/Options.h"
+#include "StoreDB/ManageDocOpen.h"
+#include "StoreDB/ManageDocTemplates.h"
+#include "StoreDB/ModelFile.h"
+#include "StoreDB/Worksharing/LocalCopy.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TestBase/ScratchFolder.h"
+#include "TestModel/ModelFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace tlv {
+namespace {
+
+/// What the session told the user, in the order it did.
+Arr<std::string> heard;
+
+class WorksharingTest : public testing::Test {
+protected:
+    WorksharingTest()
+    {
+        getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", (folder / "local").asAString());
+        becomeUser("ana");
+        wall = &anaDocument.add<TestElement>(1.0);
+        door = &anaDocument.add<TestElement>(2.0);
+        anaDocument.edit([&] { ManageDocTemplates::ensureView(*anaDocument); });
+        EXPECT_TRUE(anaDocument->isModified());
+        EXPECT_TRUE(WorksharingSession::makeWorkshared(*anaDocument, central));
+        becomeUser("ben");
+        benDocument = std::make_unique<TestDocument>(WorksharingSession::openCentral(central).get());
+        EXPECT_TRUE(benDocument->get());
+        heard.clear();
+    }
+
+    static void becomeUser(const char* name) { getOptionsForWrite()->writeProfileString("General", "Username", name); }
+
+    ADocument& ana() const { return *anaDocument; }
+    ADocument& ben() const { return **benDocument; }
+    static TestElement& in(ADocument& document, const TestElement* element)
+    {
+        return *document.getElement<TestElement>(element->getId());
+    }
+    static WorksharingSession& session(ADocument& document) { return *WorksharingSession::of(document); }
+
+    ScratchFolder folder;
+    CentralAddress central{(folder / "house.tlxc").native()};
+    TestDocument anaDocument;
+    Owner<TestDocument> benDocument;
+    TestElement* wall = nullptr;
+    TestElement* door = nullptr;
+    UIIFunInstallation<void()> atRisk{UIHook::reportBorrowAtRisk, [] { heard.push_back("at risk"); }};
+    UIIFunInstallation<void()> lacksPermissions{UIHook::reportUndoRedoLacksPermissions,
+                                                [] { heard.push_back("lacks permissions"); }};
+    UIIFunInstallation<void()> replaced{UIHook::reportServerPermissionFileFormatException,
+                                        [] { heard.push_back("replaced"); }};
+    UIIFunInstallation<bool(const ModelPath&, ModelServerStates, bool)> state{
+        UIHook::handleModelServerStateError, [](const ModelPath&, ModelServerStates state, bool) {
+            heard.push_back("state " + std::to_string(int(state)));
+            return true;
+        }};
+    UIIFunInstallation<void(const AString&)> message{UIHook::reportStdMessageOrLog,
+                                                     [](const AString&) { heard.push_back("message"); }};
+};
+
+TEST_F(WorksharingTest, BothCopiesStartAsTheCentralAndEachKeepsItsOwnFile)
+{
+    EXPECT_EQ(modelSnapshot(ben()), modelSnapshot(ana()));
+    EXPECT_TRUE(ben().isWorksharingEnabled());
+    EXPECT_EQ(ana().getSavePath().asFilePath(), folder / "local/house_ana.tlx");
+    EXPECT_EQ(ben().getSavePath().asFilePath(), folder / "local/house_ben.tlx");
+    EXPECT_TRUE(FileUtil::fileExists(folder / "local/house_ben.tlx"));
+    EXPECT_FALSE(session(ben()).isCentralModelCorrupt());
+}
+
+TEST_F(WorksharingTest, AnElementThatOneUserChangedIsRefusedToTheOtherUntilSentAndReloaded)
+{
+    becomeUser("ana");
+    EXPECT_EQ(anaDocument.edit([&] { in(ana(), wall).setValue(5); }), TransactionStatus::Committed);
+
+    becomeUser("ben");
+    {
+        FailureLog failures;
+        EXPECT_NE(benDocument->edit([&] { in(ben(), wall).setValue(7); }), TransactionStatus::Committed);
+        ASSERT_EQ(failures.shown.size(), 1u);
+        EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ana"));
+    }
+    EXPECT_EQ(in(ben(), wall).value(), 1);
+    // What nobody holds may be changed at once.
+    EXPECT_EQ(benDocument->edit([&] { in(ben(), door).setValue(3); }), TransactionStatus::Committed);
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({.comment = "moved the wall"}));
+    becomeUser("ben");
+    // Ben's copy has not seen Ana's version: taking the wall now would lose her change.
+    EXPECT_NE(benDocument->edit([&] { in(ben(), wall).setValue(7); }), TransactionStatus::Committed);
+    EXPECT_THAT(heard, testing::ElementsAre("at risk"));
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(in(ben(), wall).value(), 5);
+    EXPECT_EQ(benDocument->edit([&] { in(ben(), wall).setValue(7); }), TransactionStatus::Committed);
+    ASSERT_TRUE(session(ben()).synchronize({.comment = "and again"}));
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(in(ana(), wall).value(), 7);
+    EXPECT_EQ(in(ana(), door).value(), 3);
+    EXPECT_EQ(session(ana()).store()->latest().comment, "and again");
+    EXPECT_EQ(DocumentHistoryAccess(ana()).ptr()->getIncrementTable().nIncrements(1), 3u);
+}
+
+TEST_F(WorksharingTest, UndoOfWhatWasGivenBackIsRefused)
+{
+    becomeUser("ana");
+    anaDocument.edit([&] { in(ana(), wall).setValue(5); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    EXPECT_FALSE(ana().getUndoMgr().undo());
+    EXPECT_THAT(heard, testing::ElementsAre("lacks permissions"));
+    EXPECT_EQ(in(ana(), wall).value(), 5);
+}
+
+TEST_F(WorksharingTest, ElementsAddedAtOnceInTwoCopiesKeepTheirIdsApart)
+{
+    becomeUser("ana");
+    const ElementId anas = anaDocument.add<TestElement>(10.0).getId();
+    becomeUser("ben");
+    const ElementId bens = benDocument->add<TestElement>(20.0).getId();
+    EXPECT_NE(anas, bens);
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(modelSnapshot(ben()), modelSnapshot(ana()));
+
+    // Both still open as files of their own.
+    const FilePath benFile = ben().getSavePath().asFilePath();
+    benDocument.reset();
+    ASSERT_TRUE(ModelFile::read(benFile));
+}
+
+TEST_F(WorksharingTest, AReopenedCopyKeepsItsUnsentChangesAndBorrowings)
+{
+    becomeUser("ben");
+    benDocument->edit([&] { in(ben(), door).setValue(9); });
+    const FilePath file = ben().getSavePath().asFilePath();
+    ASSERT_TRUE(saveModel(ben(), file));
+    benDocument.reset();
+    benDocument = std::make_unique<TestDocument>(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ASSERT_TRUE(benDocument->get());
+    EXPECT_TRUE(findLocalCopy(ben())->borrowed.contains(door->getId()));
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(in(ana(), door).value(), 9);
+}
+
+TEST_F(WorksharingTest, AGarbledCentralIsReportedAndTheCopyKeepsItsChanges)
+{
+    becomeUser("ben");
+    benDocument->edit([&] { in(ben(), door).setValue(9); });
+    const FilePath file = ben().getSavePath().asFilePath();
+    ASSERT_TRUE(saveModel(ben(), file));
+    const std::string before = modelSnapshot(ben());
+    benDocument.reset();
+
+    const FilePath path(central.path);
+    std::string bytes = *FileUtil::readFile(path);
+    for (std::size_t at = bytes.size() / 2; at < bytes.size(); at += 7)
+        bytes[at] = 'x';
+    ASSERT_TRUE(FileUtil::memoryToFile(bytes, path));
+    heard.clear();
+    const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ASSERT_TRUE(reopened.get());
+    EXPECT_THAT(heard, testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(session(*reopened).isCentralModelCorrupt());
+    EXPECT_EQ(modelSnapshot(*reopened), before);
+    EXPECT_TRUE(findLocalCopy(*reopened)->borrowed.contains(door->getId()));
+}
+
+TEST_F(WorksharingTest, ACentralMadeAnewUnderACopyIsRefused)
+{
+    becomeUser("ana");
+    const FilePath path(central.path);
+    ASSERT_TRUE(FileUtil::remove(path));
+    TestDocument other;
+    other.add<TestElement>(4.0);
+    ASSERT_TRUE(WorksharingSession::makeWorkshared(*other, {(folder / "villa.tlxc").native()}));
+    ASSERT_TRUE(FileUtil::rename(folder / "villa.tlxc", path));
+
+    becomeUser("ben");
+    const FilePath file = ben().getSavePath().asFilePath();
+    benDocument.reset();
+    heard.clear();
+    const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    EXPECT_THAT(heard, testing::ElementsAre("replaced"));
+    EXPECT_FALSE(session(*reopened).isConnected());
+}
+
+} // namespace
+} // namespace tlv
