@@ -40,6 +40,7 @@ void runBenchmarks()
     const Owner<QApplication> toolkit = startToolkit(false);
     Workbench bench;
     registerBenchmarks(bench);
+    registerBatchBenchmarks(bench);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -7,7 +7,7 @@ function(talvo_publish_folder target name folder)
     set(root ${PROJECT_BINARY_DIR}/include/${target})
     file(MAKE_DIRECTORY ${root})
     file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${root})
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
 endfunction()
 
 # Compiles `ARGN`, sources named relative to the `folder` published as `name`, into `target`.
@@ -37,10 +37,16 @@ function(talvo_add_sources target name folder)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
-# Compiles every source below `folder`, but for a program's main.cpp, into `target`.
+# Compiles every source below `folder`, but for a program's main.cpp and the sources of a CMake project of their own
+# (a sub-folder with a CMakeLists.txt), into `target`.
 function(talvo_add_folder target name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "(^|/)main\\.cpp$")
+    file(GLOB_RECURSE projects CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*/CMakeLists.txt)
+    foreach(project IN LISTS projects)
+        cmake_path(GET project PARENT_PATH own)
+        list(FILTER sources EXCLUDE REGEX "^${own}/")
+    endforeach()
     if(NOT sources)
         file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/batches/empty.cpp CONTENT "")
         target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/batches/empty.cpp)
@@ -49,9 +55,12 @@ function(talvo_add_folder target name folder)
     talvo_add_sources(${target} ${name} ${folder} ${sources})
 endfunction()
 
-# One layer of the house: a shared library made of `folder` and linked to `ARGN`.
+# One layer of the house: a shared library made of `folder` and linked to `ARGN`. Its name carries the major version,
+# so that a program and an add-in that load it by different paths share one copy.
 function(talvo_layer name folder)
     add_library(${name} SHARED)
     talvo_add_folder(${name} ${name} ${PROJECT_SOURCE_DIR}/${folder})
     target_link_libraries(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+                                             TALVO_SOURCE_FOLDER ${folder})
 endfunction()

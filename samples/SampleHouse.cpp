@@ -13,10 +13,14 @@
 #include "TalvoDB/DesignOptions/DesignOption.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentScopes.h"
+#include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
 #include "TalvoDB/Groups/ElementGroup.h"
 #include "TalvoDB/Parameters/CommonParams.h"
+#include "TalvoDB/Sun/SiteLocation.h"
+#include "TalvoDB/Sun/SunAndShadowSettings.h"
+#include "TalvoDB/Sun/ViewSunStudy.h"
 #include "TalvoDB/Views/DBView3d.h"
 #include "TalvoDB/Views/DBViewPlan.h"
 #include "TalvoDB/Views/DBViewSheet.h"
@@ -83,7 +87,11 @@ public:
         m_document.regenerate();
         addPerspective();
         m_document.regenerate();
+        addSunStudies();
+        m_document.regenerate();
         addCallout();
+        // Last, so that the ids of everything else stay as they were before projects had families.
+        FamilyBase::adoptSymbols(m_document);
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
     }
@@ -486,6 +494,53 @@ private:
                         .windowHeight = meters(18),
                         .crop = Outline{at(-11, -4.5, 0), at(11, 9.5, 0)}});
         m_house.perspectiveView = view.getId();
+    }
+
+    SunTime localTime(int year, int month, int day, int hour, int minute = 0)
+    {
+        return SiteLocation::clockOf(m_document).compose(year, month, day, hour, minute, 0);
+    }
+
+    ElementId study(const char* name, SunAndShadowType type, SunTime start, SunTime end)
+    {
+        auto& settings = m_document.add<SunAndShadowSettings>(name, type);
+        settings.setStartDateAndTime(start);
+        settings.setEndDateAndTime(end);
+        settings.fitToModel();
+        return settings.getId();
+    }
+
+    /// A site in Helsinki, a study of each kind, and a view that shows the still one with its shadows.
+    void addSunStudies()
+    {
+        m_house.site = m_document.add<SiteLocation>(60.1699, 24.9384, "Europe/Helsinki").getId();
+        m_house.stillStudy =
+            study("Summer Afternoon", SunAndShadowType::Still, localTime(2024, 6, 21, 15), localTime(2024, 6, 21, 15));
+        m_house.singleDayStudy =
+            study("Midsummer Day", SunAndShadowType::SingleDay, localTime(2024, 6, 21, 6), localTime(2024, 6, 21, 21));
+        m_document.getElement<SunAndShadowSettings>(m_house.singleDayStudy)
+            ->setTimeInterval(SunStudyTimeInterval::OneHour);
+        m_house.multiDayStudy =
+            study("Spring Fortnight", SunAndShadowType::MultiDay, localTime(2024, 3, 20, 9), localTime(2024, 4, 3, 17));
+        m_document.getElement<SunAndShadowSettings>(m_house.multiDayStudy)
+            ->setTimeInterval(SunStudyTimeInterval::OneDay);
+        m_house.lightingStudy = study("Light from the South-West", SunAndShadowType::Lighting,
+                                      localTime(2024, 6, 21, 12), localTime(2024, 6, 21, 12));
+        auto& lighting = *m_document.getElement<SunAndShadowSettings>(m_house.lightingStudy);
+        lighting.setLightingAzimuth(225);
+        lighting.setLightingAltitude(35);
+
+        auto& view = m_document.add<DBView3d>("Sun Study");
+        for (const ElementId id :
+             {m_house.stillStudy, m_house.singleDayStudy, m_house.multiDayStudy, m_house.lightingStudy})
+            ViewSunStudy::useStudy(view, id);
+        ViewSunStudy::setKind(view, SunAndShadowType::Still);
+        ViewSunStudy::setCastShadows(view, true);
+        ViewSunStudy::setShowSunPath(view, true);
+        view.setCamera({.eye = {0.55, -1, 0.55}, .up = XYZ::basisZ()});
+        m_house.sunStudyView = view.getId();
+        m_document.regenerate();
+        view.fitCamera();
     }
 
     /// Takes the roof and half of the upper storey off.

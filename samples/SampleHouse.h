@@ -30,6 +30,9 @@ struct SampleHouse {
     ElementId frontDoorTag, note; ///< In the ground plan.
     ElementId primaryOption, secondaryOption;
     ElementId pergola, verandaRoof; ///< In the primary and in the secondary option.
+    ElementId site;                 ///< In Helsinki.
+    ElementId sunStudyView;         ///< Casts shadows and shows the sun path of its still study.
+    ElementId stillStudy, singleDayStudy, multiDayStudy, lightingStudy;
 };
 
 /// Builds a two-storey house with its garden, views and sheet in an empty document. Leaves no undo step.

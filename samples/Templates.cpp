@@ -5,6 +5,7 @@
 #include "TalvoDB/Building/HostType.h"
 #include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilySymbol.h"
 #include "TalvoDB/Views/DBView3d.h"
 #include "TalvoDB/Views/DBViewPlan.h"
@@ -85,6 +86,7 @@ void buildProjectTemplate(ADocument& document, const TemplateUnits& units)
     document.add<DBView3d>("3D");
     addGrid(document, 48 * units.module);
     addProjectTypes(document, units);
+    FamilyBase::adoptSymbols(document);
     frameTemplateViews(document, groundPlan);
 }
 

@@ -1,5 +1,6 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Options/Options.h"
+#include "Samples/BatchFixtures.h"
 #include "Samples/Lattice.h"
 #include "Samples/SampleHouse.h"
 #include "Samples/Templates.h"
@@ -48,7 +49,7 @@ bool writeTemplates(const FilePath& folder)
 } // namespace
 } // namespace tlv
 
-/// Writes the sample house, a lattice of boxes, or the templates.
+/// Writes the sample house, a lattice of boxes, the templates, or the files of the batch tests.
 int main(int argc, char** argv)
 {
     using namespace tlv;
@@ -59,11 +60,14 @@ int main(int argc, char** argv)
         return writeTemplates(argv[2]) ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--central")
         return writeWorksharedHouse(argv[2]) ? 0 : 1;
+    if (argc == 3 && AString(argv[1]) == "--batch")
+        return writeBatchFixtures(argv[2]) ? 0 : 1;
     if (const int count = argc == 3 ? AString(argv[2]).toInt().value_or(0) : 0; count > 0)
         return writeModel(argv[1], DocumentKind::Project, [count](ADocument& d) { buildLattice(d, count); }) ? 0 : 1;
 
     std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --templates FOLDER\n"
-               "       talvo-make-sample --central FOLDER\n",
+               "       talvo-make-sample --central FOLDER\n"
+               "       talvo-make-sample --batch FOLDER\n",
                stderr);
     return 2;
 }

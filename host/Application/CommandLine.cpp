@@ -18,6 +18,10 @@ Expected<CommandLine, AString> CommandLine::parse(const Arr<AString>& arguments)
             if (++argument == arguments.end() || argument->empty())
                 return Unexpected(AString::loadString(ResourceId("IDS_USAGE_NO_JOURNAL")));
             line.journal = *argument;
+        } else if (*argument == "--addins") {
+            if (++argument == arguments.end() || argument->empty())
+                return Unexpected(AString::loadString(ResourceId("IDS_USAGE_NO_ADDIN_FOLDER")));
+            line.addInFolders.push_back(*argument);
         } else if (argument->empty() || argument->startsWith("-") || !line.model.empty()) {
             return Unexpected(AString::formatRes(ResourceId("IDS_USAGE_BAD_ARGUMENT"), *argument));
         } else {

@@ -10,6 +10,8 @@ namespace tlv {
 struct CommandLine {
     FilePath model;
     FilePath journal;
+    /// Folders of add-ins besides the user's own.
+    Arr<FilePath> addInFolders;
     bool hidden = false;
     bool dumpCommands = false;
     bool help = false;

@@ -11,6 +11,7 @@
 #include "ShellMFC/Views/ViewRecords.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/TalvoEventArgs.h"
 
 namespace tlv {
 namespace {
@@ -19,9 +20,10 @@ Expected<void, AString> openWithViews(const FilePath& path)
 {
     Expected<void, AString> outcome;
     ManageEditing::instance().runGuarded([&] {
-        if (const auto document = openModel(path))
+        if (const auto document = openModel(path)) {
             ManageViewWindows::instance().openInitialViews(**document);
-        else
+            DocumentOpenedEventArgs(*document).raise();
+        } else
             outcome = Unexpected(document.error().message);
     });
     return outcome;

@@ -8,6 +8,8 @@
 #include "OpenModel.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
+#include "ShellMFC/Dialogs/ATaskDialog.h"
+#include "TalvoHost/AddIns/AddInLoader.h"
 #include "TalvoHost/MainWindow/MainWindow.h"
 #include "TalvoHost/Replay/Replay.h"
 #include "TalvoUI/Commands/ACommandRegistry.h"
@@ -34,8 +36,24 @@ int printText(const AString& text)
     return std::cout << text.utf8() << std::flush ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int dumpCommands()
+void printRefusal(const AString& addInName, const AString& reason)
 {
+    failWith(AString::format("The add-in %s was not loaded. %s", addInName, reason));
+}
+
+void showRefusal(const AString& addInName, const AString& reason)
+{
+    // A hidden run tells of it on the console, unless a journal answers for the dialog.
+    if (ManageCommandLine::instance().runningHidden() && !FYI::filePlaying())
+        printRefusal(addInName, reason);
+    else
+        ATaskDialog::show("TaskDialog_AddIn_Not_Loaded", {{"addInName", addInName}, {"reason", reason}});
+}
+
+int dumpCommands(const CommandLine& line)
+{
+    AddInLoader addIns({AddInLoader::standardFolders(line.addInFolders), false, printRefusal});
+    addIns.loadAll();
     ADumpContext dump;
     ACommandRegistry::dump(dump);
     return printText(dump.text());
@@ -75,9 +93,13 @@ int runApplication(const CommandLine& line)
     if (!line.hidden)
         application.mainWindow().show();
 
-    if (line.journal.empty())
+    // A hidden run asks nothing: it loads the add-ins that are trusted, or that its journal loads.
+    AddInLoader addIns({AddInLoader::standardFolders(line.addInFolders), !line.hidden, showRefusal});
+    if (line.journal.empty()) {
+        addIns.loadAll();
         return line.hidden ? runHidden(line.model) : runInteractively(line.model);
-    replayJournal(line.journal.asAString());
+    }
+    replayJournal(line.journal.asAString(), [&addIns] { addIns.loadAll(); });
     return reportJournalErrors();
 }
 
@@ -100,7 +122,7 @@ int runProgram(int argc, char** argv)
     if (line->help)
         return printText(usage);
     if (line->dumpCommands)
-        return dumpCommands();
+        return dumpCommands(*line);
     if (!line->hidden && !hasDisplay())
         return failWith(AString::loadString(ResourceId("IDS_NO_DISPLAY")));
 

@@ -311,10 +311,10 @@ bool BrowserPanel::rename(const BrowserRow& row, const AString& name)
     return true;
 }
 
-void BrowserPanel::showContextMenu()
+bool BrowserPanel::showContextMenu()
 {
     if (!m_document)
-        return;
+        return false;
     journalUserAction(BrowserRecords::menu());
     activate();
     std::optional<CoreId> choice;
@@ -322,6 +322,7 @@ void BrowserPanel::showContextMenu()
         [&] { choice = trackPopupMenu(buildBrowserMenu(*m_document, selectedItems(*m_document))); });
     if (choice)
         ManageEditing::instance().sendCommand(*choice);
+    return true;
 }
 
 // What commands ask for

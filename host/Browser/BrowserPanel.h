@@ -53,7 +53,7 @@ public:
     void lookFor(const AString& text);
     /// False when the name is refused.
     bool rename(const BrowserRow& row, const AString& name);
-    void showContextMenu();
+    bool showContextMenu() override;
 
 private:
     struct State;

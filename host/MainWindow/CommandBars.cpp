@@ -53,8 +53,12 @@ bool isRowShown(const MenuRow& row)
     case MenuRow::Kind::Menu:
         return row.mode.isValid() ? row.mode == ActiveMode::current().toolbar
                                   : std::ranges::any_of(row.rows, isRowShown);
+    case MenuRow::Kind::List:
+        return std::ranges::any_of(FrameExtension<MenuList>::all(), [&row](const MenuList* list) {
+            return row.name == list->name && (!list->hasItems || list->hasItems());
+        });
     default:
-        return row.kind == MenuRow::Kind::List;
+        return false;
     }
 }
 

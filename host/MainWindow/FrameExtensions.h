@@ -59,6 +59,8 @@ struct Backdrop {
 struct MenuList {
     const char* name;
     std::function<void(QMenu&)> fill;
+    /// Whether the list has items now, for a menu that is to be left out without them; without it, it always has.
+    std::function<bool()> hasItems = {};
 };
 
 } // namespace tlv

@@ -18,10 +18,12 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDockWidget>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 #include <utility>
 
@@ -79,6 +81,8 @@ MainWindow::MainWindow() : m_optionBarStrip(newOptionBarStrip()), m_views(new Vi
     m_connections.push_back(observe<const DocumentSaved>(refresh));
     m_connections.push_back(observe<const ParametersProviderRegistrationEvent>(refresh));
     m_connections.push_back(observe<const IdleEvent>([this](const IdleEvent&) { onIdle(); }));
+    m_connections.push_back(getMainWindowInfo().heldChanged().connect(
+        [this](MainWindowPanel panel, bool held) { holdPanelHidden(panel, held); }));
     updateTitle();
 }
 
@@ -156,6 +160,22 @@ void MainWindow::addDocks()
         panel->setWidget(definition->create());
         addDockWidget(definition->side == DockSide::Left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, panel);
         resizeDocks({panel}, {dockWidth}, Qt::Horizontal);
+    }
+}
+
+void MainWindow::holdPanelHidden(MainWindowPanel panel, bool held)
+{
+    constexpr std::pair<MainWindowPanel, const char*> dockNames[] = {
+        {MainWindowPanel::ProjectBrowser, "browser"}, {MainWindowPanel::PropertiesPalette, "properties"}};
+    const auto* entry = std::ranges::find(dockNames, panel, &std::pair<MainWindowPanel, const char*>::first);
+    QDockWidget* panelDock = dock(entry->second);
+    if (!panelDock)
+        return;
+    if (held && !panelDock->isHidden()) {
+        m_shownBeforeHold.insert(panel);
+        panelDock->hide();
+    } else if (!held && m_shownBeforeHold.erase(panel)) {
+        panelDock->show();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Bedrock/Events/Signal.h"
 #include "Bedrock/Text/AString.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
+#include "ShellMFC/Application/MainWindowInfo.h"
 
 #include <QMainWindow>
 
@@ -45,6 +46,7 @@ private:
     void addStatusBarItems();
     void onIdle();
     void updateTitle();
+    void holdPanelHidden(MainWindowPanel panel, bool held);
 
     QWidget* m_optionBarStrip;
     ViewArea* m_views;
@@ -52,6 +54,7 @@ private:
     Owner<CommandBars> m_commandBars;
     AString m_prompt;
     bool m_outdated = true;
+    Set<MainWindowPanel> m_shownBeforeHold;
     Arr<Connection> m_connections;
 };
 

@@ -4,6 +4,7 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "FrameExtensions.h"
 #include "ShellMFC/Application/Artwork.h"
+#include "ShellMFC/Documents/ManageViewDocTemplates.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "ShellMFC/Views/CanvasInterface.h"
@@ -51,6 +52,7 @@ ViewArea::ViewArea() : m_splitter(new QSplitter), m_groups{newGroup(), newGroup(
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setHandleWidth(3);
     showGroupsInUse();
+    m_startPageKeeping = ManageViewDocTemplates::instance().keepingChanged().connect([this] { showGroupsInUse(); });
 }
 
 void ViewArea::add(CanvasInterface& window, QWidget& page)
@@ -128,7 +130,8 @@ void ViewArea::showGroupsInUse()
 {
     for (QTabWidget* group : m_groups)
         group->setVisible(group->count() > 0);
-    setCurrentIndex(m_tabs.empty() ? 0 : 1);
+    if (!m_tabs.empty() || !ManageViewDocTemplates::instance().keepsStartPageAway())
+        setCurrentIndex(m_tabs.empty() ? 0 : 1);
 }
 
 } // namespace tlv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bedrock/Core/Containers.h"
+#include "Bedrock/Events/Signal.h"
 
 #include <QStackedWidget>
 
@@ -38,6 +39,7 @@ private:
     QSplitter* m_splitter;
     std::array<QTabWidget*, 2> m_groups;
     Map<CanvasInterface*, Tab> m_tabs;
+    Connection m_startPageKeeping;
 };
 
 } // namespace tlv

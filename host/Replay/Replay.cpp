@@ -18,12 +18,14 @@ void pauseBetweenActions()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-Err replayJournal(const AString& path)
+Err replayJournal(const AString& path, const std::function<void()>& atStart)
 {
     ManageJournals& journals = ManageJournals::instance();
     if (const Err started = journals.startPlayback(path); failed(started))
         return started;
     const ScopeExit stop([&journals] { journals.stopPlayback(); });
+    if (atStart)
+        atStart();
     return playRemainingRecords();
 }
 

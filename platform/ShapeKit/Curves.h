@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ShapeKit/Plane.h"
 #include "ShapeKit/XYZ.h"
+
+#include <span>
 
 #include <vector>
 
@@ -19,6 +22,14 @@ struct Segment {
 
     friend constexpr bool operator==(const Segment&, const Segment&) = default;
 };
+
+/// Where a chain of points comes nearest to a line: the place along the chain (the piece's index plus the share of
+/// it) and the distance between the two. A line that starts at its origin is not searched behind it.
+struct ChainApproach {
+    double along = 0;
+    double distance = 0;
+};
+ChainApproach closestPointsOnChainAndRay(std::span<const XYZ> chain, const Ray& ray, bool bounded);
 
 /// A circular arc whose parameter is the angle from `xAxis` towards `yAxis`. The default range is the full circle.
 struct Arc {

@@ -15,7 +15,7 @@ bool isAlwaysPickedInside(const GNode& surface, const GContext& context)
 
 bool isGroupOutside(const PickVolume& volume, const GNode& node, const GContext& context)
 {
-    return context.hasFlag(GNodeFlag::PickOnly) && node.getGNodeType() == GNodeType::Group &&
+    return context.hasFlag(GNodeFlag::PickOnly) && isGroupType(node.getGNodeType()) &&
            !volume.mayTouch(node.outline().transformed(context.trf));
 }
 

@@ -5,7 +5,9 @@
 #include "ManageDocTemplates.h"
 #include "ModelFile.h"
 #include "RecentFiles.h"
+#include "TalvoDB/Document/DocumentLoadStoreOptions.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Document/TalvoEventArgs.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Hooks/PromptEvents.h"
 #include "Worksharing/LocalCopy.h"
@@ -79,10 +81,14 @@ ProjectRef loadForUser(const ModelFile& file, const std::function<void(ADocument
         prepare(loaded);
         ManageDocTemplates::ensureView(loaded);
     });
-    if (document)
-        return showDocument(*document);
-    reportOpenFailure(document.error());
-    return {};
+    if (!document) {
+        reportOpenFailure(document.error());
+        return {};
+    }
+    const ProjectRef project = showDocument(*document);
+    if (project.get())
+        DocumentOpenedEventArgs(project.get()).raise();
+    return project;
 }
 
 /// "Project 1", or the next such name that no open document has.
@@ -96,7 +102,72 @@ AString freeUntitledName(DocTemplateSpec spec)
     }
 }
 
+/// A workshared model that the options ask to detach opens as a new document of its own, which shares no work.
+bool detachIfAsked(ADocument& document, const FilePath& path)
+{
+    if (getLoadStoreOptions_().detachFromCentral == DetachFromCentral::Keep || !document.isWorksharingEnabled())
+        return false;
+    document.setFact(worksharingEnabled, false);
+    document.setUntitledName(AString::formatRes(ResourceId("Store_Detached"), path.stem()));
+    return true;
+}
+
+void untitle(ADocument& document, DocTemplateSpec spec)
+{
+    document.setKind(spec.kind());
+    document.setUntitledName(freeUntitledName(spec));
+}
+
 } // namespace
+
+ProjectRef ManageDocOpen::specialOpenDocumentFile(DocTemplateSpec spec, const AString& openPath,
+                                                  const AString& templatePath, bool journalFailure, bool useUnitSystem,
+                                                  UnitSystem units)
+{
+    const auto setUp = [&](ADocument& document) {
+        if (useUnitSystem)
+            document.setDisplayUnitSystem(units);
+        ManageDocTemplates::ensureView(document);
+    };
+    if (openPath.empty() && templatePath.empty()) {
+        return ProjectRef(&TalvoApplication::get().createDocument(spec.kind(), [&](ADocument& document) {
+            untitle(document, spec);
+            setUp(document);
+        }));
+    }
+
+    const bool opening = !openPath.empty();
+    const FilePath path = FileUtil::canonicalPath(opening ? openPath : templatePath);
+    const auto fail = [journalFailure](const AString& reason) {
+        if (journalFailure)
+            FYI::fyiComment(reason);
+        return ProjectRef();
+    };
+    if (TalvoApplication::get().findDocument(ModelPath(path)))
+        return fail(AString::formatRes(ResourceId("Store_AlreadyOpen"), path.asAString()));
+    const Stored<ADocument*> document = ModelFile::read(path).and_then([&](const ModelFile& file) {
+        return file.load([&](ADocument& loaded) {
+            if (opening)
+                loaded.setSavePath(ModelPath(path));
+            else
+                untitle(loaded, spec);
+            setUp(loaded);
+        });
+    });
+    return document ? ProjectRef(*document) : fail(document.error().message);
+}
+
+void ManageDocOpen::closeDocumentFile(ProjectRef& project)
+{
+    if (ADocument* document = project.get())
+        TalvoApplication::get().closeDocument(*document);
+    project.release();
+}
+
+DocTemplateSpec ManageDocOpen::findBestDocTemplateSpec(const AString& path)
+{
+    return DocTemplateSpec::ofPath(FilePath(path)).value_or(DocTemplateSpec(DocumentKind::Project));
+}
 
 ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
 {
@@ -118,7 +189,10 @@ ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
     const std::optional<ModelFile> file = readForUser(path);
     if (!file || !hasFittingExtension(*file, modelPath.asFilePath()))
         return {};
-    const ProjectRef project = loadForUser(*file, [&](ADocument& document) { document.setSavePath(ModelPath(path)); });
+    const ProjectRef project = loadForUser(*file, [&](ADocument& document) {
+        if (!detachIfAsked(document, path))
+            document.setSavePath(ModelPath(path));
+    });
     if (project.isValidProject())
         RecentFiles::add(path);
     if (project.isValidProject() && findLocalCopy(*project.get()))

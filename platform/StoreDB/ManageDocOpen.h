@@ -24,5 +24,21 @@ ProjectRef standardOpenDocumentFile(const ModelPath& path);
 /// A new, untitled document with the contents of a template, or a blank one for an empty path.
 ProjectRef newDocument(DocTemplateSpec spec, const FilePath& templatePath);
 
+/// Opens or creates a document for a test that runs unattended: it asks nothing and shows nothing. What goes wrong,
+/// with `journalFailure` written to the journal, makes the answer not a valid project; so does a file that is open in
+/// the session already, which is left to the user.
+///
+/// With an open path, opens that file as it is. Otherwise makes a new, untitled document of the kind `spec`, with the
+/// contents of the model file at `templatePath`, or a blank one when that is empty too; with `useUnitSystem` it shows
+/// its lengths in `units`. Nothing is added to the recent files.
+ProjectRef specialOpenDocumentFile(DocTemplateSpec spec, const AString& openPath, const AString& templatePath,
+                                   bool journalFailure, bool useUnitSystem, UnitSystem units);
+
+/// Closes the document unsaved, whatever it holds, and lets go of it.
+void closeDocumentFile(ProjectRef& project);
+
+/// The kind of document that a file of that name holds; a project when the name does not tell.
+DocTemplateSpec findBestDocTemplateSpec(const AString& path);
+
 } // namespace ManageDocOpen
 } // namespace tlv

@@ -10,6 +10,7 @@
 #include "Format/Summary.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Elements/ElementState.h"
+#include "TalvoDB/Families/FamilyBase.h"
 #include "Worksharing/LocalCopy.h"
 
 #include <cerrno>
@@ -157,6 +158,8 @@ Stored<ADocument*> ModelFile::load(const std::function<void(ADocument&)>& prepar
                 readLocalCopyStream(worksharing, document);
             if (document.getKind() != header.kind)
                 throw MalformedData("the header and the model disagree");
+            if (header.version < firstVersionWithFamilies && !document.isFamilyOwned())
+                FamilyBase::adoptSymbols(document);
             prepare(document);
         });
     } catch (const MalformedData& error) {

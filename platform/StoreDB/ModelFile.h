@@ -26,7 +26,9 @@ struct StoreFailure {
 template <class T>
 using Stored = Expected<T, StoreFailure>;
 
-inline constexpr int modelFormatVersion = 1;
+/// 2 added the families of a project, which version 1 knew only as the family names of its types.
+inline constexpr int modelFormatVersion = 2;
+inline constexpr int firstVersionWithFamilies = 2;
 
 /// What a model file says about itself. This part of the format is the same in every version.
 struct ModelFileHeader {

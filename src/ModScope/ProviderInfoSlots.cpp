@@ -8,6 +8,7 @@
 #include "TalvoDB/Selection/SelectionFacts.h"
 #include "TalvoDB/Shapes/FreeShape.h"
 #include "TalvoDB/Views/Viewer.h"
+#include "TalvoDB/Warnings/WarningList.h"
 
 namespace tlv {
 namespace {
@@ -40,7 +41,7 @@ private:
         for (const ElementId id : options.elements) {
             const Element* element = options.document->getElement(id);
             const bool isFree = element && !element->isElementGroupMember();
-            anyWarnings = anyWarnings || (element && element->fact(SelectionFacts::hasWarnings));
+            anyWarnings = anyWarnings || (element && hasModelWarnings(*options.document, id));
             anyWatches = anyWatches || (element && element->fact(SelectionFacts::hasWatches));
             allSketch = allSketch && isFree && element->fact(SelectionFacts::canEditWorkPlane);
             allRehost = allRehost && isFree && element->fact(SelectionFacts::canRehostWorkPlane);

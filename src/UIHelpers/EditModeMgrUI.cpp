@@ -52,12 +52,13 @@ void EditModeMgrUI::onStartEditing_(ADocument* document, int restartAction)
     returnFocusToView(document);
     document->updateToolbarAndMenu();
     reconcileDBars(document);
+    // The command to give back is the one before the mode, and the restart action may run at once.
+    if (EditModeMgr* manager = getEditModeMgr())
+        manager->getEditModeCmdsForWrite().saveCommand(getCommandHistory().getLastCommand());
     if (restartAction != EditModeMgr::noRestartAction)
         ManageEditing::instance().setDocRestartActionPrivileged(document, CoreId(-restartAction));
     if (SelectionHistory* history = document->findService<SelectionHistory>())
         history->clearHistory();
-    if (EditModeMgr* manager = getEditModeMgr())
-        manager->getEditModeCmdsForWrite().saveCommand(getCommandHistory().getLastCommand());
 }
 
 void EditModeMgrUI::onEndOrCancelEditing(ADocument* document, ElementId edited, EndOrCancelEditMode mode)

@@ -3,6 +3,7 @@
 #include "TalvoHost/MainWindow/CommandLayout.h"
 #include "TestApp/AppTest.h"
 
+#include <QDockWidget>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +67,58 @@ TEST_F(MainWindowTest, MenusAndButtonsFollowTheRouterAndRunTheirCommands)
     menuItemOf(Cmd::CloseView)->trigger();
     idle();
     EXPECT_THAT(document().getOpenDBViews(), testing::ElementsAre(house.view3d));
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+TEST_F(MainWindowTest, PanelsHeldOutOfSightComeBackAsTheyWere)
+{
+    QDockWidget* browser = MainWindow::instance()->dock("browser");
+    QDockWidget* palette = MainWindow::instance()->dock("properties");
+    ASSERT_TRUE(browser && palette);
+    browser->show();
+    palette->hide();
+    {
+        const auto browserHidden = getMainWindowInfo().tempSetProjectBrowserHidden();
+        const auto paletteHidden = getMainWindowInfo().tempSetPropertiesPaletteHidden();
+        const auto again = getMainWindowInfo().tempSetProjectBrowserHidden();
+        EXPECT_TRUE(browser->isHidden());
+        EXPECT_TRUE(palette->isHidden());
+    }
+    EXPECT_FALSE(browser->isHidden());
+    EXPECT_TRUE(palette->isHidden());
+}
+
+/// The same in the submenu of the Debug menu that has this title.
+QAction* debugSubmenuItemOf(const char* title, CoreId command)
+{
+    for (const QAction* menu : MainWindow::instance()->menuBar()->actions()) {
+        Q_EMIT menu->menu()->aboutToShow();
+        for (const QAction* item : menu->menu()->actions()) {
+            if (item->menu() && item->text().remove('&').toStdString() == title) {
+                Q_EMIT item->menu()->aboutToShow();
+                return actionOf(*item->menu(), command);
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindowTest, TheBatchTestsAreASubmenuOfDebug)
+{
+    const QAction* retrieval = debugSubmenuItemOf("Batch tests", Cmd::TestRetrieval);
+    ASSERT_TRUE(retrieval);
+    EXPECT_EQ(retrieval->text().toStdString(), "Retrieve a Model...");
+    for (const CoreId command :
+         {Cmd::TestRetrievalLite, Cmd::TestProjRetrievalTree, Cmd::TestLoadFamilies, Cmd::TestLoadSaveFamilies,
+          Cmd::TestOpenCloseAllFilesRecursively, Cmd::TestLoadFromFamTypeCatalogs, Cmd::TestSaveAllFamilies,
+          Cmd::TestFamRetrievalTree, Cmd::TestProjectTemplateRegenAllTree, Cmd::TestFamilyTemplateRegenAllTree,
+          Cmd::OpenAllViews})
+        EXPECT_TRUE(debugSubmenuItemOf("Batch tests", command)) << command.value();
 }
 
 } // namespace

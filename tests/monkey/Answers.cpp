@@ -115,7 +115,9 @@ void Answers::answer(ADialog& dialog)
 void Answers::chooseFile(ADialog& dialog)
 {
     static constexpr const char* newNames[] = {"a", "b", "house", "c.tlx", "d.ttx", "e.tqf", "nowhere/f"};
-    const Arr<FilePath> files = FileUtil::listFiles(".", "*.t??");
+    // The folder also holds the program's text dumps, which a later replay may number differently.
+    Arr<FilePath> files = FileUtil::listFiles(".", "*.t??");
+    std::erase_if(files, [](const FilePath& file) { return file.hasExtension("txt"); });
     const AString name = files.empty() || m_dice.oneIn(2) ? m_dice.pick(newNames) : m_dice.pick(files).fileName();
     if (!m_dice.oneIn(6) && dialog.operate("path", name))
         dialog.operate(ButtonId::Ok);

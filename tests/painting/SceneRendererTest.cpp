@@ -306,5 +306,41 @@ TEST_F(Painting, TextGrowsWithTheZoomAndGripsDoNot)
     EXPECT_NEAR(inkOf(grip, 5), 81, 3);
 }
 
+TEST_F(Painting, TheSunCastsShadowsThatTurnWithItWithoutAnUpload)
+{
+    auto ground = std::make_shared<GElement>();
+    ground->add<GFace>(Face::rectangle({-40, -40, 0}, {40, 40, 0})).setStyle({.fill = Color::rgb(0xa0c080)});
+    scene().set(ElementId(1), ground);
+    auto tower = std::make_shared<GElement>();
+    tower->setStyle({.fill = red});
+    tower->addSolid(Geometry::box(Outline{{-3, -3, 0}, {3, 3, 20}}));
+    scene().set(ElementId(2), tower);
+    const auto gray = [&](const XYZ& point) {
+        const Color color = colorAt(point);
+        return color.red + color.green + color.blue;
+    };
+    const XYZ west{-15, 0, 0}, east{15, 0, 0};
+    const int unlitWest = gray(west);
+    EXPECT_EQ(unlitWest, gray(east));
+
+    // From the east, 45 degrees up: the tower's shadow falls to the west.
+    scene().setSunlight(
+        {.castsShadows = true, .towardsSun = XYZ(1, 0, 1).asUnitOrZero(), .sunlight = 0.8f, .shadow = 0.6f});
+    EXPECT_LT(gray(west), gray(east) - 60);
+    EXPECT_GT(gray(east), unlitWest);
+
+    const SceneRenderer::Statistics before = renderer().statistics();
+    scene().setSunlight(
+        {.castsShadows = true, .towardsSun = XYZ(-1, 0, 1).asUnitOrZero(), .sunlight = 0.8f, .shadow = 0.6f});
+    EXPECT_LT(gray(east), gray(west) - 60);
+    const SceneRenderer::Statistics after = renderer().statistics();
+    EXPECT_EQ(after.uploadedElements, before.uploadedElements);
+    EXPECT_EQ(after.sceneCoats, before.sceneCoats + 1);
+
+    // No shadow is darker than its intensity allows.
+    scene().setSunlight({.castsShadows = true, .towardsSun = XYZ(-1, 0, 1).asUnitOrZero(), .sunlight = 0, .shadow = 0});
+    EXPECT_EQ(gray(east), gray(west));
+}
+
 } // namespace
 } // namespace tlv

@@ -25,4 +25,9 @@ InternalException::InternalException(const FunctionId& thrower)
 {
 }
 
+InternalException::InternalException(const FunctionId& thrower, AString message)
+    : ApplicationException(thrower, std::move(message))
+{
+}
+
 } // namespace tlv

@@ -29,6 +29,12 @@ private:
     AString m_parameterName;
 };
 
+/// Arguments that are each acceptable, but not together. The parameter name lists them, separated by commas.
+class ArgumentsInconsistentException : public ArgumentException {
+public:
+    using ArgumentException::ArgumentException;
+};
+
 class ArgumentNullException : public ArgumentException {
 public:
     ArgumentNullException(const FunctionId& thrower, const AString& parameterName);
@@ -51,6 +57,7 @@ public:
 class InternalException : public ApplicationException {
 public:
     explicit InternalException(const FunctionId& thrower);
+    InternalException(const FunctionId& thrower, AString message);
 };
 
 } // namespace tlv

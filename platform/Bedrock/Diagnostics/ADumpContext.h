@@ -2,7 +2,10 @@
 
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/NonCopyable.h"
+#include "Bedrock/Files/FilePath.h"
 #include "Bedrock/Text/AString.h"
+
+#include <functional>
 
 namespace tlv {
 
@@ -33,8 +36,12 @@ public:
         ADumpContext& m_context;
     };
 
+    /// Opens the file that a context writes to, when it first has something to write; null to keep to memory.
+    using FileOpener = std::function<Owner<FileUtil::TextFile>()>;
+
     ADumpContext();
     explicit ADumpContext(Owner<FileUtil::TextFile> file);
+    explicit ADumpContext(FileOpener opener);
     ~ADumpContext();
 
     template <class... Args>
@@ -48,11 +55,14 @@ public:
     bool Flush();
 
     int verbosity() const { return m_verbosity; }
+    /// For the length of a dump that asks for a given amount of detail.
+    void setVerbosity(int verbosity) { m_verbosity = verbosity; }
 
     /// What a context without a file has been given.
     const AString& text() const { return m_text; }
 
 private:
+    FileOpener m_opener;
     Owner<FileUtil::TextFile> m_file;
     AString m_text;
     int m_depth = 0;
@@ -60,7 +70,18 @@ private:
     bool m_atLineStart = true;
 };
 
-/// The debug output: the standard error stream.
+/// The debug output: a file in the journal directory, made at its first write and named in the journal by a comment.
+/// After `ManageLogging::startNewDebugOutput` the next write begins the next numbered file.
 ADumpContext& dbgOut();
+
+/// Keeps the debug output.
+namespace ManageLogging {
+
+/// Closes the current file of the debug output, if there is one.
+void startNewDebugOutput();
+/// The file that the debug output writes to; empty before its first write.
+FilePath debugOutputPath();
+
+} // namespace ManageLogging
 
 } // namespace tlv

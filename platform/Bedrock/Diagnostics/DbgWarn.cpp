@@ -4,6 +4,7 @@
 #include "Bedrock/Objects/Singleton.h"
 #include "DbgWarnInfo.h"
 #include "DiagnosticAntecedentSetter.h"
+#include "LogSummary.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,9 +71,12 @@ DbgWarnAction showWarning(const DbgWarnInfo& warning)
 void dbgWarn(const AString& message, DbgWarnSeverity severity, std::source_location where)
 {
     const DbgWarnInfo warning = describeWarning(message, severity, where);
+    LogSummary::count(LogSummary::countItem, LogSummary::getDBGWarnOnlyFuncKey());
     if (DbgWarnInterceptor::intercepts(warning))
         return;
     logWarning(warning);
+    if (WarningsHiddenScope::isActive() && severity != DbgWarnSeverity::Fatal)
+        return;
     if (showWarning(warning) == DbgWarnAction::Abort || severity == DbgWarnSeverity::Fatal)
         dbgCrash(where);
 }

@@ -1,9 +1,18 @@
 #include "EventArgs.h"
 
 #include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ScopedValue.h"
 #include "Bedrock/Objects/Singleton.h"
 
+#include <exception>
+
 namespace tlv {
+namespace {
+
+/// The first exception of an observer in the dispatch under way, which goes on to the other observers.
+std::exception_ptr* failureOfDispatch = nullptr;
+
+} // namespace
 
 ObserverId ObserverId::generateGenericObserverId()
 {
@@ -28,7 +37,18 @@ EventDispatcher& EventDispatcher::of(const ARuntimeClass* eventClass)
 
 Connection EventDispatcher::registerObserver(ObserverId id, std::function<void(EventArgs&)> observer)
 {
-    return m_observers.connect(std::move(observer), id.value());
+    return m_observers.connect(
+        [observer = std::move(observer)](EventArgs& event) {
+            if (!failureOfDispatch)
+                return observer(event);
+            try {
+                observer(event);
+            } catch (...) {
+                if (!*failureOfDispatch)
+                    *failureOfDispatch = std::current_exception();
+            }
+        },
+        id.value());
 }
 
 bool EventDispatcher::hasObservers() const
@@ -38,8 +58,15 @@ bool EventDispatcher::hasObservers() const
 
 void EventDispatcher::dispatch(EventArgs& event) const
 {
-    for (const EventDispatcher* level = this; level; level = level->m_parent)
-        level->m_observers.raise(event);
+    // One observer that fails keeps none of the others from hearing the event; the raiser gets the first failure.
+    std::exception_ptr failure;
+    {
+        const ScopedValue<std::exception_ptr*> collecting(failureOfDispatch, &failure);
+        for (const EventDispatcher* level = this; level; level = level->m_parent)
+            level->m_observers.raise(event);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace tlv

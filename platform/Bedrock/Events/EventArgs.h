@@ -32,7 +32,8 @@ private:
 };
 
 /// Delivers the events of one class to its observers, then to those of its base classes.
-/// Dispatchers last as long as the process, and bear observers coming and going while they raise.
+/// Dispatchers last as long as the process, and bear observers coming and going while they raise. An observer that
+/// throws does not keep the others from the event; the first exception reaches the raiser after them all.
 class EventDispatcher : NonCopyable {
 public:
     static EventDispatcher& of(const ARuntimeClass* eventClass);

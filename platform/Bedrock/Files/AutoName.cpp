@@ -46,7 +46,7 @@ FilePath stateDirectory()
     return xdgDirectory("XDG_STATE_HOME", ".local/state");
 }
 
-FilePath dataDirectory()
+FilePath userDataDirectory()
 {
     return xdgDirectory("XDG_DATA_HOME", ".local/share");
 }

@@ -17,8 +17,9 @@ FilePath configDirectory();
 /// For journals and recent files. Not created here.
 FilePath stateDirectory();
 
-/// For the user's own files that the program makes, such as local copies of central models. Not created here.
-FilePath dataDirectory();
+/// For what the user adds to the program and the files it makes for the user: words of the dictionary, add-ins,
+/// local copies of central models. It stands for the folder that all users would share. Not created here.
+FilePath userDataDirectory();
 
 /// For what can be fetched again. Not created here.
 FilePath cacheDirectory();

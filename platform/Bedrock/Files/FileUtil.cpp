@@ -79,6 +79,24 @@ void syncFolder(const FilePath& folder)
 
 } // namespace
 
+PathParts Split(const FilePath& path)
+{
+    return {path.directory(), path.stem(), path.extension()};
+}
+
+FilePath unsplit(const FilePath& folder, const AString& name, const AString& extension)
+{
+    return folder / FilePath(extension.empty() ? name : name + "." + extension);
+}
+
+AString withoutTrailingSeparators(const AString& folder)
+{
+    AString text = folder;
+    while (text.length() > 1 && (text.endsWith("/") || text.endsWith("\\")))
+        text = text.left(text.length() - 1);
+    return text == "\\" ? AString("/") : text;
+}
+
 bool fileExists(const FilePath& path)
 {
     std::error_code error;

@@ -6,6 +6,20 @@
 /// The file system. Nothing here throws; an operation that answers false or nothing leaves the reason in `errno`.
 namespace tlv::FileUtil {
 
+/// A path in its parts. The folder has no separator at its end, and the extension no dot. No drive is spoken of here.
+struct PathParts {
+    FilePath folder;
+    AString name;
+    AString extension;
+};
+
+PathParts Split(const FilePath& path);
+/// The file `name`.`extension` in `folder`; without the dot when the extension is empty.
+FilePath unsplit(const FilePath& folder, const AString& name, const AString& extension);
+
+/// The text of a folder without separators at its end; a backslash is one too. The root, "/", stays.
+AString withoutTrailingSeparators(const AString& folder);
+
 bool fileExists(const FilePath& path);
 bool dirExists(const FilePath& path);
 

@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include <sys/file.h>
+
 #include <utility>
 
 #include <unistd.h>
@@ -18,6 +20,11 @@ bool TextFile::openStandardError()
     close();
     m_stream = ::fdopen(::dup(STDERR_FILENO), "w");
     return isOpen() && std::setvbuf(m_stream, nullptr, _IONBF, 0) == 0;
+}
+
+bool TextFile::lockAgainstWriters()
+{
+    return isOpen() && ::flock(::fileno(m_stream), LOCK_EX | LOCK_NB) == 0;
 }
 
 std::optional<AString> TextFile::readLine()

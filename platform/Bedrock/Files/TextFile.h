@@ -31,6 +31,10 @@ public:
     /// A file of its own on the standard error stream.
     bool openStandardError();
 
+    /// Asks other writers that take the same advisory lock to keep off while this file is open. False when one holds
+    /// it.
+    bool lockAgainstWriters();
+
 private:
     std::FILE* m_stream = nullptr;
 };

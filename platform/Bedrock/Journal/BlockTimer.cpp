@@ -13,6 +13,8 @@ namespace {
 DebugModes::DebugMode blockTimerForceXml{"BlockTimer_ForceXML", DebugModes::Category::Tracing,
                                          "Write each block timing as an XML element too."};
 
+int disabledTimers = 0;
+
 } // namespace
 
 std::uint32_t getTickCount()
@@ -31,9 +33,24 @@ BlockTimer::BlockTimer(const char* name, double thresholdSeconds)
 {
 }
 
+BlockTimersDisabled::BlockTimersDisabled()
+{
+    ++disabledTimers;
+}
+
+BlockTimersDisabled::~BlockTimersDisabled()
+{
+    --disabledTimers;
+}
+
+bool BlockTimersDisabled::isActive()
+{
+    return disabledTimers > 0;
+}
+
 BlockTimer::~BlockTimer()
 {
-    if (!m_name)
+    if (!m_name || BlockTimersDisabled::isActive())
         return;
     const double seconds = std::chrono::duration<double>(std::chrono::milliseconds(getTickCount() - m_start)).count();
     if (seconds < m_threshold)

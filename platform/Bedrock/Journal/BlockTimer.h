@@ -28,6 +28,15 @@ private:
     std::uint32_t m_start;
 };
 
+/// While one lives, block timers note nothing, so that a run over many files keeps its journal to the point.
+class [[nodiscard]] BlockTimersDisabled : NonCopyable {
+public:
+    BlockTimersDisabled();
+    ~BlockTimersDisabled();
+
+    static bool isActive();
+};
+
 /// A block timer that is always on, and notes anything from a tenth of a second.
 class [[nodiscard]] BlockTimerToJournal : public BlockTimer {
 public:

@@ -1,6 +1,7 @@
 #include "ManageJournals.h"
 
 #include "Bedrock/Diagnostics/DbgWarnInfo.h"
+#include "Bedrock/Diagnostics/LogSummary.h"
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "JournalPlayer.h"
@@ -191,6 +192,7 @@ void FYI::fyiComment(const AString& text)
 
 void FYI::reportError(const AString& text, JournalErrorSeverity severity)
 {
+    LogSummary::count(LogSummary::countItem, LogSummary::getDBGWarnOnlyFuncKey());
     const JournalPlayer* player = filePlaying();
     ManageJournals::instance().count(
         {player ? player->path() : AString(), player ? player->lineNumber() : 0, text.trimmedRight(), severity});

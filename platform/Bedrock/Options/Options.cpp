@@ -16,6 +16,7 @@ void Options::useProfile(Profile profile)
         if (entry.filled)
             entry.bundle->readProfileData();
     }
+    BroadcastManagerStateChange(BroadcastManagerStateChange::releaseState).raise();
 }
 
 int Options::getProfileInt(const AString& section, const AString& key, int fallback) const

@@ -1,9 +1,24 @@
 #pragma once
 
+#include "Bedrock/Events/EventArgs.h"
 #include "Bedrock/Options/OptionsBundle.h"
 #include "Bedrock/Options/Profile.h"
 
 namespace tlv {
+
+/// The managers of the program are to let go of what they hold for the user's options: state 3 when the options change
+/// profile, and at exit.
+class BroadcastManagerStateChange : public EventArgs {
+    TLV_EVENT_CLASS(BroadcastManagerStateChange, EventArgs);
+
+public:
+    static constexpr int releaseState = 3;
+    explicit BroadcastManagerStateChange(int state) : m_state(state) {}
+    int state() const { return m_state; }
+
+private:
+    int m_state;
+};
 
 /// The user's options: the profile, and the bundles that upper layers build on it.
 class Options : NonCopyable {

@@ -16,9 +16,33 @@ StringCatalogue::StringCatalogue(const FilePath& folder)
 
 const StringCatalogue& StringCatalogue::instance()
 {
+    return instanceForWrite();
+}
+
+StringCatalogue& StringCatalogue::instanceForWrite()
+{
     // Never destroyed, as texts are still asked for at unload.
-    static const auto* const catalogue = new StringCatalogue(AutoName::resourceDirectory() / "strings");
+    static auto* const catalogue = new StringCatalogue(AutoName::resourceDirectory() / "strings");
     return *catalogue;
+}
+
+bool StringCatalogue::registerRunTimeCommand(const AString& name, CoreId id, const AString& text)
+{
+    StringCatalogue& catalogue = instanceForWrite();
+    if (!id.isValid() || catalogue.find(name) || catalogue.find(id))
+        return false;
+    catalogue.add({name, id, text});
+    return true;
+}
+
+void StringCatalogue::unregisterRunTimeCommand(const AString& name)
+{
+    StringCatalogue& catalogue = instanceForWrite();
+    const auto entry = catalogue.m_byName.find(name);
+    if (entry == catalogue.m_byName.end())
+        return;
+    catalogue.m_byId.erase(entry->second.id);
+    catalogue.m_byName.erase(entry);
 }
 
 const StringCatalogue::Entry* StringCatalogue::find(const AString& name) const

@@ -25,10 +25,16 @@ public:
     const Entry* find(const AString& name) const;
     const Entry* find(CoreId id) const;
 
+    /// Names a command that is known only while the program runs, such as one of an add-in, for as long as it is
+    /// registered. False, and nothing changes, when the name or the number is taken.
+    static bool registerRunTimeCommand(const AString& name, CoreId id, const AString& text);
+    static void unregisterRunTimeCommand(const AString& name);
+
     /// Malformed files, and names or numbers used twice. All else is read regardless.
     const Arr<AString>& problems() const { return m_problems; }
 
 private:
+    static StringCatalogue& instanceForWrite();
     void read(const FilePath& file);
     void add(Entry entry);
 

@@ -9,7 +9,14 @@
 
 namespace tlv {
 
-enum class GNodeType : std::uint8_t { Point, Curve, Edge, Face, PolyMesh, Text, Group, Instance };
+/// A `BRep` is a group that also holds the solid whose faces and edges are its sub-nodes.
+enum class GNodeType : std::uint8_t { Point, Curve, Edge, Face, PolyMesh, Text, Group, Instance, BRep };
+
+/// Whether nodes of the type hold sub-nodes as a `GGroup` does.
+constexpr bool isGroupType(GNodeType type)
+{
+    return type == GNodeType::Group || type == GNodeType::BRep;
+}
 
 /// A flag on a group or an instance holds for everything within it.
 enum class GNodeFlag : std::uint32_t {

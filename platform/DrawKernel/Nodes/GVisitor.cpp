@@ -43,6 +43,7 @@ void GVisitor::visit(const GNode& node, const GContext& context)
     case GNodeType::Text:
         return visitText(static_cast<const GText&>(node), context);
     case GNodeType::Group:
+    case GNodeType::BRep:
         for (const GNodePtr& subNode : static_cast<const GGroup&>(node).subNodes())
             traverse(*subNode, context);
         return;

@@ -49,6 +49,16 @@ public:
         Color bottom = Color::rgb(0xffffff);
     };
 
+    /// The sun of a model view that casts shadows: where it shines from, how bright it is and how dark the shadows.
+    struct Sunlight {
+        bool castsShadows = false;
+        XYZ towardsSun = XYZ::basisZ();
+        float sunlight = 0; ///< 0 to 1
+        float shadow = 0;   ///< 0 to 1
+
+        friend bool operator==(const Sunlight&, const Sunlight&) = default;
+    };
+
     GScene() = default;
     GScene(const GScene&) = delete;
     GScene& operator=(const GScene&) = delete;
@@ -76,6 +86,9 @@ public:
     const Backdrop& backdrop() const { return m_backdrop; }
     void setBackdrop(const Backdrop& backdrop) { m_backdrop = backdrop; }
 
+    const Sunlight& sunlight() const { return m_sunlight; }
+    void setSunlight(const Sunlight& sunlight) { m_sunlight = sunlight; }
+
     /// The one observer of class `T` that the scene owns, made as `T(scene)` on first use: a home for an index that
     /// should live as long as the scene does.
     template <class T>
@@ -99,6 +112,7 @@ private:
     Outline m_looseBounds;
     Arr<Plane> m_clipPlanes;
     Backdrop m_backdrop;
+    Sunlight m_sunlight;
     mutable Arr<GSceneObserver*> m_observers;
     OwnerArr<GSceneObserver> m_companions;
 };

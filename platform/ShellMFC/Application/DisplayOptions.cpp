@@ -7,6 +7,8 @@ namespace {
 
 constexpr const char* displaySection = "Graphics";
 constexpr const char* editableControlsKey = "ShowMakeElementEditableControls";
+constexpr const char* worksetTrayKey = "ShowWorksetOnStatusBar";
+constexpr const char* designOptionTrayKey = "ShowDesignOptionOnStatusBar";
 
 } // namespace
 
@@ -18,6 +20,26 @@ bool DisplayOptions::getShowMakeElementEditableControls()
 void DisplayOptions::setShowMakeElementEditableControls(bool show)
 {
     getOptionsForWrite()->writeProfileInt(displaySection, editableControlsKey, show);
+}
+
+bool DisplayOptions::getShowWorksetOnStatusBar()
+{
+    return getOptions()->getProfileInt(displaySection, worksetTrayKey, true) != 0;
+}
+
+void DisplayOptions::setShowWorksetOnStatusBar(bool show)
+{
+    getOptionsForWrite()->writeProfileInt(displaySection, worksetTrayKey, show);
+}
+
+bool DisplayOptions::getShowDesignOptionOnStatusBar()
+{
+    return getOptions()->getProfileInt(displaySection, designOptionTrayKey, true) != 0;
+}
+
+void DisplayOptions::setShowDesignOptionOnStatusBar(bool show)
+{
+    getOptionsForWrite()->writeProfileInt(displaySection, designOptionTrayKey, show);
 }
 
 } // namespace tlv

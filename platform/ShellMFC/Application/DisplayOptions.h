@@ -7,4 +7,10 @@ namespace tlv::DisplayOptions {
 bool getShowMakeElementEditableControls();
 void setShowMakeElementEditableControls(bool show);
 
+/// Whether the status bar offers the worksets of a shared model, and the design options.
+bool getShowWorksetOnStatusBar();
+void setShowWorksetOnStatusBar(bool show);
+bool getShowDesignOptionOnStatusBar();
+void setShowDesignOptionOnStatusBar(bool show);
+
 } // namespace tlv::DisplayOptions

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace tlv {
 
+class ADumpContext;
 class AString;
 class CanvasInterface;
 
@@ -25,6 +26,9 @@ public:
     virtual void removeViewWindow(CanvasInterface& window) = 0;
     /// Brings the window to the front and marks it as the active one.
     virtual void showViewWindow(CanvasInterface& window) = 0;
+
+    /// Writes each dock and bar of the main window: its title, where it is docked, whether it shows, and its place.
+    void dumpDockLayout(ADumpContext& output);
 
 protected:
     MFCMainFrameAccess();

@@ -35,6 +35,8 @@ public:
     /// Whether a view that is on a sheet is marked so.
     virtual bool showsViewPlacement() const = 0;
     virtual void setShowsViewPlacement(bool shows) = 0;
+    /// Opens the menu of the selected rows. False where the browser has none.
+    virtual bool showContextMenu() { return false; }
 };
 
 } // namespace tlv

@@ -13,6 +13,7 @@ class ADocument;
 class DBView;
 class ElementType;
 enum class DBViewCanCopyOptions;
+enum class SheetDuplicateOption;
 
 /// What commands do with the project browser's selection, which counts only while the browser is active. Each action
 /// follows the question whether it can run. Without a browser it is neither visible nor active.
@@ -69,6 +70,15 @@ void findViewGenerator(ADocument& document);
 bool updateCopyCommon(const ADocument& document, DBViewCanCopyOptions purpose, bool allowSeveral);
 /// Duplicates the view, opens the copy and lets the user name it.
 void copyCommon(ADocument& document, bool withDetailing);
+/// Duplicates the one selected view as a view that depends on it, and opens the copy.
+void dependentView(ADocument& document);
+bool isDuplicateViewWithDetailingEnabled(const ADocument& document);
+/// The command that duplicates a sheet in this way.
+CoreId sheetDuplicateCommand(SheetDuplicateOption option);
+bool isDuplicateSheetEnabled(const ADocument& document, SheetDuplicateOption option);
+void duplicateSheet(ADocument& document, SheetDuplicateOption option, bool withViews);
+/// Opens the view, selects its row and, when asked, lets the user type its name.
+void openViewAndSelectItInBrowser(ADocument& document, ElementId view, bool startRenaming);
 /// For `Cmd::SelectCamera` and `Cmd::SelectSectionBox`.
 bool updateSelectCamera(const ADocument& document, CoreId command);
 /// Selects the view's camera in the active plan, which shows it for as long as it stays selected.

@@ -13,8 +13,10 @@
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/DBViewCopies.h"
+#include "TalvoDB/Views/DBViewSheet.h"
 #include "TalvoDB/Views/Section.h"
 #include "TalvoDB/Views/Viewport.h"
+#include "WebProjectBrowserRouter.h"
 
 #include <algorithm>
 
@@ -131,6 +133,56 @@ void copyCommon(ADocument& document, bool withDetailing)
     ManageViewWindows::instance().openView(copy);
     ProjectBrowser::getInstance()->activate();
     startRenameForNewSymbol(document, copy.getId());
+}
+
+void dependentView(ADocument& document)
+{
+    if (const DBView* view = getSingleSelectedDBView(document))
+        WebProjectBrowserRouter::duplicateDBViewAsDependent(document, view->getId());
+}
+
+bool isDuplicateViewWithDetailingEnabled(const ADocument& document)
+{
+    return updateCopyCommon(document, DBViewCanCopyOptions::ForDuplicate, false);
+}
+
+CoreId sheetDuplicateCommand(SheetDuplicateOption option)
+{
+    switch (option) {
+    case SheetDuplicateOption::Empty:
+        return Cmd::DuplicateEmptySheet;
+    case SheetDuplicateOption::WithDetailing:
+        return Cmd::DuplicateSheetWithDetailing;
+    case SheetDuplicateOption::WithViews:
+        return Cmd::DuplicateSheetWithViews;
+    }
+    return Cmd::None;
+}
+
+bool isDuplicateSheetEnabled(const ADocument& document, SheetDuplicateOption option)
+{
+    const auto* sheet = kindCast<DBViewSheet>(getSingleSelectedDBView(document));
+    return sheet && getSelectedItems(document).size() == 1 && !isCurrentlyDisabledCommand(document) &&
+           sheet->canBeDuplicated(option);
+}
+
+void duplicateSheet(ADocument& document, SheetDuplicateOption option, bool withViews)
+{
+    if (const DBView* sheet = getSingleSelectedDBView(document))
+        WebProjectBrowserRouter::duplicateSheet(document, sheet->getId(), option, withViews);
+}
+
+void openViewAndSelectItInBrowser(ADocument& document, ElementId view, bool startRenaming)
+{
+    auto* opened = document.getElement<DBView>(view);
+    if (!opened)
+        return;
+    ManageViewWindows::instance().openView(*opened);
+    if (ProjectBrowser* browser = ProjectBrowser::getInstance();
+        browser && browser->select(document, view) && startRenaming) {
+        browser->activate();
+        browser->startRenamingSelection();
+    }
 }
 
 bool updateSelectCamera(const ADocument& document, CoreId command)

@@ -118,6 +118,10 @@ public:
     /// The corners are in projection coordinates. The rectangle may be without width or without height.
     void zoomAndCenterRect(const XYZ& min, const XYZ& max);
     bool zoomFit();
+    /// Shows a sheet at the size it prints at, and a model view at its scale, on the screen's physical resolution.
+    void zoomBySheetSize();
+    /// Fits the picture around what the view draws of these elements. False when it draws none of them.
+    bool zoomToElements(const Arr<ElementId>& ids);
     /// Notes in the journal, as a comment, what the canvas shows.
     void journalFyiOpen();
 

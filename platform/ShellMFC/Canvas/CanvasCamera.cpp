@@ -5,10 +5,14 @@
 #include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/View/CameraMoves.h"
 #include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Application/ManageCommandLine.h"
 #include "SnagLib/DBPicker.h"
 #include "SnagLib/GPicker.h"
 #include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/Views/DBView.h"
+
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -133,6 +137,29 @@ void Canvas::zoomAndCenterRect(const XYZ& min, const XYZ& max)
     setCamera(zoomed);
 }
 
+namespace {
+
+/// What a hidden run or a replay takes the screen to be, so that they do not depend on the screen.
+constexpr double standardDotsPerInch = 96;
+constexpr double inchesPerFoot = 12;
+
+} // namespace
+
+void Canvas::zoomBySheetSize()
+{
+    const DBView* view = getDBView();
+    if (!view)
+        return;
+    double dotsPerInch = standardDotsPerInch;
+    if (m_widget && m_widget->screen() && !ManageCommandLine::instance().runningHidden() && !FYI::filePlaying())
+        dotsPerInch = m_widget->screen()->physicalDotsPerInchY();
+    // A sheet is drawn at full size; a model view is as large as on its sheet.
+    const double scale = view->getViewType() == ViewType::Sheet ? 1 : std::max(1, view->getViewScale());
+    Camera zoomed = camera();
+    zoomed.windowHeight = m_gView.height() / (dotsPerInch * inchesPerFoot) * scale;
+    setCamera(zoomed);
+}
+
 Outline Canvas::boundsToFit()
 {
     const ModelClipBox* box = getDBView() ? ModelClipBox::findIn(*getDBView()) : nullptr;
@@ -142,6 +169,16 @@ Outline Canvas::boundsToFit()
 bool Canvas::zoomFit()
 {
     return setCamera(fitted(camera(), boundsToFit(), m_gView.aspect()));
+}
+
+bool Canvas::zoomToElements(const Arr<ElementId>& ids)
+{
+    Outline around;
+    for (const ElementId id : ids) {
+        if (const GSceneEntry* entry = m_gView.scene().find(id))
+            around.add(entry->outline);
+    }
+    return !around.isEmpty() && setCamera(fitted(camera(), around, m_gView.aspect()));
 }
 
 void Canvas::journalFyiOpen()

@@ -130,6 +130,11 @@ void CanvasControl::setFocus()
         widget()->setFocus();
 }
 
+void CanvasControl::destroyWindow()
+{
+    m_window.reset();
+}
+
 void CanvasControl::hide()
 {
     if (widget())

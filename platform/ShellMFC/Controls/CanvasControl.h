@@ -27,6 +27,8 @@ public:
     ClientRect getClientRect() const;
     void setFocus();
     void hide();
+    /// Closes the window for good.
+    void destroyWindow();
     /// Null while there is no window.
     QWidget* widget() const;
 

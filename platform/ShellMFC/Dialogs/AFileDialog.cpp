@@ -5,7 +5,9 @@
 #include "ShellMFC/Qt/QtText.h"
 #include "StdMessageBox.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,6 +36,9 @@ public:
 
 private:
     static constexpr ControlId pathBox = 100;
+    static constexpr ControlId checkBox = 101;
+
+    bool hasCheckBox() const { return !m_request.m_checkLabel.empty(); }
 
     bool browse()
     {
@@ -51,12 +56,24 @@ private:
         browser.setDefaultSuffix(toQString(m_request.m_defaultExtension));
         if (!m_request.m_filter.empty())
             browser.setNameFilters(nameFilters(m_request.m_filter));
+        QCheckBox* box = nullptr;
+        if (hasCheckBox()) {
+            browser.setOption(QFileDialog::DontUseNativeDialog);
+            box = new QCheckBox(toQString(m_request.m_checkLabel), &browser);
+            box->setChecked(m_request.m_checked);
+            if (auto* grid = qobject_cast<QGridLayout*>(browser.layout()))
+                grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+        }
 
         if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty()) {
             recordInput("cancel");
             return false;
         }
         m_request.m_path = toAString(browser.selectedFiles().front());
+        if (box) {
+            m_request.m_checked = box->isChecked();
+            recordInput("check", {m_request.m_checked ? "true" : "false"});
+        }
         recordInput("path", {m_request.m_path});
         recordInput("ok");
         return true;
@@ -66,13 +83,21 @@ private:
     {
         auto* window = new QDialog(parent);
         (new QLineEdit(window))->setObjectName(QString("path_%1").arg(pathBox));
+        if (hasCheckBox())
+            (new QCheckBox(toQString(m_request.m_checkLabel), window))
+                ->setObjectName(QString("check_%1").arg(checkBox));
         (new QPushButton(window))->setObjectName(QString("ok_%1").arg(ButtonId::Ok));
         (new QPushButton(window))->setObjectName(QString("cancel_%1").arg(ButtonId::Cancel));
         window->setWindowTitle(toQString(m_request.m_title));
         return window;
     }
 
-    void doDataExchange(DataExchange& exchange) override { exchange.text(pathBox, m_request.m_path); }
+    void doDataExchange(DataExchange& exchange) override
+    {
+        exchange.text(pathBox, m_request.m_path);
+        if (hasCheckBox())
+            exchange.check(checkBox, m_request.m_checked);
+    }
 
     void onOK() override
     {

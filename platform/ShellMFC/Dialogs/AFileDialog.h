@@ -32,6 +32,13 @@ public:
     explicit AFileDialog(Mode mode, AString filter = {}, AString defaultExtension = {}, AString initialPath = {});
 
     void setTitle(AString title) { m_title = std::move(title); }
+    /// Offers a check box under the files, journaled with the choice.
+    void addCheckBox(AString label, bool checked = false)
+    {
+        m_checkLabel = std::move(label);
+        m_checked = checked;
+    }
+    bool isChecked() const { return m_checked; }
     void setFileNameOKCallback(Owner<FileNameOKCallback> callback) { m_callback = std::move(callback); }
 
     /// `ButtonId::Ok` or `Cancel`.
@@ -48,6 +55,8 @@ private:
     AString m_defaultExtension;
     AString m_path;
     AString m_title;
+    AString m_checkLabel;
+    bool m_checked = false;
     Owner<FileNameOKCallback> m_callback;
 };
 

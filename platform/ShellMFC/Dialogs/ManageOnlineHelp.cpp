@@ -1,6 +1,7 @@
 #include "ManageOnlineHelp.h"
 
 #include "Bedrock/Journal/FYI.h"
+#include "HelpWindow.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "ShellMFC/Web/Web.h"
@@ -21,12 +22,15 @@ void ManageOnlineHelp::addHelpURL(const AString& topic, NamedArguments& argument
     arguments["helpURL"] = getHelpURL(topic);
 }
 
-bool ManageOnlineHelp::launchHelp(const AString& topic)
+bool ManageOnlineHelp::launchHelp(const AString& topic, const char* source)
 {
-    return launchURL(getHelpURL(topic));
+    if (!Web::configuredAddress("Help").empty())
+        return launchURL(getHelpURL(topic), {}, source);
+    HelpWindow::showTopic(topic);
+    return true;
 }
 
-bool ManageOnlineHelp::launchURL(const AString& address)
+bool ManageOnlineHelp::launchURL(const AString& address, const AString&, const char*)
 {
     if (!Web::isWebAddress(address) || ManageCommandLine::instance().runningHidden() || FYI::filePlaying())
         return false;

@@ -20,7 +20,9 @@ NameDialog::NameDialog(const ResourceId& title, AString name)
 
 void NameDialog::onInitDialog()
 {
-    if (m_title.isValid())
+    if (!m_titleText.empty())
+        setTitle(m_titleText);
+    else if (m_title.isValid())
         setTitle(AString::loadString(m_title));
     if (!m_label.empty())
         control(NameControl::Label).setText(m_label);

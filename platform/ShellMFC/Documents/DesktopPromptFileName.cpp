@@ -55,7 +55,8 @@ const Connection documentObservers[] = {
 
 } // namespace
 
-std::optional<ModelPath> DesktopPromptFileName::promptForOpen(OpenFolder folder, const AString& filter)
+std::optional<ModelPath> DesktopPromptFileName::promptForOpen(OpenFolder folder, const AString& filter,
+                                                              bool* detachFromCentral)
 {
     const FilePath start =
         folder == OpenFolder::Samples ? AutoName::installedDirectory() : workingFolder(folder == OpenFolder::Families);
@@ -63,8 +64,12 @@ std::optional<ModelPath> DesktopPromptFileName::promptForOpen(OpenFolder folder,
                        filter.empty() ? AString::loadString(ResourceId("String_Talvo_OpenAnyFilter")) : filter, {},
                        start.asAString());
     dialog.setTitle(AString::loadString(ResourceId("FileDialog_Open")));
+    if (detachFromCentral)
+        dialog.addCheckBox(AString::loadString(ResourceId("FileDialog_DetachFromCentral")), *detachFromCentral);
     if (dialog.doModal() != ButtonId::Ok)
         return std::nullopt;
+    if (detachFromCentral)
+        *detachFromCentral = dialog.isChecked();
     return ModelPath(dialog.getPathName());
 }
 

@@ -12,8 +12,9 @@ enum class OpenFolder { Models, Families, Samples };
 /// Asks the user which file to open or to save to, and about unsaved work.
 namespace DesktopPromptFileName {
 
-/// An empty filter shows every kind of document. Nothing when the user cancels.
-std::optional<ModelPath> promptForOpen(OpenFolder folder, const AString& filter);
+/// An empty filter shows every kind of document. Nothing when the user cancels. With `detachFromCentral` the dialog
+/// offers to detach the model from its central model, and answers the choice there.
+std::optional<ModelPath> promptForOpen(OpenFolder folder, const AString& filter, bool* detachFromCentral = nullptr);
 
 /// Opens the file and shows it.
 ProjectRef openDocumentFileForUI(const ModelPath& path);

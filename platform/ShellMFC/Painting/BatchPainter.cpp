@@ -23,6 +23,8 @@ constexpr int maxClipPlanes = 6;
 constexpr std::size_t mostQueuedVertices = 250'000;
 constexpr float widestLine = 32;
 constexpr Color cropBorderColor = Color::rgb(0x5c6570);
+/// The atlas of glyphs takes the first.
+constexpr int shadowMapUnit = 1;
 
 // Towards the lights, in view coordinates.
 constexpr XYZ keyLight{-0.42, 0.66, 0.62};
@@ -70,13 +72,14 @@ void setEnabled(Gl& gl, GLenum capability, bool enabled)
 
 BatchPainter::BatchPainter(Gl& gl)
     : m_gl(gl),
-      m_faces(buildProgram({"face.vert", "flat.frag"})),
-      m_clippedFaces(buildProgram({"face.vert", "flat.frag"}, "#define CLIPPED\n")),
+      m_faces(buildProgram({"face.vert", "face.frag"})),
+      m_clippedFaces(buildProgram({"face.vert", "face.frag"}, "#define CLIPPED\n")),
       m_lines(buildProgram({"line.vert", "line.geom", "line.frag"})),
       m_hairlines(buildProgram({"hairline.vert", "flat.frag"})),
       m_glyphs(buildProgram({"glyph.vert", "glyph.frag"})),
       m_markers(buildProgram({"marker.vert", "marker.geom", "marker.frag"})),
-      m_backdrop(buildProgram({"backdrop.vert", "backdrop.frag"}))
+      m_backdrop(buildProgram({"backdrop.vert", "backdrop.frag"})),
+      m_shadowCasters(buildProgram({"shadow.vert", "shadow.frag"}))
 {
     m_gl.glGenTextures(1, &m_atlasTexture);
     m_gl.glGenVertexArrays(1, &m_emptyArray);
@@ -207,12 +210,58 @@ void BatchPainter::use(Layer layer, const Look& look)
     m_program->setUniformValue("pixelsPerFoot", float(1 / m_view->pixelSize()));
     m_program->setUniformValue("widthRange", look.minLineWidth, maxLineWidth);
     m_program->setUniformValue("fieldRange", GlyphAtlas::fieldRange);
+    if (isFaces)
+        useSun();
+}
+
+void BatchPainter::useSun()
+{
+    m_program->setUniformValue("sunOn", m_sun ? 1 : 0);
+    m_program->setUniformValue("shadowMap", shadowMapUnit);
+    if (!m_sun)
+        return;
+    m_program->setUniformValue("towardsSun", toVector(m_sun->towardsSun));
+    m_program->setUniformValue("sunlight", m_sun->sunlight);
+    m_program->setUniformValue("shadowIntensity", m_sun->shadow);
+    m_gl.glActiveTexture(GL_TEXTURE0 + shadowMapUnit);
+    m_gl.glBindTexture(GL_TEXTURE_2D, m_sun->shadowMap);
+    m_gl.glActiveTexture(GL_TEXTURE0);
+}
+
+void BatchPainter::beginShadowPass(const glm::dmat4& toLight, int side)
+{
+    m_toLight = toLight;
+    m_gl.glViewport(0, 0, side, side);
+    m_gl.glClear(GL_DEPTH_BUFFER_BIT);
+    m_gl.glEnable(GL_DEPTH_TEST);
+    m_gl.glDepthFunc(GL_LEQUAL);
+    m_gl.glDepthMask(GL_TRUE);
+    m_gl.glDisable(GL_BLEND);
+    m_gl.glDisable(GL_CULL_FACE);
+    // The depths step away from the sun, so that a lit face does not shade itself.
+    m_gl.glEnable(GL_POLYGON_OFFSET_FILL);
+    m_gl.glPolygonOffset(2, 4);
+    enableClipPlanes(0);
+    m_layer = Layer::Faces;
+    m_program = m_shadowCasters.get();
+    m_program->bind();
+}
+
+void BatchPainter::drawShadowCasters(const GpuBatch& batch, const XYZ& origin, std::span<const GpuBatch::Run> runs)
+{
+    const glm::mat4 toClip(glm::translate(m_toLight, glm::dvec3(origin.x, origin.y, origin.z)));
+    m_gl.glUniformMatrix4fv(m_program->uniformLocation("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
+    batch.draw(Layer::Faces, runs);
 }
 
 void BatchPainter::draw(const GpuBatch& batch, const XYZ& origin, std::span<const GpuBatch::Run> runs)
 {
     const glm::mat4 toClip(glm::translate(m_toClip, glm::dvec3(origin.x, origin.y, origin.z)));
     m_gl.glUniformMatrix4fv(m_program->uniformLocation("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
+    if (m_sun && m_layer <= Layer::Glass) {
+        const glm::mat4 toLight(glm::translate(m_sun->toLight, glm::dvec3(origin.x, origin.y, origin.z)));
+        m_gl.glUniformMatrix4fv(m_program->uniformLocation("toLight"), 1, GL_FALSE, glm::value_ptr(toLight));
+    }
     m_program->setUniformValue("eye", m_view->isPerspective() ? QVector4D(toVector(m_view->camera().eye - origin), 1)
                                                               : QVector4D(toVector(m_view->getTrf().zAxis), 0));
     if (m_clipPlaneCount > 0) {

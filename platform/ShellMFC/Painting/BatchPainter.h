@@ -29,6 +29,15 @@ struct Look {
     bool hairlines = false;
 };
 
+/// The sun of a scene that casts shadows, as the faces are to be lit by it.
+struct SunShading {
+    unsigned shadowMap = 0; ///< a depth texture, as the sun sees the scene through `toLight`
+    glm::dmat4 toLight{1};
+    XYZ towardsSun;
+    float sunlight = 0;
+    float shadow = 0;
+};
+
 /// The shaders and the device's state: draws layers of batches as a view sees them.
 class BatchPainter {
 public:
@@ -60,6 +69,12 @@ public:
     void use(Layer layer, const Look& look);
     void draw(const GpuBatch& batch, const XYZ& origin, std::span<const GpuBatch::Run> runs);
 
+    /// Lights the faces drawn from now on by the sun, or by the view's lights alone.
+    void setSunShading(const std::optional<SunShading>& sun) { m_sun = sun; }
+    /// Sets the device up for drawing the depths that the sun sees into the bound framebuffer of `side` pixels.
+    void beginShadowPass(const glm::dmat4& toLight, int side);
+    void drawShadowCasters(const GpuBatch& batch, const XYZ& origin, std::span<const GpuBatch::Run> runs);
+
     /// Whether any of `outline` may be in the window, or near enough for what is sized in pixels to reach into it.
     bool sees(const Outline& outline) const;
 
@@ -69,13 +84,17 @@ private:
     void awaitEarlierWork();
     void uploadAtlas();
     void enableClipPlanes(int count);
+    void useSun();
 
     Gl& m_gl;
     GlyphAtlas m_atlas;
     unsigned m_atlasTexture = 0;
     std::size_t m_atlasRevision = 0;
     unsigned m_emptyArray = 0;
-    Owner<QOpenGLShaderProgram> m_faces, m_clippedFaces, m_lines, m_hairlines, m_glyphs, m_markers, m_backdrop;
+    Owner<QOpenGLShaderProgram> m_faces, m_clippedFaces, m_lines, m_hairlines, m_glyphs, m_markers, m_backdrop,
+        m_shadowCasters;
+    std::optional<SunShading> m_sun;
+    glm::dmat4 m_toLight{1};
 
     const GView* m_view = nullptr;
     Arr<Plane> m_clipPlanes;

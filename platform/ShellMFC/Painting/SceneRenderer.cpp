@@ -10,6 +10,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QSurfaceFormat>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include <utility>
 
@@ -41,6 +43,9 @@ constexpr HighlightStyle highlightStyles[] = {
      0.45f},
 };
 
+/// The side of the shadow map, in texels.
+constexpr int shadowMapSide = 2048;
+
 /// How much of the backdrop's colour a faint element takes.
 constexpr std::uint8_t faintness = 175;
 
@@ -59,6 +64,7 @@ struct SceneConditions {
     Arr<Plane> clipPlanes;
     Color top, bottom;
     bool thinLines = false;
+    GScene::Sunlight sunlight;
 
     friend bool operator==(const SceneConditions&, const SceneConditions&) = default;
 };
@@ -77,6 +83,12 @@ public:
     explicit Impl(const GView& view)
         : m_view(view), m_painter(initialized(m_gl)), m_batches(m_gl, m_painter.atlas(), view.scene())
     {
+    }
+
+    ~Impl()
+    {
+        m_gl.glDeleteFramebuffers(1, &m_shadowFramebuffer);
+        m_gl.glDeleteTextures(1, &m_shadowMap);
     }
 
     void setHighlight(HighlightKind kind, std::span<const Pick> picks)
@@ -128,7 +140,7 @@ public:
         const GScene& scene = m_view.scene();
         const QSize size = QSize(m_view.width(), m_view.height()) * pixelRatio;
         catchUp({m_view.camera(), size, pixelRatio, scene.clipPlanes(), scene.backdrop().top, scene.backdrop().bottom,
-                 Drawer::getThinLines()});
+                 Drawer::getThinLines(), scene.sunlight()});
 
         m_painter.begin(m_view, m_depthContents, pixelRatio);
         if (m_sceneIsStale && isMostlySelected()) {
@@ -216,6 +228,7 @@ private:
     void paintScene(const GScene& scene, QOpenGLFramebufferObject& image, bool tintSelectedFaces)
     {
         ++m_sceneCoats;
+        prepareSun(scene);
         m_gl.glBindFramebuffer(GL_FRAMEBUFFER, image.handle());
         m_painter.clear(m_view.camera().crop ? GScene::Backdrop() : scene.backdrop());
         {
@@ -229,6 +242,69 @@ private:
             paintStratum(Stratum::Annotation, scene.backdrop().bottom);
         }
         m_painter.drawCropBorder();
+    }
+
+    /// Draws what the sun sees of the faces into the shadow map, and has the faces lit by the sun.
+    void prepareSun(const GScene& scene)
+    {
+        const GScene::Sunlight& sun = m_conditions.sunlight;
+        const Outline bounds = scene.looseBounds();
+        if (!sun.castsShadows || bounds.isEmpty()) {
+            m_painter.setSunShading(std::nullopt);
+            return;
+        }
+        const glm::dmat4 toLight = sunView(bounds, sun.towardsSun);
+        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer());
+        m_painter.beginShadowPass(toLight, shadowMapSide);
+        for (const auto& chunk : m_batches.chunks()) {
+            const std::uint32_t faces = chunk->count(Layer::Faces);
+            if (chunk->stratum != Stratum::Model || faces == 0)
+                continue;
+            const GpuBatch::Run all[] = {{0, faces}};
+            m_painter.drawShadowCasters(m_batches.batchOf(*chunk, Layer::Faces), chunk->origin, all);
+        }
+        m_painter.end();
+        m_painter.begin(m_view, m_depthContents, m_conditions.pixelRatio);
+        m_painter.setSunShading(SunShading{.shadowMap = m_shadowMap,
+                                           .toLight = toLight,
+                                           .towardsSun = sun.towardsSun,
+                                           .sunlight = sun.sunlight,
+                                           .shadow = sun.shadow});
+    }
+
+    /// A parallel view from the sun that takes in the whole scene.
+    static glm::dmat4 sunView(const Outline& bounds, const XYZ& towardsSun)
+    {
+        const XYZ middle = (bounds.min + bounds.max) / 2;
+        const double reach = std::max((bounds.max - bounds.min).length() / 2, 1.0);
+        const XYZ eye = middle + towardsSun * (2 * reach);
+        const XYZ up = std::abs(towardsSun.z) > 0.99 ? XYZ::basisY() : XYZ::basisZ();
+        const glm::dmat4 look = glm::lookAt(glm::dvec3(eye.x, eye.y, eye.z), glm::dvec3(middle.x, middle.y, middle.z),
+                                            glm::dvec3(up.x, up.y, up.z));
+        return glm::ortho(-reach, reach, -reach, reach, reach * 0.5, reach * 3.5) * look;
+    }
+
+    unsigned shadowFramebuffer()
+    {
+        if (m_shadowFramebuffer)
+            return m_shadowFramebuffer;
+        m_gl.glGenTextures(1, &m_shadowMap);
+        m_gl.glBindTexture(GL_TEXTURE_2D, m_shadowMap);
+        m_gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSide, shadowMapSide, 0, GL_DEPTH_COMPONENT,
+                          GL_FLOAT, nullptr);
+        for (const auto& [name, value] : {std::pair{GL_TEXTURE_MIN_FILTER, GL_LINEAR},
+                                          {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
+                                          {GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE},
+                                          {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE},
+                                          {GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE},
+                                          {GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL}})
+            m_gl.glTexParameteri(GL_TEXTURE_2D, GLenum(name), GLint(value));
+        m_gl.glGenFramebuffers(1, &m_shadowFramebuffer);
+        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+        m_gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowMap, 0);
+        m_gl.glDrawBuffer(GL_NONE);
+        m_gl.glReadBuffer(GL_NONE);
+        return m_shadowFramebuffer;
     }
 
     void paintStratum(Stratum stratum, Color backdrop)
@@ -365,6 +441,8 @@ private:
     /// What the depths in the images are relative to.
     Outline m_depthContents;
     Owner<QOpenGLFramebufferObject> m_sceneImage, m_selectionImage;
+    unsigned m_shadowFramebuffer = 0;
+    unsigned m_shadowMap = 0;
     bool m_sceneIsStale = true;
     bool m_sceneImageWasSkipped = false;
     bool m_selectionIsStale = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Core/ScreenRectangle.h"
+#include "Bedrock/Objects/ProxyLink.h"
 
 class QWidget;
 
@@ -14,7 +16,8 @@ class GView;
 class ResourceId;
 
 /// An open view window, as editors and commands see it. Drawing and the camera are the business of its `Canvas`.
-class CanvasInterface {
+/// Links to a window turn null when it closes.
+class CanvasInterface : public ReferenceableClass {
 public:
     /// The window that takes input, or null while no view is open.
     static CanvasInterface* getActiveCanvasInterface();
@@ -26,6 +29,8 @@ public:
     virtual Canvas& canvas() const = 0;
     /// The widget that the view is drawn in: the parent of controls that are laid over it.
     virtual QWidget* widget() const = 0;
+    /// Where the canvas lies on the screen; in a hidden run, where it would lie.
+    virtual ScreenRectangle getWindowRect() const = 0;
 
     /// Asks for a repaint with whatever has changed in the model.
     virtual void refresh() = 0;
@@ -42,7 +47,7 @@ public:
     virtual void setCursor(const ResourceId& cursor) = 0;
 
 protected:
-    ~CanvasInterface() = default;
+    ~CanvasInterface() override = default;
 };
 
 } // namespace tlv

@@ -1,6 +1,8 @@
 #include "ManageViewWindows.h"
 
 #include "Bedrock/Journal/ManageJournals.h"
+#include "DrawKernel/View/GScene.h"
+#include "DrawKernel/View/GView.h"
 #include "ShellMFC/Application/ApplicationEvents.h"
 #include "ShellMFC/Application/MFCMainFrameAccess.h"
 #include "ShellMFC/Canvas/Canvas.h"
@@ -80,6 +82,15 @@ CanvasInterface* ManageViewWindows::openView(DBView& view)
     }
     activate(window);
     return find(document, id);
+}
+
+CanvasInterface* ManageViewWindows::gotoDBView(ADocument& document, ElementId id)
+{
+    DBView* view = document.getElement<DBView>(id);
+    CanvasInterface* window = view ? openView(*view) : nullptr;
+    if (window && window->getGView())
+        window->getGView()->scene().update();
+    return window;
 }
 
 void ManageViewWindows::openViewForUser(DBView& view)

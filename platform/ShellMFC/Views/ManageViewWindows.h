@@ -19,6 +19,9 @@ public:
 
     /// Activates the view's window, which is opened if need be.
     CanvasInterface* openView(DBView& view);
+    /// Opens and activates the window of the view, and builds what it shows before it returns, so that even a run
+    /// that paints nothing has made the graphics of every element in it. Null when the document has no such view.
+    CanvasInterface* gotoDBView(ADocument& document, ElementId view);
     /// The same as an action of the user, and so journaled.
     void openViewForUser(DBView& view);
     /// What a newly opened document shows: a plan and a 3D view, and in front the view that it was saved in.

@@ -8,6 +8,7 @@
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TempViewModeFrame.h"
 #include "ViewInputFilter.h"
 #include "ViewRecords.h"
 
@@ -30,7 +31,8 @@ ViewWindow::ViewWindow(DBView& view)
       m_canvas(std::make_unique<Canvas>(view)),
       m_page(new QWidget),
       m_widget(m_canvas->createWidget(m_page)),
-      m_input(std::make_unique<ViewInputFilter>(*this))
+      m_input(std::make_unique<ViewInputFilter>(*this)),
+      m_modeFrame(std::make_unique<TempViewModeFrame>(*m_widget, m_document, m_viewId))
 {
     m_widget->setMouseTracking(true);
     m_widget->setFocusPolicy(Qt::StrongFocus);
@@ -54,6 +56,7 @@ ViewWindow::ViewWindow(DBView& view)
 ViewWindow::~ViewWindow()
 {
     m_input.reset();
+    m_modeFrame.reset();
     m_viewChanged.reset();
     m_canvas.reset();
     // The window may be closing in answer to an event that Qt is still delivering to these widgets.
@@ -61,6 +64,12 @@ ViewWindow::~ViewWindow()
         m_page->hide();
         m_page->deleteLater();
     }
+}
+
+ScreenRectangle ViewWindow::getWindowRect() const
+{
+    const QPoint corner = m_widget->mapToGlobal(QPoint(0, 0));
+    return {corner.x(), corner.y(), corner.x() + m_widget->width(), corner.y() + m_widget->height()};
 }
 
 void ViewWindow::fixSize(int width, int height)
@@ -89,6 +98,8 @@ void ViewWindow::resizeView(QSize size)
     if (m_fittedCamera) {
         m_canvas->zoomFit();
         m_fittedCamera = view.camera();
+        if (DBView* shown = getDBView())
+            shown->takeCurrentCameraAsOpened();
     }
 }
 

@@ -14,6 +14,7 @@
 
 namespace tlv {
 
+class TempViewModeFrame;
 class ViewInputFilter;
 
 /// The window of one view: a page for the main window to place, with the canvas on it.
@@ -29,6 +30,8 @@ public:
     void fixSize(int width, int height);
     /// The page has a new size.
     void layOut();
+
+    ScreenRectangle getWindowRect() const override;
 
     void journalChangedState();
     void forgetJournaledState();
@@ -47,6 +50,8 @@ public:
     bool hasCapture() const override { return m_hasCapture; }
     void setCursor(const ResourceId& cursor) override;
 
+    const TempViewModeFrame& modeFrame() const { return *m_modeFrame; }
+
 private:
     void resizeView(QSize size);
 
@@ -56,6 +61,7 @@ private:
     QPointer<QWidget> m_page;
     QPointer<QWidget> m_widget;
     Owner<ViewInputFilter> m_input;
+    Owner<TempViewModeFrame> m_modeFrame;
     Connection m_viewChanged;
 
     std::optional<QSize> m_fixedSize;

@@ -70,7 +70,7 @@ private:
         if (context.hasFlag(GNodeFlag::Unpickable))
             return false;
         hasControl |= context.hasFlag(GNodeFlag::Control);
-        standsForElement |= node.getGNodeType() != GNodeType::Group && !context.hasFlag(GNodeFlag::Control);
+        standsForElement |= !isGroupType(node.getGNodeType()) && !context.hasFlag(GNodeFlag::Control);
         return true;
     }
 

@@ -247,7 +247,7 @@ WorksharingSession* WorksharingSession::of(const ADocument& document)
 FilePath WorksharingSession::localFolder()
 {
     const AString chosen = getOptions()->getProfileString("Worksharing", "LocalFolder");
-    return chosen.empty() ? AutoName::dataDirectory() / "local" : FilePath(chosen);
+    return chosen.empty() ? AutoName::userDataDirectory() / "local" : FilePath(chosen);
 }
 
 CentralAddress WorksharingSession::address() const

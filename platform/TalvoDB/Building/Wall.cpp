@@ -4,6 +4,7 @@
 #include "ShapeKit/Geometry.h"
 #include "ShapeKit/Trf.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Debug/TempGeometry.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Elements/GeometryFields.h"
@@ -170,6 +171,11 @@ Face Wall::createElevation() const
     Arr<Outline> openings;
     for (const FamilyInstance* insert : insertsOf(*this))
         openings.push_back(insert->getOpening());
+    return createElevation(openings);
+}
+
+Face Wall::createElevation(std::span<const Outline> openings) const
+{
     Face elevation = Face::rectangleWithOpenings({{}, {getLength(), m_height}}, openings);
     if (m_gableHeight > 0)
         addGable(elevation, getLength(), m_height, m_gableHeight);
@@ -179,6 +185,19 @@ Face Wall::createElevation() const
 Geometry Wall::createSolid() const
 {
     const Face elevation = createElevation();
+    Geometry solid = createSolid(elevation);
+    // A developer can step through the solid as it was before and after its openings were cut.
+    if (isRecordingTempGeometry() && elevation.loops.size() > 1) {
+        const AString group = "Wall openings";
+        recordTempGeometry(group, AString::format("Wall %d before its openings", getId().value()),
+                           createSolid(createElevation({})));
+        recordTempGeometry(group, AString::format("Wall %d with its openings", getId().value()), solid);
+    }
+    return solid;
+}
+
+Geometry Wall::createSolid(const Face& elevation) const
+{
     const Trf frame = getFrame();
     const double length = getLength();
     const double halfThickness = getThickness() / 2;

@@ -3,6 +3,8 @@
 #include "ShapeKit/Face.h"
 #include "TalvoDB/Building/HostObject.h"
 
+#include <span>
+
 namespace tlv {
 
 /// A straight wall, centred on its line. The doors and windows that it hosts cut it and move with it.
@@ -73,6 +75,8 @@ private:
     double computeMitre(End end) const;
     void updateMitres();
     Face createElevation() const;
+    Face createElevation(std::span<const Outline> openings) const;
+    Geometry createSolid(const Face& elevation) const;
 
     Segment m_line;
     double m_height;

@@ -5,6 +5,7 @@
 #include "TalvoDB/Failures/FailureMessage.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Warnings/ADocWarnings.h"
 
 #include <algorithm>
 
@@ -128,6 +129,7 @@ void ADocument::visitFields(FieldVisitor& visit)
     visit("units", m_unitSystem, UnitSystem::Imperial);
     visit("activeView", m_activeViewId);
     visit("facts", m_facts);
+    ADocWarnings::of(*this).visitFields(visit);
 }
 
 } // namespace tlv

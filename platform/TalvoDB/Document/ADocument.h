@@ -14,6 +14,7 @@ class DBView;
 class FailureMessage;
 class UndoMgr;
 struct ChangedIds;
+class ADocumentFailure;
 
 enum class DocumentKind { Project, ProjectTemplate, Family, FamilyTemplate };
 
@@ -108,10 +109,20 @@ public:
     /// Whether a transaction is open and nothing forbids changes.
     bool isModifiable() const;
 
+    /// How many elements were deleted since the document opened, in all and of those selected at the time.
+    struct DeletionTally {
+        int deleted = 0;
+        int selectedDeleted = 0;
+    };
+    const DeletionTally& getDeletionTally() const { return m_deletionTally; }
+
     /// Whether the model differs from the one last saved or opened.
     bool isModified() const;
 
     bool isReadOnly() const { return m_readOnly; }
+    /// Whether the edit mode that the document is in, if any, lets model elements be made; with `check` a mode that
+    /// is not known to allow it forbids it.
+    bool enableCreateModelElemByEditModeCheck(bool check) const;
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     /// Regenerates what changed and what follows it. Under a `RestrictRegenerationContext` that is held back: the
@@ -124,6 +135,9 @@ public:
     /// transaction roll back; `postError` makes an error of any failure.
     void postFailure(const FailureMessage& failure);
     void postError(const FailureMessage& failure);
+
+    /// The failures that it holds back while they are deferred.
+    ADocumentFailure& getDocFailure();
 
     /// True while failures are being shown.
     bool isInFailureMode() const { return m_inFailureMode; }
@@ -139,6 +153,8 @@ public:
     // Views
 
     Arr<ElementId> getAllDBViews() const;
+    /// The sheets, in id order.
+    Arr<ElementId> getAllDBDrawings() const;
 
     /// The views that windows show, each once, in the order in which they were opened. Windows report themselves.
     Arr<ElementId> getOpenDBViews() const;
@@ -232,6 +248,7 @@ private:
     void didModify(Element& element, ElementId oldCategory, const Arr<ElementLink>& oldLinks);
     Arr<ElementId> survivingDependents(const Arr<ElementId>& deleted) const;
     void announce(ChangedIds ids);
+    void tallyDeletion(const Arr<ElementId>& deleted);
 
     ElemTable m_elements;
     Owner<UndoMgr> m_undoMgr;
@@ -241,6 +258,7 @@ private:
     DocumentKind m_kind;
     UnitSystem m_unitSystem = UnitSystem::Metric;
     ModelPath m_savePath;
+    DeletionTally m_deletionTally;
     AString m_untitledName;
     Arr<ElementId> m_windowViews;
     ElementId m_activeViewId;

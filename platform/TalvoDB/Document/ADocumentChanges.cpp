@@ -7,6 +7,7 @@
 #include "Bedrock/Api/Exceptions.h"
 #include "DocumentEvents.h"
 #include "DocumentScopes.h"
+#include "TalvoDB/Selection/ModScopeProjectionDB.h"
 #include "TalvoDB/Transactions/ChangeSet.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 
@@ -103,6 +104,15 @@ Arr<ElementId> ADocument::survivingDependents(const Arr<ElementId>& doomed) cons
     return {survivors.begin(), survivors.end()};
 }
 
+void ADocument::tallyDeletion(const Arr<ElementId>& deleted)
+{
+    m_deletionTally.deleted += static_cast<int>(deleted.size());
+    if (ModScopeProjectionDB* scope = ModScopeProjectionDB::getInstance()) {
+        m_deletionTally.selectedDeleted +=
+            static_cast<int>(std::ranges::count_if(deleted, [&](ElementId id) { return scope->contains(this, id); }));
+    }
+}
+
 void ADocument::deleteElementsAndChildren(const Arr<ElementId>& ids)
 {
     ChangedIds changed{.deleted = m_elements.deletionClosure(ids)};
@@ -111,6 +121,7 @@ void ADocument::deleteElementsAndChildren(const Arr<ElementId>& ids)
     const Arr<ElementId> survivors = survivingDependents(changed.deleted);
     for (ElementId id : changed.deleted)
         checkMayChange(*getElement(id));
+    tallyDeletion(changed.deleted);
     for (ElementId id : survivors)
         willModify(*getElement(id));
 

@@ -288,6 +288,24 @@ void ElemTable::reindex(const Element& element, ElementId oldCategory, const Arr
     }
 }
 
+HashMap<ElementId, IdMap<Link>> ElemTable::computeDependents() const
+{
+    HashMap<ElementId, IdMap<Link>> dependents;
+    for (const ElementId id : all()) {
+        for (const ElementLink& link : find(id)->links())
+            dependents[link.target].set(id, link.kind);
+    }
+    return dependents;
+}
+
+void ElemTable::rebuildDependents()
+{
+    m_dependents.clear();
+    m_followerCounts.clear();
+    for (const ElementId id : all())
+        addLinks(id, find(id)->links());
+}
+
 void ElemTable::addLinks(ElementId holder, const Arr<ElementLink>& links)
 {
     for (const ElementLink& link : links) {

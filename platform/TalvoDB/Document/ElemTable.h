@@ -41,6 +41,13 @@ public:
     /// The elements that hold a link to `target`, and what kind of link.
     const IdMap<Link>& dependentsOf(ElementId target) const;
 
+    /// The dependents index made afresh from every element's links, as it would be kept.
+    HashMap<ElementId, IdMap<Link>> computeDependents() const;
+    /// The kept index, with each target's holders.
+    const HashMap<ElementId, IdMap<Link>>& dependentsIndex() const { return m_dependents; }
+    /// Replaces the kept index with a fresh one.
+    void rebuildDependents();
+
     /// The given elements and all that go when they are deleted.
     Arr<ElementId> deletionClosure(std::span<const ElementId> ids) const;
 

@@ -5,6 +5,13 @@
 
 namespace tlv {
 
+bool TalvoEventArgs::cancel()
+{
+    if (m_cancellable)
+        m_cancelled = true;
+    return m_cancellable;
+}
+
 void TalvoEventArgs::raise()
 {
     unsigned& limits = TalvoApplication::get().m_apiTempLimits;

@@ -23,6 +23,13 @@ private:
 /// The code of an event for add-ins. While the event is raised, its bits are the application's temporary limits.
 using APIEventArgsType = unsigned;
 
+/// The kinds of event that add-ins observe.
+enum class EventType {
+    Document = 0, ///< About one document, with no kind of its own.
+    Single = 1,   ///< Stands alone, instead of coming before or after an operation.
+    Command = 2,  ///< About a command: whether it can run, before it runs, after it ran.
+};
+
 /// Base of the events that add-ins observe.
 class TalvoEventArgs : public DocumentEvent, public ReferenceableClass {
     TLV_EVENT_CLASS(TalvoEventArgs, DocumentEvent);
@@ -30,13 +37,27 @@ class TalvoEventArgs : public DocumentEvent, public ReferenceableClass {
 public:
     explicit TalvoEventArgs(ADocument* document, APIEventArgsType type = 0) : DocumentEvent(document), m_type(type) {}
 
-    APIEventArgsType getEventType() const { return m_type; }
+    APIEventArgsType getAPIEventArgsType() const { return m_type; }
+    virtual EventType getEventType() const { return EventType::Document; }
+    /// Whether an observer may change the document while the event is raised.
+    virtual bool mayModifyDocument() const { return true; }
+
+    /// Whether an observer may cancel what the event announces.
+    bool isCancellable() const { return m_cancellable; }
+    bool isCancelled() const { return m_cancelled; }
+    /// Refused, with false, when the event is not cancellable.
+    bool cancel();
 
     /// Raises the event under the temporary limits of its code.
     void raise();
 
+protected:
+    void setCancellable_(bool cancellable) { m_cancellable = cancellable; }
+
 private:
     APIEventArgsType m_type;
+    bool m_cancellable = false;
+    bool m_cancelled = false;
 };
 
 /// An event for add-ins that stands alone, instead of coming before or after an operation.
@@ -45,6 +66,24 @@ class TalvoAPISingleEventArgs : public TalvoEventArgs {
 
 public:
     using TalvoEventArgs::TalvoEventArgs;
+
+    EventType getEventType() const override { return EventType::Single; }
+};
+
+/// An event for add-ins that follows an operation on a document.
+class TalvoAPIPostDocEventArgs : public TalvoEventArgs {
+    TLV_EVENT_CLASS(TalvoAPIPostDocEventArgs, TalvoEventArgs);
+
+public:
+    using TalvoEventArgs::TalvoEventArgs;
+};
+
+/// A document has been opened from its file, and its windows are up.
+class DocumentOpenedEventArgs final : public TalvoAPIPostDocEventArgs {
+    TLV_EVENT_CLASS(DocumentOpenedEventArgs, TalvoAPIPostDocEventArgs);
+
+public:
+    explicit DocumentOpenedEventArgs(ADocument* document) : TalvoAPIPostDocEventArgs(document) {}
 };
 
 } // namespace tlv

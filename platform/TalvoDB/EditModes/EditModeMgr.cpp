@@ -80,4 +80,9 @@ void EditModeMgr::visitFields(FieldVisitor& visit)
     visit("editedElement", m_editedElemId, Link::DiesWith);
 }
 
+bool ADocument::enableCreateModelElemByEditModeCheck(bool check) const
+{
+    return !check || !EditModeMgr::inEditMode(this);
+}
+
 } // namespace tlv

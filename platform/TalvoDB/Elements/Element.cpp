@@ -170,4 +170,9 @@ Element::Edit::~Edit()
     m_element->m_document->didModify(*m_element, m_categoryBefore, m_linksBefore);
 }
 
+bool Element::isUnplaced_() const
+{
+    return fact(elementUnplaced);
+}
+
 } // namespace tlv

@@ -85,6 +85,9 @@ public:
         return m_facts.get(key);
     }
 
+    /// Whether the element stands nowhere yet, such as a view on no sheet of a drawing being set up; a fact.
+    bool isUnplaced_() const;
+
     template <class T>
     void setFact(Fact<T> key, const std::type_identity_t<T>& value)
     {
@@ -199,5 +202,7 @@ private:
     bool m_transient = false;
     bool m_editing = false;
 };
+
+inline constexpr Fact<bool> elementUnplaced{"unplaced"};
 
 } // namespace tlv

@@ -4,6 +4,7 @@
 #include "DrawKernel/View/Camera.h"
 #include "FieldVisitor.h"
 #include "ShapeKit/Curves.h"
+#include "ShapeKit/Geometry.h"
 
 namespace tlv {
 
@@ -72,6 +73,17 @@ void visitFields(FieldVisitor& visit, Color& color)
     visit("green", color.green);
     visit("blue", color.blue);
     visit("alpha", color.alpha);
+}
+
+void visitFields(FieldVisitor& visit, Face& face)
+{
+    visit("loops", face.loops);
+}
+
+void visitFields(FieldVisitor& visit, Geometry& solid)
+{
+    visit("faces", solid.faces);
+    visit("edges", solid.edges);
 }
 
 } // namespace tlv

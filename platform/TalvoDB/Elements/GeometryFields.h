@@ -9,6 +9,8 @@ struct Outline;
 struct Trf;
 struct Camera;
 struct Color;
+struct Face;
+struct Geometry;
 struct Segment;
 struct UV;
 struct XYZ;
@@ -23,5 +25,7 @@ void visitFields(FieldVisitor& visit, Trf& transform);
 void visitFields(FieldVisitor& visit, Camera& camera);
 void visitFields(FieldVisitor& visit, Segment& segment);
 void visitFields(FieldVisitor& visit, Color& color);
+void visitFields(FieldVisitor& visit, Face& face);
+void visitFields(FieldVisitor& visit, Geometry& solid);
 
 } // namespace tlv

@@ -73,6 +73,34 @@ using FailurePresenter = std::function<bool(ADocument& document, const Arr<Failu
 /// Answers the presenter that was installed before. Without one, warnings are accepted unseen.
 FailurePresenter setFailurePresenter(FailurePresenter presenter);
 
+/// While one lives, the failures that would be shown are kept by their documents instead, until
+/// `ADocumentFailure::postDeferredErrorsAndWarnings`. Warnings let the change go on; errors still roll it back.
+class [[nodiscard]] DeferErrorAndWarningPosting {
+public:
+    DeferErrorAndWarningPosting();
+    ~DeferErrorAndWarningPosting();
+    DeferErrorAndWarningPosting(const DeferErrorAndWarningPosting&) = delete;
+    DeferErrorAndWarningPosting& operator=(const DeferErrorAndWarningPosting&) = delete;
+
+    static bool isActive();
+};
+
+/// The failures that a document holds back: `ADocument::getDocFailure`.
+class ADocumentFailure {
+public:
+    explicit ADocumentFailure(ADocument& document) : m_document(document) {}
+
+    const Arr<FailureMessage>& getDeferred() const { return m_deferred; }
+    /// Shows them, and forgets them.
+    void postDeferredErrorsAndWarnings();
+
+private:
+    friend bool presentFailures(ADocument&, const Arr<FailureMessage>&, bool);
+
+    ADocument& m_document;
+    Arr<FailureMessage> m_deferred;
+};
+
 /// Hands the failures, if there are any, to the presenter. Answers whether the change may go on.
 bool presentFailures(ADocument& document, const Arr<FailureMessage>& failures, bool mayProceed);
 

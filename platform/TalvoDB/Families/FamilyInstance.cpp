@@ -74,6 +74,17 @@ double FamilyInstance::getDistanceAlongHost() const
     return keptWithinHost(m_position.x);
 }
 
+bool FamilyInstance::fitsInHost() const
+{
+    const Wall* wall = getHostWall();
+    const FamilySymbol* symbol = getSymbol();
+    if (!wall || !symbol)
+        return true;
+    const double halfWidth = symbol->getWidth() / 2;
+    return m_position.x - halfWidth > -lengthTolerance &&
+           m_position.x + halfWidth < wall->getLength() + lengthTolerance;
+}
+
 Trf FamilyInstance::getPlacement() const
 {
     Trf placement;

@@ -44,6 +44,8 @@ public:
 
     /// What it cuts from its wall, with x along the wall and y up from its foot.
     Outline getOpening() const;
+    /// Whether its wall is long enough for it where it was put. One that is not is drawn pushed back into the wall.
+    bool fitsInHost() const;
 
     std::shared_ptr<const GRep> getGRep() const override;
     std::shared_ptr<const GRep> createGraphics(const DBView& view) const override;

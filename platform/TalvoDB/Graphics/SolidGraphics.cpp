@@ -1,6 +1,7 @@
 #include "SolidGraphics.h"
 
 #include "Bedrock/Core/Containers.h"
+#include "DrawKernel/Nodes/GBRep.h"
 #include "DrawKernel/Nodes/GCurve.h"
 #include "DrawKernel/Nodes/GFace.h"
 #include "Styles.h"
@@ -33,12 +34,12 @@ GNodePtr jointsOn(const Face& face, const Finish& finish, const GStyle& surface)
     return joints;
 }
 
-void addFinishedFace(GGroup& styled, const Face& face, const Finish& finish, int tag)
+void addFinishedFace(GGroup& holder, const Face& face, const Finish& finish, int tag, const GStyle& style)
 {
-    GFace& node = styled.add<GFace>(face);
+    GFace& node = holder.add<GFace>(face);
     node.setFlag(GNodeFlag::BoundsSolid);
     node.setTag(tag);
-    node.setForegroundFilling(jointsOn(face, finish, *styled.style()));
+    node.setForegroundFilling(jointsOn(face, finish, style));
 }
 
 std::optional<Edge> partBelow(Edge edge, double height)
@@ -68,11 +69,12 @@ void addCut(GGroup& group, const CrossSection& section, int firstTag)
 int addShadedSolid(GGroup& group, const Geometry& solid, const Finish& finish, int firstTag)
 {
     GGroup& styled = group.addGroup(Styles::surface(finish.color));
+    GBRep& brep = styled.add<GBRep>(solid, GeomValidationType::Solid);
     int tag = firstTag;
     for (const Face& face : solid.faces)
-        addFinishedFace(styled, face, finish, tag++);
+        addFinishedFace(brep, face, finish, tag++, *styled.style());
     for (const Edge& edge : solid.edges)
-        styled.add<GEdge>(edge).setTag(tag++);
+        brep.add<GEdge>(edge).setTag(tag++);
     return tag;
 }
 
@@ -86,7 +88,7 @@ int addPlanOfSolid(GGroup& group, const Geometry& solid, const Finish& finish, d
     Loop cornersOnTop;
     for (const Face& face : solid.faces) {
         if (const Face seen = face.below(cutPlane); seen.normal().z > leastUpwardSlope) {
-            addFinishedFace(styled, seen, finish, tag);
+            addFinishedFace(styled, seen, finish, tag, *styled.style());
             for (const Loop& loop : face.loops)
                 cornersOnTop.insert(cornersOnTop.end(), loop.begin(), loop.end());
         }

@@ -38,7 +38,6 @@ inline constexpr Fact<ElementId> insulationId{"insulationId"};
 inline constexpr Fact<ElementId> liningId{"liningId"};
 
 // What the contextual toolbar offers for an element.
-inline constexpr Fact<bool> hasWarnings{"hasWarnings"};
 inline constexpr Fact<bool> hasWatches{"hasWatches"};
 inline constexpr Fact<bool> canEditWorkPlane{"canEditWorkPlane"};
 inline constexpr Fact<bool> canRehostWorkPlane{"canRehostWorkPlane"};

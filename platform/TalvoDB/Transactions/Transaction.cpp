@@ -74,7 +74,10 @@ TransactionStatus Transaction::start(TransactionIdentity identity, ADocument* do
     m_identity = std::move(identity);
     if (!name.getString().empty())
         m_name = std::move(name);
-    return open(document, std::make_unique<OpenPhase>(OpenPhase::Kind::Transaction));
+    const TransactionStatus status = open(document, std::make_unique<OpenPhase>(OpenPhase::Kind::Transaction));
+    if (status == TransactionStatus::Started)
+        m_tallyAtStart = getDocument()->getDeletionTally();
+    return status;
 }
 
 TransactionStatus Transaction::commit()
@@ -85,6 +88,28 @@ TransactionStatus Transaction::commit()
 TransactionStatus Transaction::rollBack()
 {
     return end(false);
+}
+
+TransactionStatus Transaction::commitDeprecated(int* status)
+{
+    const ProxyLink<ADocument> document(getDocument());
+    m_acceptedWarnings = false;
+    const TransactionStatus result = commit();
+    int flags = 0;
+    if (result == TransactionStatus::RolledBack)
+        flags |= CommitFlags::TurnedIntoRollback;
+    if (result == TransactionStatus::Committed && m_acceptedWarnings)
+        flags |= CommitFlags::FailuresResolved;
+    if (result == TransactionStatus::Committed && document) {
+        const ADocument::DeletionTally& now = document->getDeletionTally();
+        if (now.deleted > m_tallyAtStart.deleted)
+            flags |= CommitFlags::DeletedElements;
+        if (now.selectedDeleted > m_tallyAtStart.selectedDeleted)
+            flags |= CommitFlags::DeletedSelected;
+    }
+    if (status)
+        *status = flags;
+    return result;
 }
 
 TransactionStatus Transaction::end(bool keep)

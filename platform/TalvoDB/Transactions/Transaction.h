@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bedrock/Objects/ProxyLink.h"
+#include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Transactions/TransactionOptions.h"
 
 namespace tlv {
@@ -68,6 +69,10 @@ public:
     /// Restores the model and shows the posted failures.
     TransactionStatus rollBack();
 
+    /// Commits, and sets `status` to the `CommitFlags` of what happened on the way, for callers that tell a clean
+    /// change from one that only nearly worked.
+    TransactionStatus commitDeprecated(int* status);
+
     void setName(TransactionName name) { m_name = std::move(name); }
     const TransactionName& getName() const { return m_name; }
     const TransactionIdentity& getIdentity() const { return m_identity; }
@@ -76,12 +81,24 @@ public:
     void setEndOptions(EndUndoTransactionOptions options) { m_endOptions = std::move(options); }
 
 private:
+    friend class UndoMgr;
+
     TransactionStatus end(bool keep);
 
     TransactionIdentity m_identity;
     TransactionName m_name;
     EndUndoTransactionOptions m_endOptions;
+    ADocument::DeletionTally m_tallyAtStart;
+    bool m_acceptedWarnings = false; ///< by the last commit
 };
+
+/// What `commitDeprecated` tells of a commit.
+namespace CommitFlags {
+inline constexpr int TurnedIntoRollback = 0x1;
+inline constexpr int FailuresResolved = 0x2; ///< warnings were posted, and the change went on all the same
+inline constexpr int DeletedElements = 0x4;  ///< elements were deleted, and are kept dying for undo
+inline constexpr int DeletedSelected = 0x10; ///< an element that was selected was deleted
+} // namespace CommitFlags
 
 /// A part of an open transaction that can be rolled back by itself. Outside a transaction it does not start.
 class SubTransaction : public TransactionPhase {

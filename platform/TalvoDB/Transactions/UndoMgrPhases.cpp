@@ -135,7 +135,9 @@ bool UndoMgr::settle(Transaction& transaction)
     if (hasError())
         return false;
     const Arr<FailureMessage> warnings = std::exchange(failures, {});
-    return !transaction.getEndOptions().showWarnings || presentFailures(m_document, warnings, true);
+    const bool accepted = !transaction.getEndOptions().showWarnings || presentFailures(m_document, warnings, true);
+    transaction.m_acceptedWarnings = accepted && !warnings.empty();
+    return accepted;
 }
 
 TransactionStatus UndoMgr::commit(Transaction& transaction)

@@ -3,6 +3,7 @@
 #include "DrawKernel/View/Camera.h"
 #include "TalvoDB/Elements/Element.h"
 #include "TalvoDB/Graphics/PlanRange.h"
+#include "TalvoDB/Views/TemporaryViewModes.h"
 #include "TalvoDB/Views/ViewType.h"
 
 namespace tlv {
@@ -12,6 +13,9 @@ class Selection;
 class Viewer;
 
 enum class CameraChange { Temporary, Saved };
+
+/// How a view is copied: by itself, as a dependent view that shows a part of it, or with what is drawn in it.
+enum class ViewDuplicateOption { Duplicate = 0, AsDependent = 1, WithDetailing = 2 };
 
 /// A way of looking at the model that is stored with it: a plan, a 3D view, a sheet.
 class DBView : public Element {
@@ -50,10 +54,14 @@ public:
     void rotateViewer(const XYZ& eye, const XYZ& up, const XYZ& right);
     /// Looks at the same target along `direction`.
     bool orientViewerToEyeVec(const XYZ& direction, CameraChange change = CameraChange::Temporary);
-    bool hasTempViewChanges() const { return getCurrentCamera() != m_camera; }
+    /// Whether the camera differs from the view as it opened.
+    bool hasTempViewChanges() const { return getCurrentCamera() != getOpenedCamera(); }
     /// Needs a transaction.
     void saveTempViewChanges();
+    /// Back to the view as it opened.
     void resetTempViewChanges();
+    /// A window has fitted the view to itself on opening: that is the view as it opened, not a change of the user's.
+    void takeCurrentCameraAsOpened() { m_openedChange = m_tempChange; }
 
     /// Null for a view that draws nothing, and until the view is first regenerated.
     Viewer* getViewer() const;
@@ -85,12 +93,42 @@ public:
     bool isElementHidden(ElementId element) const;
     Arr<ElementId> getHiddenElements() const;
 
+    // Temporary view modes
+
+    bool canUseTemporaryVisibilityModes() const;
+    bool isInTemporaryViewMode(TemporaryViewMode mode) const;
+    /// The modes that the view is in, in the order of `getAllTempViewModes`.
+    Arr<TemporaryViewMode> getActiveTempViewModes() const;
+    /// Needs a transaction, but for temporary hiding.
+    void disableTemporaryViewMode(TemporaryViewMode mode);
+    /// Empty for a view that cannot use them.
+    std::optional<TemporaryViewModes> getTemporaryViewModes();
+    bool getRevealConstraintsMode() const;
+    /// Needs a transaction.
+    void setRevealConstraintsMode(bool on);
+
+    /// Temporary hiding is outside undo and files. Null while the view hides nothing for the time being.
+    const TemporaryVisibility* getTemporaryVisibility() const;
+    bool isElementTemporarilyHidden(ElementId element) const;
+    void hideElementTemporary(ElementId element);
+    void hideElementsTemporary(const Arr<ElementId>& elements);
+    /// Hides all but these, and forgets what was hidden before.
+    void isolateElementsTemporary(const Set<ElementId>& elements);
+    void resetTemporaryHideIsolate();
+    /// Has the windows show the temporary hiding as it now is.
+    void refreshTemporaryVisibility();
+
+    /// Adds a copy and answers its id. Needs a transaction.
+    ElementId duplicate(ViewDuplicateOption option) const;
+
     /// Whether a view template could be applied to this kind of view, or made from it.
     bool canGetViewTemplates() const { return m_viewType != ViewType::Sheet && m_viewType != ViewType::Report; }
 
     /// Whether hiding, owner view, category and design option let the element into the view. It may yet have nothing to
     /// show.
     bool admits(const Element& element) const;
+    /// Why the view shows nothing of the element, by the rules of `admits`; empty when it shows it.
+    AString whyNotVisible(const Element& element) const;
 
     /// What the view shows, up to date. The scene is built on first use, and from then on costs what changes.
     /// The view must be in a document.
@@ -120,11 +158,14 @@ private:
     };
 
     void createViewer();
+    Camera applied(const std::optional<TempCameraChange>& change) const;
+    Camera getOpenedCamera() const { return applied(m_openedChange); }
 
     ViewType m_viewType;
     int m_scale = 100;
     Camera m_camera;
     std::optional<TempCameraChange> m_tempChange;
+    std::optional<TempCameraChange> m_openedChange;
     ElementId m_viewerId;
     Set<ElementId> m_hiddenCategories;
     ElementId m_shownOptionId;

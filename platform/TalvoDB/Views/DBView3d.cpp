@@ -3,6 +3,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Parameters/ParamTable.h"
+#include "TalvoDB/Sun/ViewSunStudy.h"
 #include "Viewer.h"
 
 namespace tlv {
@@ -41,8 +42,9 @@ void DBView3d::setIsLocked(bool locked)
 const ParamTable& DBView3d::parameters() const
 {
     static const ParamTable table(
-        DBView::parameters(),
-        {bindParam<DBView3d, bool>(viewLockedParam, &DBView::getIsLocked, &DBView3d::setIsLocked)});
+        DBView::parameters(), {bindParam<DBView3d, bool>(viewLockedParam, &DBView::getIsLocked, &DBView3d::setIsLocked),
+                               ViewSunStudy::kindParam(), ViewSunStudy::studyParam(), ViewSunStudy::castShadowsParam(),
+                               ViewSunStudy::sunPathParam()});
     return table;
 }
 

@@ -43,9 +43,15 @@ bool DBView::isRotationAllowed() const
 
 Camera DBView::getCurrentCamera() const
 {
-    if (!m_tempChange)
+    return applied(m_tempChange);
+}
+
+/// A temporary camera holds only over the saved one that it was made over.
+Camera DBView::applied(const std::optional<TempCameraChange>& change) const
+{
+    if (!change)
         return m_camera;
-    Camera basis = m_tempChange->basis, camera = m_tempChange->camera;
+    Camera basis = change->basis, camera = change->camera;
     basis.crop = camera.crop = m_camera.crop;
     return basis == m_camera ? camera : m_camera;
 }
@@ -92,7 +98,7 @@ void DBView::saveTempViewChanges()
 
 void DBView::resetTempViewChanges()
 {
-    m_tempChange.reset();
+    m_tempChange = m_openedChange;
 }
 
 } // namespace tlv

@@ -2,9 +2,11 @@
 
 #include "Bedrock/Resources/ResourceId.h"
 #include "DBView.h"
+#include "DBViewSheet.h"
 #include "Section.h"
 #include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "Viewport.h"
 
 #include <algorithm>
 
@@ -57,28 +59,22 @@ AString freeNameForCopy(const DBView& view)
     }
 }
 
-} // namespace
-
-bool canCopyView(const DBView& view, DBViewCanCopyOptions purpose)
+AString freeSheetNumber(const DBViewSheet& sheet)
 {
-    switch (purpose) {
-    case DBViewCanCopyOptions::ForDuplicate:
-        return view.getViewType() != ViewType::Sheet && view.getViewType() != ViewType::Report && !view.isWalkthrough();
-    case DBViewCanCopyOptions::ForStandalone:
-        return view.linked(view.fact(primaryViewId)) || dependentCallout(view);
-    case DBViewCanCopyOptions::ForOtherFile:
-        return view.getViewType() == ViewType::Drafting || view.getViewType() == ViewType::Schedule;
+    Set<AString> taken;
+    for (const ElementId id : sheet.getDocument()->idsOf<DBViewSheet>())
+        taken.insert(sheet.linked<DBViewSheet>(id)->getSheetNumber());
+    for (int number = 1;; ++number) {
+        const AString candidate =
+            AString::formatRes(ResourceId("IDS_SHEET_COPY_NUMBER"), sheet.getSheetNumber(), number);
+        if (!taken.contains(candidate))
+            return candidate;
     }
-    return false;
 }
 
-bool hasDependentViews(const DBView& view)
-{
-    return std::ranges::any_of(view.getDocument()->getAllDBViews(),
-                               [&](ElementId id) { return view.linked(id)->fact(primaryViewId) == view.getId(); });
-}
-
-DBView& duplicateView(const DBView& view, bool withDetailing)
+/// The copy of a view, under a free name, and with its detailing if asked for; a sheet's viewports are never copied
+/// along, as a view stands on one sheet only.
+DBView& copyView(const DBView& view, bool withDetailing)
 {
     ADocument& document = *view.getDocument();
     LinksToCopies links;
@@ -93,13 +89,69 @@ DBView& duplicateView(const DBView& view, bool withDetailing)
 
     for (const ElementId id : document.elements().ownedByView(view.getId())) {
         const Element& owned = *document.getElement(id);
-        if (owned.isTransient() || isKind<Viewer>(&owned) || !(withDetailing || isKind<ModelClipBox>(&owned)))
+        if (owned.isTransient() || isKind<Viewer>(&owned) || isKind<Viewport>(&owned) ||
+            !(withDetailing || isKind<ModelClipBox>(&owned)))
             continue;
         if (Owner<Element> detail = links.copyOf(owned))
             links.map(id, document.addElement(std::move(detail)));
     }
     for (const ElementId hidden : view.getHiddenElements())
         copy.setElementInvisible(links.copyOrSame(hidden), true);
+    return copy;
+}
+
+} // namespace
+
+bool canCopyView(const DBView& view, DBViewCanCopyOptions purpose)
+{
+    switch (purpose) {
+    case DBViewCanCopyOptions::ForDuplicate:
+        return view.getViewType() != ViewType::Sheet && view.getViewType() != ViewType::Report && !view.isWalkthrough();
+    case DBViewCanCopyOptions::ForStandalone:
+        return view.linked(view.fact(primaryViewId)) || dependentCallout(view);
+    case DBViewCanCopyOptions::ForDependent:
+        return isModelViewType(view.getViewType()) && view.getViewType() != ViewType::ThreeD &&
+               !view.linked(view.fact(primaryViewId)) && !view.isWalkthrough();
+    case DBViewCanCopyOptions::ForOtherFile:
+        return view.getViewType() == ViewType::Drafting || view.getViewType() == ViewType::Schedule;
+    }
+    return false;
+}
+
+bool hasDependentViews(const DBView& view)
+{
+    return std::ranges::any_of(view.getDocument()->getAllDBViews(),
+                               [&](ElementId id) { return view.linked(id)->fact(primaryViewId) == view.getId(); });
+}
+
+DBView& duplicateView(const DBView& view, bool withDetailing)
+{
+    return copyView(view, withDetailing);
+}
+
+ElementId DBView::duplicate(ViewDuplicateOption option) const
+{
+    DBView& copy = copyView(*this, option == ViewDuplicateOption::WithDetailing);
+    if (option == ViewDuplicateOption::AsDependent)
+        copy.setFact(primaryViewId, getId());
+    return copy.getId();
+}
+
+DBViewSheet& duplicateSheet(const DBViewSheet& sheet, SheetDuplicateOption option)
+{
+    auto& copy = static_cast<DBViewSheet&>(copyView(sheet, option != SheetDuplicateOption::Empty));
+    copy.setSheetNumber(freeSheetNumber(sheet));
+    if (option != SheetDuplicateOption::WithViews)
+        return copy;
+    ADocument& document = *sheet.getDocument();
+    for (const ElementId id : sheet.getViewportIds()) {
+        const auto& viewport = *document.getElement<Viewport>(id);
+        const DBView* shown = viewport.getDBView_();
+        if (!shown || !canCopyView(*shown, DBViewCanCopyOptions::ForDuplicate))
+            continue;
+        const DBView& shownCopy = copyView(*shown, true);
+        document.add<Viewport>(viewport.getTypeId(), copy, shownCopy, viewport.getBoxOutline().center());
+    }
     return copy;
 }
 

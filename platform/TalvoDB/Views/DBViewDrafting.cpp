@@ -14,4 +14,9 @@ DBViewDrafting::DBViewDrafting(const AString& name, ViewType type) : DBView(type
     setName(name);
 }
 
+bool DBViewDrafting::canBeDuplicated(SheetDuplicateOption) const
+{
+    return false;
+}
+
 } // namespace tlv

@@ -28,7 +28,7 @@ bool DBView::admits(const Element& element) const
         return true;
     if (element.isElementViewSpecific() ? element.getOwnerDBViewId() != getId() : !isModelViewType(m_viewType))
         return false;
-    if (isElementHidden(element.getId()) || element.fact(isDummyElement))
+    if (isElementHidden(element.getId()) || element.fact(isDummyElement) || isElementTemporarilyHidden(element.getId()))
         return false;
     // The elements of a closed workset are not loaded, as far as the user can tell.
     if (const Worksets* worksets = getDocument()->findService<Worksets>();
@@ -37,6 +37,31 @@ bool DBView::admits(const Element& element) const
     const ElementId option = element.getDesignOptionId();
     return !m_hiddenCategories.contains(element.getCategoryId()) &&
            (!option.isValid() || DesignOptionMgr::of(*getDocument()).isOptionShown(option, m_shownOptionId));
+}
+
+AString DBView::whyNotVisible(const Element& element) const
+{
+    const auto describe = [&element](const char* reason) {
+        return AString::format("Element %d is not visible in this view: %s.", element.getId().value(), reason);
+    };
+    if (&element == this)
+        return {};
+    if (element.isElementViewSpecific() && element.getOwnerDBViewId() != getId())
+        return describe("it belongs to another view");
+    if (!element.isElementViewSpecific() && !isModelViewType(m_viewType))
+        return describe("this kind of view shows no model elements");
+    if (isElementHidden(element.getId()))
+        return describe("it is hidden in the view");
+    if (element.fact(isDummyElement))
+        return describe("it is a placeholder that is never shown");
+    if (m_hiddenCategories.contains(element.getCategoryId()))
+        return describe("its category is hidden in the view");
+    if (const ElementId option = element.getDesignOptionId();
+        option.isValid() && !DesignOptionMgr::of(*getDocument()).isOptionShown(option, m_shownOptionId))
+        return describe("its design option is not shown in the view");
+    if (!getGRep_Impl(element.getId()))
+        return describe("it has nothing to show in this view");
+    return {};
 }
 
 std::shared_ptr<GScene> DBView::getScene() const

@@ -49,11 +49,27 @@ Arr<ElementId> DBViewSheet::getViewportIds() const
     return ids;
 }
 
+const Viewport* DBViewSheet::getBaseViewport() const
+{
+    const Arr<ElementId> ids = getViewportIds();
+    return ids.empty() ? nullptr : linked<Viewport>(*std::min_element(ids.begin(), ids.end()));
+}
+
+Arr<ElementId> ADocument::getAllDBDrawings() const
+{
+    return idsOf<DBViewSheet>();
+}
+
 bool DBViewSheet::hasDBViewInViewports(ElementId view) const
 {
     const Arr<ElementId> ids = getViewportIds();
     return std::any_of(ids.begin(), ids.end(),
                        [&](ElementId id) { return linked<Viewport>(id)->getDBViewId() == view; });
+}
+
+bool DBViewSheet::canBeDuplicated(SheetDuplicateOption) const
+{
+    return true;
 }
 
 GRepPtr DBViewSheet::createGraphics(const DBView& view) const
@@ -91,6 +107,18 @@ void DBViewSheet::visitFields(FieldVisitor& visit)
     visit("projectName", m_projectName);
     visit("paperSize", m_paperSize);
     visit.require(isBuildableLength(m_paperSize.u) && isBuildableLength(m_paperSize.v), "paperSize");
+}
+
+Arr<ElementId> getViewsForSheet(const ADocument* document, ElementId sheet)
+{
+    Arr<ElementId> views;
+    const auto* sheetView = document ? document->getElement<DBViewSheet>(sheet) : nullptr;
+    if (!sheetView)
+        return views;
+    for (const ElementId id : sheetView->getViewportIds())
+        if (const auto* viewport = document->getElement<Viewport>(id))
+            views.push_back(viewport->getDBViewId());
+    return views;
 }
 
 } // namespace tlv

@@ -4,6 +4,8 @@
 
 namespace tlv {
 
+class Viewport;
+
 /// A piece of paper with a title block, on which viewports show other views. Its coordinates are those of the paper,
 /// from the lower left corner.
 class DBViewSheet : public DBViewDrafting {
@@ -20,7 +22,11 @@ public:
     void setProjectName(const AString& name) { modify(m_projectName, name); }
 
     Arr<ElementId> getViewportIds() const;
+    /// The viewport of the lowest id, or null.
+    const Viewport* getBaseViewport() const;
     bool hasDBViewInViewports(ElementId view) const;
+
+    bool canBeDuplicated(SheetDuplicateOption option) const override;
 
     /// The paper and the title block, on the sheet itself.
     std::shared_ptr<const GRep> createGraphics(const DBView& view) const override;
@@ -32,5 +38,8 @@ private:
     AString m_projectName;
     UV m_paperSize;
 };
+
+/// The views placed on the sheet, in the order of their viewports; empty for what is no sheet.
+Arr<ElementId> getViewsForSheet(const ADocument* document, ElementId sheet);
 
 } // namespace tlv

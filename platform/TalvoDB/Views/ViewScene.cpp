@@ -10,6 +10,7 @@
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoDB/Sun/ViewSunStudy.h"
 
 #include <algorithm>
 #include <utility>
@@ -80,7 +81,19 @@ ViewScene::Appearance ViewScene::Appearance::of(const DBView& view)
             view.getHiddenCategories(),
             view.getShownDesignOptionId(),
             view.getDocument()->idsOf<DesignOption>(),
-            DesignOptionMgr::of(*view.getDocument()).getActiveOption()};
+            DesignOptionMgr::of(*view.getDocument()).getActiveOption(),
+            ViewSunStudy::currentStudy(view) ? ViewSunStudy::currentStudy(view)->getId() : ElementId(),
+            ViewSunStudy::showsSunPath(view)};
+}
+
+void ViewScene::markChangedInAll(const ADocument& document, const Arr<ElementId>& ids)
+{
+    if (auto* scenes = document.findService<ViewScenes>()) {
+        ChangedIds changed;
+        changed.modified = ids;
+        for (const auto& [id, scene] : scenes->byView)
+            scene->markChanged(changed);
+    }
 }
 
 std::shared_ptr<ViewScene> ViewScene::of(const DBView& view)
@@ -92,12 +105,43 @@ std::shared_ptr<ViewScene> ViewScene::of(const DBView& view)
     return slot;
 }
 
+void ViewScene::markElementsChanged(const DBView& view, const std::optional<Arr<ElementId>>& ids)
+{
+    ADocument* document = view.getDocument();
+    const auto* scenes = document->findService<ViewScenes>();
+    const auto found = scenes ? scenes->byView.find(view.getId()) : decltype(scenes->byView.end()){};
+    if (scenes && found != scenes->byView.end()) {
+        if (ids)
+            found->second->markChanged({.modified = *ids});
+        else
+            found->second->markAllChanged();
+    }
+    document->updateAllViews(ids ? ViewUpdate::Changed : ViewUpdate::Everything);
+}
+
 ViewScene::ViewScene(const DBView& view) : m_document(view.getDocument()), m_viewId(view.getId())
 {
-    if (view.getViewType() == ViewType::ThreeD)
-        setBackdrop(skyBackdrop);
-    else if (view.getViewType() == ViewType::Sheet)
-        setBackdrop(deskBackdrop);
+    setBackdrop(standardBackdrop(view.getViewType()));
+}
+
+GScene::Backdrop ViewScene::standardBackdrop(ViewType type)
+{
+    switch (type) {
+    case ViewType::ThreeD:
+        return skyBackdrop;
+    case ViewType::Sheet:
+        return deskBackdrop;
+    default:
+        return {};
+    }
+}
+
+void ViewScene::resetBackdrops(const ADocument& document)
+{
+    for (const auto& [id, scene] : document.service<ViewScenes>().byView) {
+        if (const DBView* view = scene ? scene->findView() : nullptr)
+            scene->setBackdrop(standardBackdrop(view->getViewType()));
+    }
 }
 
 const DBView* ViewScene::findView() const
@@ -138,6 +182,7 @@ void ViewScene::update()
 
     for (const ElementId id : stale)
         redraw(*view, id);
+    updateSunlight(*view);
     if (const auto* sheet = kindCast<DBViewSheet>(view); sheet && viewportsStale) {
         for (const ElementId id : sheet->getViewportIds())
             redraw(*view, id);
@@ -162,6 +207,7 @@ void ViewScene::rebuild(const DBView* view)
     if (!view)
         return reset();
     updateClipPlanes(*view);
+    updateSunlight(*view);
 
     const ElemTable& elements = view->getDocument()->elements();
     Arr<ElementId> candidates = isModelViewType(view->getViewType()) ? elements.all() : elements.ownedByView(m_viewId);
@@ -182,6 +228,19 @@ void ViewScene::updateClipPlanes(const DBView& view)
     m_cutPicture = nullptr;
     m_clipBoxId = box ? box->getId() : ElementId();
     setClipPlanes(box ? box->getClipPlanes() : Arr<Plane>());
+}
+
+void ViewScene::updateSunlight(const DBView& view)
+{
+    const SunAndShadowSettings* study = ViewSunStudy::currentStudy(view);
+    if (!study || !ViewSunStudy::castsShadows(view))
+        return setSunlight({});
+    const SunPosition sun = study->getSunPosition();
+    const double maximum = SunAndShadowSettings::maxIntensity;
+    setSunlight({.castsShadows = sun.altitude > 0,
+                 .towardsSun = towardsSun(sun),
+                 .sunlight = float(study->getSunlightIntensity() / maximum),
+                 .shadow = float(study->getShadowsIntensity() / maximum)});
 }
 
 void ViewScene::forgetSummaries()

@@ -6,6 +6,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "ShapeKit/Trf.h"
 #include "TalvoDB/Graphics/PlanRange.h"
+#include "ViewType.h"
 
 namespace tlv {
 
@@ -23,10 +24,20 @@ public:
 
     explicit ViewScene(const DBView& view);
 
+    /// The background that a kind of view is drawn on.
+    static Backdrop standardBackdrop(ViewType type);
+    /// Gives every scene of the document its standard background again.
+    static void resetBackdrops(const ADocument& document);
+
     void update() override;
 
     void markChanged(const ChangedIds& ids);
     void markAllChanged() { m_allStale = true; }
+    /// For changes that raise no event, as those of an animation.
+    static void markChangedInAll(const ADocument& document, const Arr<ElementId>& ids);
+    /// Marks these elements, or all when there is no list, in the view's scene if it has one, and has the windows
+    /// repaint.
+    static void markElementsChanged(const DBView& view, const std::optional<Arr<ElementId>>& ids);
 
     /// What `camera` would print, as one node in model coordinates that is to be shown in parallel projection. Its
     /// graphics stay the same ones until the scene changes.
@@ -45,6 +56,8 @@ private:
         ElementId shownOption;
         Arr<ElementId> options;
         ElementId activeOption;
+        ElementId sunStudy;
+        bool sunPath = false;
 
         static Appearance of(const DBView& view);
         bool operator==(const Appearance&) const = default;
@@ -54,6 +67,7 @@ private:
     void rebuild(const DBView* view);
     void redraw(const DBView& view, ElementId id);
     void updateClipPlanes(const DBView& view);
+    void updateSunlight(const DBView& view);
     void forgetSummaries();
     GNodePtr wholePicture();
     /// In the camera's frame; null when the whole picture serves as it is.

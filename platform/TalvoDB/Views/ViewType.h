@@ -24,6 +24,12 @@ constexpr bool isModelViewType(ViewType type)
     return type >= ViewType::Plan && type <= ViewType::ThreeD;
 }
 
+/// Whether views of the type are drawn, and so can be zoomed, rather than being tables.
+constexpr bool isGraphicalView(ViewType type)
+{
+    return type != ViewType::Undefined && type != ViewType::Schedule && type != ViewType::Report;
+}
+
 constexpr bool mayStandOnSeveralSheets(ViewType type)
 {
     return type == ViewType::Legend || type == ViewType::Schedule;

@@ -35,6 +35,13 @@ OwnerArr<GenericCandidate> Candidates::takeAll()
     return std::exchange(m_candidates, {});
 }
 
+void Candidates::buildIn(const void* view)
+{
+    if (view != m_view)
+        forgetPassed();
+    m_view = view;
+}
+
 const Pick* Candidates::currentPick() const
 {
     const SinglePickCand* candidate = current<SinglePickCand>();

@@ -24,6 +24,10 @@ public:
     OwnerArr<GenericCandidate> takeAll();
     /// What Tab has passed is kept.
     void clear() { takeAll(); }
+    /// Tab starts afresh: what it passed belongs to another view, another document or an earlier visit.
+    void forgetPassed() { m_visited.clear(); }
+    /// The list is about to be built in `view`; what Tab passed elsewhere is forgotten.
+    void buildIn(const void* view);
 
     int currentIndex() const { return m_current; }
     /// Null when there is none, or when it is not a `Kind`.
@@ -66,6 +70,7 @@ private:
     OwnerArr<GenericCandidate> m_visited; ///< Copies, oldest first.
     int m_current = none;
     int m_nextToExpand = none;
+    const void* m_view = nullptr; ///< Where the list was last built.
 };
 
 } // namespace tlv

@@ -62,6 +62,7 @@ EditorResult PickEditor::processMouseLeave()
     if (getADocument() && getADocument()->fact(drawingImproper))
         return EditorResult::Continue;
     sharedCandidates().clear();
+    sharedCandidates().forgetPassed();
     m_mousePositionValid = false;
     if (Selection* preHilite = getSelectionToPreHilite()) {
         for (const Pick& pick : Arr<Pick>(preHilite->getPicks())) {
@@ -118,6 +119,7 @@ EditorResult PickEditor::rebuildCandidates(MouseEvent* event)
     }
     if (!m_currentPointValid || !getGView() || !getDBView())
         return EditorResult::Continue;
+    sharedCandidates().buildIn(getGView());
 
     const GTarget target = event && hidesControls(*event) ? m_target & ~GTarget::Control : m_target;
     EditorResult result = EditorResult::Continue;

@@ -3,13 +3,12 @@
 #include "DrawKernel/Nodes/GCurve.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/View/GView.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Categories/CategoryStyles.h"
 
 namespace tlv {
 
 namespace {
-
-constexpr GStyle enclosingBandStyle{.line = Color::rgb(0x1f6fd0)};
-constexpr GStyle crossingBandStyle{.line = Color::rgb(0x1d8a4c), .pattern = LinePattern::Dashed};
 
 /// One pixel in the direction of a side, unless the side is shorter than that.
 double pixelAlong(double side)
@@ -19,7 +18,7 @@ double pixelAlong(double side)
 
 } // namespace
 
-Owner<GRep> drawSelectRect(const XYZ& p1, const XYZ& p2, bool enclosing, const GView* gView)
+Owner<GRep> drawSelectRect(const XYZ& p1, const XYZ& p2, bool enclosing, const GView* gView, const ADocument* document)
 {
     const XYZ a = gView->localToPage(p1);
     const XYZ b = gView->localToPage(p2);
@@ -29,7 +28,8 @@ Owner<GRep> drawSelectRect(const XYZ& p1, const XYZ& p2, bool enclosing, const G
     const XYZ down{0, pixelAlong(b.y - a.y), 0};
 
     auto band = std::make_unique<GRep>(GObjectType::Annotation);
-    band->setStyle(enclosing ? enclosingBandStyle : crossingBandStyle);
+    const ElementId category = enclosing ? CAT_SysDragBox : CAT_SysDragBoxInverted;
+    band->setStyle(CategoryStyles::styleOf(document, category));
     const Segment sides[] = {{a + across, besideA - across}, {b, besideA}, {b - across, belowA}, {a, belowA - down}};
     for (const Segment& side : sides)
         band->add<GLine>(gView->pageToLocal(side.start), gView->pageToLocal(side.end));

@@ -10,6 +10,8 @@
 #include "ShellMFC/Editing/ActionUI.h"
 #include "ShellMFC/Editing/JournalDataSelection.h"
 #include "SnagLib/DBPicker.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Categories/CategoryStyles.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/APIAppInfo.h"
 #include "TalvoDB/Views/DBView.h"
@@ -22,8 +24,6 @@
 namespace tlv {
 
 namespace {
-
-constexpr GStyle postMortemStyle{.line = Color::rgb(0xd02020)};
 
 bool isInAddInPick(const ADocument* document)
 {
@@ -110,7 +110,7 @@ EditorResult SelectRectEditor::onMouseMove(MouseEvent* event)
     const bool inside = isSelectInside(m_secondCorner);
     m_boxed.setSelectedPicks(pickInBox(inside));
     giveTmpDrawListToUndrawList();
-    lendToTmpDrawList(drawSelectRect(m_firstCorner, m_secondCorner, inside, getGView()));
+    lendToTmpDrawList(drawSelectRect(m_firstCorner, m_secondCorner, inside, getGView(), getADocument()));
     dynamicRedrawRequest();
     return EditorResult::Continue;
 }
@@ -137,8 +137,8 @@ Owner<GRep> SelectRectEditor::generatePostMortemGRep()
 {
     if (!getGView())
         return nullptr;
-    Owner<GRep> band = drawSelectRect(m_firstCorner, m_secondCorner, true, getGView());
-    band->setStyle(postMortemStyle);
+    Owner<GRep> band = drawSelectRect(m_firstCorner, m_secondCorner, true, getGView(), getADocument());
+    band->setStyle(CategoryStyles::styleOf(getADocument(), CAT_SysCrashGraphics));
     return band;
 }
 

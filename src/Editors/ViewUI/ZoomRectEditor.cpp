@@ -105,7 +105,8 @@ void ProjRectEditor::drawProjRect(const XYZ& cursor)
     if (m_dragging) {
         const GView& view = *getGView();
         const auto [first, second] = cornersTo(cursor);
-        Owner<GRep> band = drawSelectRect(view.pageToLocal(first), view.pageToLocal(second), true, &view);
+        Owner<GRep> band =
+            drawSelectRect(view.pageToLocal(first), view.pageToLocal(second), true, &view, getADocument());
         if (m_mode == Mode::Centered) {
             for (const XYZ& arm : {XYZ::basisX() * centerCrossReach, XYZ::basisY() * centerCrossReach})
                 band->add<GLine>(view.pageToLocal(m_firstCorner - arm), view.pageToLocal(m_firstCorner + arm));

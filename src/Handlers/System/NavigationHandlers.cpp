@@ -252,23 +252,6 @@ public:
     }
 };
 
-class SaveViewChangesHandler final : public NavigationHandler {
-public:
-    Ns need() const override { return N_Document | N_DBView; }
-    Ws will() const override { return W_Execute; }
-    Rs request() const override { return R_UndoTransaction; }
-    RejectedViewRules getRejectedViewRules(const ACommandContext&) const override
-    {
-        return RejectedViewRules::allowOnly({ViewType::ThreeD});
-    }
-
-    Err execute(const ACommandContext& context) const override
-    {
-        saveTempViewChanges(context.getADocument(), context.getDBView(), false);
-        return Err::Success;
-    }
-};
-
 using EngineCommands = RegisteredHandler<TalvoKestrixExecuteHandler>;
 using EngineTools = RegisteredHandler<TalvoKestrixReturnEditorHandler>;
 
@@ -310,7 +293,6 @@ const RegisteredHandler<UpdateThumbnailsHandler> updateThumbnailsCommand{Cmd::Up
 const RegisteredHandler<CenterToolHandler> centerToolCommand{Cmd::CenterTool};
 const RegisteredHandler<ZoomInHandler> zoomWindowCommand{Cmd::ZoomWindow};
 const RegisteredHandler<PanViewHandler> panViewCommand{Cmd::PanActiveView};
-const RegisteredHandler<SaveViewChangesHandler> saveViewChangesCommand{Cmd::SaveViewChanges};
 
 } // namespace
 } // namespace tlv

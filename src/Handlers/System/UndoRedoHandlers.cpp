@@ -4,6 +4,7 @@
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Views/CanvasUtil.h"
 #include "TalvoUI/Commands/ACommandHandler.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TalvoUI/ModScope/ModScope.h"
@@ -34,16 +35,19 @@ public:
 
     Err execute(const ACommandContext& context) const override
     {
-        perform(context.getADocument());
+        const bool resetsBackground = perform(context.getADocument());
         if (MFCMainFrameAccess* frame = talvoGetMainFrmAccess())
             frame->refreshUI();
+        if (resetsBackground)
+            CanvasUtil::resetBackgroundColor(context.getADocument());
         return Err::Success;
     }
 
 protected:
     virtual bool canPerform(ADocument* document) const = 0;
     virtual AString getPerformCaption(ADocument* document) const = 0;
-    virtual void perform(ADocument* document) const = 0;
+    /// Answers whether the canvases' background is to be reset afterwards.
+    virtual bool perform(ADocument* document) const = 0;
 
     static void endEditing(ADocument* document)
     {
@@ -71,18 +75,19 @@ private:
                                   UndoableTransactions(document).getName(0));
     }
 
-    void perform(ADocument* document) const override
+    bool perform(ADocument* document) const override
     {
         const UndoMgr& undoMgr = document->getUndoMgr();
         const bool wasClean = undoMgr.isTransactionStateClean(true);
         endEditing(document);
         if (!wasClean || !undoMgr.isTransactionStateClean(false))
-            return;
+            return false;
 
         AString warning;
         if (undoMgr.canRedoTransactionsAfterUndo(&warning) ||
             stdMessageBoxAsIs(warning, MessageStyle::YesNo) == ButtonId::Yes)
             UndoableTransactions(document).undo(1);
+        return false;
     }
 };
 
@@ -99,10 +104,11 @@ private:
                                   RedoableTransactions(document).getName(0));
     }
 
-    void perform(ADocument* document) const override
+    bool perform(ADocument* document) const override
     {
         endEditing(document);
         RedoableTransactions(document).redo(1);
+        return true;
     }
 };
 

@@ -1,6 +1,8 @@
 #include "Bedrock/Diagnostics/ADumpContext.h"
 #include "Bedrock/Diagnostics/DiagnosticAntecedentSetter.h"
+#include "Bedrock/Diagnostics/LogSummary.h"
 #include "Bedrock/Files/TextFile.h"
+#include "Bedrock/Journal/ManageJournals.h"
 #include "TestBase/WarningLog.h"
 
 #include <gmock/gmock.h>
@@ -35,6 +37,34 @@ TEST(DbgWarn, SaysWhereItWasRaisedAndWhatLedToIt)
     dbgWarn("Odd.");
     EXPECT_THAT(text, testing::MatchesRegex("Odd.*Line [0-9]+ of .*DiagnosticsTest.cpp.*During onCommand Undo"));
     EXPECT_DEATH(fatalAssert(false), "Assertion failed: line [0-9]+ of .*DiagnosticsTest.cpp");
+}
+
+TEST(DbgWarn, IsCountedEvenWhereItIsHiddenOrCaught)
+{
+    static int timesShown;
+    timesShown = 0;
+    const UIIFunInstallation show(UIHook::dbgWarn, [](const AString&, const AString&, const AString&, const AString&,
+                                                      int, const AString&, bool, DbgWarnSeverity) {
+        ++timesShown;
+        return DbgWarnAction::Ignore;
+    });
+    WarningLog log(WarningLog::Mode::PassOn);
+    const int start = accessDBG_WARNING().getValue();
+    dbgWarn("shown");
+    {
+        const Owner<WarningsHiddenScope> hidden = tempDisableAllWarningsKeepDumping(true);
+        dbgWarn("hidden");
+        FYI::reportError("a journal error");
+    }
+    EXPECT_FALSE(tempDisableAllWarningsKeepDumping(false));
+    {
+        const DbgWarnInterceptor caught([](const DbgWarnInfo&) { return true; });
+        dbgWarn("caught");
+    }
+    EXPECT_EQ(accessDBG_WARNING().getValue() - start, 4);
+    EXPECT_EQ(timesShown, 1);
+    EXPECT_THAT(log.take(), testing::ElementsAre("shown", "hidden"));
+    ManageJournals::instance().clearErrors();
 }
 
 TEST(ADumpContext, IndentsLinesAndReportsAFullDisk)

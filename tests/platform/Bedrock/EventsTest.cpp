@@ -50,6 +50,26 @@ TEST(Events, ReachObserversByIdThenThoseOfTheBaseClass)
     EXPECT_FALSE(LoudKnock::getDispatcherStatic().hasObservers());
 }
 
+TEST(Events, AnObserverThatThrowsKeepsNoOtherFromTheEventAndTheRaiserGetsTheFirstFailure)
+{
+    const Hearer<LoudKnock> first('a', ObserverId(1));
+    const Connection failing = observe<LoudKnock>([](LoudKnock&) { throw std::runtime_error("first"); }, ObserverId(2));
+    const Connection failingToo = observe<Knock>([](Knock&) { throw std::logic_error("second"); }, ObserverId(3));
+    const Hearer<Knock> last('b', ObserverId(4));
+    LoudKnock event;
+    EXPECT_THROW(
+        {
+            try {
+                event.raise();
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "first");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(event.heardBy, "ab");
+}
+
 TEST(Signal, BearsListenersAndItselfComingAndGoingWhileRaised)
 {
     auto signal = std::make_unique<Signal<>>();

@@ -45,6 +45,23 @@ TEST(FileUtil, ListsByPatternAndNamesNewFilesAfterTheHighest)
     EXPECT_EQ(AutoName::newFile(folder.path(), "dump", "csv").fileName(), "dump.0008.csv");
 }
 
+TEST(FileUtil, SplitsAPathAndPutsItTogetherAgain)
+{
+    const FileUtil::PathParts parts = FileUtil::Split("C:\\plans\\house.v2.tlx");
+    EXPECT_EQ(parts.folder, FilePath("C:/plans"));
+    EXPECT_EQ(parts.name, "house.v2");
+    EXPECT_EQ(parts.extension, "tlx");
+    EXPECT_EQ(FileUtil::unsplit(parts.folder, parts.name + "(1)", parts.extension),
+              FilePath("C:/plans/house.v2(1).tlx"));
+    EXPECT_EQ(FileUtil::unsplit("/plans", "README", ""), FilePath("/plans/README"));
+
+    const std::pair<const char*, const char*> folders[] = {
+        {"/plans//", "/plans"}, {"C:\\plans\\\\", "C:\\plans"}, {"/", "/"}, {"\\", "/"}, {"//", "/"}, {"", ""},
+    };
+    for (const auto& [folder, trimmed] : folders)
+        EXPECT_EQ(FileUtil::withoutTrailingSeparators(folder), trimmed) << folder;
+}
+
 TEST(TextFile, ReadsEitherLineEndAndALastLineWithout)
 {
     const ScratchFolder folder;

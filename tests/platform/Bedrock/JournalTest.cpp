@@ -1,3 +1,5 @@
+#include "Bedrock/Diagnostics/DebugModes.h"
+#include "Bedrock/Journal/BlockTimer.h"
 #include "Bedrock/Journal/JournalPlayer.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "TestBase/ScratchFolder.h"
@@ -169,6 +171,28 @@ TEST(Journal, AMutatedJournalPlaysOrIsRefusedWithALine)
         const std::string errors = errorsOfPlaying(text);
         ASSERT_TRUE(errors.empty() || errors.starts_with("j:")) << errors;
     }
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+TEST(BlockTimer, NotesNothingWhileTimersAreDisabled)
+{
+    DebugModes::DebugMode timing("BlockTimerTestTiming", DebugModes::Category::Tracing, "");
+    const DebugModes::ScopedDebugMode on(timing);
+    const RecordedJournal journal;
+    {
+        const BlockTimersDisabled quiet;
+        const BlockTimer hidden("quiet step", timing, 0);
+    }
+    {
+        const BlockTimer shown("noted step", timing, 0);
+    }
+    EXPECT_THAT(journal.text(), testing::HasSubstr("s: noted step"));
+    EXPECT_THAT(journal.text(), testing::Not(testing::HasSubstr("quiet step")));
 }
 
 } // namespace

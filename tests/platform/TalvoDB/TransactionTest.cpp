@@ -1,8 +1,10 @@
+#include "TalvoDB/Transactions/Transaction.h"
 #include "Bedrock/Api/Exceptions.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Failures/FailureMessage.h"
 #include "TestModel/ModelFixture.h"
 
 #include <gmock/gmock.h>
@@ -263,6 +265,50 @@ TEST_F(TransactionTest, RandomNestedEditsUndoAndRedoExactly)
         while (history.redo())
             ASSERT_EQ(snapshotWithIndexes(*document), states.at(history.undoCount()));
     }
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+constexpr FailureDefinitionId testWarning{"Failure_CannotRegenerate", FailureSeverity::Warning};
+constexpr FailureDefinitionId testError{"Failure_CannotRegenerate", FailureSeverity::Error};
+
+TEST_F(TransactionTest, ACommitTellsWhatHappenedOnTheWayInItsStatus)
+{
+    const FailureLog failures;
+    const struct {
+        const char* what;
+        std::function<void(ADocument&, TestElement&)> change;
+        int status;
+    } cases[] = {
+        {"a plain change", [](ADocument&, TestElement& e) { e.setValue(5); }, 0},
+        {"an error", [](ADocument& d, TestElement&) { d.postFailure(FailureMessage(testError)); },
+         CommitFlags::TurnedIntoRollback},
+        {"an accepted warning",
+         [](ADocument& d, TestElement& e) {
+             e.setValue(6);
+             d.postFailure(FailureMessage(testWarning));
+         },
+         CommitFlags::FailuresResolved},
+        {"an addition", [](ADocument& d, TestElement&) { d.add<TestElement>(); }, 0},
+    };
+    for (const auto& [what, change, expected] : cases) {
+        Transaction transaction(here, document.get(), what);
+        change(*document, element);
+        int status = -1;
+        transaction.commitDeprecated(&status);
+        EXPECT_EQ(status, expected) << what;
+    }
+
+    const ElementId doomed = document->idsOf<TestElement>().back();
+    Transaction deletion(here, document.get(), "Delete");
+    document->deleteElementAndChildren(doomed);
+    int status = -1;
+    EXPECT_EQ(deletion.commitDeprecated(&status), TransactionStatus::Committed);
+    EXPECT_EQ(status, CommitFlags::DeletedElements);
 }
 
 } // namespace

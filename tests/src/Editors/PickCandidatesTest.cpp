@@ -163,6 +163,31 @@ TEST_F(PickCandidatesTest, TabWalksTheListAndItsChainAndKeepsItsPlaceOverSmallMo
     EXPECT_THAT(preHilited(), ElementsAre(first, elsewhere));
 }
 
+TEST_F(PickCandidatesTest, TabForgetsWhatItPassedInAnotherViewOrDocumentOrBeforeTheCursorLeft)
+{
+    const auto twoStrokes = [](ADocument& model) {
+        model.add<DrawnElement>(DrawnElement::stroke, XYZ());
+        model.add<DrawnElement>(DrawnElement::stroke, XYZ());
+    };
+    const std::function<void()> elsewhere[] = {
+        [&] { leaveView(); },
+        [&] { openDocument(twoStrokes); },
+    };
+    for (const auto& goElsewhere : elsewhere) {
+        openDocument(twoStrokes);
+        startProbe();
+        moveTo({});
+        const Arr<ElementId> offeredFirst = preHilited();
+        key(Char::Tab);
+        ASSERT_NE(preHilited(), offeredFirst);
+
+        goElsewhere();
+        startProbe();
+        moveTo({});
+        EXPECT_EQ(preHilited(), offeredFirst);
+    }
+}
+
 TEST_F(PickCandidatesTest, NoCandidateOutlivesADeletionAnUndoOrTheCursorLeaving)
 {
     const ElementId id = addStroke({});

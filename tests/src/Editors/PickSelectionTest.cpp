@@ -1,12 +1,15 @@
 #include "PickFixture.h"
 
+#include "DrawKernel/Nodes/GRep.h"
 #include "ShellMFC/Canvas/Canvas.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Categories/CategoryStyles.h"
 #include "TalvoDB/Document/APIAppInfo.h"
 #include "TalvoDB/Groups/ElementGroup.h"
 #include "TalvoDB/Paste/PasteEditModeMgr.h"
 #include "TalvoDB/Picking/PickRules.h"
 #include "TalvoUI/Editors/Pick/PasteModeEnding.h"
+#include "TalvoUI/Editors/Pick/SelectRect.h"
 #include "TalvoUI/Editors/Pick/SelectRectEditor.h"
 #include "TestBase/TestJournal.h"
 #include "TestBase/WarningLog.h"
@@ -133,6 +136,18 @@ TEST_F(PickSelectionTest, AWindowEnclosesToTheRightAndCrossesToTheLeft)
     key(Char::Escape);
     release(left, ctrl);
     EXPECT_EQ(selectedIds(), idsOf("ca"));
+}
+
+TEST_F(PickSelectionTest, TheWindowIsDrawnInTheDocumentsStylesOfItsCategories)
+{
+    const GStyle enclosing{.line = Color::rgb(0x112233), .lineWeight = 2};
+    const GStyle crossing{.line = Color::rgb(0x445566), .pattern = LinePattern::Dotted};
+    CategoryStyles::of(document()).setStyle(CAT_SysDragBox, enclosing);
+    CategoryStyles::of(document()).setStyle(CAT_SysDragBoxInverted, crossing);
+    const XYZ a{-5, 5, 0}, b{10, -5, 0};
+    EXPECT_EQ(drawSelectRect(a, b, true, &gView(), &document())->style(), enclosing);
+    EXPECT_EQ(drawSelectRect(a, b, false, &gView(), &document())->style(), crossing);
+    EXPECT_NE(drawSelectRect(a, b, true, &gView(), nullptr)->style(), enclosing);
 }
 
 TEST_F(PickSelectionTest, AWindowForAnAddInWaitsForThePressAndAdds)

@@ -523,6 +523,22 @@ TEST_F(Navigation, SavingTheDefault3dViewAsksForAFreeName)
     EXPECT_EQ(camera(), framed.getCamera());
 }
 
+TEST_F(Navigation, ResetReturnsToTheViewAsItOpened)
+{
+    DBView3d* fresh = nullptr;
+    edit([&] { fresh = &document().add<DBView3d>("Never Navigated"); });
+    openView(*fresh);
+    const Camera opened = camera();
+    EXPECT_FALSE(view().hasTempViewChanges());
+    EXPECT_FALSE(isEnabled(Cmd::ResetViewChanges));
+
+    command(Cmd::OrientNorth);
+    ASSERT_NE(camera(), opened);
+    command(Cmd::ResetViewChanges);
+    EXPECT_EQ(camera(), opened);
+    EXPECT_FALSE(view().hasTempViewChanges());
+}
+
 TEST_F(Navigation, OldJournalsGetTheDynamicViewToolWithTheViewerSelected)
 {
     show(Sight::Parallel);

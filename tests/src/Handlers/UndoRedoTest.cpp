@@ -2,6 +2,7 @@
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
 #include "TalvoDB/Views/DBView3d.h"
+#include "TalvoDB/Views/ViewScene.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
@@ -34,6 +35,22 @@ TEST_F(UndoRedoTest, TheCaptionsNameTheStepAndBothCommandsClearTheSelection)
     command(Cmd::EditRedo);
     EXPECT_EQ(element.value(), 2);
     EXPECT_FALSE(isEnabled(Cmd::Redo));
+}
+
+TEST_F(UndoRedoTest, RedoResetsTheBackgroundOfTheCanvasesAndUndoLeavesIt)
+{
+    TestElement& element = add(1.0);
+    edit([&] { element.setValue(2); }, "Raise");
+    const std::shared_ptr<ViewScene> scene = ViewScene::of(view());
+    const GScene::Backdrop tinted{Color::rgb(0x102030), Color::rgb(0x405060)};
+    const auto isTinted = [&] { return scene->backdrop().top == tinted.top; };
+
+    scene->setBackdrop(tinted);
+    command(Cmd::EditUndo);
+    EXPECT_TRUE(isTinted());
+    command(Cmd::EditRedo);
+    EXPECT_FALSE(isTinted());
+    EXPECT_EQ(scene->backdrop().top, ViewScene::standardBackdrop(view().getViewType()).top);
 }
 
 TEST_F(UndoRedoTest, UndoOnlyAbortsAToolThatHasUncommittedChanges)

@@ -91,13 +91,17 @@ TEST_F(EditModeUI, HearsOfItsStartOfUndoAndOfOtherDocuments)
 
 TEST_F(EditModeUI, BeginsWithItsOwnToolWhichCanBeLeft)
 {
-    constexpr CoreId tool{903};
+    constexpr CoreId starter{901}, tool{903};
     const RegisteredHandler<ShowingHandler> handler{tool};
+    getCommandHistory().bringCommandToTop(starter);
     edit([&] { mode.startEditing(edited.getId(), -tool.value()); });
     EXPECT_EQ(editing().getActiveDocCommand(), tool);
 
     command(Cmd::Modify);
     EXPECT_EQ(editing().getActiveDocCommand(), Cmd::Modify);
+    // What came before the mode is what it gives back, not the tool that it began with.
+    edit([&] { mode.endEditing(EndOrCancelEditMode::Cancel); });
+    EXPECT_EQ(getCommandHistory().getLastCommand(), starter);
 }
 
 TEST_F(EditModeUI, FadesTheRestAndStylesWhatIsEdited)

@@ -8,15 +8,13 @@
 #include "ShellMFC/Documents/NewProjectDialog.h"
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ManageDocTemplates.h"
+#include "TalvoDB/Document/BatchSupport.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 
 #include <algorithm>
 
 namespace tlv {
 namespace {
-
-DebugModes::DebugMode templateCreation("TemplateCreation", DebugModes::Category::Behaviour,
-                                       "offer to create a family without a template");
 
 Err newProject(const FilePath& templatePath, bool asTemplate = false)
 {
@@ -102,7 +100,7 @@ private:
     /// An empty path for no template; nothing when the user cancels.
     std::optional<FilePath> chooseTemplate() const
     {
-        if (templateCreation.isSet() &&
+        if (DebugModes::TemplateCreation.isSet() &&
             stdMessageBox(ResourceId("String_Talvo_QueryUseTemplates"), MessageStyle::YesNo) != ButtonId::Yes)
             return FilePath();
 

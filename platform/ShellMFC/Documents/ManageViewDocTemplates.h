@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Bedrock/Core/NonCopyable.h"
+#include "Bedrock/Events/Signal.h"
+#include "Bedrock/Objects/Singleton.h"
+
+namespace tlv {
+
+class StartupPage;
+
+/// Decides when the main window shows its start page in place of the views.
+class ManageViewDocTemplates : NonCopyable {
+public:
+    static ManageViewDocTemplates& instance();
+
+    /// The start page while it is shown, else null.
+    StartupPage* getStartupPage() const;
+
+    /// While set, closing the last view does not bring the start page: a run that opens and closes documents one
+    /// after another leaves the window as it was. `changed` is raised when it is cleared.
+    bool keepsStartPageAway() const { return m_keepStartPageAway > 0; }
+    Signal<>& keepingChanged() { return m_changed; }
+
+    /// Keeps the start page away for its lifetime.
+    class [[nodiscard]] KeepStartPageAway : NonCopyable {
+    public:
+        KeepStartPageAway();
+        ~KeepStartPageAway();
+    };
+
+private:
+    friend ManageViewDocTemplates& singleton<ManageViewDocTemplates>();
+    ManageViewDocTemplates() = default;
+
+    int m_keepStartPageAway = 0;
+    Signal<> m_changed;
+};
+
+} // namespace tlv

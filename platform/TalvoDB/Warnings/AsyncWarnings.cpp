@@ -1,0 +1,215 @@
+#include "AsyncWarnings.h"
+
+#include "ADocWarnings.h"
+#include "Bedrock/Events/MainThreadQueue.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Failures/AsyncWarningsChangedEvent.h"
+#include "TalvoDB/Families/FamilyInstance.h"
+#include "ZevovEruRevorazo.h"
+
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <numbers>
+#include <thread>
+
+namespace tlv {
+namespace {
+
+constexpr const char* identicalInstances = "IDS_WARNING_IDENTICAL_INSTANCES";
+/// Places nearer than this are the same place.
+constexpr double placeGrain = 1.0 / 256;
+constexpr double angleGrain = std::numbers::pi / 1800;
+
+/// One thread that works through what it is given, in order, and is joined at exit.
+class AsyncWarningsWorker {
+public:
+    ~AsyncWarningsWorker()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void post(std::function<void()> work)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_work.push_back(std::move(work));
+            ++m_unfinished;
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
+        }
+        m_wake.notify_all();
+    }
+
+    void waitUntilIdle()
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_unfinished == 0; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_work.empty(); });
+            if (m_work.empty())
+                return;
+            std::function<void()> work = std::move(m_work.front());
+            m_work.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+            if (--m_unfinished == 0)
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::function<void()>> m_work;
+    int m_unfinished = 0;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+AsyncWarningsWorker& worker()
+{
+    static AsyncWarningsWorker instance;
+    return instance;
+}
+
+long long grains(double value, double grain)
+{
+    return std::llround(value / grain);
+}
+
+std::optional<AsyncWarnings::Place> placeOf(const FamilyInstance& instance)
+{
+    if (!instance.getSymbol())
+        return std::nullopt;
+    const XYZ at = instance.getPlacement().origin;
+    return AsyncWarnings::Place{instance.getTypeId(),     instance.getHostId(),
+                                grains(at.x, placeGrain), grains(at.y, placeGrain),
+                                grains(at.z, placeGrain), grains(instance.getRotation(), angleGrain),
+                                instance.isHandFlipped(), instance.isFacingFlipped()};
+}
+
+const Connection onDocumentChangedForPlaces = observe<const DocumentChangedEventArgs>(
+    [](const DocumentChangedEventArgs& event) { event.getDocument()->service<AsyncWarnings>().onChanged(event.ids); });
+
+} // namespace
+
+AsyncWarnings::AsyncWarnings(ADocument& document) : m_document(document)
+{
+    Set<Place> touched;
+    for (const ElementId id : document.idsOf<FamilyInstance>())
+        place(id, touched);
+    onChanged({});
+}
+
+AsyncWarnings::~AsyncWarnings() = default;
+
+ProxyLink<AsyncWarnings> AsyncWarnings::get(const ADocument& document)
+{
+    return &document.service<AsyncWarnings>();
+}
+
+void AsyncWarnings::place(ElementId id, Set<Place>& touched)
+{
+    if (const auto was = m_placeOf.find(id); was != m_placeOf.end()) {
+        touched.insert(was->second);
+        if (Set<ElementId>& there = m_byPlace[was->second]; there.erase(id) && there.empty())
+            m_byPlace.erase(was->second);
+        m_placeOf.erase(was);
+    }
+    const auto* instance = m_document.getElement<FamilyInstance>(id);
+    const std::optional<Place> now = instance ? placeOf(*instance) : std::nullopt;
+    if (!now)
+        return;
+    m_placeOf[id] = *now;
+    m_byPlace[*now].insert(id);
+    touched.insert(*now);
+}
+
+void AsyncWarnings::onChanged(const ChangedIds& ids)
+{
+    Set<Place> touched;
+    for (const Arr<ElementId>* list : {&ids.added, &ids.modified, &ids.deleted}) {
+        for (const ElementId id : *list) {
+            if (m_placeOf.contains(id) || m_document.getElement<FamilyInstance>(id))
+                place(id, touched);
+        }
+    }
+    if (ids.added.empty() && ids.modified.empty() && ids.deleted.empty()) {
+        for (const auto& [where, there] : m_byPlace)
+            touched.insert(where);
+    }
+    if (touched.empty())
+        return;
+
+    Map<Place, Arr<ElementId>> standing;
+    for (const Place& where : touched) {
+        const auto there = m_byPlace.find(where);
+        standing[where] =
+            there == m_byPlace.end() ? Arr<ElementId>() : Arr<ElementId>(there->second.begin(), there->second.end());
+    }
+    const ProxyLink<AsyncWarnings> self(this);
+    worker().post([self, standing = std::move(standing), touched = std::move(touched)] {
+        Map<Place, Arr<ElementId>> duplicates;
+        for (const auto& [where, there] : standing) {
+            if (there.size() > 1)
+                duplicates.emplace(where, there);
+        }
+        getMainThreadInfo().post([self, duplicates = std::move(duplicates), touched] {
+            if (AsyncWarnings* warnings = self.get())
+                warnings->takeFindings(duplicates, touched);
+        });
+    });
+}
+
+void AsyncWarnings::takeFindings(const Map<Place, Arr<ElementId>>& duplicates, const Set<Place>& checked)
+{
+    Set<ElementId> concerned;
+    removeWarnings([&](const ModelWarning& warning) {
+        const auto first = m_placeOf.find(warning.elements.front());
+        const auto elsewhere = [&](ElementId id) {
+            const auto at = m_placeOf.find(id);
+            return at == m_placeOf.end() || at->second != first->second;
+        };
+        const bool stale = first == m_placeOf.end() || checked.contains(first->second) ||
+                           std::ranges::any_of(warning.elements, elsewhere);
+        if (stale)
+            concerned.insert(warning.elements.begin(), warning.elements.end());
+        return stale;
+    });
+    for (const auto& [where, there] : duplicates) {
+        addWarning({AString(identicalInstances), there});
+        concerned.insert(there.begin(), there.end());
+    }
+    for (const ElementId id : concerned)
+        AsyncWarningsChangedEvent(&m_document, id).raise();
+}
+
+bool hasModelWarnings(const ADocument& document, ElementId element)
+{
+    const ProxyLink<AsyncWarnings> async = AsyncWarnings::get(document);
+    return ADocWarnings::of(document).hasWarningsFor(element) ||
+           ZevovEruRevorazo::areZevovWarnings(document, element) || (async && async->hasWarningsFor(element));
+}
+
+void AsyncWarnings::waitForChecks()
+{
+    worker().waitUntilIdle();
+    getMainThreadInfo().runQueuedFunctors();
+}
+
+} // namespace tlv

@@ -1,0 +1,38 @@
+flat in vec4 color;
+flat in float sunFacing;
+in vec4 lightPosition;
+out vec4 fragment;
+
+uniform int sunOn;
+uniform float sunlight;        // 0 to 1: how much the sun brightens what it reaches
+uniform float shadowIntensity; // 0 to 1: how much a shadow darkens
+uniform sampler2DShadow shadowMap;
+
+// How much of the sun reaches the fragment, from four neighbouring depths of the shadow map.
+float sunReach()
+{
+    vec3 place = lightPosition.xyz / lightPosition.w * 0.5 + 0.5;
+    if (any(lessThan(place, vec3(0))) || any(greaterThan(place, vec3(1))))
+        return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
+    float bias = 0.0015;
+    float reach = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = (vec2(i % 2, i / 2) - 0.5) * texel;
+        reach += texture(shadowMap, vec3(place.xy + offset, place.z - bias));
+    }
+    return reach / 4.0;
+}
+
+void main()
+{
+    if (sunOn != 1) {
+        fragment = color;
+        return;
+    }
+    float facing = max(sunFacing, 0.0);
+    float lit = facing > 0.0 ? sunReach() : 0.0;
+    float brighter = 1.0 + 0.3 * sunlight * facing * lit;
+    float darker = 1.0 - 0.8 * shadowIntensity * (1.0 - lit);
+    fragment = vec4(min(color.rgb * brighter * darker, vec3(1)), color.a);
+}

@@ -1,0 +1,120 @@
+#include "BatchFixtures.h"
+
+#include "Bedrock/Files/FileUtil.h"
+#include "Samples/Lattice.h"
+#include "Samples/SampleHouse.h"
+#include "Samples/Templates.h"
+#include "ShapeKit/Lengths.h"
+#include "StoreDB/ModelFile.h"
+#include "TalvoDB/Building/Level.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Families/FamilySymbol.h"
+#include "TalvoDB/Views/DBView3d.h"
+#include "TalvoDB/Views/DBViewPlan.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace tlv {
+namespace {
+
+struct ModelFixture {
+    const char* path;
+    DocumentKind kind;
+    std::function<void(ADocument&)> build;
+};
+
+struct TextFixture {
+    const char* path;
+    const char* text;
+};
+
+std::function<void(ADocument&)> familyFile(const FamilyFixture& family)
+{
+    return [family](ADocument& document) { buildFamilyFile(document, family); };
+}
+
+Arr<ModelFixture> modelFixtures()
+{
+    const auto templates = shippedTemplates();
+    const auto shipped = [&](const char* name) {
+        return std::ranges::find_if(templates, [&](const ShippedTemplate& t) { return AString(t.path) == name; })
+            ->build;
+    };
+    return {
+        {"projects/house.tlx", DocumentKind::Project, [](ADocument& d) { buildSampleHouse(d); }},
+        {"projects/small/lattice.tlx", DocumentKind::Project, [](ADocument& d) { buildLattice(d, 40); }},
+        {"projects/SHED.TLX", DocumentKind::Project, [](ADocument& d) { buildLattice(d, 10); }},
+        {"families/furniture/Desk.tqf", DocumentKind::Family,
+         familyFile({CAT_Furniture, FamilyForm::Table, "1200 x 600", 1200, 600, 740})},
+        {"families/furniture/Chair.tqf", DocumentKind::Family,
+         familyFile({CAT_Furniture, FamilyForm::Chair, "450 x 450", 450, 450, 900})},
+        {"families/doors/Flush Door.tqf", DocumentKind::Family,
+         familyFile({CAT_Doors, FamilyForm::Door, "900 x 2100", 900, 50, 2100})},
+        {"families/doors/old/Flush Door.tqf", DocumentKind::Family,
+         familyFile({CAT_Doors, FamilyForm::Door, "800 x 2000", 800, 50, 2000})},
+        {"templates/Metric.ttx", DocumentKind::ProjectTemplate, shipped("Metric.ttx")},
+        {"templates/US Customary.tgx", DocumentKind::ProjectTemplate, shipped("US Customary.ttx")},
+        {"templates/Families/Furniture.tqt", DocumentKind::FamilyTemplate, shipped("Families/Furniture.tqt")},
+    };
+}
+
+constexpr TextFixture textFixtures[] = {
+    {"families/furniture/Desk.txt", "Type,Width,Depth,Height\nDesk 1400,1400,700,740\nDesk 1600,1600,800,740\n"},
+    {"families/furniture/Chair.txt", "Type,Width,Colour\nChair,450,oak\n"},
+    {"families/broken/Broken.tqf", "This is not a model file.\n"},
+};
+
+bool complain(const AString& message)
+{
+    std::fprintf(stderr, "%s\n", message.utf8().c_str());
+    return false;
+}
+
+bool writeModelFixture(const FilePath& path, DocumentKind kind, const std::function<void(ADocument&)>& build)
+{
+    TalvoApplication& application = TalvoApplication::get();
+    FileUtil::createDirectory(path.directory());
+    const Stored<void> saved = saveModel(application.createDocument(kind, build), path);
+    application.closeAllDocuments();
+    return saved ? true : complain(saved.error().message);
+}
+
+/// The first half of a sound file: its checksums no longer match.
+bool writeTruncatedCopy(const FilePath& sound, const FilePath& path)
+{
+    const std::optional<std::string> bytes = FileUtil::readFile(sound);
+    if (!bytes || !FileUtil::memoryToFile(bytes->substr(0, bytes->size() / 2), path))
+        return complain("cannot write " + path.asAString());
+    return true;
+}
+
+} // namespace
+
+void buildFamilyFile(ADocument& document, const FamilyFixture& family)
+{
+    const FamilyShape shape{family.form, millimeters(family.width), millimeters(family.depth),
+                            millimeters(family.height), Color::rgb(0xa07850)};
+    document.add<FamilySymbol>(family.category, "", family.typeName, shape);
+    const ElementId level = document.add<Level>("Reference Level", 0).getId();
+    document.setActiveViewId(document.add<DBViewPlan>("Reference Level", level).getId());
+    document.add<DBView3d>("3D");
+}
+
+bool writeBatchFixtures(const FilePath& folder)
+{
+    for (const ModelFixture& fixture : modelFixtures()) {
+        if (!writeModelFixture(folder / FilePath(fixture.path), fixture.kind, fixture.build))
+            return false;
+    }
+    for (const TextFixture& fixture : textFixtures) {
+        const FilePath path = folder / FilePath(fixture.path);
+        if (!FileUtil::createDirectory(path.directory()) || !FileUtil::memoryToFile(fixture.text, path))
+            return complain("cannot write " + path.asAString());
+    }
+    return writeTruncatedCopy(folder / FilePath("projects/house.tlx"), folder / FilePath("projects/damaged.tlx"));
+}
+
+} // namespace tlv

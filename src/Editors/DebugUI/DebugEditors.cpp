@@ -1,0 +1,319 @@
+// The developer's element editors: dump and debug elements by id, and validate their geometry.
+
+#include "Bedrock/Core/GUIDvalue.h"
+#include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Diagnostics/DebugModes.h"
+#include "Bedrock/Files/TextFile.h"
+#include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Resources/CommandIds.h"
+#include "Bedrock/Resources/ControlCommandIds.h"
+#include "DebugEditor.h"
+#include "GeometryVisitors.h"
+#include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "ShellMFC/Editing/ActionUI.h"
+#include "ShellMFC/Editing/MouseEvent.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoUI/Commands/ACommandRegistrar.h"
+#include "TalvoUI/Editors/DebugUI/ValidateGeometryDlg.h"
+#include "TalvoUI/ModScope/ModScope.h"
+#include "TalvoUI/ModScope/ModScopeUtil.h"
+
+#include <charconv>
+
+namespace tlv {
+namespace {
+
+DebugModes::DebugMode noDumpOnSelect("DumpOpt_NoDumpOnSelect", DebugModes::Category::Testing,
+                                     "Only dump on Dump button or Enter. Why is this not the default behavior?!");
+DebugModes::DebugMode noModscope("DumpOpt_NoModscope", DebugModes::Category::Testing,
+                                 "Make a separate selection to avoid crashing in updateTempElements in corrupt files.");
+
+constexpr char anyDocumentKeyword[] = "any";
+
+bool isTypedNumberMode(int mode)
+{
+    return mode >= static_cast<int>(DebugEditor::DumpMode::AsEpisode) &&
+           mode <= static_cast<int>(DebugEditor::DumpMode::AsAppInfoYaml);
+}
+
+AString joinIds(const Arr<ElementId>& ids)
+{
+    AString text;
+    for (const ElementId id : ids)
+        text += AString(text.empty() ? "" : " ") + AString::format("%d", id.value());
+    return text;
+}
+
+void refreshTempElements(Selection& selection, ADocument* document, ElementId view, const GView* gView)
+{
+    if (ModScope* scope = ModScopeUtil::getModScopeOrNull(document); scope && &selection == scope)
+        scope->updateTempElements(view, gView, RestrictTempElemCreation::Default);
+}
+
+/// The elements of the document that the numbers name, each once. Reports the missing ones, and fails on a duplicate.
+bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found)
+{
+    bool read = true;
+    HashSet<ElementId> seen;
+    for (const std::int64_t number : numbers) {
+        const ElementId id(number);
+        if (!document.isElementValid(id)) {
+            stdMessageBoxAsIs(AString::format("Element with id %I64d does not exist", number));
+        } else if (!seen.insert(id).second) {
+            stdMessageBoxAsIs(AString::format("Duplicate id %I64d", number));
+            read = false;
+        } else {
+            found->push_back(id);
+        }
+    }
+    return read;
+}
+
+class DebugValidateGeometryEditor final : public PickEditor {
+public:
+    explicit DebugValidateGeometryEditor(ADocument* document)
+    {
+        setSelectionPtr(ModScopeUtil::getModScope(document), SelectionMode::ByModifierKeys);
+        setTarget(GTarget::Element);
+    }
+
+    ResourceId statusPrompt() const override { return {}; }
+    bool restartOnViewSwitch() const override { return false; }
+
+    EditorResult onLoadEditor() override
+    {
+        m_bar = std::make_unique<ValidateGeometryDlg>();
+        if (!m_bar->createBar())
+            return EditorResult::NoChange;
+        m_bar->fillTypes();
+        m_bar->updateData(false);
+        return EditorResult::Continue;
+    }
+
+    EditorResult onLButtonUp(MouseEvent*) override
+    {
+        m_bar->idText = joinIds(getSelectionPtr()->getSelectedElements());
+        m_bar->updateData(false);
+        return EditorResult::Continue;
+    }
+
+    bool onUpdateCommand(CoreId command, ActionUI* ui) override
+    {
+        if (command != Cmd::DoGeometryValidation)
+            return false;
+        ui->enable();
+        return true;
+    }
+
+    bool onCommand(CoreId command, EditorResult*) override
+    {
+        if (command != Cmd::DoGeometryValidation)
+            return false;
+        if (const DebugEditor::Reading reading = readIdsFromDialog(); reading != DebugEditor::Reading::Read) {
+            stdMessageBoxAsIs(reading == DebugEditor::Reading::NothingFound
+                                  ? "Nothing was selected for geometry validation."
+                                  : "Cannot determine selection.");
+            return true;
+        }
+        const std::optional<GeomValidationType> type = ValidateGeometryDlg::typeAt(m_bar->getTypeIndex());
+        if (!type)
+            stdMessageBoxAsIs("Internal error: unexpected GeomValidationType");
+        const GeomValidationOptions options{type.value_or(GeomValidationType::Sheet),
+                                            m_bar->allowBorderlineIntersections(), m_bar->checkForShortEdges()};
+        validateElementGeometry(getADocument(), getSelectionPtr()->getSelectedElements(), options);
+        return true;
+    }
+
+private:
+    /// An emptied id box, or ids none of which is an element, select nothing to validate.
+    DebugEditor::Reading readIdsFromDialog()
+    {
+        m_bar->updateData(true);
+        if (m_bar->idText.trimmed().empty())
+            return DebugEditor::Reading::NothingFound;
+        Arr<ElementId> ids;
+        if (!findTypedElements(*getADocument(), parseIdText(m_bar->idText), &ids))
+            return DebugEditor::Reading::Failed;
+        if (ids.empty())
+            return DebugEditor::Reading::NothingFound;
+        getSelectionPtr()->setSelectedElements(ids);
+        refreshTempElements(*getSelectionPtr(), getADocument(), getDBViewId(), getGView());
+        return DebugEditor::Reading::Read;
+    }
+
+    Owner<ValidateGeometryDlg> m_bar;
+};
+
+template <class EditorClass>
+class DebugEditorHandler final : public ACommandHandler {
+public:
+    Ns need() const override { return N_Document; }
+    Ws will() const override { return W_ReturnEditor; }
+    Rs request() const override { return R_UndoTransaction; }
+    bool isEnabledForAssemblyViews(const ACommandContext&) const override { return true; }
+
+    std::shared_ptr<Editor> getEditor(const ACommandContext& context) const override
+    {
+        return std::make_shared<EditorClass>(context.getADocument());
+    }
+};
+
+/// Closes the debug output's file; the next write begins a new one.
+class DebugStartNewDumpFileHandler final : public ACommandHandler {
+public:
+    Ws will() const override { return W_Execute; }
+    Rs request() const override { return R_UndoTransaction; }
+
+    Err execute(const ACommandContext&) const override
+    {
+        ManageLogging::startNewDebugOutput();
+        return Err::Success;
+    }
+};
+
+const RegisteredHandler<DebugEditorHandler<DebugEditor>> debugEditor{Cmd::DebugEditor};
+const RegisteredHandler<DebugStartNewDumpFileHandler> startNewDumpFile{Cmd::DebugStartNewDumpFile};
+const RegisteredHandler<DebugEditorHandler<DebugValidateGeometryEditor>> validateGeometry{Cmd::DebugValidateGeometry};
+
+} // namespace
+
+Arr<std::int64_t> parseIdText(const AString& text, AString* guid)
+{
+    const std::string utf8 = text.utf8();
+    std::size_t start = 0;
+    if (const std::size_t separator = utf8.find_first_of(":,");
+        separator != std::string::npos && utf8[separator] == ':') {
+        const AString prefix = AString(utf8.substr(0, separator)).trimmed();
+        const bool isAny = prefix.compareNoCase(anyDocumentKeyword) == 0;
+        if (isAny || GUIDvalue::parse(prefix.utf8()).has_value()) {
+            start = separator + 1;
+            if (guid)
+                *guid = isAny ? AString(anyDocumentKeyword) : prefix;
+        }
+    }
+
+    Arr<std::int64_t> numbers;
+    const char* const end = utf8.data() + utf8.size();
+    const char* position = utf8.data() + start;
+    const auto readNumber = [&] {
+        std::int64_t value = 0;
+        const char* from = position;
+        if (from < end && *from == '+')
+            ++from;
+        const auto [past, error] = std::from_chars(from, end, value);
+        if (error == std::errc::result_out_of_range)
+            value = *from == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        const bool consumed = past != from;
+        position = consumed ? past : position;
+        return std::pair(value, consumed);
+    };
+    numbers.push_back(readNumber().first);
+    for (;;) {
+        while (position < end && (*position < '0' || *position > '9'))
+            ++position;
+        if (position == end)
+            break;
+        const auto [value, consumed] = readNumber();
+        if (!consumed)
+            break;
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+DebugEditor::DebugEditor(ADocument* document)
+{
+    // A click replaces the selection whatever the keys, for Shift asks for more of the dump instead.
+    setSelectionPtr(noModscope.isSet() ? &m_ownSelection : ModScopeUtil::getModScope(document), SelectionMode::Single);
+    setSelectOnRightClick(true);
+    setTarget(GTarget::Element);
+    setAllowDisplacedElements(true);
+}
+
+DebugEditor::~DebugEditor() = default;
+
+EditorResult DebugEditor::onLoadEditor()
+{
+    m_bar = std::make_unique<DumpIdDialog>();
+    if (!m_bar->createBar())
+        return EditorResult::NoChange;
+    m_bar->fillLists();
+    return EditorResult::Continue;
+}
+
+EditorResult DebugEditor::onLButtonUp(MouseEvent* event)
+{
+    m_bar->idText = joinIds(editorSelection().getSelectedElements());
+    m_bar->exchangeData(false);
+    if (noDumpOnSelect.isSet())
+        return EditorResult::Continue;
+    int mode = m_bar->getModeIndex();
+    if (mode == static_cast<int>(DumpMode::Element) && event->has(MouseEvent::Shift))
+        mode = static_cast<int>(DumpMode::ElementGeometryAndMemory);
+    dumpSelection(static_cast<DumpMode>(mode));
+    return EditorResult::Continue;
+}
+
+bool DebugEditor::onUpdateCommand(CoreId command, ActionUI* ui)
+{
+    if (command != Cmd::DumpIdDump && command != Cmd::DumpIdAction)
+        return false;
+    ui->enable();
+    return true;
+}
+
+bool DebugEditor::onCommand(CoreId command, EditorResult*)
+{
+    const bool isAction = command == Cmd::DumpIdAction;
+    if (!isAction && command != Cmd::DumpIdDump && command != ControlCmd::Ok)
+        return false;
+    if (readIdsFromDialog(isAction) != Reading::Read)
+        return true;
+    if (isAction)
+        debugSelection(static_cast<ElemDebugAction>(m_bar->getActionIndex()));
+    else
+        dumpSelection(static_cast<DumpMode>(m_bar->getModeIndex()));
+    if (ADocument* document = getADocument())
+        document->updateAllViews();
+    return true;
+}
+
+DebugEditor::Reading DebugEditor::readIdsFromDialog(bool forAction)
+{
+    m_typedNumbers.clear();
+    m_typedIds.clear();
+    if (!m_bar->exchangeData(true))
+        return Reading::Failed;
+
+    AString guid;
+    const Arr<std::int64_t> numbers = parseIdText(m_bar->idText, &guid);
+    if (!guid.empty() && guid.compareNoCase(anyDocumentKeyword) != 0) {
+        // Loaded models are not looked into: the ids are those of this document.
+        stdMessageBoxAsIs(AString::format("No loaded model has the GUID %s.", guid));
+        return Reading::Failed;
+    }
+    if (!forAction && isTypedNumberMode(m_bar->getModeIndex())) {
+        if (!guid.empty())
+            stdMessageBoxAsIs("The 'any' GUID keyword is meaningless unless followed by an ElementId!");
+        m_typedNumbers = numbers;
+        return Reading::Read;
+    }
+    if (!findTypedElements(*getADocument(), numbers, &m_typedIds))
+        return Reading::Failed;
+    if (m_typedIds.empty())
+        return forAction && !m_bar->idText.trimmed().empty() ? Reading::NothingFound : Reading::Read;
+    editorSelection().setSelectedElements(m_typedIds);
+    refreshTempElements(editorSelection(), getADocument(), getDBViewId(), getGView());
+    return Reading::Read;
+}
+
+Owner<FileUtil::TextFile> openDumpFile(const FilePath& path)
+{
+    auto file = std::make_unique<FileUtil::TextFile>();
+    if (!file->open(path, FileUtil::TextFile::Access::Write))
+        return nullptr;
+    file->lockAgainstWriters();
+    return file;
+}
+
+} // namespace tlv

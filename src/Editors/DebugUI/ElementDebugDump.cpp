@@ -1,0 +1,418 @@
+// What the element debug editor writes for each of its dump modes.
+
+#include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Diagnostics/DbgWarn.h"
+#include "Bedrock/Diagnostics/DebugModes.h"
+#include "Bedrock/Files/TextFile.h"
+#include "Bedrock/Journal/FYI.h"
+#include "DebugEditor.h"
+#include "DrawKernel/Nodes/GFace.h"
+#include "DrawKernel/Nodes/GRep.h"
+#include "DrawKernel/Nodes/GVisitor.h"
+#include "DrawKernel/View/GScene.h"
+#include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "TalvoDB/Debug/ElementDump.h"
+#include "TalvoDB/Debug/ElementRelations.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Families/FamilyInstance.h"
+#include "TalvoDB/Families/FamilySymbol.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Worksharing/Worksets.h"
+
+namespace tlv {
+namespace {
+
+DebugModes::DebugMode
+    episodeDumpVerbose("EpisodeDumpVerbose", DebugModes::Category::Testing,
+                       "When dumping 'As Elements in Episode', list all ElementIds, comma-separated, single line.");
+DebugModes::DebugMode
+    episodeDumpVeryVerbose("EpisodeDumpVeryVerbose", DebugModes::Category::Testing,
+                           "When dumping 'As Elements in Episode', dump every single Element in the episode.");
+DebugModes::DebugMode testJsonRoundTripMode("TestJsonRoundTrip", DebugModes::Category::General,
+                                            "When dump element JSON, test round trip too");
+
+using DumpMode = DebugEditor::DumpMode;
+
+constexpr char geometryDumpFile[] = "geometry_dump.txt";
+constexpr char grepDumpFile[] = "grep_dump.txt";
+
+/// The files of one dump, each made afresh at its first use, so that a dump of several elements keeps them all.
+class DumpFiles {
+public:
+    /// Null, after telling the developer, when the file cannot be made.
+    ADumpContext* get(const char* name)
+    {
+        Owner<ADumpContext>& context = m_contexts[name];
+        if (!context) {
+            Owner<FileUtil::TextFile> file = openDumpFile(FilePath(name));
+            if (!file) {
+                stdMessageBoxAsIs(AString::format("The dump file %s cannot be written here.", name));
+                return nullptr;
+            }
+            context = std::make_unique<ADumpContext>(std::move(file));
+        }
+        return context.get();
+    }
+
+private:
+    Map<std::string, Owner<ADumpContext>> m_contexts;
+};
+
+/// What a scene holds of one element, counted as the painter batches it.
+class SceneCounter final : public GVisitor {
+public:
+    int batches = 0;
+    std::size_t vertices = 0;
+    std::size_t triangles = 0;
+    std::size_t lines = 0;
+
+private:
+    bool enter(const GNode& node, const GContext&) override
+    {
+        batches += node.style() ? 1 : 0;
+        return true;
+    }
+    void visitTriangles(const GNode&, const Mesh& mesh, const GContext&) override
+    {
+        vertices += mesh.vertices.size();
+        triangles += mesh.triangles.size();
+    }
+    void visitLines(const GNode&, std::span<const XYZ> points, const GContext&) override
+    {
+        vertices += points.size();
+        lines += points.size() - 1;
+    }
+};
+
+AString grepLabel(const DBView* view, const GRepPtr& viewRep, const GRepPtr& modelRep, ElementId id)
+{
+    const char* kind = !viewRep && !modelRep ? "Grep"
+                       : !view || !viewRep   ? "Model grep (not visible in the view)"
+                       : viewRep == modelRep ? "Model grep"
+                                             : "View-specific grep";
+    return AString::format("%s [ElemId = %d]", kind, id.value());
+}
+
+void dumpIds(ADumpContext& output, const ADocument& document, const char* title, const Set<ElementId>& ids)
+{
+    output.write(title);
+    dumpElementIds(output, document, {ids.begin(), ids.end()});
+}
+
+void dumpWorksetPartition(ADumpContext& output, const ADocument& document, PartitionId partition)
+{
+    const AString owner = document.service<Worksets>().ownerOf(partition);
+    output.printf("Partition %d, owner \"%s\", %s\n", partition, owner,
+                  document.service<Worksets>().isOpen(partition) ? "open" : "closed");
+}
+
+Arr<ElementId> elementsOnPartition(const ADocument& document, PartitionId partition)
+{
+    Arr<ElementId> ids;
+    for (const ElementId id : document.elements().all()) {
+        if (document.getElement(id)->fact(worksetId) == partition)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& document, const Element& element,
+                       DumpMode mode, const DBView* view)
+{
+    const ElementId id = element.getId();
+    switch (mode) {
+    case DumpMode::Element:
+    case DumpMode::ElementGeometryAndMemory:
+        dumpElem(output, element, mode == DumpMode::ElementGeometryAndMemory);
+        if (mode == DumpMode::ElementGeometryAndMemory)
+            dumpMemoryUse(output, element);
+        break;
+    case DumpMode::ElementShort:
+        output.printf("%s\n", dumpElementOneLine(element));
+        break;
+    case DumpMode::ElementJson:
+        output.printf("%s\n%s\n", dumpElementOneLine(element), AString(elementToJson(element, 3)));
+        if (testJsonRoundTripMode.isSet()) {
+            const AString difference = testJsonRoundTrip(element);
+            output.printf("JSON round trip: %s\n", difference.empty() ? AString("the same") : difference);
+        }
+        output.write("--- Element JSON dump END ---\n");
+        break;
+    case DumpMode::ElementYaml:
+        output.printf("%s\n%s", dumpElementOneLine(element), AString(elementToYaml(element)));
+        output.write("--- Element YAML dump END ---\n");
+        break;
+    case DumpMode::GeometryOnly:
+    case DumpMode::ViewSpecificGeometry: {
+        const bool ofView = mode == DumpMode::ViewSpecificGeometry;
+        if (ofView && !view) {
+            output.write("There is no view to take the geometry from.\n");
+            break;
+        }
+        if (ADumpContext* file = files.get(geometryDumpFile)) {
+            const GRepPtr rep = ofView ? view->getGRep_Impl(id) : element.getGRep();
+            dumpGNodeToFile(output, *file, rep.get(), ofView ? "view-specific geometry" : "model-level geometry");
+        }
+        break;
+    }
+    case DumpMode::GeomTable:
+        output.printf("Element id=%I64d\n", id.value());
+        dumpGeomTable(output, element);
+        break;
+    case DumpMode::GrepVerbosity0:
+    case DumpMode::GrepVerbosity1:
+    case DumpMode::GrepVerbosity2:
+    case DumpMode::GrepJson:
+    case DumpMode::GrepYaml: {
+        const GRepPtr viewRep = view ? view->getGRep_Impl(id) : nullptr;
+        const GRepPtr modelRep = element.getGRep();
+        const GRepPtr rep = viewRep ? viewRep : modelRep;
+        const AString label = grepLabel(view, viewRep, rep, id);
+        if (mode == DumpMode::GrepJson || mode == DumpMode::GrepYaml) {
+            if (!rep) {
+                output.write("GRep is NULL!\n");
+                break;
+            }
+            output.printf("Element %s\n%s\n", dumpElementOneLine(element), label);
+            output.write(mode == DumpMode::GrepJson ? AString(gnodeToJson(*rep, compactJson)) + "\n"
+                                                    : AString(gnodeToYaml(*rep)));
+            output.write("--- GRep YAML/JSON dump END ---\n");
+        } else if (ADumpContext* file = files.get(grepDumpFile)) {
+            const int verbosity = static_cast<int>(mode) - static_cast<int>(DumpMode::GrepVerbosity0);
+            const int outputVerbosity = output.verbosity();
+            file->setVerbosity(verbosity);
+            output.setVerbosity(verbosity);
+            dumpGNodeToFile(output, *file, rep.get(), label);
+            output.setVerbosity(outputVerbosity);
+        }
+        break;
+    }
+    case DumpMode::GeomTableStatistics: {
+        int faces = 0, edges = 0;
+        if (const GRepPtr rep = element.getGRep()) {
+            struct Counter final : GVisitor {
+                int* faces;
+                int* edges;
+                void visitTriangles(const GNode& node, const Mesh&, const GContext&) override
+                {
+                    *faces += node.tag() != GNode::noTag;
+                }
+                void visitLines(const GNode& node, std::span<const XYZ>, const GContext&) override
+                {
+                    *edges += node.tag() != GNode::noTag;
+                }
+            } counter;
+            counter.faces = &faces;
+            counter.edges = &edges;
+            counter.traverse(*rep);
+        }
+        output.printf("Element id=%I64d: %d tagged faces, %d tagged edges\n", id.value(), faces, edges);
+        break;
+    }
+    case DumpMode::Partition:
+        if (document.isWorksharingEnabled())
+            dumpWorksetPartition(output, document, element.fact(worksetId));
+        break;
+    case DumpMode::DeletionParents: {
+        Set<ElementId> total, partial;
+        addDeletionParentsToSets(element, &total, &partial);
+        output.printf("\nElement: %s\n", dumpElementOneLine(element));
+        const ADumpContext::IndentScope indent(output);
+        dumpIds(output, document, "TotalParents: ", total);
+        dumpIds(output, document, "PartialParents: ", partial);
+        break;
+    }
+    case DumpMode::DeletionParentsAll: {
+        Set<ElementId> total, partial;
+        addAllDeletionParents(document, id, &total, &partial);
+        output.printf("\nElement: %s\n", dumpElementOneLine(element));
+        const ADumpContext::IndentScope indent(output);
+        dumpIds(output, document, "All Total: ", total);
+        dumpIds(output, document, "All Partial: ", partial);
+        break;
+    }
+    case DumpMode::Children: {
+        output.printf("\nElement: %s\n", dumpElementOneLine(element));
+        const ADumpContext::IndentScope indent(output);
+        output.write("Children: ");
+        dumpElementIds(output, document, childrenOfElement(document, id));
+        break;
+    }
+    case DumpMode::RegenSteps:
+    case DumpMode::RegenStepsWithParents: {
+        output.printf("Regeneration steps of %s:\n", dumpElementOneLine(element));
+        const ADumpContext::IndentScope indent(output);
+        const ElementId start[] = {id};
+        for (const ElementId step : document.elements().affectedBy(start))
+            output.printf("%s\n", dumpElementOneLine(*document.getElement(step)));
+        if (mode == DumpMode::RegenStepsWithParents) {
+            output.write("Followed elements:\n");
+            const ADumpContext::IndentScope parents(output);
+            for (const ElementLink& link : element.links()) {
+                if (const Element* parent =
+                        hasLink(link.kind, Link::Follows) ? document.getElement(link.target) : nullptr)
+                    output.printf("%s\n", dumpElementOneLine(*parent));
+            }
+        }
+        break;
+    }
+    case DumpMode::SceneData: {
+        const GSceneEntry* entry = view ? view->getScene()->find(id) : nullptr;
+        if (!entry) {
+            output.printf("Element %d has no scene data in this view.\n", id.value());
+            break;
+        }
+        SceneCounter counter;
+        counter.traverse(*entry->rep);
+        output.printf("Scene data of element %d: %d batches, %d vertices, %d triangles, %d lines\n", id.value(),
+                      counter.batches, counter.vertices, counter.triangles, counter.lines);
+        break;
+    }
+    case DumpMode::Members:
+        output.printf("Members of %s:", dumpElementOneLine(element));
+        dumpElementIds(output, document, document.elements().membersOf(id));
+        break;
+    case DumpMode::FamilyInstances: {
+        const auto* symbol = kindCast<FamilySymbol>(&element);
+        if (!symbol) {
+            stdMessageBoxAsIs("not a family");
+            break;
+        }
+        output.printf("Instances of %s:", dumpElementOneLine(element));
+        dumpElementIds(output, document, document.elements().ofType(id));
+        break;
+    }
+    case DumpMode::ClassesCategoryAndType:
+        dumpElementClassesCategoryAndType(output, element);
+        break;
+    case DumpMode::CheckElementConsistency:
+        runElementConsistencyChecks(output, element);
+        break;
+    case DumpMode::CheckPartitionConsistency:
+        if (document.isWorksharingEnabled()) {
+            const PartitionId partition = element.fact(worksetId);
+            output.printf("Element %d is on partition %d%s\n", id.value(), partition,
+                          document.service<Worksets>().isOpen(partition) ? "." : ", which is closed.");
+        }
+        break;
+    case DumpMode::AnalyticalSupports:
+    case DumpMode::AnalyticalAutoDetect:
+        output.write("No structural analysis in this program.\n");
+        break;
+    case DumpMode::DynamicUpdate:
+        output.write("No dynamic update info.");
+        break;
+    default:
+        dbgWarn("dumpMode not implemented");
+        break;
+    }
+    output.Flush();
+}
+
+} // namespace
+
+void dumpGNodeToFile(ADumpContext& output, ADumpContext& file, const GNode* node, const AString& label)
+{
+    const bool playing = FYI::filePlaying() != nullptr;
+    if (node) {
+        dumpGNode(file, *node);
+        if (!playing) {
+            output.printf("%s:\n", label);
+            const ADumpContext::IndentScope indent(output);
+            dumpGNode(output, *node);
+        }
+    } else {
+        file.printf("No %s.\n", label);
+        if (!playing)
+            output.printf("No %s.\n", label);
+    }
+    file.Flush();
+}
+
+void DebugEditor::dumpSelection(DumpMode mode)
+{
+    ADocument* document = getADocument();
+    const DBView* view = getDBView();
+    const Arr<ElementId> ids = editorSelection().getSelectedElements();
+    ADumpContext& output = dbgOut();
+    output.printf("======= %s in ADoc %s =======\n", DumpIdDialog::modeName(static_cast<int>(mode)), "<Host>");
+
+    DumpFiles files;
+    if (mode == DumpMode::DeletionClosure) {
+        Set<ElementId> closure;
+        document->computeDeletionClosure(ids, &closure);
+        output.write("\nSelection: ");
+        const ADumpContext::IndentScope indent(output);
+        dumpElementIds(output, *document, ids);
+        output.write("results: ");
+        dumpElementIds(output, *document, {closure.begin(), closure.end()});
+    } else if (mode == DumpMode::DeletionPath) {
+        if (ids.size() != 2) {
+            stdMessageBoxAsIs("Specify TWO elems: <childId>;<parentId>");
+        } else {
+            for (const auto& [child, parent] : {std::pair(ids[1], ids[0]), std::pair(ids[0], ids[1])}) {
+                output.printf("Deletion paths from %d to %d:\n", child.value(), parent.value());
+                const ADumpContext::IndentScope indent(output);
+                for (const Arr<ElementId>& path : deletionPaths(*document, child, parent)) {
+                    AString text;
+                    for (const ElementId step : path)
+                        text += AString(text.empty() ? "" : ";") + AString::format("%d", step.value());
+                    output.printf("%s\n", text);
+                }
+            }
+        }
+    } else if (static_cast<int>(mode) >= static_cast<int>(DumpMode::AsEpisode) &&
+               static_cast<int>(mode) <= static_cast<int>(DumpMode::AsAppInfoYaml)) {
+        dumpTypedNumbers(mode);
+    } else {
+        for (const ElementId id : ids) {
+            if (const Element* element = document->getElement(id))
+                dumpElementByMode(output, files, *document, *element, mode, view);
+        }
+    }
+    output.Flush();
+}
+
+void DebugEditor::dumpTypedNumbers(DumpMode mode)
+{
+    ADumpContext& output = dbgOut();
+    const ADocument& document = *getADocument();
+    for (const std::int64_t number : m_typedNumbers) {
+        switch (mode) {
+        case DumpMode::AsPartition:
+        case DumpMode::AsElementsOnPartition: {
+            const auto partition = static_cast<PartitionId>(number);
+            if (!document.isWorksharingEnabled()) {
+                output.printf("Partition %I64d does not exist.\n", number);
+                if (mode == DumpMode::AsElementsOnPartition) {
+                    output.write("Worksets not enabled.\n");
+                    return;
+                }
+                break;
+            }
+            dumpWorksetPartition(output, document, partition);
+            if (mode == DumpMode::AsElementsOnPartition) {
+                output.write("Elements with this partition: \n");
+                const ADumpContext::IndentScope indent(output);
+                dumpElementIds(output, document, elementsOnPartition(document, partition));
+            }
+            break;
+        }
+        case DumpMode::AsEpisode:
+        case DumpMode::AsElementsInEpisode:
+            output.printf("Episode %I64d does not exist.\n", number);
+            break;
+        case DumpMode::AsGraveyardRec:
+            output.printf("No graveyard record of element %I64d.\n", number);
+            break;
+        case DumpMode::AsMaterial:
+            output.printf("Material %I64d does not exist\n", number);
+            break;
+        default:
+            output.printf("*** No such AppInfo: %I64d\n", number);
+            break;
+        }
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,310 @@
+#include "TalvoUI/Editors/DebugUI/DebugEditor.h"
+#include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Diagnostics/DebugModes.h"
+#include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "ShapeKit/Lengths.h"
+#include "ShellMFC/Dialogs/ADialogBar.h"
+#include "TalvoDB/Debug/TempGeometry.h"
+#include "TalvoDB/Families/FamilyInstance.h"
+#include "TalvoDB/Shapes/FreeShape.h"
+#include "TestApp/AppTest.h"
+#include "TestApp/DialogScript.h"
+#include "TestBase/ScratchFolder.h"
+
+#include <unistd.h>
+
+namespace tlv {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(ParseIdTextTest, ReadsNumbersWhateverSeparatesThem)
+{
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        const char* text;
+        Arr<std::int64_t> numbers;
+        const char* guid;
+    } cases[] = {
+        {"12 345 6789", {12, 345, 6789}, ""},
+        {"12;34", {12, 34}, ""},
+        {"12,34", {12, 34}, ""},
+        {"abc:12", {0, 12}, ""},
+        {"any:5 6", {5, 6}, "any"},
+        {"c27e8b87-984f-593a-9029-d1217eb1f969:7", {7}, "c27e8b87-984f-593a-9029-d1217eb1f969"},
+        {"-3 -4", {-3, 4}, ""},
+        {"99999999999999999999 1", {most, 1}, ""},
+        {"", {0}, ""},
+        {"wall", {0}, ""},
+    };
+    for (const auto& [text, numbers, guid] : cases) {
+        AString foundGuid;
+        EXPECT_EQ(parseIdText(text, &foundGuid), numbers) << text;
+        EXPECT_EQ(foundGuid, AString(guid)) << text;
+    }
+}
+
+class DebugEditorTest : public AppTest {
+protected:
+    DebugEditorTest()
+    {
+        previousFolder = FileUtil::currentDirectory();
+        chdir(scratch.path().c_str());
+        ManageLogging::startNewDebugOutput();
+    }
+    ~DebugEditorTest() override { chdir(previousFolder.c_str()); }
+
+    DumpIdDialog& bar() { return *static_cast<DumpIdDialog*>(ADialogBar::find("Dialog_Talvo_DumpById")); }
+
+    void chooseMode(DebugEditor::DumpMode mode)
+    {
+        ASSERT_TRUE(bar().operate("mode", DumpIdDialog::modeName(static_cast<int>(mode))));
+    }
+    void chooseAction(DebugEditor::ElemDebugAction action)
+    {
+        ASSERT_TRUE(bar().operate("action", DumpIdDialog::actionName(static_cast<int>(action))));
+    }
+    void type(const AString& ids) { ASSERT_TRUE(bar().operate("ids", ids)); }
+    void dump() { ASSERT_TRUE(bar().operate("dump")); }
+    void runAction() { ASSERT_TRUE(bar().operate("runAction")); }
+
+    /// What the debug output has been given since the last look.
+    std::string output()
+    {
+        dbgOut().Flush();
+        const std::string all = FileUtil::readFile(ManageLogging::debugOutputPath()).value_or("");
+        std::string news = all.substr(std::min(seen, all.size()));
+        seen = all.size();
+        return news;
+    }
+
+    static AString idText(ElementId id) { return AString::format("%d", id.value()); }
+
+    ScratchFolder scratch;
+    FilePath previousFolder;
+    std::size_t seen = 0;
+    DialogScript dialogs;
+};
+
+TEST_F(DebugEditorTest, AClickDumpsTheWallAndShiftAddsItsGeometry)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::DebugEditor);
+    EXPECT_EQ(bar().getModeIndex(), 0);
+    EXPECT_EQ(bar().getActionIndex(), 0);
+
+    const XYZ onEastWall{meters(12), meters(5.2), 0};
+    click(onEastWall);
+    EXPECT_EQ(bar().idText, idText(house.eastWall));
+    const std::string plain = output();
+    EXPECT_THAT(plain, AllOf(HasSubstr("======= Element in ADoc <Host> ======="),
+                             HasSubstr(AString::format("Element id=%d class=Wall", house.eastWall.value()).utf8()),
+                             Not(HasSubstr("Model graphics:"))));
+
+    click(onEastWall, shift);
+    EXPECT_THAT(output(), AllOf(HasSubstr("Model graphics:"), HasSubstr("BRep"), HasSubstr("Memory use of GRep")));
+
+    DebugModes::ScopedDebugMode noDump(*DebugModes::find("DumpOpt_NoDumpOnSelect"));
+    click({meters(0), meters(4.5), 0});
+    EXPECT_EQ(bar().idText, idText(house.westWall));
+    EXPECT_EQ(output(), "");
+    dump();
+    EXPECT_THAT(output(), HasSubstr(AString::format("Element id=%d", house.westWall.value()).utf8()));
+}
+
+TEST_F(DebugEditorTest, MissingAndDuplicateIdsAreReportedAndNothingIsDumped)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::DebugEditor);
+    output();
+    dialogs.press(ButtonId::Ok).press(ButtonId::Ok);
+    type(AString::format("%d 999999 %d", house.eastWall.value(), house.eastWall.value()));
+    dump();
+    EXPECT_THAT(dialogs.names().size(), 2u);
+    EXPECT_THAT(dialogs.shown()[0].text, HasSubstr("Element with id 999999 does not exist"));
+    EXPECT_THAT(dialogs.shown()[1].text, HasSubstr(AString::format("Duplicate id %d", house.eastWall.value()).utf8()));
+    EXPECT_EQ(output(), "");
+
+    // An action on ids none of which exists leaves the old selection alone.
+    select({house.frontDoor});
+    chooseAction(DebugEditor::ElemDebugAction::DeleteSelected);
+    dialogs.press(ButtonId::Ok);
+    type("999999");
+    runAction();
+    EXPECT_TRUE(document().isElementValid(house.frontDoor));
+}
+
+TEST_F(DebugEditorTest, ModesDescribeTheElementsAndTheirRelations)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::DebugEditor);
+    output();
+    DebugModes::ScopedDebugMode roundTrip(*DebugModes::find("TestJsonRoundTrip"));
+    const auto dumpOf = [&](DebugEditor::DumpMode mode, const AString& ids) {
+        chooseMode(mode);
+        type(ids);
+        dump();
+        return output();
+    };
+    using Mode = DebugEditor::DumpMode;
+    EXPECT_THAT(dumpOf(Mode::ElementJson, idText(house.frontDoor)),
+                AllOf(HasSubstr("\"class\": \"FamilyInstance\""), HasSubstr("JSON round trip: the same"),
+                      HasSubstr("--- Element JSON dump END ---")));
+    EXPECT_THAT(dumpOf(Mode::ElementYaml, idText(house.southWall)),
+                AllOf(HasSubstr("class: \"Wall\""), HasSubstr("--- Element YAML dump END ---")));
+    EXPECT_THAT(dumpOf(Mode::DeletionParents, idText(house.frontDoor)),
+                AllOf(HasSubstr("TotalParents: \n"),
+                      HasSubstr(AString::format("\n    %d Wall", house.southWall.value()).utf8())));
+    EXPECT_THAT(dumpOf(Mode::DeletionPath, AString::format("%d %d", house.southWall.value(), house.frontDoor.value())),
+                HasSubstr(AString::format("%d;%d\n", house.frontDoor.value(), house.southWall.value()).utf8()));
+    EXPECT_THAT(dumpOf(Mode::Children, idText(house.hallWall)), HasSubstr("FamilyInstance"));
+    EXPECT_THAT(dumpOf(Mode::CheckElementConsistency, idText(house.southWall)), HasSubstr("consistent."));
+    EXPECT_THAT(dumpOf(Mode::AnalyticalSupports, idText(house.southWall)),
+                HasSubstr("No structural analysis in this program.\n"));
+
+    dumpOf(Mode::GrepVerbosity1, AString::format("%d %d", house.southWall.value(), house.northWall.value()));
+    const std::string grep = FileUtil::readFile(scratch / "grep_dump.txt").value_or("");
+    EXPECT_THAT(grep, AllOf(HasSubstr("box="), Not(HasSubstr("points"))));
+    EXPECT_EQ(std::count(grep.begin(), grep.end(), '\n') > 2, true);
+}
+
+TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::DebugEditor);
+    using Action = DebugEditor::ElemDebugAction;
+
+    chooseAction(Action::ComputeSurfaceAreas);
+    dialogs.press(ButtonId::Ok);
+    type(idText(house.eastWall));
+    runAction();
+    EXPECT_THAT(dialogs.last().text, AllOf(HasSubstr("Face 0 (Plane): "), HasSubstr("Geometry: ")));
+
+    const std::size_t steps = document().getUndoMgr().undoCount();
+    chooseAction(Action::DeleteUnrelated);
+    type(idText(house.frontDoor));
+    runAction();
+    EXPECT_TRUE(document().isElementValid(house.frontDoor));
+    EXPECT_TRUE(document().isElementValid(house.southWall));
+    EXPECT_FALSE(document().isElementValid(house.sofa));
+    EXPECT_FALSE(document().isElementValid(house.groundFloor));
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps + 1);
+    command(Cmd::Undo);
+    EXPECT_TRUE(document().isElementValid(house.sofa));
+    EXPECT_TRUE(document().isElementValid(house.groundFloor));
+}
+
+TEST_F(DebugEditorTest, ValidationFindsNoProblemInAWallAndNothingInAnEmptyBox)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::DebugValidateGeometry);
+    ADialogBar& validation = *ADialogBar::find("Dialog_Talvo_ValidateGeometry");
+    dialogs.press(ButtonId::Ok);
+    ASSERT_TRUE(validation.operate("ids", idText(house.hallWall)));
+    ASSERT_TRUE(validation.operate("validate"));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("No problems were detected."));
+
+    dialogs.press(ButtonId::Ok);
+    ASSERT_TRUE(validation.operate("ids", ""));
+    ASSERT_TRUE(validation.operate("validate"));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("Nothing was selected for geometry validation."));
+}
+
+TEST_F(DebugEditorTest, DependencyDumpsAreNumberedAndTheIndexMatchesAFreshOne)
+{
+    openSampleHouse();
+    command(Cmd::RebuildDependencies);
+    command(Cmd::DumpDependencies);
+    command(Cmd::DumpDependencies);
+    Arr<FilePath> dumps;
+    for (const FilePath& file : FileUtil::listFiles(AutoName::journalDirectory(), "elem_dep_dump.*"))
+        dumps.push_back(file);
+    EXPECT_GE(dumps.size(), 2u);
+    command(Cmd::RedoAndCompareDependencies);
+    EXPECT_THAT(output(), HasSubstr("Element dependencies compared: 0 differences."));
+
+    const FilePath first = ManageLogging::debugOutputPath();
+    command(Cmd::DebugStartNewDumpFile);
+    command(Cmd::DebugElementDependencyGraph);
+    EXPECT_NE(ManageLogging::debugOutputPath(), first);
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+class TempGeometryTest : public AppTest {
+protected:
+    TempGeometryTest() { clearTempGeometries(); }
+    ~TempGeometryTest() override { clearTempGeometries(); }
+
+    ADialogBar& bar() { return *ADialogBar::find("Dialog_Talvo_DbgDrawTempGeom"); }
+    Arr<ElementId> keepers() { return document().idsOf<GRepKeeperElem>(); }
+};
+
+TEST_F(TempGeometryTest, ShowsWhatMovingADoorRecordedOneStepAtATime)
+{
+    const SampleHouse house = openSampleHouse();
+    {
+        DebugModes::ScopedDebugMode record(*DebugModes::find("RecordTempGeometry"));
+        edit([&] { document().getElement<FamilyInstance>(house.frontDoor)->setDistanceAlongHost(meters(4)); });
+        view().cleanDBView_();
+    }
+    const Arr<TempGeomInfo> recorded = getAllTempGeomsInfo();
+    ASSERT_FALSE(recorded.empty());
+    const AString before = AString::format("Wall %d before its openings", house.southWall.value());
+    const AString after = AString::format("Wall %d with its openings", house.southWall.value());
+    EXPECT_EQ(recorded.front().group, "Wall openings");
+
+    command(Cmd::DebugDrawTempGeometry);
+    const DialogControl names = bar().control(4193);
+    EXPECT_GE(names.findItem(before), 0);
+    EXPECT_GE(names.findItem(after), 0);
+    EXPECT_EQ(bar().control(4191).text(), "Wall openings");
+    const std::size_t steps = document().getUndoMgr().undoCount();
+
+    ASSERT_TRUE(bar().operate("name", after));
+    ASSERT_TRUE(bar().operate("show"));
+    ASSERT_EQ(keepers().size(), 1u);
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps + 1);
+    EXPECT_TRUE(view().isElementVisible(keepers().front()));
+
+    ASSERT_TRUE(bar().operate("showPrevious"));
+    EXPECT_EQ(names.text(), before);
+    EXPECT_EQ(keepers().size(), 1u);
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps + 2);
+
+    ASSERT_TRUE(bar().operate("keepPrevious", "true"));
+    ASSERT_TRUE(bar().operate("showNext"));
+    EXPECT_EQ(names.text(), after);
+    EXPECT_EQ(keepers().size(), 2u);
+
+    key(Char::Escape);
+    EXPECT_EQ(keepers().size(), 1u);
+}
+
+TEST_F(DebugEditorTest, AFreeShapeWithCrossingFacesIsInvalid)
+{
+    openDocument();
+    FreeShape& shape = add<FreeShape>();
+    Geometry crossing = Geometry::box({{0, 0, 0}, {2, 2, 2}});
+    const Geometry other = Geometry::box({{1, 1, 1}, {3, 3, 3}});
+    crossing.faces.insert(crossing.faces.end(), other.faces.begin(), other.faces.end());
+    crossing.edges.insert(crossing.edges.end(), other.edges.begin(), other.edges.end());
+    edit([&] { shape.addSolid(crossing); });
+    command(Cmd::DebugValidateGeometry);
+    ADialogBar& validation = *ADialogBar::find("Dialog_Talvo_ValidateGeometry");
+    dialogs.press(ButtonId::Ok);
+    ASSERT_TRUE(validation.operate("ids", idText(shape.getId())));
+    ASSERT_TRUE(validation.operate("validate"));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("has invalid geometry."));
+}
+
+} // namespace
+} // namespace tlv

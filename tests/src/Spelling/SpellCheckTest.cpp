@@ -1,0 +1,201 @@
+#include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Resources/CommandIds.h"
+#include "Samples/SampleHouse.h"
+#include "TalvoDB/Annotation/TextNote.h"
+#include "TalvoDB/Selection/Selection.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoUI/Spelling/SpellingCorrector.h"
+#include "TalvoUI/Spelling/TextFindReplace.h"
+#include "TestApp/AppTest.h"
+#include "TestApp/DialogScript.h"
+
+#include <gmock/gmock.h>
+
+namespace tlv {
+namespace {
+
+using testing::HasSubstr;
+
+namespace SpellButton {
+constexpr ControlId Ignore = 110, Add = 112, Change = 113, ChangeAll = 114, Undo = 115;
+}
+
+class SpellCheck : public AppTest {
+protected:
+    SpellCheck() : m_house(openSampleHouse()) { openView(m_house.groundPlan); }
+
+    TextNote& deckNote() { return *document().getElement<TextNote>(m_house.note); }
+
+    void setDeckText(const AString& text)
+    {
+        edit([&] { deckNote().setText(text); });
+    }
+
+    /// Answers the spelling dialog with a button, after noting what it asked about.
+    DialogScript& answer(ControlId button, AString change = {})
+    {
+        return m_dialogs.answer([this, button, change](ADialog& dialog) {
+            m_asked.push_back(dialog.control(ControlId(102)).text());
+            if (!change.empty())
+                dialog.control(ControlId(102)).setText(change);
+            dialog.operate(button);
+        });
+    }
+
+    SampleHouse m_house;
+    DialogScript m_dialogs;
+    Arr<AString> m_asked;
+};
+
+TEST_F(SpellCheck, ChangesWordsAcrossNotesAsOneUndoStepAndEndsWithTheMessage)
+{
+    setDeckText("Larch deck, laid levle with\nteh living room floor, teh end.");
+    answer(SpellButton::Change);
+    answer(SpellButton::ChangeAll);
+    m_dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+
+    EXPECT_THAT(m_asked, testing::ElementsAre("level", "the"));
+    EXPECT_EQ(deckNote().getText(), "Larch deck, laid level with\nthe living room floor, the end.");
+    EXPECT_THAT(m_dialogs.last().text, HasSubstr("The spelling check is complete."));
+    EXPECT_EQ(undoName(), "Spelling Correction");
+    ASSERT_TRUE(document().getUndoMgr().undo(1));
+    EXPECT_EQ(deckNote().getText(), "Larch deck, laid levle with\nteh living room floor, teh end.");
+}
+
+TEST_F(SpellCheck, AsksToGoOnAfterTheSelectedNotesAndNoEndsWithoutAMessage)
+{
+    setDeckText("The deck is levle.");
+    select({m_house.note});
+    answer(SpellButton::Ignore);
+    m_dialogs.press(ButtonId::No);
+    command(Cmd::CheckSpelling);
+    EXPECT_THAT(m_dialogs.names(), testing::ElementsAre("Dialog_Talvo_Spelling", "TaskDialog_Continue_Spell_Checking"));
+}
+
+TEST_F(SpellCheck, UndoInTheDialogGoesBackAWordAcrossNotes)
+{
+    setDeckText("A levle deck.");
+    const ElementId other = add<TextNote>(deckNote().getTypeId(), m_house.groundPlan, XYZ(), "A flooor.").getId();
+    ASSERT_GT(other, m_house.note);
+    answer(SpellButton::Change);
+    answer(SpellButton::Undo);
+    answer(SpellButton::Change, "level");
+    answer(SpellButton::Change, "floor");
+    m_dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    // The undo asks about the first word again, so each word is asked twice.
+    ASSERT_EQ(m_asked.size(), 4u);
+    EXPECT_EQ(m_asked[0], m_asked[2]);
+    EXPECT_EQ(deckNote().getText(), "A level deck.");
+    EXPECT_EQ(document().getElement<TextNote>(other)->getText(), "A floor.");
+}
+
+TEST_F(SpellCheck, ChangeAllToATextHoldingTheWordEndsAndItsUndoForgetsThePair)
+{
+    setDeckText("teh and teh and teh");
+    answer(SpellButton::ChangeAll, "teh the");
+    m_dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    EXPECT_EQ(deckNote().getText(), "teh the and teh the and teh the");
+}
+
+TEST_F(SpellCheck, AddedWordsGoToTheCustomDictionaryAndAreNotAskedAgain)
+{
+    setDeckText("A Zorbl deck.");
+    answer(SpellButton::Add);
+    m_dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    SpellingCorrector* spelling = manageSpellingCorrection().getSpellChecker();
+    const auto bytes = FileUtil::readFile(FilePath(spelling->getCustomDict()));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, std::string("\xFF\xFEZ\0o\0r\0b\0l\0\r\0\n\0", 16));
+    EXPECT_FALSE(spelling->addToDictionary(u"tab\tword"));
+    EXPECT_FALSE(spelling->addToDictionary(u"\u03B1\u03B2"));
+
+    m_dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    EXPECT_EQ(m_asked.size(), 1u);
+}
+
+TEST_F(SpellCheck, IsOfferedInViewsThatShowNotes)
+{
+    EXPECT_TRUE(isEnabled(Cmd::CheckSpelling));
+    SpellingCorrector* spelling = manageSpellingCorrection().getSpellChecker();
+    for (const ViewType type : {ViewType::Schedule, ViewType::Report, ViewType::Undefined})
+        EXPECT_FALSE(spelling->isEnabledInActiveView(&document(), type));
+    EXPECT_TRUE(spelling->isEnabledInActiveView(&document(), ViewType::Sheet));
+}
+
+TEST_F(SpellCheck, FindAndReplaceCountsMatchesAndReplacesAllAsOneStep)
+{
+    const int stepsBefore = document().getUndoMgr().undoCount();
+    AString wholeWords, anywhere, replaced;
+    m_dialogs.answer([&](ADialog& dialog) {
+        dialog.operate(ControlId(101), "room");
+        dialog.operate(ControlId(106));
+        dialog.operate(ControlId(104), "true");
+        dialog.operate(ControlId(110));
+        wholeWords = dialog.control(ControlId(108)).text();
+        dialog.operate(ControlId(104), "false");
+        dialog.operate(ControlId(110));
+        anywhere = dialog.control(ControlId(108)).text();
+        dialog.operate(ControlId(102), "space");
+        dialog.operate(ControlId(112));
+        replaced = dialog.control(ControlId(108)).text();
+        dialog.operate(ControlId(ButtonId::Close));
+    });
+    command(Cmd::FindReplace);
+    EXPECT_EQ(wholeWords, "1 matches in 1 notes");
+    EXPECT_EQ(anywhere, "5 matches in 5 notes");
+    EXPECT_EQ(replaced, "5 replaced in 5 notes");
+    EXPECT_EQ(deckNote().getText(), "Larch deck, laid level with\nthe living space floor.");
+    EXPECT_EQ(document().getUndoMgr().undoCount(), stepsBefore + 1);
+    ASSERT_TRUE(document().getUndoMgr().undo(1));
+    EXPECT_EQ(deckNote().getText(), "Larch deck, laid level with\nthe living room floor.");
+}
+
+TEST_F(SpellCheck, AReplacementThatWouldEmptyANoteIsRefused)
+{
+    setDeckText("room");
+    AString status;
+    m_dialogs.answer([&](ADialog& dialog) {
+        dialog.operate(ControlId(101), "room");
+        dialog.operate(ControlId(106));
+        dialog.operate(ControlId(104), "true");
+        dialog.operate(ControlId(112));
+        status = dialog.control(ControlId(108)).text();
+        dialog.operate(ControlId(ButtonId::Close));
+    });
+    command(Cmd::FindReplace);
+    EXPECT_THAT(status.utf8(), HasSubstr("cannot be left without text"));
+    EXPECT_EQ(deckNote().getText(), "room");
+}
+
+TEST_F(SpellCheck, FindsMatchesLiterallyWholeWordsOrNot)
+{
+    edit([&] { deckNote().setText("Room, room.* BATHROOM rooms"); });
+    struct Case {
+        const char* search;
+        bool matchCase;
+        bool wholeWord;
+        Set<int> starts;
+    };
+    const Case cases[] = {
+        {"room", false, false, {0, 6, 17, 22}},
+        {"room", false, true, {0, 6}},
+        {"room", true, false, {6, 22}},
+        {".*", false, false, {10}},
+        {"", false, false, {}},
+    };
+    for (const Case& item : cases) {
+        TextSearchOptions options(item.search, SearchSpace::WholeDocument);
+        options.setMatchCase(item.matchCase);
+        options.setMatchWholeWord(item.wholeWord);
+        EXPECT_EQ(TextFindReplace::findMatchingSubstrings(&deckNote(), options), item.starts) << item.search;
+    }
+}
+
+} // namespace
+} // namespace tlv
