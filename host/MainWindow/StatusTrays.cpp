@@ -86,13 +86,21 @@ void editOption(ADocument& document, ElementId option)
 /// The active workset first; the worksets that the model knows follow it.
 TrayBox::Items worksetItems(const ADocument& document)
 {
-    const PartitionId active = document.fact(activeWorksetId);
-    return {{AString::formatRes(ResourceId("IDS_TRAY_WORKSET"), active), ElementId(active)}};
+    const Worksets& worksets = document.service<Worksets>();
+    const PartitionId active = worksets.getActive();
+    if (worksets.names().empty())
+        return {{AString::formatRes(ResourceId("IDS_TRAY_WORKSET"), active), ElementId(active)}};
+    TrayBox::Items items{{worksets.nameOf(active), ElementId(active)}};
+    for (const auto& [id, name] : worksets.names()) {
+        if (id != active)
+            items.emplace_back(name, ElementId(id));
+    }
+    return items;
 }
 
 void useWorkset(ADocument& document, ElementId workset)
 {
-    document.setFact(activeWorksetId, static_cast<PartitionId>(workset.value()));
+    document.service<Worksets>().setActive(static_cast<PartitionId>(workset.value()));
 }
 
 const FrameExtension<StatusBarItem> worksetTray{{[] { return new TrayBox("WorksetTray", worksetItems, useWorkset); }}};

@@ -8,7 +8,6 @@
 #include "StoreDB/Worksharing/LocalCopy.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Document/ADocument.h"
-#include "TalvoDB/Worksharing/Worksets.h"
 #include "TalvoHost/MainWindow/FrameExtensions.h"
 
 #include <QLabel>
@@ -33,9 +32,8 @@ AString statusText()
     const ADocument* document = ManageEditing::instance().getActiveDocument();
     if (!document || !document->isWorksharingEnabled())
         return {};
-    const Worksets& worksets = document->service<Worksets>();
-    return AString::formatRes(ResourceId("Worksharing_StatusWorkset"), worksets.nameOf(worksets.getActive())) +
-           " \xC2\xB7 " + modelStatus(*document);
+    // The active workset has its own tray beside this.
+    return modelStatus(*document);
 }
 
 /// Follows the commands' refresh at idle, and the tray's own news.

@@ -48,6 +48,17 @@ AString Worksets::nameOf(PartitionId workset) const
     return name ? *name : AString();
 }
 
+PartitionId Worksets::getActive() const
+{
+    const PartitionId active = m_document.fact(activeWorksetId);
+    return m_names.contains(active) ? active : defaultWorkset;
+}
+
+void Worksets::setActive(PartitionId workset)
+{
+    m_document.setFact(activeWorksetId, workset);
+}
+
 bool Worksets::isNameTaken(const AString& name) const
 {
     return std::ranges::any_of(m_names, [&](const auto& entry) { return entry.second.compareNoCase(name) == 0; });

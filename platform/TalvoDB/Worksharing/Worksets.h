@@ -60,8 +60,8 @@ public:
     bool isNameTaken(const AString& name) const;
 
     /// Where new elements go; the default workset when the active one has gone.
-    PartitionId getActive() const { return m_names.contains(m_active) ? m_active : defaultWorkset; }
-    void setActive(PartitionId workset) { m_active = workset; }
+    PartitionId getActive() const;
+    void setActive(PartitionId workset);
 
     bool getGrayInactiveWorksetGraphics() const { return m_grayInactive; }
     void setGrayInactiveWorksetGraphics(bool gray) { m_grayInactive = gray; }
@@ -89,7 +89,6 @@ public:
 private:
     ADocument& m_document;
     Map<PartitionId, AString> m_names;
-    PartitionId m_active = defaultWorkset;
     bool m_grayInactive = false;
     bool m_current = true;
     Map<PartitionId, AString> m_owners;
