@@ -72,7 +72,8 @@ void findAll(State& state, Workbench& bench)
     const DBView& view = notesView(bench);
     Arr<ElementId> notes;
     TextFindReplace::collectTextElements(&bench.document(), &view, SearchSpace::WholeDocument, notes);
-    bool forth = true;
+    // The notes say "flat" where an earlier run left them so.
+    bool forth = TextFindReplace::textOf(bench.document().getElement(notes.back())).contains("level");
     for (auto _ : state) {
         TextSearchOptions options(forth ? "level" : "flat", SearchSpace::WholeDocument);
         options.setMatchWholeWord(true);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <limits>
+#include <locale.h>
 
 namespace tlv {
 namespace {
@@ -60,14 +61,21 @@ bool fitsWindows1252(std::u16string_view word)
     });
 }
 
+/// Unicode's classes of a code unit, whatever the program's locale is, and for every unit, not only the first 256.
+locale_t unicodeClasses()
+{
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return locale;
+}
+
 bool isSpaceUnit(char16_t unit)
 {
-    return std::iswspace(static_cast<wint_t>(unit)) != 0;
+    return iswspace_l(static_cast<wint_t>(unit), unicodeClasses()) != 0;
 }
 
 bool isPunctuationUnit(char16_t unit)
 {
-    return unit != u'\0' && std::iswpunct(static_cast<wint_t>(unit)) != 0;
+    return unit != u'\0' && iswpunct_l(static_cast<wint_t>(unit), unicodeClasses()) != 0;
 }
 
 /// Outside the text reads as NUL.

@@ -11,6 +11,7 @@
 #include "TalvoUI/Spelling/TextFindReplace.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
+#include "TestBase/WarningLog.h"
 
 #include <gmock/gmock.h>
 
@@ -167,6 +168,19 @@ TEST_F(SpellCheck, TheLanguageAndTheOptionsDecideWhatIsAsked)
             EXPECT_EQ(suggestions.front(), AString(std::u16string(item.firstSuggestion)));
         }
     }
+}
+
+TEST_F(SpellCheck, TellsTheUserWhenTheLanguageHasNoDictionary)
+{
+    SpellingOptions::language().set(5);
+    manageSpellingCorrection().invalidateSpellChecker();
+    m_dialogs.press(ButtonId::Ok);
+    {
+        WarningLog log;
+        command(Cmd::CheckSpelling);
+        EXPECT_THAT(log.take(), testing::Contains("The spelling engine is not initialised"));
+    }
+    EXPECT_EQ(m_dialogs.last().name, "IDS_SPELLCHECK_NO_DICTIONARY");
 }
 
 TEST_F(SpellCheck, IsOfferedInViewsThatShowNotes)
