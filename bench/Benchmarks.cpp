@@ -575,10 +575,11 @@ constexpr Benchmark benchmarks[] = {
     {"sunDrag", sunDrag, 50, benchmark::kMillisecond},
     {"sunFrameDrag", sunFrameDrag, 10, benchmark::kMillisecond},
     {"editUndoUpdated", editUndoUpdated, 200, benchmark::kMicrosecond},
-    {"sync", sync, 5, benchmark::kMillisecond},
-    {"reload", reload, 5, benchmark::kMillisecond},
     {"deleteUnrelated", deleteUnrelated, 2, benchmark::kMillisecond},
     {"readTypedIds", readTypedIds, 5, benchmark::kMillisecond},
+    // Last: they open models of their own and sign in as other users.
+    {"sync", sync, 5, benchmark::kMillisecond},
+    {"reload", reload, 5, benchmark::kMillisecond},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
+#include "TalvoDB/Views/DBView.h"
 #include "TalvoHost/MainWindow/MainWindow.h"
 
 #include <QApplication>
@@ -47,6 +48,9 @@ void Workbench::showLattice(int count)
         frame.resize(frame.size() + QSize(width, height) - widget().size());
         static_cast<ViewWindow&>(window()).fixSize(width, height);
     }
+    // A benchmark may have opened a model of its own in front of the lattice.
+    ManageEditing::instance().runGuarded(
+        [&] { ManageViewWindows::instance().openView(*m_document->getElement<DBView>(m_lattice.view)); });
     pressEscape();
     canvas().zoomFit();
     settle();
