@@ -1,9 +1,14 @@
 #include "FreeShape.h"
 
+#include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "TalvoDB/Elements/ElementFactory.h"
+#include "TalvoDB/Elements/FieldVisitor.h"
 #include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Graphics/SolidGraphics.h"
+#include "TalvoDB/Graphics/Styles.h"
+
+#include <algorithm>
 
 namespace tlv {
 namespace {
@@ -14,20 +19,61 @@ constexpr Color freeShapeColor = Color::rgb(0xb0a89c);
 
 } // namespace
 
+/// A mesh whose triangles name a vertex it lacks is refused.
+void visitFields(FieldVisitor& visit, Mesh& mesh)
+{
+    visit("vertices", mesh.vertices);
+    Arr<std::int64_t> corners;
+    if (!visit.isLoading())
+        for (const Mesh::Triangle& triangle : mesh.triangles)
+            corners.insert(corners.end(), triangle.begin(), triangle.end());
+    visit("triangles", corners);
+    if (!visit.isLoading())
+        return;
+    const auto vertexCount = static_cast<std::int64_t>(mesh.vertices.size());
+    const bool sound = corners.size() % 3 == 0 && std::ranges::all_of(corners, [vertexCount](std::int64_t corner) {
+                           return corner >= 0 && corner < vertexCount;
+                       });
+    visit.require(sound, "triangles");
+    mesh.triangles.clear();
+    if (!sound)
+        return;
+    for (std::size_t i = 0; i < corners.size(); i += 3)
+        mesh.triangles.push_back({static_cast<std::uint32_t>(corners[i]), static_cast<std::uint32_t>(corners[i + 1]),
+                                  static_cast<std::uint32_t>(corners[i + 2])});
+}
+
 void FreeShape::addSolid(const Geometry& solid)
 {
     const Edit edit(*this);
     m_solids.push_back(solid);
 }
 
+void FreeShape::setMeshes(Arr<Mesh> meshes)
+{
+    const Edit edit(*this);
+    m_meshes = std::move(meshes);
+}
+
+void FreeShape::setExternalIdentity(const AString& id, const AString& source)
+{
+    modify(m_externalId, id);
+    modify(m_externalSource, source);
+}
+
 std::shared_ptr<const GRep> FreeShape::getGRep() const
 {
-    if (m_solids.empty())
+    if (m_solids.empty() && m_meshes.empty())
         return nullptr;
     auto rep = std::make_shared<GElement>();
     int tag = 0;
     for (const Geometry& solid : m_solids)
         tag = addShadedSolid(*rep, solid, {freeShapeColor}, tag);
+    if (!m_meshes.empty()) {
+        GGroup& surfaces = rep->addGroup(Styles::surface(freeShapeColor));
+        for (const Mesh& mesh : m_meshes)
+            surfaces.add<GPolyMesh>(mesh).setTag(tag++);
+    }
     return rep;
 }
 
@@ -35,6 +81,24 @@ void FreeShape::visitFields(FieldVisitor& visit)
 {
     Element::visitFields(visit);
     visit("solids", m_solids);
+    visit("meshes", m_meshes);
+    visit("externalId", m_externalId);
+    visit("externalSource", m_externalSource);
+    visit("importGUID", m_importGUID);
+}
+
+std::optional<GUIDvalue> ImportOrLinkGUIDDataCell::tryToRetrieveGUID(const Element& element)
+{
+    const auto* shape = kindCast<FreeShape>(&element);
+    if (!shape || shape->m_importGUID.empty())
+        return std::nullopt;
+    return GUIDvalue::parse(shape->m_importGUID.utf8());
+}
+
+void ImportOrLinkGUIDDataCell::setGUID(Element& element, const GUIDvalue& guid)
+{
+    if (auto* shape = kindCast<FreeShape>(&element))
+        shape->modify(shape->m_importGUID, guid.asAString());
 }
 
 } // namespace tlv

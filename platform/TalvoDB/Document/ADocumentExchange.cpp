@@ -1,0 +1,235 @@
+#include "ADocumentExchange.h"
+
+#include "ADocument.h"
+
+#include "DrawKernel/Nodes/GRep.h"
+#include "DrawKernel/Nodes/GVisitor.h"
+#include "DrawKernel/View/GScene.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Categories/CategoryTable.h"
+#include "TalvoDB/ExternalData/GxpExchangeOptions.h"
+#include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Shapes/FreeShape.h"
+#include "TalvoDB/Views/DBView.h"
+
+#include <filesystem>
+#include <map>
+
+namespace tlv {
+namespace {
+
+using gxp::ExchangeModel;
+using gxp::ExchangeObject;
+using gxp::metresPerFoot;
+
+void tellUser(const gxp::ExchangeError& error)
+{
+    UIHook::reportCExceptionMessage(AString(error.message));
+}
+
+Mesh scaled(const Mesh& mesh, double factor)
+{
+    Mesh result = mesh;
+    for (XYZ& point : result.vertices)
+        point = point * factor;
+    return result;
+}
+
+/// The triangles of a graphics tree, in the coordinates in which the walk began.
+class TriangleCollector : public GVisitor {
+public:
+    Mesh mesh;
+
+protected:
+    void visitTriangles(const GNode&, const Mesh& part, const GContext& context) override
+    {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (const XYZ& point : part.vertices)
+            mesh.vertices.push_back(context.trf.transformPoint(point));
+        for (const Mesh::Triangle& triangle : part.triangles)
+            mesh.triangles.push_back({first + triangle[0], first + triangle[1], first + triangle[2]});
+    }
+};
+
+ElementId categoryNamed(const CategoryTable& table, const std::string& name)
+{
+    if (!name.empty()) {
+        const AString wanted(name);
+        for (const auto& [id, category] : table.all())
+            if (table.getTopLevelId(id) == id && category.getName() == wanted)
+                return id;
+    }
+    return CAT_GenericModel;
+}
+
+/// What the import makes: one object for the whole file in mode 0, the file's own objects otherwise.
+std::vector<ExchangeObject> objectsToCreate(ExchangeModel model, GxpTalvoConsumerResultCreationMode mode,
+                                            const std::string& path)
+{
+    if (mode != GxpTalvoConsumerResultCreationMode::OneShapeForFile)
+        return std::move(model.objects);
+    ExchangeObject whole;
+    whole.name = model.name.empty() ? std::filesystem::path(path).stem().string() : model.name;
+    for (ExchangeObject& object : model.objects)
+        for (Mesh& mesh : object.meshes)
+            whole.meshes.push_back(std::move(mesh));
+    return {std::move(whole)};
+}
+
+Arr<Mesh> modelMeshesOf(const ExchangeObject& object)
+{
+    Arr<Mesh> meshes;
+    for (const Mesh& mesh : object.meshes)
+        meshes.push_back(scaled(mesh, 1 / metresPerFoot));
+    return meshes;
+}
+
+bool sameMeshes(const Arr<Mesh>& a, const Arr<Mesh>& b)
+{
+    return std::ranges::equal(
+        a, b, [](const Mesh& x, const Mesh& y) { return x.vertices == y.vertices && x.triangles == y.triangles; });
+}
+
+void shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoryTable& categories)
+{
+    const AString name(object.name);
+    if (shape.getName() != name)
+        shape.setName(name);
+    const ElementId category = categoryNamed(categories, object.category);
+    if (shape.getCategoryId() != category)
+        shape.setCategoryId(category);
+    Arr<Mesh> meshes = modelMeshesOf(object);
+    if (!sameMeshes(shape.meshes(), meshes))
+        shape.setMeshes(std::move(meshes));
+}
+
+ElementId addShape(ADocument& document, const ExchangeObject& object, const AString& source, const GUIDvalue& guid)
+{
+    auto shape = std::make_unique<FreeShape>();
+    shapeUp(*shape, object, document.getCategoryTable());
+    shape->setExternalIdentity(AString(object.id), source);
+    ImportOrLinkGUIDDataCell::setGUID(*shape, guid);
+    return document.addElement(std::move(shape));
+}
+
+gxp::ExchangeResult<ExchangeModel> readExchangeFile(const AString& path, const GxpImportOptions& options)
+{
+    return gxp::formatOf(options.fileType()).read(path.utf8());
+}
+
+ExchangeModel modelOfView(const ADocument& document, const DBView& view, bool withParameters)
+{
+    ExchangeModel model;
+    model.name = view.getName().utf8();
+    const CategoryTable& categories = document.getCategoryTable();
+    for (const auto& [id, entry] : view.getScene()->entries()) {
+        const Element* element = document.getElement(id);
+        if (!entry.rep || !element || element == &view)
+            continue;
+        TriangleCollector collector;
+        collector.traverse(*entry.rep);
+        if (collector.mesh.triangles.empty())
+            continue;
+        ExchangeObject& object = model.objects.emplace_back();
+        object.id = std::to_string(id.value());
+        object.name = element->getName().utf8();
+        object.className = element->getClassName();
+        object.category = categories.getName(categories.getTopLevelId(element->getCategoryId())).utf8();
+        if (withParameters)
+            object.parameters.emplace_back("Category", object.category);
+        object.meshes.push_back(scaled(collector.mesh, metresPerFoot));
+    }
+    return model;
+}
+
+bool exportView(const ADocument& document, const GxpBaseExportOptions& options, GxpCADSystemFileType type,
+                const std::string& path, bool withParameters)
+{
+    const auto* view = document.getElement<DBView>(options.getViewId());
+    if (!view || view->getViewType() != ViewType::ThreeD) {
+        tellUser(gxp::errorAbout(path, "only what a 3D view shows can be exported"));
+        return false;
+    }
+    const ExchangeModel model = modelOfView(document, *view, withParameters);
+    const auto written = gxp::formatOf(type).write(model, gxp::writtenPathFor(type, path, model.name),
+                                                   {.withParameters = withParameters});
+    if (!written)
+        tellUser(written.error());
+    return written.has_value();
+}
+
+std::string joined(const AString& folder, const AString& fileName)
+{
+    return (std::filesystem::path(folder.utf8()) / fileName.utf8()).string();
+}
+
+} // namespace
+
+Arr<ElementId> ADocumentExchange::import(ADocument& document, const AString& path, const GxpImportOptions& options)
+{
+    auto model = readExchangeFile(path, options);
+    if (!model) {
+        tellUser(model.error());
+        return {};
+    }
+    const GUIDvalue guid = GUIDvalue::generate();
+    Arr<ElementId> ids;
+    for (const ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8()))
+        ids.push_back(addShape(document, object, path, guid));
+    return ids;
+}
+
+Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& path, const GxpImportOptions& options)
+{
+    auto model = readExchangeFile(path, options);
+    if (!model) {
+        tellUser(model.error());
+        return {};
+    }
+    const GUIDvalue& guid = options.getExternalDataGUID();
+    std::map<std::string, FreeShape*> earlier;
+    for (const ElementId id : document.idsOf<FreeShape>()) {
+        auto* shape = document.getElement<FreeShape>(id);
+        if (shape && ImportOrLinkGUIDDataCell::tryToRetrieveGUID(*shape) == guid)
+            earlier.emplace(shape->getExternalId().utf8(), shape);
+    }
+    Arr<ElementId> ids;
+    for (const ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8())) {
+        const auto found = earlier.find(object.id);
+        if (found == earlier.end()) {
+            ids.push_back(addShape(document, object, path, guid));
+            continue;
+        }
+        shapeUp(*found->second, object, document.getCategoryTable());
+        ids.push_back(found->second->getId());
+        earlier.erase(found);
+    }
+    Arr<ElementId> gone;
+    for (const auto& [externalId, shape] : earlier)
+        gone.push_back(shape->getId());
+    if (!gone.empty())
+        document.deleteElementsAndChildren(gone);
+    return ids;
+}
+
+bool ADocumentExchange::exportToGxpXML(const ADocument& document, const AString& folder, const AString& fileName,
+                                       const GxpXMLExportOptions& options)
+{
+    return exportView(document, options, GxpCADSystemFileType::GxpXML, joined(folder, fileName),
+                      options.getExportParameters());
+}
+
+bool ADocumentExchange::exportToGxpX(const ADocument& document, const AString& folder, const AString& fileName,
+                                     const GxpXMLExportOptions& options)
+{
+    return exportView(document, options, GxpCADSystemFileType::GxpX, joined(folder, fileName),
+                      options.getExportParameters());
+}
+
+bool ADocumentExchange::exportToNZJJ(const ADocument& document, const AString& folder,
+                                     const NZJJSONExportOptions& options)
+{
+    return exportView(document, options, GxpCADSystemFileType::NZJJSONFolder, folder.utf8(), options.m_variant);
+}
+
+} // namespace tlv

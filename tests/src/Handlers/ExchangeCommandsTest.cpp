@@ -1,0 +1,105 @@
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Resources/ExchangeCommandIds.h"
+#include "TalvoDB/Shapes/FreeShape.h"
+#include "TestApp/AppTest.h"
+#include "TestApp/DialogScript.h"
+#include "TestBase/ScratchFolder.h"
+
+#include <filesystem>
+
+namespace tlv {
+namespace {
+
+using testing::HasSubstr;
+
+class ExchangeCommandsTest : public AppTest {
+protected:
+    Arr<ElementId> shapes() { return document().idsOf<FreeShape>(); }
+
+    ScratchFolder folder;
+    DialogScript dialogs;
+};
+
+TEST_F(ExchangeCommandsTest, EveryExportNeedsA3DViewAndTheExtensionIsAppended)
+{
+    const SampleHouse house = openSampleHouse();
+    for (const CoreId id : {ExchangeCmd::ExportGxpXML, ExchangeCmd::ExportGxpX, ExchangeCmd::ExportNZJJSON}) {
+        dialogs.press(ButtonId::Ok);
+        command(id);
+        EXPECT_EQ(dialogs.last().text, "Active View must be a 3D View");
+    }
+
+    openView(house.view3d);
+    dialogs.chooseFile((folder / "house.txt").asAString());
+    EXPECT_EQ(command(ExchangeCmd::ExportGxpX), CommandOutcome::Done);
+    EXPECT_TRUE(FileUtil::fileExists(folder / "house.txt.gxpxz"));
+
+    // The name typed was new, but the one written exists: the user is asked, and No writes nothing.
+    FileUtil::memoryToFile("old", folder / "again.txt.gxpxz");
+    dialogs.chooseFile((folder / "again.txt").asAString()).press(ButtonId::No);
+    EXPECT_EQ(command(ExchangeCmd::ExportGxpX), CommandOutcome::Done);
+    EXPECT_THAT(dialogs.last().text, HasSubstr("again.txt.gxpxz"));
+    EXPECT_EQ(FileUtil::readFile(folder / "again.txt.gxpxz"), "old");
+
+    FileUtil::createDirectory(folder / "json");
+    dialogs.chooseFile((folder / "json").asAString());
+    EXPECT_EQ(command(ExchangeCmd::ExportNZJJSON), CommandOutcome::Done);
+    const auto written = std::filesystem::directory_iterator((folder / "json").native());
+    ASSERT_NE(written, std::filesystem::directory_iterator());
+    EXPECT_TRUE(written->path().string().ends_with(".payload.json"));
+}
+
+TEST_F(ExchangeCommandsTest, ImportUpdateAndTheirTwoMessages)
+{
+    const SampleHouse house = openSampleHouse();
+    openView(house.view3d);
+    dialogs.chooseFile((folder / "house.gxpx").asAString());
+    ASSERT_EQ(command(ExchangeCmd::ExportGxpXML), CommandOutcome::Done);
+
+    dialogs.chooseFile((folder / "house.gxpx").asAString()).press(ButtonId::Ok);
+    command(ExchangeCmd::UpdateFromGxpXML);
+    EXPECT_EQ(dialogs.last().text, "This Document has nothing available to update.");
+    EXPECT_TRUE(shapes().empty());
+
+    dialogs.chooseFile((folder / "house.gxpx").asAString());
+    ASSERT_EQ(command(ExchangeCmd::ImportGxpXML), CommandOutcome::Done);
+    const std::size_t imported = shapes().size();
+    EXPECT_GT(imported, 4u);
+    dialogs.chooseFile((folder / "house.gxpx").asAString());
+    EXPECT_EQ(command(ExchangeCmd::UpdateFromGxpXML), CommandOutcome::Done);
+    EXPECT_EQ(shapes().size(), imported);
+
+    dialogs.chooseFile((folder / "house.gxpx").asAString());
+    ASSERT_EQ(command(ExchangeCmd::ImportGxpXMLAsOneShape), CommandOutcome::Done);
+    EXPECT_EQ(shapes().size(), imported + 1);
+    dialogs.chooseFile((folder / "house.gxpx").asAString()).press(ButtonId::Ok);
+    command(ExchangeCmd::UpdateFromGxpXML);
+    EXPECT_EQ(dialogs.last().text,
+              "This Document has had multiple imports, we don't know what one you want to update.");
+    EXPECT_EQ(shapes().size(), imported + 1);
+
+    command(Cmd::EditUndo);
+    EXPECT_EQ(shapes().size(), imported);
+}
+
+TEST_F(ExchangeCommandsTest, ConversionsReplaceTheExtensionAndRefuseWhatCannotBeRead)
+{
+    const SampleHouse house = openSampleHouse();
+    openView(house.view3d);
+    dialogs.chooseFile((folder / "house.gxpx").asAString());
+    ASSERT_EQ(command(ExchangeCmd::ExportGxpXML), CommandOutcome::Done);
+
+    dialogs.chooseFile((folder / "house.gxpx").asAString()).chooseFile((folder / "zipped.dat").asAString());
+    EXPECT_EQ(command(ExchangeCmd::ConvertGxpXMLToGxpX), CommandOutcome::Done);
+    dialogs.chooseFile((folder / "zipped.gxpxz").asAString()).chooseFile((folder / "BACK.GXPX").asAString());
+    EXPECT_EQ(command(ExchangeCmd::ConvertGxpXToGxpXML), CommandOutcome::Done);
+    EXPECT_EQ(FileUtil::readFile(folder / "BACK.GXPX"), FileUtil::readFile(folder / "house.gxpx"));
+
+    FileUtil::memoryToFile("solid", folder / "a.3dm");
+    dialogs.chooseFile((folder / "a.3dm").asAString()).chooseFile((folder / "a.kvl").asAString());
+    command(ExchangeCmd::ConvertRhinoToACIS);
+    EXPECT_FALSE(FileUtil::fileExists(folder / "a.kvl"));
+}
+
+} // namespace
+} // namespace tlv
