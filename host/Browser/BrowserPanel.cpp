@@ -313,7 +313,8 @@ bool BrowserPanel::rename(const BrowserRow& row, const AString& name)
 
 bool BrowserPanel::showContextMenu()
 {
-    if (!m_document)
+    // A hidden browser offers no menu.
+    if (!m_document || !isVisible())
         return false;
     journalUserAction(BrowserRecords::menu());
     activate();

@@ -91,6 +91,17 @@ TEST_F(Browser, FollowsTheModelAndKeepsWhatIsSelectedAndUnfolded)
     EXPECT_FALSE(panel().isActive());
 }
 
+TEST_F(Browser, AHiddenBrowserOffersNoContextMenu)
+{
+    openSampleHouse();
+    ASSERT_TRUE(panel().isVisible());
+    EXPECT_TRUE(isEnabled(Cmd::BrowserContextMenu));
+    panel().setShown(false);
+    EXPECT_FALSE(isEnabled(Cmd::BrowserContextMenu));
+    EXPECT_FALSE(panel().showContextMenu());
+    panel().setShown(true);
+}
+
 TEST_F(Browser, FindingKeepsTheMatchesAndGivesWayToARowThatACommandShows)
 {
     panel().lookFor(" BASIC w");

@@ -50,8 +50,9 @@ bool inRegressionOrPlayback()
 
 const JournalDirective<double> frameDirective{"SolarStudyActiveFrame", "2.172", [](double frame) {
                                                   SolarStudyEditor* editor = playbackPointer();
+                                                  // A frame with no animation running is a journal at fault.
                                                   if (!editor) {
-                                                      dbgWarn("The static pointer to the editor is NULL");
+                                                      FYI::reportError("The static pointer to the editor is NULL");
                                                       return;
                                                   }
                                                   const ManageJournals::Mute mute;

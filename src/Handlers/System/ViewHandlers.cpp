@@ -1,6 +1,7 @@
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Resources/CommandIds.h"
+#include "ShellMFC/Browser/ProjectBrowser.h"
 #include "ShellMFC/Browser/ProjectBrowserUtils.h"
 #include "ShellMFC/Browser/WebProjectBrowserRouter.h"
 #include "TalvoDB/Building/EnergyDataSettings.h"
@@ -282,6 +283,11 @@ public:
     Ns need() const override { return N_Document; }
     Ws will() const override { return W_Execute; }
     bool isEnabledForAssemblyViews(const ACommandContext&) const override { return true; }
+    Expected<bool> isEnabled(const ACommandContext&) const override
+    {
+        const ProjectBrowser* browser = ProjectBrowser::getInstance();
+        return browser && browser->isVisible();
+    }
 
     Err execute(const ACommandContext& context) const override
     {

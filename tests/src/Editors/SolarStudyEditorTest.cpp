@@ -140,6 +140,10 @@ TEST_F(SolarStudyTool, EscapeDuringALoopLeavesNoEditorNamedForPlayback)
     command(Cmd::Cancel);
     command(Cmd::Cancel);
     EXPECT_EQ(SolarStudyEditor::playbackEditor(), nullptr);
+    // A frame of a replay that runs no animation is refused as the journal's fault.
+    const auto errors = replay("SolarStudyActiveFrame 3\n");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("editor is NULL"));
 }
 
 } // namespace
