@@ -228,6 +228,9 @@ inline constexpr CoreId LoadSelection{35180};
 inline constexpr CoreId SaveSelection{35181};
 inline constexpr CoreId SFilterEditModeEnded{35182};
 inline constexpr CoreId EditSelection{35183};
+inline constexpr CoreId EditGroup{35184};
+inline constexpr CoreId FinishGroupEditMode{35185};
+inline constexpr CoreId CancelGroupEditMode{35186};
 inline constexpr CoreId Exit{57665};
 inline constexpr CoreId HelpFinder{57667};
 inline constexpr CoreId StatusBar{59393};
@@ -328,6 +331,7 @@ namespace tlv::Toolbar {
 
 inline constexpr CoreId PasteEditMode{1967};
 inline constexpr CoreId SFilterEditMode{3546};
+inline constexpr CoreId GroupEditMode{3547};
 inline constexpr CoreId ViewPositionEditMode{50224};
 inline constexpr CoreId DisplacementEditMode{54038};
 inline constexpr CoreId PastePlaced{60843};

@@ -189,16 +189,37 @@ void UndoMgr::mergeStepsSinceAdding(ElementId element)
 {
     if (isaNonEmptyTransactionPending() || redoCount() > 0)
         return;
+    const std::optional<std::size_t> depth = depthOfStepAdding(element);
+    if (!depth)
+        return;
+    mergeStepsAbove(*depth, {});
+    m_undoSteps.back()->changes.dropUnchanged(m_document);
+    if (m_undoSteps.back()->changes.isEmpty())
+        m_undoSteps.pop_back();
+}
+
+std::optional<std::size_t> UndoMgr::depthOfStepAdding(ElementId element) const
+{
     const auto reachableEnd = m_undoSteps.rbegin() + reachableUndoCount();
     const auto first = std::find_if(m_undoSteps.rbegin(), reachableEnd,
                                     [&](const auto& step) { return step->changes.exchangeRemoves(element); });
     if (first == reachableEnd)
-        return;
+        return std::nullopt;
+    return static_cast<std::size_t>(m_undoSteps.rend() - first) - 1;
+}
 
-    mergeStepsAbove(static_cast<std::size_t>(m_undoSteps.rend() - first) - 1, {});
-    m_undoSteps.back()->changes.dropUnchanged(m_document);
-    if (m_undoSteps.back()->changes.isEmpty())
-        m_undoSteps.pop_back();
+bool UndoMgr::rollBackStepsSinceAdding(ElementId element)
+{
+    if (isaNonEmptyTransactionPending())
+        return false;
+    const std::optional<std::size_t> depth = depthOfStepAdding(element);
+    if (!depth)
+        return false;
+    mergeStepsAbove(*depth, {});
+    OwnerArr<UndoStep> discarded;
+    moveStep(m_undoSteps, discarded, UndoOperation::TransactionUndone);
+    m_redoSteps.clear();
+    return true;
 }
 
 void UndoMgr::clearHistory()

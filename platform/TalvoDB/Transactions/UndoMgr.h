@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
 #include "TalvoDB/Transactions/Transaction.h"
@@ -54,6 +56,9 @@ public:
     /// out, none is left. This gathers the steps of a mode without a group that would have to stay open between
     /// commands. Does nothing while there are uncommitted changes or steps to redo.
     void mergeStepsSinceAdding(ElementId element);
+    /// Takes back the step that added the element and all later ones, leaving nothing to redo: a mode that is cancelled
+    /// leaves no trace. False, with nothing done, while there are uncommitted changes or no step added the element.
+    bool rollBackStepsSinceAdding(ElementId element);
 
     /// Forgets all steps. The document stays as modified as it was.
     void clearHistory();
@@ -94,6 +99,8 @@ private:
     void moveStep(OwnerArr<UndoStep>& from, OwnerArr<UndoStep>& to, UndoOperation operation);
     void publish(DocumentChangedEventArgs& event);
     int reachableUndoCount() const;
+    /// The index of the newest reachable step that added the element.
+    std::optional<std::size_t> depthOfStepAdding(ElementId element) const;
     int currentRevision() const;
 
     ADocument& m_document;

@@ -4,6 +4,7 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "Samples/SpellingSample.h"
 #include "TalvoDB/Annotation/TextNote.h"
+#include "TalvoDB/Groups/GroupEditModeMgr.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
@@ -291,6 +292,66 @@ TEST_F(SpellSample, SkipsGroupedNotesAndNamesTheirGroupTypeOnce)
     command(Cmd::CheckSpelling);
     ASSERT_THAT(dialogs.names(), testing::ElementsAre("TaskDialog_Spell_Check_Complete_For_File_Only"));
     EXPECT_THAT(dialogs.last().text, HasSubstr("Deck Notes"));
+}
+
+/// Edits the sample's group of notes, with a misspelt note of the plan outside it.
+class EditedGroup : public SpellSample {
+protected:
+    EditedGroup()
+    {
+        openView(m_sample.house.groundPlan);
+        edit([&] { document().getElement<TextNote>(m_sample.house.note)->setText("Oil teh deck."); });
+        select({m_sample.noteGroup});
+        command(Cmd::EditGroup);
+    }
+
+    TextNote& firstMember()
+    {
+        return *document().getElement<TextNote>(document().elements().membersOf(m_sample.noteGroup).front());
+    }
+};
+
+TEST_F(EditedGroup, ChecksOnlyTheNotesOfTheGroupAndSaysSo)
+{
+    ASSERT_TRUE(groupEditModeMgr(&document()));
+    DialogScript dialogs;
+    Arr<AString> asked;
+    dialogs.answer([&](ADialog& dialog) {
+        asked.push_back(dialog.control(ControlId(102)).text());
+        dialog.operate(SpellButton::Ignore);
+    });
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    EXPECT_THAT(asked, testing::ElementsAre("level"));
+    EXPECT_EQ(dialogs.names().back(), "TaskDialog_Spell_Check_Complete_For_Edited_Group");
+}
+
+TEST_F(EditedGroup, FinishKeepsTheChangesAsOneStepAndCancelTakesThemBack)
+{
+    const AString before = firstMember().getText();
+    const int stepsBefore = document().getUndoMgr().undoCount();
+    struct Case {
+        CoreId leave;
+        bool kept;
+    };
+    for (const Case item : {Case{Cmd::FinishGroupEditMode, true}, Case{Cmd::CancelGroupEditMode, false}}) {
+        if (!groupEditModeMgr(&document())) {
+            select({m_sample.noteGroup});
+            command(Cmd::EditGroup);
+        }
+        edit([&] { firstMember().setText("Keep the level of the threshold."); });
+        edit([&] { firstMember().setText("Keep the level of the step."); });
+        command(item.leave);
+        EXPECT_FALSE(groupEditModeMgr(&document())) << item.leave.value();
+        EXPECT_EQ(firstMember().getText(), item.kept ? "Keep the level of the step." : before) << item.leave.value();
+        EXPECT_EQ(document().getUndoMgr().undoCount(), stepsBefore + (item.kept ? 0 : -1)) << item.leave.value();
+        EXPECT_EQ(document().getUndoMgr().redoCount(), 0);
+        if (item.kept) {
+            EXPECT_EQ(undoName(), "Edit Group");
+            ASSERT_TRUE(document().getUndoMgr().undo(1));
+            EXPECT_EQ(firstMember().getText(), before);
+        }
+    }
 }
 
 TEST_F(SpellSample, ChecksTheNotesOfADraftingView)
