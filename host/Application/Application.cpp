@@ -4,6 +4,7 @@
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Journal/ManageJournals.h"
+#include "Bedrock/Options/Options.h"
 #include "ShellMFC/Application/ApplicationEvents.h"
 #include "ShellMFC/Application/Artwork.h"
 #include "ShellMFC/Editing/ManageEditing.h"
@@ -76,6 +77,8 @@ Application::Application() : m_mainWindow(std::make_unique<MainWindow>())
 Application::~Application()
 {
     ManageEditing::instance().runGuarded([] { TalvoApplication::get().closeAllDocuments(); });
+    // The managers that keep state of their own, the spelling checker's among them, let it go at exit.
+    BroadcastManagerStateChange(BroadcastManagerStateChange::releaseState).raise();
     getMainThreadInfo().discardQueuedFunctors();
     ManageWorkstationInput::instance().reset();
     ManageJournals::instance().setReplayLoop({});
