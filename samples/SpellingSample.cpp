@@ -16,7 +16,7 @@ constexpr XYZ spot(double x, double y)
     return {meters(x), meters(y), 0};
 }
 
-constexpr const char* specificationNotes[] = {
+constexpr const char* constructionNotes[] = {
     "All timber to be treated against rot before it is fixed.",
     "Seperate the decking boards by a gap of five millimeters.",
     "Fix the balustrade posts to the joists with galvanized bolts.",
@@ -32,10 +32,10 @@ SpellingSample buildSpellingSample(ADocument& document)
     SpellingSample sample{.house = buildSampleHouse(document)};
     const ElementId noteType = document.getElement(sample.house.note)->getTypeId();
 
-    auto& drafting = document.add<DBViewDrafting>("Specification Notes");
+    auto& drafting = document.add<DBViewDrafting>("Construction Notes");
     sample.draftingView = drafting.getId();
     double y = 0;
-    for (const char* text : specificationNotes) {
+    for (const char* text : constructionNotes) {
         document.add<TextNote>(noteType, sample.draftingView, spot(0, y), text);
         y -= 0.8;
     }

@@ -6,7 +6,7 @@ namespace tlv {
 
 struct SpellingSample {
     SampleHouse house;
-    ElementId draftingView; ///< Notes of the specification, a few of them misspelt.
+    ElementId draftingView; ///< Construction notes, a few of them misspelt.
     ElementId noteGroup;    ///< Two notes in the ground plan, kept together.
     ElementId noteGroupType;
 };

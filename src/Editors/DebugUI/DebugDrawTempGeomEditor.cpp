@@ -6,6 +6,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
+#include "TalvoUI/Editors/DebugUI/DebugEditorHandler.h"
 #include "TalvoUI/Editors/Pick/PickEditor.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
@@ -124,20 +125,7 @@ private:
     Arr<ElementId> m_previousKeepers;
 };
 
-class DebugDrawTempGeometryHandler final : public ACommandHandler {
-public:
-    Ns need() const override { return N_Document; }
-    Ws will() const override { return W_ReturnEditor; }
-    Rs request() const override { return R_UndoTransaction; }
-    bool isEnabledForAssemblyViews(const ACommandContext&) const override { return true; }
-
-    std::shared_ptr<Editor> getEditor(const ACommandContext& context) const override
-    {
-        return std::make_shared<DebugDrawTempGeomEditor>(context.getADocument());
-    }
-};
-
-const RegisteredHandler<DebugDrawTempGeometryHandler> drawTempGeometry{Cmd::DebugDrawTempGeometry};
+const RegisteredHandler<DebugEditorHandler<DebugDrawTempGeomEditor>> drawTempGeometry{Cmd::DebugDrawTempGeometry};
 
 } // namespace
 } // namespace tlv

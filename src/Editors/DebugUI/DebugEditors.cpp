@@ -14,6 +14,7 @@
 #include "ShellMFC/Editing/MouseEvent.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
+#include "TalvoUI/Editors/DebugUI/DebugEditorHandler.h"
 #include "TalvoUI/Editors/DebugUI/ValidateGeometryDlg.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
@@ -142,20 +143,6 @@ private:
     }
 
     Owner<ValidateGeometryDlg> m_bar;
-};
-
-template <class EditorClass>
-class DebugEditorHandler final : public ACommandHandler {
-public:
-    Ns need() const override { return N_Document; }
-    Ws will() const override { return W_ReturnEditor; }
-    Rs request() const override { return R_UndoTransaction; }
-    bool isEnabledForAssemblyViews(const ACommandContext&) const override { return true; }
-
-    std::shared_ptr<Editor> getEditor(const ACommandContext& context) const override
-    {
-        return std::make_shared<EditorClass>(context.getADocument());
-    }
 };
 
 /// Closes the debug output's file; the next write begins a new one.
