@@ -129,7 +129,8 @@ void ADocument::visitFields(FieldVisitor& visit)
     visit("units", m_unitSystem, UnitSystem::Imperial);
     visit("activeView", m_activeViewId);
     visit("facts", m_facts);
-    ADocWarnings::of(*this).visitFields(visit);
+    if (visit.since(ModelFormat::v2))
+        ADocWarnings::of(*this).visitFields(visit);
 }
 
 } // namespace tlv
