@@ -3,6 +3,7 @@
 #include "DocumentEvents.h"
 #include "TalvoDB/Categories/CategoryTable.h"
 #include "TalvoDB/Failures/FailureMessage.h"
+#include "TalvoDB/Resources/ExternalResourceErrorAppInfo.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Warnings/ADocWarnings.h"
@@ -130,6 +131,7 @@ void ADocument::visitFields(FieldVisitor& visit)
     visit("activeView", m_activeViewId);
     visit("facts", m_facts);
     ADocWarnings::of(*this).visitFields(visit);
+    ExternalResourceErrorAppInfo::of(*this).visitFields(visit);
 }
 
 } // namespace tlv
