@@ -3,6 +3,7 @@
 #include "DocumentEvents.h"
 #include "TalvoDB/Categories/CategoryTable.h"
 #include "TalvoDB/Failures/FailureMessage.h"
+#include "TalvoDB/Resources/ExternalResourceErrorAppInfo.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Warnings/ADocWarnings.h"
@@ -131,6 +132,8 @@ void ADocument::visitFields(FieldVisitor& visit)
     visit("facts", m_facts);
     if (visit.since(ModelFormat::v2))
         ADocWarnings::of(*this).visitFields(visit);
+    if (visit.since(ModelFormat::v3))
+        ExternalResourceErrorAppInfo::of(*this).visitFields(visit);
 }
 
 } // namespace tlv

@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Core/GUIDvalue.h"
 #include "Bedrock/Text/AString.h"
 #include "TalvoDB/Elements/ModelFormat.h"
 
@@ -166,5 +167,8 @@ private:
             items.erase(ElementId()); // the entries of deleted elements
     }
 };
+
+/// GUIDs travel in files as their text; a file whose text is no GUID is refused.
+void visitGuidField(FieldVisitor& visit, const char* name, GUIDvalue& guid);
 
 } // namespace tlv
