@@ -2,6 +2,7 @@
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/View/GScene.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Parameters/ParamTable.h"
 #include "TalvoDB/Sun/SiteLocation.h"
 #include "TalvoDB/Sun/SunAndShadowSettings.h"
 #include "TalvoDB/Sun/SunAnnotationElem.h"
