@@ -47,6 +47,8 @@ install(FILES ${PROJECT_BINARY_DIR}/TalvoConfig.cmake ${PROJECT_BINARY_DIR}/Talv
 # What the program reads at run time: ../share/talvo, seen from its libraries.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talvo/resources)
 install(FILES ${TALVO_SHARE_DIR}/house.tlx DESTINATION ${CMAKE_INSTALL_DATADIR}/talvo)
+install(FILES ${TALVO_SHARE_DIR}/MaterialUpgrade.txt ${TALVO_SHARE_DIR}/UMRemoveComments.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/talvo)
 install(DIRECTORY ${TALVO_SHARE_DIR}/templates/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talvo/templates)
 file(GLOB dictionaries ${TALVO_SHARE_DIR}/*.dct ${TALVO_SHARE_DIR}/*.dic)
 install(FILES ${dictionaries} DESTINATION ${CMAKE_INSTALL_DATADIR}/talvo)

@@ -65,6 +65,29 @@ constexpr TextFixture textFixtures[] = {
     {"families/furniture/Desk.txt", "Type,Width,Depth,Height\nDesk 1400,1400,700,740\nDesk 1600,1600,800,740\n"},
     {"families/furniture/Chair.txt", "Type,Width,Colour\nChair,450,oak\n"},
     {"families/broken/Broken.tqf", "This is not a model file.\n"},
+    {"MaterialUpgrade2.txt", "// Material\tClass\tAppearance\tDescription\tSource\n"
+                             "\"Masonry - Brick\"\tMasonry\tBrick - Glazed\tGlazed brick\tupgrade\n"
+                             "Finish - Plaster\tplaster\tPlaster - Smooth\t\tupgrade\n"
+                             "  // Concrete\tConcrete\tConcrete - Cast\n"
+                             "Concrete\tStructure\tConcrete - Cast\tCast concrete\ttemplate\n"},
+    {"MaterialUpgrade3.txt", "// Material\tPhysical property set\tSource\n"
+                             "Concrete\tConcrete C30/37\ttemplate\n"
+                             "Wood - Glued Laminated Timber\tGlulam GL24h\tupgrade\n"
+                             "Masonry - Brick\tClay Brick\tupgrade\n"
+                             "Finish - Plaster\t\tnone\n"},
+    {"PropertySets.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<propertySetLibrary>\n"
+                         "  <propertySet name=\"Concrete C30/37\" type=\"physical\">\n"
+                         "    <property name=\"density\" value=\"2400 kg/m3\"/>\n"
+                         "    <property name=\"youngsModulus\" value=\"33 GPa\"/>\n"
+                         "  </propertySet>\n"
+                         "  <propertySet name=\"Glulam GL24h\" type=\"physical\">\n"
+                         "    <property name=\"density\" value=\"420 kg/m3\"/>\n"
+                         "  </propertySet>\n"
+                         "  <propertySet name=\"Mineral Wool\" type=\"thermal\">\n"
+                         "    <property name=\"conductivity\" value=\"0.035 W/(m K)\"/>\n"
+                         "  </propertySet>\n"
+                         "</propertySetLibrary>\n"},
 };
 
 bool complain(const AString& message)

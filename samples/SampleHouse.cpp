@@ -1,4 +1,5 @@
 #include "SampleHouse.h"
+#include "SampleMaterials.h"
 
 #include "TalvoDB/Annotation/AnnotationType.h"
 #include "TalvoDB/Annotation/Grid.h"
@@ -100,6 +101,7 @@ public:
         addWalkthrough();
         addDependentPlan();
         m_house.tilePattern = m_document.add<TilePatternType>("Running Bond", "RunningBond").getId();
+        m_house.materials = addHouseMaterials(m_document);
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
     }

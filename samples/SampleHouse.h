@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
 
 namespace tlv {
@@ -36,7 +37,8 @@ struct SampleHouse {
     ElementId site;                 ///< In Helsinki.
     ElementId sunStudyView;         ///< Casts shadows and shows the sun path of its still study.
     ElementId stillStudy, singleDayStudy, multiDayStudy, lightingStudy;
-    ElementId beam; ///< Of timber, in the structural framing, lying in the garden.
+    ElementId beam;           ///< Of timber, in the structural framing, lying in the garden.
+    Arr<ElementId> materials; ///< The finishes; the last one is the "(system)" material.
 };
 
 /// Builds a two-storey house with its garden, views and sheet in an empty document. Leaves no undo step.

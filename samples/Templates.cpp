@@ -1,5 +1,7 @@
 #include "Templates.h"
 
+#include "SampleMaterials.h"
+
 #include "TalvoDB/Annotation/AnnotationType.h"
 #include "TalvoDB/Annotation/Grid.h"
 #include "TalvoDB/Building/HostType.h"
@@ -90,6 +92,7 @@ void buildProjectTemplate(ADocument& document, const TemplateUnits& units)
     addGrid(document, 48 * units.module);
     addProjectTypes(document, units);
     FamilyBase::adoptSymbols(document);
+    addTemplateMaterials(document);
     frameTemplateViews(document, groundPlan);
 }
 

@@ -5,6 +5,7 @@
 #include "Bedrock/Journal/ManageJournals.h"
 #include "ShellMFC/Application/Idle.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "ShellMFC/Printing/PDFExport.h"
 #include "TalvoUI/Editors/DebugUI/AccelJournalRecords.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ namespace tlv {
 
 void pauseBetweenActions()
 {
+    finishBackgroundExports();
     processIdle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -193,7 +193,7 @@ ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
         if (!detachIfAsked(document, path))
             document.setSavePath(ModelPath(path));
     });
-    if (project.isValidProject())
+    if (project.isValidProject() && !isUnattendedLoadOrStore())
         RecentFiles::add(path);
     if (project.isValidProject() && findLocalCopy(*project.get()))
         WorksharingSession::attach(*project.get());

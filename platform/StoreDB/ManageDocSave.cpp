@@ -7,6 +7,7 @@
 #include "ModelFile.h"
 #include "RecentFiles.h"
 #include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoDB/Document/DocumentLoadStoreOptions.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
@@ -63,7 +64,8 @@ bool mayReplace(const ADocument& document, const FilePath& path)
         UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Store_TargetIsOpen"), path.asAString()));
         return false;
     }
-    return owner || !FileUtil::fileExists(path) || UIHook::askQueryOverwrite(path.asAString()) == ButtonId::Yes;
+    return owner || !FileUtil::fileExists(path) || isUnattendedLoadOrStore() ||
+           UIHook::askQueryOverwrite(path.asAString()) == ButtonId::Yes;
 }
 
 bool writeForUser(const ADocument& document, const FilePath& path)
@@ -99,7 +101,8 @@ bool ManageDocSave::doSaveDocumentFile(ADocument& document, const FilePath& targ
 
     document.setSavePath(ModelPath(path));
     document.getUndoMgr().markSaved();
-    RecentFiles::add(path);
+    if (!isUnattendedLoadOrStore())
+        RecentFiles::add(path);
     DocumentSaved(&document).raise();
     return true;
 }

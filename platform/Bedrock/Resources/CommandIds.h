@@ -323,6 +323,16 @@ inline constexpr CoreId DoGeometryValidation{53526};
 inline constexpr CoreId DebugStartNewDumpFile{54056};
 inline constexpr CoreId TestCompareAllSheets{2786};
 inline constexpr CoreId TestCreateDynamicUpdater{3560};
+inline constexpr CoreId Print{57607};
+inline constexpr CoreId ExportPDF{3346};
+inline constexpr CoreId TestBPDFEAllViewsAllFiles{56810};
+inline constexpr CoreId TestBPDFEAllViews{56809};
+inline constexpr CoreId TestUpgradeMaterials{33815};
+inline constexpr CoreId TestUpgradedMaterialsRemoveComments{33823};
+inline constexpr CoreId TestCheckMaterials{35662};
+inline constexpr CoreId TestUpgradeMaterials2{35663};
+inline constexpr CoreId TestUpgradeMaterials3{35751};
+inline constexpr CoreId ScanForContextReuse{33880};
 
 } // namespace tlv::Cmd
 
