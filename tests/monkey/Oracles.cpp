@@ -91,6 +91,8 @@ void Oracles::checkState() const
     for (const JournalError& error : ManageJournals::instance().errors())
         reportFault(error.describe().utf8());
     for (ADocument* document : TalvoApplication::get().documents()) {
+        if (document->isWorksharingEnabled())
+            m_everWorkshared.insert(document);
         checkSelection(*document);
         checkTransactions(*document);
         checkPlace(*document);
@@ -112,8 +114,9 @@ void Oracles::checkSavingAndReopening(const FilePath& scratchFile) const
 void Oracles::checkUndoingEverything() const
 {
     for (ADocument* document : TalvoApplication::get().documents()) {
-        // Making a model workshared is no step of its history, and what a synchronise gave back cannot be undone.
-        if (document->isWorksharingEnabled())
+        // Making a model workshared is no step of its history, what a synchronise gave back cannot be undone, and
+        // ending the sharing cannot be undone either.
+        if (document->isWorksharingEnabled() || m_everWorkshared.contains(document))
             continue;
         const std::string last = modelSnapshot(*document);
         UndoMgr& history = document->getUndoMgr();

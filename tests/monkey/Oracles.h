@@ -33,6 +33,8 @@ public:
 
 private:
     Map<const ADocument*, std::string> m_firstModels;
+    /// Documents that have been workshared, of which the history no longer leads back to the first model.
+    mutable Set<const ADocument*> m_everWorkshared;
     DbgWarnInterceptor m_warnings;
     Connection m_openings;
 };
