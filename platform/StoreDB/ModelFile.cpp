@@ -13,6 +13,7 @@
 #include "TalvoDB/Families/FamilyBase.h"
 #include "Worksharing/LocalCopy.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -75,6 +76,12 @@ std::string readCheckedStream(const CompoundFile& file, const char* name)
     if (checksum != checksumOf(bytes))
         throw MalformedData("it does not match its checksum");
     return bytes;
+}
+
+/// A file of a later version that says this one can read it has the fields that this version knows.
+ModelFormat fieldsVersionOf(const ModelFileHeader& header)
+{
+    return static_cast<ModelFormat>(std::min(header.version, modelFormatVersion));
 }
 
 } // namespace
@@ -153,7 +160,7 @@ Stored<ADocument*> ModelFile::load(const std::function<void(ADocument&)>& prepar
 {
     try {
         return &TalvoApplication::get().createDocument(header.kind, [&](ADocument& document) {
-            readModelStream(model, document);
+            readModelStream(model, document, fieldsVersionOf(header));
             if (!worksharing.empty())
                 readLocalCopyStream(worksharing, document);
             if (document.getKind() != header.kind)

@@ -3,6 +3,7 @@
 #include "Bedrock/Core/Expected.h"
 #include "Bedrock/Files/FilePath.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Elements/ModelFormat.h"
 
 #include <functional>
 
@@ -26,9 +27,10 @@ struct StoreFailure {
 template <class T>
 using Stored = Expected<T, StoreFailure>;
 
-/// 2 added the families of a project, which version 1 knew only as the family names of its types.
-inline constexpr int modelFormatVersion = 2;
-inline constexpr int firstVersionWithFamilies = 2;
+/// The version of the fields is the version of the file. Version 2 added the families of a project, which version 1
+/// knew only as the family names of its types.
+inline constexpr int modelFormatVersion = static_cast<int>(currentModelFormat);
+inline constexpr int firstVersionWithFamilies = static_cast<int>(ModelFormat::v2);
 
 /// What a model file says about itself. This part of the format is the same in every version.
 struct ModelFileHeader {

@@ -8,20 +8,15 @@ uniform float sunlight;        // 0 to 1: how much the sun brightens what it rea
 uniform float shadowIntensity; // 0 to 1: how much a shadow darkens
 uniform sampler2DShadow shadowMap;
 
-// How much of the sun reaches the fragment, from four neighbouring depths of the shadow map.
+// How much of the sun reaches the fragment. The map compares with linear filtering, so one lookup weighs the four
+// nearest depths and gives a soft edge.
 float sunReach()
 {
     vec3 place = lightPosition.xyz / lightPosition.w * 0.5 + 0.5;
     if (any(lessThan(place, vec3(0))) || any(greaterThan(place, vec3(1))))
         return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
     float bias = 0.0015;
-    float reach = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 offset = (vec2(i % 2, i / 2) - 0.5) * texel;
-        reach += texture(shadowMap, vec3(place.xy + offset, place.z - bias));
-    }
-    return reach / 4.0;
+    return texture(shadowMap, vec3(place.xy, place.z - bias));
 }
 
 void main()

@@ -5,6 +5,7 @@
 #include "DrawKernel/View/GView.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoHost/AddIns/AddInManifest.h"
 #include "TestApp/AppTest.h"
 #include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
@@ -90,6 +91,32 @@ TEST_F(DamagedInput, MutatedRecordsArePlayedOrRefusedWithAReason)
         for (const std::string& error : replay(text)) {
             EXPECT_THAT(error, testing::ContainsRegex("^[1-9][0-9]*: .")) << text;
             EXPECT_THAT(error, testing::Not(testing::HasSubstr("An exception ended"))) << text;
+        }
+    }
+}
+
+TEST(DamagedManifest, IsReadWithAUsableNameAndAFolderOfItsOwnOrRefusedWithAReason)
+{
+    const ScratchFolder folder;
+    const std::string good = R"({"name": "Sample_Tools", "id": "5b3f6a5e-8f4e-4b8e-9d43-0c6b1f0b7a21",)"
+                             R"( "vendor": "Talvo", "library": "libSample.so", "interfaceVersion": 1})";
+    folder.write("libSample.so", "not loaded here");
+    const std::string inside = FileUtil::canonicalPath(folder.path()).native() + "/";
+    Mutator mutator;
+    for (int round = Mutator::rounds(300); round > 0; --round) {
+        folder.write(AddInManifest::fileName, mutator.damage(good));
+        const Expected<AddInManifest, AString> read = AddInManifest::read(folder.path());
+        if (!read) {
+            ASSERT_FALSE(read.error().empty());
+            continue;
+        }
+        ASSERT_FALSE(read->name.empty());
+        ASSERT_TRUE(std::ranges::all_of(read->name.view(), [](char16_t unit) {
+            return unit == u'_' || (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z') ||
+                   (unit >= u'a' && unit <= u'z');
+        })) << read->name.utf8();
+        if (const auto library = read->libraryPath()) {
+            ASSERT_TRUE(FileUtil::canonicalPath(*library).native().starts_with(inside)) << library->native();
         }
     }
 }

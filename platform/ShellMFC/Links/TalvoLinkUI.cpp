@@ -31,9 +31,9 @@ bool TalvoLinkUI::cancelLoadBecauseNoInstances(const ElementType& linkType)
 
 void TalvoLinkUI::reportLinkLoadResult(const LinkLoadResult* result)
 {
-    if (!result || result->type == LinkLoadResult::Type::Loaded)
+    if (!result || result->isSuccess())
         return;
-    const bool missing = result->type == LinkLoadResult::Type::NotFound;
+    const bool missing = result->type == LinkLoadResultType::NotFound;
     ATaskDialog::show(missing ? "TaskDialog_Link_Not_Found" : "TaskDialog_Link_Not_Openable", {{"file", result->path}});
 }
 

@@ -18,7 +18,7 @@ Err TlxLinkMFC::findFile(TlxLinkSymbol& link, ExternalResourceUINotificationEven
     result.path = path->getPath();
     if (const Stored<ModelFile> file = ModelFile::read(path->asFilePath()); !file) {
         const bool missing = file.error().error == StoreError::NotFound;
-        result.type = missing ? LinkLoadResult::Type::NotFound : LinkLoadResult::Type::NotOpenable;
+        result.type = missing ? LinkLoadResultType::NotFound : LinkLoadResultType::NotAModel;
         return Err::Failure;
     }
     link.setFact(linkFilePath, result.path);

@@ -10,6 +10,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QSurfaceFormat>
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -43,8 +44,18 @@ constexpr HighlightStyle highlightStyles[] = {
      0.45f},
 };
 
-/// The side of the shadow map, in texels.
-constexpr int shadowMapSide = 2048;
+/// The side of the shadow map, in texels: about the larger side of the picture, which gives a shadow's edge the
+/// detail that the picture can show and costs what the picture costs.
+constexpr int smallestShadowMapSide = 512;
+constexpr int largestShadowMapSide = 2048;
+
+int shadowMapSideFor(const QSize& picture)
+{
+    int side = smallestShadowMapSide;
+    while (side < largestShadowMapSide && side < std::max(picture.width(), picture.height()))
+        side *= 2;
+    return side;
+}
 
 /// How much of the backdrop's colour a faint element takes.
 constexpr std::uint8_t faintness = 175;
@@ -256,8 +267,9 @@ private:
             return;
         }
         const glm::dmat4 toLight = sunView(bounds, sun.towardsSun);
-        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer());
-        m_painter.beginShadowPass(toLight, shadowMapSide);
+        const int side = shadowMapSideFor(m_conditions.size);
+        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer(side));
+        m_painter.beginShadowPass(toLight, side);
         for (const auto& chunk : m_batches.chunks()) {
             const std::uint32_t faces = chunk->count(Layer::Faces);
             if (chunk->stratum != Stratum::Model || faces == 0)
@@ -286,14 +298,18 @@ private:
         return glm::ortho(-reach, reach, -reach, reach, reach * 0.5, reach * 3.5) * look;
     }
 
-    unsigned shadowFramebuffer()
+    /// The frame buffer of a shadow map of `side` texels, made or resized as needed.
+    unsigned shadowFramebuffer(int side)
     {
+        if (m_shadowFramebuffer && side == m_shadowMapSide)
+            return m_shadowFramebuffer;
+        if (!m_shadowMap)
+            m_gl.glGenTextures(1, &m_shadowMap);
+        m_gl.glBindTexture(GL_TEXTURE_2D, m_shadowMap);
+        m_gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, side, side, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        m_shadowMapSide = side;
         if (m_shadowFramebuffer)
             return m_shadowFramebuffer;
-        m_gl.glGenTextures(1, &m_shadowMap);
-        m_gl.glBindTexture(GL_TEXTURE_2D, m_shadowMap);
-        m_gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSide, shadowMapSide, 0, GL_DEPTH_COMPONENT,
-                          GL_FLOAT, nullptr);
         for (const auto& [name, value] : {std::pair{GL_TEXTURE_MIN_FILTER, GL_LINEAR},
                                           {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
                                           {GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE},
@@ -445,6 +461,7 @@ private:
     Owner<QOpenGLFramebufferObject> m_sceneImage, m_selectionImage;
     unsigned m_shadowFramebuffer = 0;
     unsigned m_shadowMap = 0;
+    int m_shadowMapSide = 0;
     bool m_sceneIsStale = true;
     bool m_sceneImageWasSkipped = false;
     bool m_selectionIsStale = true;

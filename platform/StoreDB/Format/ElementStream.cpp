@@ -11,7 +11,29 @@ struct ElementRecord {
     ElementId id;
     Owner<Element> element; ///< null for one that was deleted
     std::string state;
+    ModelFormat format = currentModelFormat; ///< of the fields in `state`
 };
+
+/// A central keeps what every version of the program sent it, each element in the fields of its sender, and each
+/// element's fields end where its state ends. The first version that reads them whole is theirs.
+constexpr ModelFormat formatsOfCentrals[] = {currentModelFormat, ModelFormat::v2};
+
+Owner<Element> readFields(const ElementFactoryBase& factory, std::string_view state, ModelFormat* format)
+{
+    for (const ModelFormat candidate : formatsOfCentrals) {
+        Owner<Element> element = factory.create();
+        try {
+            Strict<FieldReader> fields(state, candidate);
+            element->visitFields(fields);
+            if (fields.atEnd()) {
+                *format = candidate;
+                return element;
+            }
+        } catch (const MalformedData&) {
+        }
+    }
+    throw MalformedData("an element's fields are not those of its class");
+}
 
 /// Fields are bytes; they travel as the code units of a string, one byte each.
 AString bytesAsText(const std::string& bytes)
@@ -51,11 +73,7 @@ Arr<ElementRecord> readRecords(std::string_view bytes)
         if (!factory)
             throw MalformedData("it holds elements of an unknown class");
         record.state = textAsBytes(state);
-        record.element = factory->create();
-        Strict<FieldReader> fields(record.state);
-        record.element->visitFields(fields);
-        if (!fields.atEnd())
-            throw MalformedData("an element has more fields than its class");
+        record.element = readFields(*factory, record.state, &record.format);
     }
     if (!reader.atEnd())
         throw MalformedData("data follows the last element");
@@ -101,7 +119,7 @@ std::size_t applyElementStream(std::string_view bytes, ADocument& document)
         if (!record.element) {
             deleted.push_back(record.id);
         } else if (Element* existing = document.getElement(record.id)) {
-            Strict<FieldReader> fields(record.state);
+            Strict<FieldReader> fields(record.state, record.format);
             existing->assignFields(fields);
         } else {
             document.addElementAs(std::move(record.element), record.id);

@@ -95,7 +95,10 @@ private:
 
 class ModelReader final : public Strict<FieldReader> {
 public:
-    ModelReader(std::string_view bytes, ADocument& document) : Strict(bytes), m_document(document) {}
+    ModelReader(std::string_view bytes, ADocument& document, ModelFormat format)
+        : Strict(bytes, format), m_document(document)
+    {
+    }
 
     void read()
     {
@@ -171,9 +174,9 @@ std::string writeModelStream(const ADocument& document)
     return bytes;
 }
 
-void readModelStream(std::string_view bytes, ADocument& document)
+void readModelStream(std::string_view bytes, ADocument& document, ModelFormat format)
 {
-    ModelReader(bytes, document).read();
+    ModelReader(bytes, document, format).read();
 }
 
 } // namespace tlv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TalvoDB/Elements/ModelFormat.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,8 @@ class ADocument;
 /// Throws `MalformedData` instead of writing what could not be read back.
 std::string writeModelStream(const ADocument& document);
 
-/// Fills an empty document. Throws `MalformedData` for any count, index, number or id that cannot be right.
-void readModelStream(std::string_view bytes, ADocument& document);
+/// Fills an empty document from fields of the given version. Throws `MalformedData` for any count, index, number or
+/// id that cannot be right.
+void readModelStream(std::string_view bytes, ADocument& document, ModelFormat format = currentModelFormat);
 
 } // namespace tlv

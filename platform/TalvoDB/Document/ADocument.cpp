@@ -3,6 +3,7 @@
 #include "DocumentEvents.h"
 #include "TalvoDB/Categories/CategoryTable.h"
 #include "TalvoDB/Failures/FailureMessage.h"
+#include "TalvoDB/Resources/ExternalResourceErrorAppInfo.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Warnings/ADocWarnings.h"
@@ -129,7 +130,10 @@ void ADocument::visitFields(FieldVisitor& visit)
     visit("units", m_unitSystem, UnitSystem::Imperial);
     visit("activeView", m_activeViewId);
     visit("facts", m_facts);
-    ADocWarnings::of(*this).visitFields(visit);
+    if (visit.since(ModelFormat::v2))
+        ADocWarnings::of(*this).visitFields(visit);
+    if (visit.since(ModelFormat::v3))
+        ExternalResourceErrorAppInfo::of(*this).visitFields(visit);
 }
 
 } // namespace tlv

@@ -48,9 +48,13 @@ struct MalformedData : std::runtime_error {
 /// Assigns the fields that it visits from a byte string, which it does not trust.
 class FieldReader : public FieldVisitor {
 public:
-    explicit FieldReader(std::string_view bytes) : m_bytes(bytes) {}
+    explicit FieldReader(std::string_view bytes, ModelFormat format = currentModelFormat)
+        : m_bytes(bytes), m_format(format)
+    {
+    }
 
     bool isLoading() const override { return true; }
+    ModelFormat format() const override { return m_format; }
     bool atEnd() const { return m_bytes.empty(); }
 
     /// Reads a number of items, each of which takes at least a byte of what is left.
@@ -68,6 +72,7 @@ private:
     std::uint64_t readUnsigned();
 
     std::string_view m_bytes;
+    ModelFormat m_format;
 };
 
 } // namespace tlv

@@ -21,4 +21,15 @@ void FieldVisitor::visitIds(const char* name, Arr<ElementId>& ids, Link link)
     leave();
 }
 
+void visitGuidField(FieldVisitor& visit, const char* name, GUIDvalue& guid)
+{
+    AString text = guid.asAString();
+    visit(name, text);
+    if (visit.isLoading()) {
+        const std::optional<GUIDvalue> parsed = GUIDvalue::parse(text.utf8());
+        visit.require(parsed.has_value(), name);
+        guid = parsed.value_or(GUIDvalue());
+    }
+}
+
 } // namespace tlv

@@ -2,7 +2,9 @@
 
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Core/GUIDvalue.h"
 #include "Bedrock/Text/AString.h"
+#include "TalvoDB/Elements/ModelFormat.h"
 
 #include <concepts>
 #include <cstdint>
@@ -52,6 +54,11 @@ public:
 
     /// Whether the visit assigns to the fields. A class that caches what it derives from them drops the cache then.
     virtual bool isLoading() const { return false; }
+
+    /// The version of the fields that the visit reads or writes.
+    virtual ModelFormat format() const { return currentModelFormat; }
+    /// Whether the fields that `version` added are there to visit.
+    bool since(ModelFormat version) const { return format() >= version; }
 
     /// States what sound fields satisfy; a file that breaks it is refused.
     virtual void require(bool /*condition*/, const char* /*what*/) {}
@@ -160,5 +167,8 @@ private:
             items.erase(ElementId()); // the entries of deleted elements
     }
 };
+
+/// GUIDs travel in files as their text; a file whose text is no GUID is refused.
+void visitGuidField(FieldVisitor& visit, const char* name, GUIDvalue& guid);
 
 } // namespace tlv

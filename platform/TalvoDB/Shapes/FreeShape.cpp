@@ -80,6 +80,8 @@ std::shared_ptr<const GRep> FreeShape::getGRep() const
 void FreeShape::visitFields(FieldVisitor& visit)
 {
     Element::visitFields(visit);
+    if (!visit.since(ModelFormat::v2))
+        return;
     visit("solids", m_solids);
     visit("meshes", m_meshes);
     visit("externalId", m_externalId);

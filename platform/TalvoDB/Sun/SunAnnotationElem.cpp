@@ -146,7 +146,7 @@ GRepPtr SunAnnotationElem::createGraphics(const DBView& view) const
             .makeControl(text.command.value())
             .setTag(text.tag);
     }
-    addCompassLabel(*rep, *study);
+    // The compass label of the current moment is the sun path editor's, shown while it runs.
     return rep;
 }
 

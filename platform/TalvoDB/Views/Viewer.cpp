@@ -212,7 +212,8 @@ void Viewer::visitFields(FieldVisitor& visit)
 {
     Element::visitFields(visit);
     visit("view", m_viewId, isViewerReference() ? Link::Parent : Link::Parent | Link::Owns);
-    visit("inactiveBounds", m_inactiveBounds);
+    if (visit.since(ModelFormat::v2))
+        visit("inactiveBounds", m_inactiveBounds);
 }
 
 void Viewer3d::setWalkthroughPath(const WalkthroughPath& path)

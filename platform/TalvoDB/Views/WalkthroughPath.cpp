@@ -273,9 +273,13 @@ void WalkthroughPath::generatePathControls(ADocument& document, Arr<ElementId>* 
 void WalkthroughPath::visitFields(FieldVisitor& visit)
 {
     visit("keyPoints", keyPoints);
-    visit("lookDirections", lookDirections);
-    visit("frameCount", frameCount);
-    visit("activeFrame", activeFrame);
+    if (visit.since(ModelFormat::v2)) {
+        visit("lookDirections", lookDirections);
+        visit("frameCount", frameCount);
+        visit("activeFrame", activeFrame);
+    } else if (visit.isLoading()) {
+        *this = through(std::move(keyPoints), earlierTargetDistance);
+    }
 }
 
 } // namespace tlv

@@ -28,6 +28,8 @@ enum class WalkthroughRepresentation : int {
 struct WalkthroughPath {
     static constexpr int defaultFrameCount = 300;
     static constexpr int minKeyPointCount = 2;
+    /// How far ahead a path of a file that kept no look directions looks.
+    static constexpr double earlierTargetDistance = 10;
 
     Arr<XYZ> keyPoints;
     Arr<XYZ> lookDirections;

@@ -6,21 +6,6 @@
 #include <algorithm>
 
 namespace tlv {
-namespace {
-
-/// GUIDs travel in files as their text.
-void visitGuid(FieldVisitor& visit, const char* name, GUIDvalue& guid)
-{
-    AString text = guid.asAString();
-    visit(name, text);
-    if (visit.isLoading()) {
-        const std::optional<GUIDvalue> parsed = GUIDvalue::parse(text.utf8());
-        visit.require(parsed.has_value(), name);
-        guid = parsed.value_or(GUIDvalue());
-    }
-}
-
-} // namespace
 
 FileVersionNumbers DocumentIncrementTable::latestVersion(int /*whichFile*/) const
 {
@@ -98,7 +83,7 @@ void DocumentHistory::clear()
 void Episode::visitFields(FieldVisitor& visit)
 {
     visit("id", id);
-    visitGuid(visit, "guid", guid);
+    visitGuidField(visit, "guid", guid);
     visit("user", user);
 }
 

@@ -90,51 +90,67 @@ constexpr std::int64_t first = type;
 constexpr std::int64_t last = altitudeText;
 } // namespace SolarParam
 
+/// Whether the palette shows a parameter. The kind's switches and the sliders' numbers are the tool bar's; the
+/// palette shows each slider's value as the text that stands beside it.
+enum class SolarParamShown : bool { No, Yes };
+
 struct SolarParamRow {
     std::int64_t id;
     const char* name;
     StorageType storage;
-    bool slider;
+    bool slider; ///< Its changes, one after another, are one undo step.
+    SolarParamShown shown;
 };
 
 constexpr SolarParamRow solarParams[] = {
-    {-1005350, "Param_SolarStudyType", StorageType::Integer, false},
-    {-1005351, "Param_SolarStudyTypeStill", StorageType::Integer, false},
-    {-1005352, "Param_SolarStudyTypeSingleDay", StorageType::Integer, false},
-    {-1005353, "Param_SolarStudyTypeMultiDay", StorageType::Integer, false},
-    {-1005354, "Param_SolarStudyTypeLighting", StorageType::Integer, false},
-    {-1005355, "Param_SolarStudySpeed", StorageType::Double, false},
-    {-1005356, "Param_SolarStudySpeedText", StorageType::Integer, false},
-    {-1005357, "Param_SolarStudySunlight", StorageType::Double, true},
-    {-1005358, "Param_SolarStudySunlightText", StorageType::Integer, false},
-    {-1005359, "Param_SolarStudyShadows", StorageType::Double, true},
-    {-1005360, "Param_SolarStudyShadowsText", StorageType::Integer, false},
-    {-1005361, "Param_SolarStudyPresetStill", StorageType::ElementId, false},
-    {-1005362, "Param_SolarStudyPresetSingleDay", StorageType::ElementId, false},
-    {-1005363, "Param_SolarStudyPresetMultiDay", StorageType::ElementId, false},
-    {-1005364, "Param_SolarStudyPresetLighting", StorageType::ElementId, false},
-    {-1005365, "Param_SolarStudyStillDate", StorageType::Double, true},
-    {-1005366, "Param_SolarStudyStillDateText", StorageType::String, false},
-    {-1005367, "Param_SolarStudyStillTime", StorageType::Double, true},
-    {-1005368, "Param_SolarStudyStillTimeText", StorageType::String, false},
-    {-1005369, "Param_SolarStudySingleDayFrame", StorageType::Double, true},
-    {-1005370, "Param_SolarStudySingleDayFrameText", StorageType::String, false},
-    {-1005371, "Param_SolarStudySingleDayDateTime", StorageType::String, false},
-    {-1005372, "Param_SolarStudyMultiDayFrame", StorageType::Double, true},
-    {-1005373, "Param_SolarStudyMultiDayFrameText", StorageType::String, false},
-    {-1005374, "Param_SolarStudyMultiDayDateTime", StorageType::String, false},
-    {-1005375, "Param_SolarStudyAzimuth", StorageType::Double, true},
-    {-1005376, "Param_SolarStudyAzimuthText", StorageType::String, false},
-    {-1005377, "Param_SolarStudyAltitude", StorageType::Double, true},
-    {-1005378, "Param_SolarStudyAltitudeText", StorageType::String, false},
+    {-1005350, "Param_SolarStudyType", StorageType::Integer, false, SolarParamShown::Yes},
+    {-1005351, "Param_SolarStudyTypeStill", StorageType::Integer, false, SolarParamShown::No},
+    {-1005352, "Param_SolarStudyTypeSingleDay", StorageType::Integer, false, SolarParamShown::No},
+    {-1005353, "Param_SolarStudyTypeMultiDay", StorageType::Integer, false, SolarParamShown::No},
+    {-1005354, "Param_SolarStudyTypeLighting", StorageType::Integer, false, SolarParamShown::No},
+    {-1005355, "Param_SolarStudySpeed", StorageType::Double, false, SolarParamShown::No},
+    {-1005356, "Param_SolarStudySpeedText", StorageType::Integer, false, SolarParamShown::Yes},
+    {-1005357, "Param_SolarStudySunlight", StorageType::Double, true, SolarParamShown::No},
+    {-1005358, "Param_SolarStudySunlightText", StorageType::Integer, false, SolarParamShown::Yes},
+    {-1005359, "Param_SolarStudyShadows", StorageType::Double, true, SolarParamShown::No},
+    {-1005360, "Param_SolarStudyShadowsText", StorageType::Integer, false, SolarParamShown::Yes},
+    {-1005361, "Param_SolarStudyPresetStill", StorageType::ElementId, false, SolarParamShown::Yes},
+    {-1005362, "Param_SolarStudyPresetSingleDay", StorageType::ElementId, false, SolarParamShown::Yes},
+    {-1005363, "Param_SolarStudyPresetMultiDay", StorageType::ElementId, false, SolarParamShown::Yes},
+    {-1005364, "Param_SolarStudyPresetLighting", StorageType::ElementId, false, SolarParamShown::Yes},
+    {-1005365, "Param_SolarStudyStillDate", StorageType::Double, true, SolarParamShown::No},
+    {-1005366, "Param_SolarStudyStillDateText", StorageType::String, false, SolarParamShown::Yes},
+    {-1005367, "Param_SolarStudyStillTime", StorageType::Double, true, SolarParamShown::No},
+    {-1005368, "Param_SolarStudyStillTimeText", StorageType::String, false, SolarParamShown::Yes},
+    {-1005369, "Param_SolarStudySingleDayFrame", StorageType::Double, true, SolarParamShown::No},
+    {-1005370, "Param_SolarStudySingleDayFrameText", StorageType::String, false, SolarParamShown::Yes},
+    {-1005371, "Param_SolarStudySingleDayDateTime", StorageType::String, false, SolarParamShown::Yes},
+    {-1005372, "Param_SolarStudyMultiDayFrame", StorageType::Double, true, SolarParamShown::No},
+    {-1005373, "Param_SolarStudyMultiDayFrameText", StorageType::String, false, SolarParamShown::Yes},
+    {-1005374, "Param_SolarStudyMultiDayDateTime", StorageType::String, false, SolarParamShown::Yes},
+    {-1005375, "Param_SolarStudyAzimuth", StorageType::Double, true, SolarParamShown::No},
+    {-1005376, "Param_SolarStudyAzimuthText", StorageType::String, false, SolarParamShown::Yes},
+    {-1005377, "Param_SolarStudyAltitude", StorageType::Double, true, SolarParamShown::No},
+    {-1005378, "Param_SolarStudyAltitudeText", StorageType::String, false, SolarParamShown::Yes},
 };
+
+/// The study kinds, as the palette names them.
+const Arr<ParamChoice> studyKindChoices = {{0, ResourceId("IDS_SUN_KIND_STILL")},
+                                           {1, ResourceId("IDS_SUN_KIND_SINGLE_DAY")},
+                                           {2, ResourceId("IDS_SUN_KIND_MULTI_DAY")},
+                                           {3, ResourceId("IDS_SUN_KIND_LIGHTING")}};
 
 ParamSpec specOf(const SolarParamRow& row)
 {
-    ParamSpec spec{
-        .id = ElementId(row.id), .name = ResourceId(row.name), .storage = row.storage, .group = ParamGroup::Graphics};
+    ParamSpec spec{.id = ElementId(row.id),
+                   .name = ResourceId(row.name),
+                   .storage = row.storage,
+                   .group = ParamGroup::Graphics,
+                   .userVisible = row.shown == SolarParamShown::Yes};
     if (row.storage == StorageType::ElementId)
         spec.choiceClass = SunAndShadowSettings::s_GetARunTimeClass();
+    if (row.id == SolarParam::type)
+        spec.choices = studyKindChoices;
     return spec;
 }
 

@@ -1,4 +1,6 @@
 #include "QbSpellEng/QbSpell.h"
+#include "QbSpellEng/WordList.h"
+#include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -170,6 +172,27 @@ TEST_F(SpellEngine, ReadsLexiconFilesInEitherEncodingAndSkipsWhatIsBroken)
     EXPECT_GE(QbSpell_OpenLex(m_session, m_folder.write("empty.dic", "").c_str(), 0), 0);
     EXPECT_LT(QbSpell_OpenLex(m_session, (m_folder / "missing.dic").c_str(), 0), 0);
     EXPECT_LT(QbSpell_OpenLex(m_session, m_folder.write("broken2.dct", "pair nowhere\n").c_str(), 0), 0);
+}
+
+TEST_F(SpellEngine, DamagedLexiconsGiveOnlyValidWordsAndDamagedDictionariesOpenOrAreRefused)
+{
+    using namespace std::string_literals;
+    const std::string lexicons[] = {"\xFF\xFEz\0o\0r\0b\0l\0\r\0\n\0q\0w\0x\0\r\0\n\0"s,
+                                    "ZORBL\n\xC3\xA9t\xC3\xA9\nqwx\nrebar\n"};
+    Mutator mutator;
+    open();
+    for (int round = Mutator::rounds(300); round > 0; --round) {
+        for (const std::string& lexicon : lexicons) {
+            for (const std::u16string& word : QbSpellEngine::readLexiconWords(mutator.damage(lexicon)))
+                ASSERT_TRUE(QbSpellEngine::isValidLexiconWord(word));
+        }
+        const std::string dictionary = mutator.damage(round % 2 ? "# ours\nrebar\n" : "pair tiny\n");
+        const QbSpell_S16 opened = QbSpell_OpenLex(m_session, m_folder.write("damaged.dct", dictionary).c_str(), 0);
+        if (opened >= 0) {
+            EXPECT_EQ(QbSpell_CloseLex(m_session, opened), 0);
+        }
+        EXPECT_EQ(check(u"rebar").result, Result::nothingMore);
+    }
 }
 
 TEST_F(SpellEngine, EditsBuffersWithinTheirCapacity)

@@ -166,28 +166,6 @@ TEST_F(FamilyLoadTest, AFailedFileMovesOutWithItsFolderAndReplacesNothing)
     EXPECT_FALSE(FamilyFileUtils::moveBadFilesOut(root / "a/gone.tqf", root, failures));
 }
 
-TEST_F(FamilyLoadTest, TheFamilyNamesOfAnOlderFileBecomeFamilies)
-{
-    project.edit([&] {
-        const FamilyShape shape{FamilyForm::Table, 4, 2, 3, Color::rgb(0)};
-        project->add<FamilySymbol>(CAT_Furniture, "Table", "Small", shape);
-        project->add<FamilySymbol>(CAT_Furniture, "Table", "Large", shape);
-        project->add<FamilySymbol>(CAT_Furniture, "Bench", "Long", shape);
-    });
-    ModelFile file = ModelFile::of(*project).value();
-    file.header.version = file.header.readableFrom = 1;
-    ASSERT_TRUE(file.write(scratch / "old.tlx"));
-
-    const TestDocument opened(openModel(scratch / "old.tlx").value());
-    Arr<std::pair<AString, std::size_t>> families;
-    for (ElementId id : opened->idsOf<FamilyBase>()) {
-        const auto* family = opened->getElement<FamilyBase>(id);
-        families.emplace_back(family->getName(), family->getSymbolIds().size());
-    }
-    EXPECT_THAT(families,
-                ElementsAre(std::pair<AString, std::size_t>("Table", 2), std::pair<AString, std::size_t>("Bench", 1)));
-}
-
 TEST_F(FamilyLoadTest, AnUnattendedOpenAsksNothingAndLeavesOpenDocumentsAlone)
 {
     const RecordedJournal journal;

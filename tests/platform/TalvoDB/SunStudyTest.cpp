@@ -1,5 +1,8 @@
+#include "DrawKernel/Nodes/GGroup.h"
+#include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/View/GScene.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Parameters/ParamTable.h"
 #include "TalvoDB/Sun/SiteLocation.h"
 #include "TalvoDB/Sun/SunAndShadowSettings.h"
 #include "TalvoDB/Sun/SunAnnotationElem.h"
@@ -253,6 +256,15 @@ TEST_F(SunStudyTest, ViewShowsTheSunPathAndCastsTheShadowsOfItsStudy)
     const SunAnnotationElem* annotation = SunAnnotationElem::findIn(*m_document, view.getId());
     ASSERT_TRUE(annotation);
     EXPECT_EQ(annotation->getSunAndShadowSettings(), settings.getId());
+    // The moment is told once, by the texts that open its pickers.
+    Arr<AString> texts;
+    const GRepPtr graphics = annotation->createGraphics(view);
+    ASSERT_TRUE(graphics);
+    for (const GNodePtr& node : graphics->subNodes()) {
+        if (const auto* text = dynamic_cast<const GText*>(node.get()); text)
+            texts.push_back(text->text());
+    }
+    EXPECT_EQ(texts, (Arr<AString>{"Date 2024-06-21", "Time 15:00"}));
     const GScene::Sunlight sunlight = sceneOf()->sunlight();
     EXPECT_TRUE(sunlight.castsShadows);
     EXPECT_NEAR(sunlight.towardsSun.distanceTo(towardsSun(settings.getSunPosition())), 0, 1e-9);

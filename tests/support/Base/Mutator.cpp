@@ -1,10 +1,18 @@
 #include "Mutator.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace tlv {
 
 Mutator::Mutator() : m_engine(GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0) {}
+
+int Mutator::rounds(int usual)
+{
+    const char* asked = std::getenv("TALVO_DAMAGE_ROUNDS");
+    const int rounds = asked ? std::atoi(asked) : 0;
+    return rounds > 0 ? rounds : usual;
+}
 
 std::string Mutator::damage(std::string bytes)
 {

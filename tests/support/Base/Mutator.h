@@ -11,6 +11,10 @@ class Mutator {
 public:
     Mutator();
 
+    /// How many inputs a test of damaged input tries: `usual` in the suite, or as many as the environment's
+    /// TALVO_DAMAGE_ROUNDS asks for in a long run.
+    static int rounds(int usual);
+
     std::size_t below(std::size_t limit) { return m_engine() % limit; }
 
     /// Overwrites, inserts or removes bytes in one to three places.

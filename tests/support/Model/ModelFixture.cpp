@@ -42,6 +42,8 @@ void TestElement::visitFields(FieldVisitor& visit)
     visit("value", m_value);
     visit("leader", m_leader, Link::Follows);
     visit("parts", m_parts, Link::Owns);
+    if (visit.since(ModelFormat::v3))
+        visit("label", m_label);
 }
 
 TestDocument::TestDocument(DocumentKind kind) : m_document(&TalvoApplication::get().createDocument(kind)) {}

@@ -33,6 +33,10 @@ public:
     const Arr<ElementId>& parts() const { return m_parts; }
     void setParts(const Arr<ElementId>& ids) { modify(m_parts, ids); }
 
+    /// A field of the third version of the fields, which files and centrals of the second lack.
+    const AString& label() const { return m_label; }
+    void setLabel(const AString& label) { modify(m_label, label); }
+
     int regenerations() const { return m_regenerations; }
 
     Err regenerate() override;
@@ -43,6 +47,7 @@ private:
     double m_value;
     ElementId m_leader;
     Arr<ElementId> m_parts;
+    AString m_label;
     int m_regenerations = 0;
 };
 
