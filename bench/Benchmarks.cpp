@@ -17,6 +17,7 @@
 #include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Move/MoveHelper.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Sun/SiteLocation.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
@@ -25,10 +26,13 @@
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Updaters/UpdaterRegistry.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Displacement.h"
 #include "TalvoDB/Views/Viewer.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoUI/Editors/DebugUI/DebugEditor.h"
 #include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
+#include "TalvoUI/ModScope/ModScope.h"
+#include "TalvoUI/ModScope/ModScopeUtil.h"
 #include "TalvoUI/ModScope/SelectionChangedEventArgs.h"
 #include "Workbench.h"
 
@@ -421,6 +425,49 @@ void sunFrameDrag(State& state, Workbench& bench)
     sunPathDrag(state, bench, SunControlTag::sun, true);
 }
 
+/// One mouse move while the up arrow of a displacement set of a thousand boxes is dragged. The set's graphics move
+/// with it, and nothing but the set is regenerated.
+void displaceDrag(State& state, Workbench& bench)
+{
+    constexpr std::ptrdiff_t setSize = 1000;
+    constexpr int step = 40;
+    ADocument& document = bench.document();
+    const DBView& view = *bench.canvas().getDBView();
+    const Arr<ElementId>& boxes = bench.lattice().boxes;
+    const Set<ElementId> ids(boxes.begin(), boxes.begin() + std::min(setSize, std::ssize(boxes)));
+    const std::size_t undoSteps = document.getUndoMgr().undoCount();
+    ElementId set;
+    editing().runGuarded([&] {
+        Transaction transaction(TransactionIdentity(), &document, "Displace");
+        set = DisplacementElement::create(&document, ids, {}, view, nullptr);
+        document.regenerate();
+        transaction.commit();
+    });
+    ModScopeUtil::getModScope(&document)->setSelected(set);
+    processIdle();
+
+    const auto helper = MoveHelper::createHelper(document.getElement(set));
+    const std::optional<XYZ> arrow = helper ? helper->getHandlePosition(2) : std::nullopt;
+    verify(arrow.has_value(), "an up arrow on the set");
+    const ScreenPoint from = onScreen(bench, *arrow);
+    bench.pressLeft(from);
+    bench.moveHeld({from.x, from.y - step});
+    processIdle();
+    verify(DisplacementElement::getDisplacementInView(view, boxes.front()).z > 0, "the arrow to drag the set");
+    bool up = true;
+    for (auto _ : state) {
+        state.SetIterationTime(secondsFor([&] {
+            bench.moveHeld({from.x, from.y - (up ? 2 : 1) * step});
+            catchUp();
+        }));
+        up = !up;
+    }
+    bench.releaseLeft({from.x, from.y - step});
+    bench.settle();
+    editing().runGuarded([&] { document.getUndoMgr().undo(int(document.getUndoMgr().undoCount() - undoSteps)); });
+    bench.settle();
+}
+
 /// The lattice shared through a file central by two copies, the bench's user's and another's, made once a size.
 class SharedLattice {
 public:
@@ -577,6 +624,7 @@ constexpr Benchmark benchmarks[] = {
     {"editUndoUpdated", editUndoUpdated, 200, benchmark::kMicrosecond},
     {"deleteUnrelated", deleteUnrelated, 2, benchmark::kMillisecond},
     {"readTypedIds", readTypedIds, 5, benchmark::kMillisecond},
+    {"displaceDrag", displaceDrag, 20, benchmark::kMillisecond},
     // Last: they open models of their own and sign in as other users.
     {"sync", sync, 5, benchmark::kMillisecond},
     {"reload", reload, 5, benchmark::kMillisecond},

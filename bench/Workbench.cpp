@@ -116,6 +116,22 @@ void Workbench::drag(ScreenPoint from, ScreenPoint to)
     sendMouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
+void Workbench::pressLeft(ScreenPoint at)
+{
+    moveMouse(at);
+    sendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+}
+
+void Workbench::moveHeld(ScreenPoint to)
+{
+    sendMouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+}
+
+void Workbench::releaseLeft(ScreenPoint at)
+{
+    sendMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
 void Workbench::pressEscape()
 {
     QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

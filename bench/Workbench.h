@@ -40,6 +40,10 @@ public:
 
     void moveMouse(ScreenPoint to);
     void drag(ScreenPoint from, ScreenPoint to);
+    /// A drag in steps: the left button goes down, the mouse moves with it held, and it comes up.
+    void pressLeft(ScreenPoint at);
+    void moveHeld(ScreenPoint to);
+    void releaseLeft(ScreenPoint at);
     void dragWindowAroundEverything() { drag({1, 1}, {width - 2, height - 2}); }
     void pressEscape();
 

@@ -1,10 +1,14 @@
 #include "DBPicker.h"
 
 #include "DrawKernel/Picks/PickFilter.h"
+#include "DrawKernel/View/GView.h"
 #include "GPicker.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Picking/PickRules.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Displacement.h"
+#include "TalvoDB/Views/ViewScene.h"
 
 namespace tlv {
 
@@ -13,15 +17,34 @@ namespace {
 class DocumentAdmission final : public GPicker::Admission {
 public:
     DocumentAdmission(const ADocument& document, const GPicker& picker)
-        : m_document(document), m_picker(picker), m_filter(picker.getPickFilter())
+        : m_document(document),
+          m_picker(picker),
+          m_filter(picker.getPickFilter()),
+          m_explodedView(explodedViewOf(document, picker))
     {
     }
 
     bool admitsElement(ElementId id) const override
     {
         const Element* element = m_document.getElement(id);
-        return element && (m_picker.getAllowDisplacedElements() || !element->fact(shownDisplaced)) &&
+        return element && (m_picker.getAllowDisplacedElements() || !isShownDisplaced(*element)) &&
                (!m_filter || m_filter->allowElement(element));
+    }
+
+    /// A displaced element is picked as a part of its set.
+    void complete(Pick& pick) const override
+    {
+        if (!m_explodedView || !m_picker.getAllowDisplacedElements() || pick.isInLink())
+            return;
+        if (const ElementId set = DisplacementElement::getDisplacementElementId(*m_explodedView, pick.getElementId());
+            set.isValid()) {
+            const std::optional<XYZ> point = pick.getPoint();
+            Arr<PickLevel> levels = pick.levels();
+            levels.insert(levels.begin(), PickLevel{set});
+            pick = Pick(std::move(levels));
+            if (point)
+                pick.setPoint(*point);
+        }
     }
 
     bool admitsPick(const Pick& pick, const XYZ& point) const override
@@ -31,6 +54,20 @@ public:
     }
 
 private:
+    static const DBView* explodedViewOf(const ADocument& document, const GPicker& picker)
+    {
+        const auto* scene = dynamic_cast<const ViewScene*>(picker.getGView().sharedScene().get());
+        const auto* view =
+            scene && scene->document() == &document ? document.getElement<DBView>(scene->getViewId()) : nullptr;
+        return view && view->isExplodedViewMode() ? view : nullptr;
+    }
+
+    bool isShownDisplaced(const Element& element) const
+    {
+        return element.fact(shownDisplaced) ||
+               (m_explodedView && DisplacementElement::isElementDisplacedInView(*m_explodedView, element.getId()));
+    }
+
     bool reachesIntoLink(const Pick& pick) const
     {
         return !pick.isWholeElement() && m_document.getElement(pick.getElementId())->getCategoryId() == CAT_TlxLinks;
@@ -39,6 +76,7 @@ private:
     const ADocument& m_document;
     const GPicker& m_picker;
     PickFilter* m_filter;
+    const DBView* m_explodedView;
 };
 
 } // namespace

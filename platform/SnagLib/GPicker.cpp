@@ -187,8 +187,10 @@ void GPicker::pickInBox(const Admission& admission)
     for (const auto& [id, center] : boxed) {
         if (hasEnough(m_picks.size()))
             break;
-        if (const Pick pick(id); admission.admitsElement(id) && admission.admitsPick(pick, center))
+        if (Pick pick(id); admission.admitsElement(id) && admission.admitsPick(pick, center)) {
+            admission.complete(pick);
             m_picks.push_back(pick);
+        }
     }
 }
 
@@ -258,6 +260,8 @@ void GPicker::offer(Pick pick, GPick gpick, const Admission& admission)
 {
     if (!gpick.isControl() && !admission.admitsPick(pick, gpick.point))
         return;
+    if (!gpick.isControl())
+        admission.complete(pick);
     for (std::size_t i = m_picks.size(); i-- > 0 && m_gpicks[i].elemId == gpick.elemId;) {
         if (m_picks[i] != pick || m_gpicks[i].isControl() != gpick.isControl())
             continue;

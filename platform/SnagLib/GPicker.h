@@ -36,6 +36,8 @@ public:
     public:
         virtual bool admitsElement(ElementId id) const = 0;
         virtual bool admitsPick(const Pick& pick, const XYZ& point) const = 0;
+        /// Gives an admitted pick the levels that stand in front of its element, if any.
+        virtual void complete(Pick&) const {}
 
     protected:
         ~Admission() = default;

@@ -77,6 +77,10 @@ public:
     void saveTempViewChanges(ADocument* document, DBView* view, bool ownTransaction) override;
     void recenterBoundary(DBView* view) override;
 
+    // DisplacementAccess.cpp
+    bool canExecuteDisplacementCommand(ADocument* document, ElementId view) override;
+    void executeDisplacementCommand(ADocument* document, ElementId view) override;
+
     // PropertiesAccess.cpp
     Owner<IPaletteObserver> createPropertiesPaletteObserver(PropertiesPaletteView* view) override;
     void destroyPropertiesPaletteObserver(Owner<IPaletteObserver> observer) override;

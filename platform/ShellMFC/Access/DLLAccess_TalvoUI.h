@@ -155,6 +155,12 @@ public:
     virtual void saveTempViewChanges(ADocument* document, DBView* view, bool ownTransaction) = 0;
     virtual void recenterBoundary(DBView* view) = 0;
 
+    // Exploded views.
+    /// Whether the selection can become a new displacement set of the view.
+    virtual bool canExecuteDisplacementCommand(ADocument* document, ElementId view) = 0;
+    /// Makes the selection a new displacement set of the view, and selects the set.
+    virtual void executeDisplacementCommand(ADocument* document, ElementId view) = 0;
+
 protected:
     /// The object being built becomes the instance.
     DLLAccess_TalvoUI();

@@ -9,6 +9,7 @@
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
+#include "TalvoDB/Views/Displacement.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,29 @@
 #include <utility>
 
 namespace tlv {
+namespace {
+
+/// A displacement set shows through the elements that it displaces, and a pick through a set shows its element.
+Arr<Pick> shownPicks(const Selection& selection, const ADocument& document)
+{
+    Arr<Pick> shown;
+    for (const Pick& pick : selection.getPicks()) {
+        const auto* set = pick.isInLink() ? nullptr : document.getElement<DisplacementElement>(pick.getElementId());
+        if (!set) {
+            shown.push_back(pick);
+        } else if (pick.levelCount() > 1) {
+            Pick inner = pick;
+            inner.dropFirstElement();
+            shown.push_back(inner);
+        } else {
+            for (const ElementId id : set->getDisplacedElementIdsFromAllChildren())
+                shown.emplace_back(id);
+        }
+    }
+    return shown;
+}
+
+} // namespace
 
 CanvasWidget::CanvasWidget(Canvas& canvas, QWidget* parent) : QOpenGLWidget(parent), m_canvas(canvas)
 {
@@ -111,10 +135,10 @@ void CanvasWidget::followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocu
         return m_canvas.isActive() ? ui.getSelectionToHilite(kind, true) : nullptr;
     };
     const Selection* selected = editors(HiliteKind::Selected);
-    highlight(HighlightKind::Selection, selected ? selected : &ui.getSelectionPicks(&document));
+    highlight(HighlightKind::Selection, selected ? selected : &ui.getSelectionPicks(&document), document);
     const Selection* pointedAt = editors(HiliteKind::PreSelected);
-    highlight(HighlightKind::Preselection,
-              pointedAt && !pointedAt->isEmpty() ? pointedAt : m_canvas.getAlarmHiliting());
+    highlight(HighlightKind::Preselection, pointedAt && !pointedAt->isEmpty() ? pointedAt : m_canvas.getAlarmHiliting(),
+              document);
 
     const GScene& scene = m_canvas.m_gView.scene();
     if (!m_editMode)
@@ -122,11 +146,11 @@ void CanvasWidget::followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocu
     m_renderer->setEditModeAppearance(m_editMode->takeNews());
 }
 
-void CanvasWidget::highlight(HighlightKind kind, const Selection* selection)
+void CanvasWidget::highlight(HighlightKind kind, const Selection* selection, const ADocument& document)
 {
     const Selection shown = selection ? *selection : Selection();
     if (std::exchange(m_highlighted[std::size_t(kind)], shown.revision()) != shown.revision())
-        m_renderer->setHighlight(kind, shown.getPicks());
+        m_renderer->setHighlight(kind, shownPicks(shown, document));
 }
 
 } // namespace tlv

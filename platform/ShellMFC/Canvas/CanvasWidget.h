@@ -27,7 +27,7 @@ private:
     void showFailure(const QString& reason);
     void releaseRenderer();
     void followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocument& document);
-    void highlight(HighlightKind kind, const Selection* selection);
+    void highlight(HighlightKind kind, const Selection* selection, const ADocument& document);
 
     Canvas& m_canvas;
     Owner<SceneRenderer> m_renderer;

@@ -1,6 +1,7 @@
 #include "ManageOnlineHelp.h"
 
 #include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Journal/JournalData.h"
 #include "HelpWindow.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Qt/QtText.h"
@@ -10,6 +11,24 @@
 #include <QUrl>
 
 namespace tlv {
+namespace {
+
+/// Whether the browser took the address. A replay reads it from here and opens no browser.
+class LaunchURLAnswer final : public JournalDataValue<bool> {
+public:
+    using JournalDataValue::JournalDataValue;
+    const JournalDataClass& getJournalDataClass() const override;
+};
+
+const JournalDataClass launchURLAnswerClass{journalFactory<LaunchURLAnswer>, "LaunchURLAnswer", "2.200",
+                                            JournalRole::Data};
+
+const JournalDataClass& LaunchURLAnswer::getJournalDataClass() const
+{
+    return launchURLAnswerClass;
+}
+
+} // namespace
 
 AString ManageOnlineHelp::getHelpURL(const AString& topic)
 {
@@ -32,9 +51,17 @@ bool ManageOnlineHelp::launchHelp(const AString& topic, const char* source)
 
 bool ManageOnlineHelp::launchURL(const AString& address, const AString&, const char*)
 {
-    if (!Web::isWebAddress(address) || ManageCommandLine::instance().runningHidden() || FYI::filePlaying())
+    if (!Web::isWebAddress(address))
         return false;
-    return QDesktopServices::openUrl(QUrl(toQString(address)));
+    if (FYI::filePlaying()) {
+        LaunchURLAnswer recorded;
+        return recorded.lookAhead() && recorded.value();
+    }
+    // The address goes to the desktop's handler as one URL, never through a shell.
+    const bool opened =
+        !ManageCommandLine::instance().runningHidden() && QDesktopServices::openUrl(QUrl(toQString(address)));
+    LaunchURLAnswer(opened).lookAhead();
+    return opened;
 }
 
 } // namespace tlv

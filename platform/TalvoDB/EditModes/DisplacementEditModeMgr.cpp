@@ -2,17 +2,81 @@
 
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
+#include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Displacement.h"
 
 namespace tlv {
 namespace {
 
 const ElementFactory<DisplacementEditModeMgr> displacementEditModeMgrFactory;
 
+const ResourceId editDisplacementStepName("ID_DISPLACEMENT_EDIT", 54035);
+
 } // namespace
 
 const DisplacementEditModeMgr* getDisplacementEditModeMgr(const ADocument* document)
 {
     return document ? document->findFirst<DisplacementEditModeMgr>() : nullptr;
+}
+
+DisplacementEditModeMgr* getDisplacementEditModeMgrForWrite(ADocument* document)
+{
+    return document ? document->findFirst<DisplacementEditModeMgr>() : nullptr;
+}
+
+Err DisplacementEditModeMgr::startEditing(ADocument* document, const DBView* view, ElementId set)
+{
+    const auto* edited = document ? document->getElement<DisplacementElement>(set) : nullptr;
+    if (!edited || (view && edited->getOwnerDBViewId() != view->getId()))
+        return Err::BadInput;
+    if (inEditMode(document) || document->getPasteModeState() != PasteModeState::None)
+        return Err::Failure;
+    Transaction transaction(TransactionIdentity(), document, editDisplacementStepName);
+    if (!transaction.hasStarted() || !document->isModifiable())
+        return Err::Failure;
+    document->add<DisplacementEditModeMgr>().EditModeMgr::startEditing(set);
+    return transaction.commit() == TransactionStatus::Committed ? Err::Success : Err::Failure;
+}
+
+Err DisplacementEditModeMgr::finishEditing(ADocument* document, const DBView*)
+{
+    return leave(document, EndOrCancelEditMode::End);
+}
+
+Err DisplacementEditModeMgr::cancelEditing(ADocument* document, const DBView*)
+{
+    return leave(document, EndOrCancelEditMode::Cancel);
+}
+
+Err DisplacementEditModeMgr::leave(ADocument* document, EndOrCancelEditMode mode)
+{
+    DisplacementEditModeMgr* manager = getDisplacementEditModeMgrForWrite(document);
+    if (!manager || !manager->inDisplacementEditMode())
+        return Err::NotApplicable;
+    const ElementId managerId = manager->getId();
+
+    Transaction transaction(TransactionIdentity(), document, editDisplacementStepName);
+    if (!transaction.hasStarted())
+        return Err::Failure;
+    manager->endEditing(mode);
+    document->deleteElementAndChildren(managerId);
+    if (transaction.commit() != TransactionStatus::Committed)
+        return Err::Failure;
+    UndoMgr& undo = document->getUndoMgr();
+    if (mode == EndOrCancelEditMode::Cancel)
+        return undo.rollBackStepsSinceAdding(managerId) ? Err::Success : Err::Failure;
+    undo.mergeStepsSinceAdding(managerId);
+    return Err::Success;
+}
+
+bool DisplacementEditModeMgr::isOutOfModeElement(const Element* element) const
+{
+    if (!element || !isEditing() || element->isTransient())
+        return false;
+    const auto* set = kindCast<DisplacementElement>(getEditedElem());
+    return !set || element->getId() == set->getId() || !set->getDisplacedElementIds().contains(element->getId());
 }
 
 } // namespace tlv

@@ -124,6 +124,11 @@ public:
     /// Has the windows show the temporary hiding as it now is.
     void refreshTemporaryVisibility();
 
+    /// Whether a 3D view draws its displacement sets away from their elements' places. New 3D views do.
+    bool isExplodedViewMode() const;
+    /// Needs a transaction.
+    void toggleExplodedViewMode();
+
     /// Adds a copy and answers its id. Needs a transaction.
     ElementId duplicate(ViewDuplicateOption option) const;
 
@@ -183,5 +188,7 @@ inline constexpr Fact<bool> viewShowsAssembly{"viewShowsAssembly"};
 /// The user has saved what the view shows, so a window opens it as it is rather than fitted.
 inline constexpr Fact<bool> viewIsFramedByUser{"viewIsFramedByUser"};
 inline constexpr Fact<bool> viewIsWalkthrough{"viewIsWalkthrough"};
+/// A 3D view that shows every element where it is, whatever its displacement sets say.
+inline constexpr Fact<bool> viewExplosionOff{"viewExplosionOff"};
 
 } // namespace tlv

@@ -1,8 +1,10 @@
 #include "DBView3d.h"
 
+#include "Displacement.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Parameters/ParamTable.h"
+#include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
 #include "Viewer.h"
 
@@ -46,6 +48,30 @@ const ParamTable& DBView3d::parameters() const
                                ViewSunStudy::kindParam(), ViewSunStudy::studyParam(), ViewSunStudy::castShadowsParam(),
                                ViewSunStudy::sunPathParam()});
     return table;
+}
+
+void DBView3d::expandSelection(Selection& selection) const
+{
+    const ADocument* document = getDocument();
+    Arr<Pick> picks = selection.getPicks();
+    bool changed = false;
+    for (Pick& pick : picks) {
+        if (pick.levelCount() > 1 && !pick.isInLink() &&
+            document->getElement<DisplacementElement>(pick.getElementId())) {
+            pick = Pick(pick.getElementId());
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    // A set picked through two of its elements is selected once.
+    Arr<Pick> unique;
+    HashSet<Pick> seen;
+    for (const Pick& pick : picks) {
+        if (seen.insert(pick).second)
+            unique.push_back(pick);
+    }
+    selection.setSelectedPicks(unique);
 }
 
 DBView3d* DBView3d::findDefault(ADocument& document)

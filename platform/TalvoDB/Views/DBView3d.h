@@ -20,6 +20,9 @@ public:
     /// The view is locked as it is now seen, so its temporary changes are saved. Needs a transaction.
     void setIsLocked(bool locked);
 
+    /// A displaced element is selected as its displacement set.
+    void expandSelection(Selection& selection) const override;
+
     const ParamTable& parameters() const override;
 };
 

@@ -3,6 +3,7 @@
 #include "Bedrock/Core/ScopedValue.h"
 #include "DBView.h"
 #include "DBViewSheet.h"
+#include "Displacement.h"
 #include "DrawKernel/Nodes/GInstance.h"
 #include "DrawKernel/View/CutPicture.h"
 #include "TalvoDB/Boxes/ModelClipBox.h"
@@ -83,7 +84,8 @@ ViewScene::Appearance ViewScene::Appearance::of(const DBView& view)
             view.getDocument()->idsOf<DesignOption>(),
             DesignOptionMgr::of(*view.getDocument()).getActiveOption(),
             ViewSunStudy::currentStudy(view) ? ViewSunStudy::currentStudy(view)->getId() : ElementId(),
-            ViewSunStudy::showsSunPath(view)};
+            ViewSunStudy::showsSunPath(view),
+            view.isExplodedViewMode()};
 }
 
 void ViewScene::markChangedInAll(const ADocument& document, const Arr<ElementId>& ids)
@@ -154,6 +156,8 @@ void ViewScene::markChanged(const ChangedIds& ids)
 {
     if (m_allStale)
         return;
+    if (const ADocument* document = m_document.get())
+        markDisplacedChanged(*document, ids);
     for (const Arr<ElementId>* list : {&ids.added, &ids.modified, &ids.deleted}) {
         m_stale.insert(*list);
         m_viewportsStale |= !std::all_of(list->begin(), list->end(), isTransientId);
@@ -189,9 +193,53 @@ void ViewScene::update()
     }
 }
 
+/// A set that changes moves what it displaces, and what it displaced before, of which only the scene knows.
+void ViewScene::markDisplacedChanged(const ADocument& document, const ChangedIds& ids)
+{
+    for (const Arr<ElementId>* list : {&ids.added, &ids.modified, &ids.deleted}) {
+        for (const ElementId id : *list) {
+            const auto* set = document.getElement<DisplacementElement>(id);
+            if (set && set->getOwnerDBViewId() == m_viewId) {
+                for (const ElementId displaced : set->getDisplacedElementIdsFromAllChildren())
+                    m_stale.insert(displaced);
+            }
+            if (const auto drawn = m_displacedBySet.find(id); drawn != m_displacedBySet.end()) {
+                for (const ElementId displaced : drawn->second)
+                    m_stale.insert(displaced);
+            }
+        }
+    }
+}
+
+GRepPtr ViewScene::graphicsAtItsPlace(const DBView& view, ElementId id, GRepPtr rep)
+{
+    const ElementId set =
+        rep && view.isExplodedViewMode() ? DisplacementElement::getDisplacementElementId(view, id) : ElementId();
+    for (auto drawn = m_displacedBySet.begin(); drawn != m_displacedBySet.end(); ++drawn) {
+        if (drawn->first != set && drawn->second.erase(id) && drawn->second.empty()) {
+            m_displacedBySet.erase(drawn);
+            break;
+        }
+    }
+    if (!set.isValid())
+        return rep;
+    const XYZ offset = DisplacementElement::getDisplacementInView(view, id);
+    m_displacedBySet[set].insert(id);
+    if (offset.length() < lengthTolerance)
+        return rep;
+    auto moved = std::make_shared<GElement>(rep->getObjectType());
+    for (const GRepFlag flag :
+         {GRepFlag::Underlay, GRepFlag::HasComponents, GRepFlag::IsComponent, GRepFlag::Framed, GRepFlag::Symbol}) {
+        if (rep->hasRepFlag(flag))
+            moved->setRepFlag(flag);
+    }
+    moved->add<GInstance>(rep, Trf::translation(offset));
+    return moved;
+}
+
 void ViewScene::redraw(const DBView& view, ElementId id)
 {
-    GRepPtr rep = graphicsOf(view.linked(id), view);
+    GRepPtr rep = graphicsAtItsPlace(view, id, graphicsOf(view.linked(id), view));
     if (!isTransientId(id) && (rep || find(id)))
         forgetSummaries();
     if (id == m_clipBoxId || view.linked<ModelClipBox>(id))
@@ -213,9 +261,10 @@ void ViewScene::rebuild(const DBView* view)
     Arr<ElementId> candidates = isModelViewType(view->getViewType()) ? elements.all() : elements.ownedByView(m_viewId);
     candidates.push_back(m_viewId);
 
+    m_displacedBySet.clear();
     Entries entries(candidates.size());
     for (const ElementId id : candidates) {
-        GRepPtr rep = graphicsOf(elements.find(id), *view);
+        GRepPtr rep = graphicsAtItsPlace(*view, id, graphicsOf(elements.find(id), *view));
         if (const Outline outline = rep ? rep->outline() : Outline{}; !outline.isEmpty())
             entries[id] = {std::move(rep), outline};
     }

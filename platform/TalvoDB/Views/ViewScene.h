@@ -31,6 +31,10 @@ public:
 
     void update() override;
 
+    ElementId getViewId() const { return m_viewId; }
+    /// Null once the document has gone.
+    const ADocument* document() const { return m_document.get(); }
+
     void markChanged(const ChangedIds& ids);
     void markAllChanged() { m_allStale = true; }
     /// For changes that raise no event, as those of an animation.
@@ -58,6 +62,7 @@ private:
         ElementId activeOption;
         ElementId sunStudy;
         bool sunPath = false;
+        bool exploded = false;
 
         static Appearance of(const DBView& view);
         bool operator==(const Appearance&) const = default;
@@ -66,6 +71,8 @@ private:
     const DBView* findView() const;
     void rebuild(const DBView* view);
     void redraw(const DBView& view, ElementId id);
+    GRepPtr graphicsAtItsPlace(const DBView& view, ElementId id, GRepPtr rep);
+    void markDisplacedChanged(const ADocument& document, const ChangedIds& ids);
     void updateClipPlanes(const DBView& view);
     void updateSunlight(const DBView& view);
     void forgetSummaries();
@@ -81,6 +88,8 @@ private:
     bool m_viewportsStale = false;
     bool m_updating = false;
     ElementId m_clipBoxId;
+    /// The elements drawn displaced, by the set that displaces them.
+    HashMap<ElementId, IdSet> m_displacedBySet;
     GNodePtr m_picture;
     GNodePtr m_cutPicture;
     Camera m_cutCamera;

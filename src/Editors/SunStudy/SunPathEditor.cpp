@@ -344,9 +344,13 @@ void SunPathEditor::changeDayTime(double param, bool moveStart, bool moveBoth, b
         settings->setEndDateAndTime(newEnd);
     } else if (moveStart) {
         SunTime newStart = snap;
-        if (settings->getSunAndShadowType() != SunAndShadowType::Still && compareTimeOfDay(clock, snap, end) >= 0)
+        const bool still = settings->getSunAndShadowType() == SunAndShadowType::Still;
+        if (!still && compareTimeOfDay(clock, snap, end) >= 0)
             newStart = keepGap ? withTimeOf(start, end, true) - keepGapSeconds : end;
         settings->setStartDateAndTime(newStart);
+        // A still study is its start alone; an end left before it would make a study that no file can hold.
+        if (still && end < newStart)
+            settings->setEndDateAndTime(newStart);
     } else {
         SunTime newEnd = withTimeOf(end, snap, false);
         if (compareTimeOfDay(clock, newEnd, start) <= 0)

@@ -64,6 +64,17 @@ TEST_F(SunStudyEditors, DraggingTheStillSunAlongTheDayPathChangesTheTimeAsOneSte
     EXPECT_TRUE(still().getShowSun_());
 }
 
+TEST_F(SunStudyEditors, AStillSunDraggedPastTheStudysEndTakesTheEndAlong)
+{
+    // A study that ends before it starts could not be read back from its file.
+    press(still().getSunCenter());
+    moveTo(onDayPath(still(), 17), shift);
+    moveTo(onDayPath(still(), 18), shift);
+    release(onDayPath(still(), 18), shift);
+    EXPECT_EQ(clock().parts(still().getStartDateAndTime_()).hour, 18);
+    EXPECT_EQ(still().getEndDateAndTime_(), still().getStartDateAndTime_());
+}
+
 TEST_F(SunStudyEditors, DraggingWithCtrlMovesAlongTheAnalemmaKeepingTheTimeOfDay)
 {
     const SunTime august = clock().atTimeOfDay(at(8, 20, 12), 15, 0, 0);

@@ -1,3 +1,4 @@
+#include "Bedrock/Options/Options.h"
 #include "ShellMFC/Dialogs/HelpWindow.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
@@ -39,6 +40,17 @@ TEST_F(HelpCommands, AWebPageWithoutAnAddressSaysThatItCannotBeOpened)
         command(page);
         EXPECT_EQ(dialogs.last().name, "TaskDialog_Cannot_Open_Help");
     }
+}
+
+TEST_F(HelpCommands, AReplayTakesTheRecordedAnswerOfTheBrowser)
+{
+    getOptionsForWrite()->writeProfileString("Addresses", "Support", "https://support.example.org");
+    EXPECT_THAT(replay("Command ID_HELP_SUPPORT\nLaunchURLAnswer 1\n"), testing::IsEmpty());
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    const auto errors = replay("Command ID_HELP_SUPPORT\nLaunchURLAnswer 0\n");
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors.front(), HasSubstr("TaskDialog_Cannot_Open_Help"));
 }
 
 } // namespace
