@@ -323,6 +323,7 @@ inline constexpr CoreId DoGeometryValidation{53526};
 inline constexpr CoreId DebugStartNewDumpFile{54056};
 inline constexpr CoreId TestCompareAllSheets{2786};
 inline constexpr CoreId TestCreateDynamicUpdater{3560};
+inline constexpr CoreId MacroManager{35602};
 
 } // namespace tlv::Cmd
 

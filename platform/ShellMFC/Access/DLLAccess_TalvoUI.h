@@ -155,6 +155,10 @@ public:
     virtual void saveTempViewChanges(ADocument* document, DBView* view, bool ownTransaction) = 0;
     virtual void recenterBoundary(DBView* view) = 0;
 
+    /// The dialog of the document's view/sheet sets, starting with `setId` current; the caller holds a transaction
+    /// open for what it changes.
+    virtual void launchViewSheetSetDialog(ADocument* document, ElementId& setId, void* parentHwnd) = 0;
+
 protected:
     /// The object being built becomes the instance.
     DLLAccess_TalvoUI();
