@@ -151,9 +151,14 @@ const AddInLoader* AddInLoader::current()
     return runningLoader;
 }
 
+FilePath AddInLoader::bundledFolder()
+{
+    return AutoName::installedDirectory() / "addins";
+}
+
 Arr<FilePath> AddInLoader::standardFolders(const Arr<FilePath>& extra)
 {
-    Arr<FilePath> folders{AutoName::userDataDirectory() / "addins"};
+    Arr<FilePath> folders{bundledFolder(), AutoName::userDataDirectory() / "addins"};
     folders.insert(folders.end(), extra.begin(), extra.end());
     return folders;
 }
@@ -209,6 +214,9 @@ void AddInLoader::consider(const FilePath& folder)
 
 bool AddInLoader::userAgrees(const AddInManifest& manifest, const FilePath& library)
 {
+    // What ships with the program is trusted as the program is, in a replay as in the run that recorded it.
+    if (FileUtil::canonicalPath(library.directory().directory()) == FileUtil::canonicalPath(bundledFolder()))
+        return true;
     if (FYI::filePlaying()) {
         const std::optional<AString> answer = playedDecision(manifest);
         return answer && isLoadingDecision(*answer);

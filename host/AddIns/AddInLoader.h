@@ -34,7 +34,9 @@ public:
     /// Shuts the add-ins down, the last started first.
     ~AddInLoader();
 
-    /// The user's folder of add-ins, then `extra`.
+    /// The add-ins that ship with the program, which are trusted without asking.
+    static FilePath bundledFolder();
+    /// The bundled add-ins, the user's folder of add-ins, then `extra`.
     static Arr<FilePath> standardFolders(const Arr<FilePath>& extra);
     /// The loader that runs, if any.
     static const AddInLoader* current();

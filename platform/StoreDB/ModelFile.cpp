@@ -11,6 +11,7 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Elements/ElementState.h"
 #include "TalvoDB/Families/FamilyBase.h"
+#include "TalvoDB/Views/DBDrawing.h"
 #include "Worksharing/LocalCopy.h"
 
 #include <algorithm>
@@ -167,6 +168,7 @@ Stored<ADocument*> ModelFile::load(const std::function<void(ADocument&)>& prepar
                 throw MalformedData("the header and the model disagree");
             if (header.version < firstVersionWithFamilies && !document.isFamilyOwned())
                 FamilyBase::adoptSymbols(document);
+            DBDrawing::giveEveryViewItsDrawing(document);
             prepare(document);
         });
     } catch (const MalformedData& error) {

@@ -76,6 +76,7 @@ public:
     void resetTempDBViewChanges(Canvas* canvas) override;
     void saveTempViewChanges(ADocument* document, DBView* view, bool ownTransaction) override;
     void recenterBoundary(DBView* view) override;
+    void launchViewSheetSetDialog(ADocument* document, ElementId& setId, void* parentHwnd) override;
 
     // DisplacementAccess.cpp
     bool canExecuteDisplacementCommand(ADocument* document, ElementId view) override;

@@ -3,6 +3,7 @@
 #include "TalvoUI/Editors/Kestrix/CameraToolEditors.h"
 #include "TalvoUI/Editors/ViewUI/ViewChanges.h"
 #include "TalvoUI/Editors/ViewUI/ViewManipEditor.h"
+#include "TalvoUI/ExternalServices/ExternalServiceUILaunch.h"
 
 namespace tlv {
 
@@ -35,6 +36,11 @@ void DLLAccess_TalvoUIImpl::resetTempDBViewChanges(Canvas* canvas)
 void DLLAccess_TalvoUIImpl::saveTempViewChanges(ADocument* document, DBView* view, bool ownTransaction)
 {
     tlv::saveTempViewChanges(document, view, ownTransaction);
+}
+
+void DLLAccess_TalvoUIImpl::launchViewSheetSetDialog(ADocument* document, ElementId& setId, void* parentHwnd)
+{
+    ViewSheetSetUI::launchDialog_(document, setId, parentHwnd);
 }
 
 void DLLAccess_TalvoUIImpl::recenterBoundary(DBView* view)

@@ -1,7 +1,9 @@
 #include "TalvoHost/AddIns/AddInLoader.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Hooks/UIIFun.h"
+#include "TalvoDB/ExternalServices/ExternalServiceRegistry.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoUI/ExternalServices/ExternalServiceUIServices.h"
 #include "TestApp/AppTest.h"
 #include "TestBase/ScratchFolder.h"
 
@@ -119,6 +121,22 @@ TEST_F(AddInLoaderTest, ALibraryThatDoesNotLoadIsReported)
     const auto refused = loadAll();
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_THAT(refused[0].second, HasSubstr("does not load"));
+}
+
+TEST_F(AddInLoaderTest, TheBundledAddInsServeTheirServicesWithoutAsking)
+{
+    const auto servers = [] {
+        return ExternalServiceRegistry::getRegisteredServerIds(ViewSheetSetUIService::serviceId);
+    };
+    {
+        AddInLoader loader({AddInLoader::standardFolders({}), true, [](const AString& name, const AString& reason) {
+                                ADD_FAILURE() << name.utf8() << ": " << reason.utf8();
+                            }});
+        loader.loadAll();
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(servers().size(), 1u);
+    }
+    EXPECT_THAT(servers(), IsEmpty()) << "the add-in takes its server back as it stops";
 }
 
 } // namespace

@@ -346,6 +346,7 @@ inline constexpr CoreId TestCheckMaterials{35662};
 inline constexpr CoreId TestUpgradeMaterials2{35663};
 inline constexpr CoreId TestUpgradeMaterials3{35751};
 inline constexpr CoreId ScanForContextReuse{33880};
+inline constexpr CoreId MacroManager{35602};
 
 } // namespace tlv::Cmd
 

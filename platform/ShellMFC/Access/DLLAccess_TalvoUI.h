@@ -161,6 +161,10 @@ public:
     /// Makes the selection a new displacement set of the view, and selects the set.
     virtual void executeDisplacementCommand(ADocument* document, ElementId view) = 0;
 
+    /// The dialog of the document's view/sheet sets, starting with `setId` current; the caller holds a transaction
+    /// open for what it changes.
+    virtual void launchViewSheetSetDialog(ADocument* document, ElementId& setId, void* parentHwnd) = 0;
+
 protected:
     /// The object being built becomes the instance.
     DLLAccess_TalvoUI();

@@ -9,6 +9,7 @@ class ADocument;
 class DBView;
 class MFCMainFrameAccess;
 class SpellCheckDialog;
+class ViewSheetSetData;
 
 /// What the library asks of the desktop's own windows.
 class DLLAccess_TalvoMFC {
@@ -22,6 +23,9 @@ public:
     /// that was done.
     virtual void showSunStudyProperties(int* output, ADocument& document, DBView* view, MFCMainFrameAccess* frame,
                                         ElementId study) const;
+    /// The desktop's own dialog of view/sheet sets, on the caller's dialog state; `setId` must be invalid and
+    /// `parentHwnd` null, since the state says which set is current.
+    virtual void manageViewSheetSets(ViewSheetSetData* data, ElementId setId, void* parentHwnd) const;
 };
 
 } // namespace tlv

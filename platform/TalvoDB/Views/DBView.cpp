@@ -6,6 +6,7 @@
 #include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Parameters/CommonParams.h"
 #include "TalvoDB/Parameters/ParamTable.h"
+#include "TalvoDB/Views/DBDrawing.h"
 
 #include <algorithm>
 
@@ -92,9 +93,16 @@ void DBView::visitFields(FieldVisitor& visit)
     visit("viewer", m_viewerId);
 }
 
+ElementId DBView::getDBDrawingId() const
+{
+    return DBDrawing::drawingOf(*this);
+}
+
 Err DBView::regenerate()
 {
     createViewer();
+    if (!isTransient() && !getDBDrawingId().isValid())
+        getDocument()->add<DBDrawing>(getId());
     return Err::Success;
 }
 

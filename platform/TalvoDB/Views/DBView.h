@@ -71,6 +71,8 @@ public:
 
     /// Null for a view that draws nothing, and until the view is first regenerated.
     Viewer* getViewer() const;
+    /// The drawing that lists of views and sheets hold for this view; invalid until it is first regenerated.
+    ElementId getDBDrawingId() const;
     bool isWalkthrough() const;
     bool getIsLocked() const;
     bool isRotationAllowed() const;

@@ -76,6 +76,11 @@ Viewport::Viewport()
     setCategoryId(CAT_Viewports);
 }
 
+Viewport::Viewport(ElementId view) : Viewport()
+{
+    m_viewId = view;
+}
+
 Viewport::Viewport(ElementId type, const DBViewSheet& sheet, const DBView& view, const XYZ& center) : Viewport()
 {
     setTypeId(type);

@@ -39,6 +39,8 @@ public:
     static ElementId getSheetViewportId(const DBView& view);
 
     Viewport();
+    /// The base viewport of a view's drawing: it shows all of the view and stands on no sheet.
+    explicit Viewport(ElementId view);
     /// Puts the middle of what `view` shows at `center`, with the title below it.
     Viewport(ElementId type, const DBViewSheet& sheet, const DBView& view, const XYZ& center);
 
