@@ -7,7 +7,9 @@ namespace tlv {
 
 class ADocument;
 class DBView;
+class AString;
 class MFCMainFrameAccess;
+class ResourceId;
 class SpellCheckDialog;
 
 /// What the library asks of the desktop's own windows.
@@ -22,6 +24,10 @@ public:
     /// that was done.
     virtual void showSunStudyProperties(int* output, ADocument& document, DBView* view, MFCMainFrameAccess* frame,
                                         ElementId study) const;
+    /// Asks for a line of text, starting from `text`; the two display texts are the prompt's label and its title.
+    /// Answers 1, with `text` the line typed, when the user confirms. `option` must be 0; the pointers are unused.
+    virtual int promptForText(AString& text, const AString& label, const void* reserved, const AString& title,
+                              const ResourceId& help, int option, const void* reservedToo) const;
 };
 
 } // namespace tlv
