@@ -16,8 +16,10 @@
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Document/ADocumentExchange.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Move/MoveHelper.h"
+#include "TalvoDB/ExternalData/GxpExchangeOptions.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Sun/SiteLocation.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
@@ -585,6 +587,47 @@ void deleteUnrelated(State& state, Workbench& bench)
     }
 }
 
+/// The lattice's 3D view written to a Gxp XML file.
+void exportView(State& state, Workbench& bench)
+{
+    const FilePath path = scratchModel("exported", bench).withExtension("gxpx");
+    GxpXMLExportOptions options;
+    options.setViewId(bench.lattice().view);
+    for (auto _ : state) {
+        bool written = false;
+        state.SetIterationTime(secondsFor([&] {
+            written = ADocumentExchange::exportToGxpXML(bench.document(), path.directory().asAString(), path.fileName(),
+                                                        options);
+        }));
+        verify(written && FileUtil::fileExists(path), "the view to be exported");
+    }
+}
+
+/// That file brought into an empty project, a free shape for each box.
+void importFile(State& state, Workbench& bench)
+{
+    const FilePath path = scratchModel("imported", bench).withExtension("gxpx");
+    GxpXMLExportOptions exportOptions;
+    exportOptions.setViewId(bench.lattice().view);
+    verify(ADocumentExchange::exportToGxpXML(bench.document(), path.directory().asAString(), path.fileName(),
+                                             exportOptions),
+           "a file to import");
+    GxpXMLImportOptions options;
+    options.setCreationMode(GxpTalvoConsumerResultCreationMode::OneShapePerObject);
+    for (auto _ : state) {
+        ADocument& target = TalvoApplication::get().createDocument();
+        std::size_t imported = 0;
+        state.SetIterationTime(secondsFor([&] {
+            Transaction transaction(TransactionIdentity(), &target, "Import");
+            imported = ADocumentExchange::import(target, path.asAString(), options).size();
+            transaction.commit();
+        }));
+        verify(imported >= bench.lattice().boxes.size(), "a shape for every box");
+        editing().runGuarded([&] { TalvoApplication::get().closeDocument(target); });
+        bench.settle();
+    }
+}
+
 /// Reads as many typed ids as the lattice has boxes.
 void readTypedIds(State& state, Workbench& bench)
 {
@@ -625,6 +668,8 @@ constexpr Benchmark benchmarks[] = {
     {"deleteUnrelated", deleteUnrelated, 2, benchmark::kMillisecond},
     {"readTypedIds", readTypedIds, 5, benchmark::kMillisecond},
     {"displaceDrag", displaceDrag, 20, benchmark::kMillisecond},
+    {"exportView", exportView, 3, benchmark::kMillisecond},
+    {"import", importFile, 3, benchmark::kMillisecond},
     // Last: they open models of their own and sign in as other users.
     {"sync", sync, 5, benchmark::kMillisecond},
     {"reload", reload, 5, benchmark::kMillisecond},

@@ -15,6 +15,12 @@ pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(sqlite3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(hunspell REQUIRED IMPORTED_TARGET hunspell)
 pkg_check_modules(libpq REQUIRED IMPORTED_TARGET libpq)
+pkg_check_modules(assimp REQUIRED IMPORTED_TARGET assimp)
+pkg_check_modules(libcurl REQUIRED IMPORTED_TARGET libcurl)
+
+# The geometry kernel that reads STEP files, and the parts of it that the reader and the mesher need.
+find_package(OpenCASCADE REQUIRED)
+set(talvo_step_libraries TKSTEP TKXSBase TKMesh TKTopAlgo TKBRep TKGeomBase TKG3d TKG2d TKMath TKernel)
 
 add_library(TalvoQt INTERFACE)
 target_link_libraries(TalvoQt INTERFACE Qt6::Network Qt6::OpenGLWidgets Qt6::Svg Qt6::UiTools Qt6::Widgets)

@@ -6,8 +6,9 @@ extern "C" int dlclose(void*)
     return 0;
 }
 
-/// Where there is no session bus, the toolkit's attempt to reach one loses a block.
+/// Where there is no session bus, the toolkit's attempt to reach one loses a block. The geometry kernel that reads
+/// STEP files keeps its settings and message routes in blocks that it never frees.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libTKernel.so\nleak:libTKXSBase.so\n";
 }

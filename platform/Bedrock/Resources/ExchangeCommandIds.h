@@ -22,5 +22,16 @@ inline constexpr CoreId ConvertGxpXMLToGxpX{35867};
 inline constexpr CoreId ConvertIFCToGxpXML{35868};
 inline constexpr CoreId ConvertSTEPToGxpXML{35856};
 inline constexpr CoreId SeparateACISSolids{35859};
+inline constexpr CoreId ImportIFC{56367};
+inline constexpr CoreId ImportIFCWithDefaultCategories{56376};
+inline constexpr CoreId UpdateFromIFC{55427};
+inline constexpr CoreId UpdateFromIFCWithDefaultCategories{55428};
+inline constexpr CoreId ExportGBXML{56294};
+inline constexpr CoreId PublishNZJ{56330};
+inline constexpr CoreId PublishNZJWithParameters{56451};
+inline constexpr CoreId ImportNZJExchange{35899};
+inline constexpr CoreId UpdateFromNZJExchange{35855};
+inline constexpr CoreId ImportGxpXIntoContentLink{35900};
+inline constexpr CoreId LoadIFCSchemas{35860};
 
 } // namespace tlv::ExchangeCmd

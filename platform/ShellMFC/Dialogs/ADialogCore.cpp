@@ -161,9 +161,12 @@ void ADialogCore::recordInput(const AString& controlName, const Arr<AString>& va
 {
     if (!m_journaled)
         return;
+    const std::optional<Arr<AString>> kept = journaledValues(controlName, values);
+    if (!kept)
+        return;
     JournalEntry record(journalRecord);
     record.add(JournalValue::word(m_name)).add(JournalValue::word(controlName));
-    for (const AString& value : values)
+    for (const AString& value : *kept)
         record.add(JournalValue::word(value));
     ManageJournals::instance().record(record);
 }

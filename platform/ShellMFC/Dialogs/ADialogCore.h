@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Bedrock/Resources/ResourceId.h"
 #include "ShellMFC/Dialogs/DialogControl.h"
 
@@ -86,6 +88,11 @@ protected:
     bool isJournaled() const { return m_journaled; }
     /// Journals input that did not come from a control.
     void recordInput(const AString& controlName, const Arr<AString>& values = {}) const;
+    /// What the journal keeps of a control's input: by default all of it; nothing keeps no record of it.
+    virtual std::optional<Arr<AString>> journaledValues(const AString&, const Arr<AString>& values) const
+    {
+        return values;
+    }
 
 private:
     friend class ControlWatcher;

@@ -11,6 +11,10 @@ namespace NameControl {
 constexpr ControlId Label = 100, Name = 101;
 }
 
+/// The names under which the journal records the name field and the OK button.
+constexpr const char* nameControlName = "name";
+constexpr const char* okControlName = "ok";
+
 } // namespace
 
 NameDialog::NameDialog(const ResourceId& title, AString name)
@@ -42,6 +46,20 @@ void NameDialog::onUpdateControls()
     const AString typed = control(NameControl::Name).text().trimmed();
     const bool allowed = m_filter ? std::ranges::all_of(typed, m_filter) : AStringValidation::isValidName_(typed);
     control(ButtonId::Ok).setEnabled(allowed && !typed.empty());
+}
+
+std::optional<Arr<AString>> NameDialog::journaledValues(const AString& controlName, const Arr<AString>& values) const
+{
+    if (!m_journaledAs || m_recordingConfirmedName)
+        return values;
+    if (controlName == nameControlName)
+        return std::nullopt;
+    if (controlName == okControlName) {
+        m_recordingConfirmedName = true;
+        recordInput(nameControlName, {m_journaledAs(control(NameControl::Name).text())});
+        m_recordingConfirmedName = false;
+    }
+    return values;
 }
 
 } // namespace tlv

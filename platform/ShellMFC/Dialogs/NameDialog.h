@@ -18,10 +18,15 @@ public:
 
     AString name() const { return m_name.trimmed(); }
 
+    /// What the journal keeps of the typed name, in place of the name itself; for names that hold secrets. Then the
+    /// journal keeps no keystrokes, only what `shown` makes of the name as it was confirmed.
+    void setJournaledAs(std::function<AString(const AString&)> shown) { m_journaledAs = std::move(shown); }
+
 private:
     void onInitDialog() override;
     void doDataExchange(DataExchange& exchange) override;
     void onUpdateControls() override;
+    std::optional<Arr<AString>> journaledValues(const AString& controlName, const Arr<AString>& values) const override;
 
     ResourceId m_title;
     AString m_titleText;
@@ -29,6 +34,8 @@ private:
     AString m_label;
     Arr<AString> m_choices;
     std::function<bool(char16_t)> m_filter;
+    std::function<AString(const AString&)> m_journaledAs;
+    mutable bool m_recordingConfirmedName = false;
 };
 
 } // namespace tlv

@@ -7,7 +7,9 @@ namespace tlv {
 
 class ADocument;
 class DBView;
+class AString;
 class MFCMainFrameAccess;
+class ResourceId;
 class SpellCheckDialog;
 class ViewSheetSetData;
 
@@ -26,6 +28,11 @@ public:
     /// The desktop's own dialog of view/sheet sets, on the caller's dialog state; `setId` must be invalid and
     /// `parentHwnd` null, since the state says which set is current.
     virtual void manageViewSheetSets(ViewSheetSetData* data, ElementId setId, void* parentHwnd) const;
+
+    /// Asks for a line of text, starting from `text`; the two display texts are the prompt's label and its title.
+    /// Answers 1, with `text` the line typed, when the user confirms. `option` must be 0; the pointers are unused.
+    virtual int promptForText(AString& text, const AString& label, const void* reserved, const AString& title,
+                              const ResourceId& help, int option, const void* reservedToo) const;
 };
 
 } // namespace tlv

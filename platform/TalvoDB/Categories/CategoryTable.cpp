@@ -2,6 +2,7 @@
 
 #include "Bedrock/Resources/StringCatalogue.h"
 #include "BuiltInCategories.h"
+#include "TalvoDB/GxpTalvoCore/IfcImportRules.h"
 
 #include <cctype>
 #include <string>
@@ -57,9 +58,12 @@ const CategoryTable& CategoryTable::builtIn()
 {
     static const CategoryTable table = [] {
         CategoryTable built;
-        for (const CategoryRow& row : builtInCategoryRows)
-            built.m_categories.try_emplace(row.id, row.id, row.symbol, row.parent, row.type,
-                                           nameOfCategory(row.symbol));
+        for (const CategoryRow& row : builtInCategoryRows) {
+            const auto [added, _] = built.m_categories.try_emplace(row.id, row.id, row.symbol, row.parent, row.type,
+                                                                   nameOfCategory(row.symbol));
+            if (!added->second.isSubcategory())
+                added->second.setIFCClass(GxpIFCImportRules::defaultClassOfCategory(added->second.getName().utf8()));
+        }
         return built;
     }();
     return table;

@@ -4,6 +4,8 @@
 #include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Text/AString.h"
 
+#include <string>
+
 namespace tlv {
 
 enum class CategoryType { Model = 1, Annotation = 2, Internal = 4, Analytical = 5 };
@@ -24,12 +26,17 @@ public:
     bool isSubcategory() const { return m_parent != ElementId(); }
     bool visibleToUser() const { return m_type != CategoryType::Internal; }
 
+    /// The IFC class that elements of the category are exchanged as; empty for none. No one edits it.
+    const std::string& getIFCClass() const { return m_ifcClass; }
+    void setIFCClass(std::string ifcClass) { m_ifcClass = std::move(ifcClass); }
+
 private:
     ElementId m_id;
     const char* m_symbol;
     ElementId m_parent;
     CategoryType m_type;
     AString m_name;
+    std::string m_ifcClass;
 };
 
 /// The categories that a document knows. "BuiltInCategories.h" has a constant for each built-in one.

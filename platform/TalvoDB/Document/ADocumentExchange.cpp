@@ -1,10 +1,13 @@
 #include "ADocumentExchange.h"
 
 #include "ADocument.h"
+#include "PrintExportEvents.h"
 
+#include "Bedrock/Journal/FYI.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/Nodes/GVisitor.h"
 #include "DrawKernel/View/GScene.h"
+#include "TalvoDB/Building/Floor.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Categories/CategoryTable.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
@@ -26,6 +29,12 @@ void tellUser(const gxp::ExchangeError& error)
 {
     UIHook::reportCExceptionMessage(AString(error.message));
 }
+
+/// Conversions between files tell the user as imports and exports do.
+const bool conversionFailuresTold = [] {
+    gxp::setFailureReporter([](const std::string& message) { tellUser({message}); });
+    return true;
+}();
 
 Mesh scaled(const Mesh& mesh, double factor)
 {
@@ -114,7 +123,7 @@ ElementId addShape(ADocument& document, const ExchangeObject& object, const AStr
 
 gxp::ExchangeResult<ExchangeModel> readExchangeFile(const AString& path, const GxpImportOptions& options)
 {
-    return gxp::formatOf(options.fileType()).read(path.utf8());
+    return options.readFile(path);
 }
 
 ExchangeModel modelOfView(const ADocument& document, const DBView& view, bool withParameters)
@@ -142,20 +151,53 @@ ExchangeModel modelOfView(const ADocument& document, const DBView& view, bool wi
     return model;
 }
 
-bool exportView(const ADocument& document, const GxpBaseExportOptions& options, GxpCADSystemFileType type,
+/// What an export wrote, or meant to write.
+struct ExportOutcome {
+    std::string path;
+    bool written = false;
+};
+
+/// Raises the events around an export of `viewIds`; `write` tells the user why it fails. A cancelled export writes
+/// nothing.
+template <class Write>
+bool exportAnnounced(ADocument& document, ExportKind kind, Arr<ElementId> viewIds, Write write)
+{
+    FileExportingEventArgs exporting(&document, kind, std::move(viewIds));
+    exporting.raise();
+    if (exporting.isCancelled())
+        return false;
+    const ExportOutcome outcome = write();
+    FileExportedEventArgs(&document, kind, outcome.path, outcome.written).raise();
+    return outcome.written;
+}
+
+/// Writes what the 3D view of the options shows with `write(model)`, which answers the path and the result.
+template <class Write>
+bool exportViewWith(ADocument& document, const GxpBaseExportOptions& options, ExportKind kind, const std::string& path,
+                    bool withParameters, Write write)
+{
+    return exportAnnounced(document, kind, {options.getViewId()}, [&]() -> ExportOutcome {
+        const auto* view = document.getElement<DBView>(options.getViewId());
+        if (!view || view->getViewType() != ViewType::ThreeD) {
+            tellUser(gxp::errorAbout(path, "only what a 3D view shows can be exported"));
+            return {path};
+        }
+        const ExchangeModel model = modelOfView(document, *view, withParameters);
+        const std::pair<std::string, gxp::ExchangeResult<void>> written = write(model);
+        if (!written.second)
+            tellUser(written.second.error());
+        return {written.first, written.second.has_value()};
+    });
+}
+
+bool exportView(ADocument& document, const GxpBaseExportOptions& options, GxpCADSystemFileType type, ExportKind kind,
                 const std::string& path, bool withParameters)
 {
-    const auto* view = document.getElement<DBView>(options.getViewId());
-    if (!view || view->getViewType() != ViewType::ThreeD) {
-        tellUser(gxp::errorAbout(path, "only what a 3D view shows can be exported"));
-        return false;
-    }
-    const ExchangeModel model = modelOfView(document, *view, withParameters);
-    const auto written = gxp::formatOf(type).write(model, gxp::writtenPathFor(type, path, model.name),
-                                                   {.withParameters = withParameters});
-    if (!written)
-        tellUser(written.error());
-    return written.has_value();
+    return exportViewWith(document, options, kind, path, withParameters, [&](const ExchangeModel& model) {
+        std::string target = gxp::writtenPathFor(type, path, model.name);
+        auto written = gxp::formatOf(type).write(model, target, {.withParameters = withParameters});
+        return std::pair(std::move(target), std::move(written));
+    });
 }
 
 std::string joined(const AString& folder, const AString& fileName)
@@ -212,24 +254,70 @@ Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& pat
     return ids;
 }
 
-bool ADocumentExchange::exportToGxpXML(const ADocument& document, const AString& folder, const AString& fileName,
+bool ADocumentExchange::exportToGxpXML(ADocument& document, const AString& folder, const AString& fileName,
                                        const GxpXMLExportOptions& options)
 {
-    return exportView(document, options, GxpCADSystemFileType::GxpXML, joined(folder, fileName),
+    return exportView(document, options, GxpCADSystemFileType::GxpXML, ExportKind::GxpXML, joined(folder, fileName),
                       options.getExportParameters());
 }
 
-bool ADocumentExchange::exportToGxpX(const ADocument& document, const AString& folder, const AString& fileName,
+bool ADocumentExchange::exportToGxpX(ADocument& document, const AString& folder, const AString& fileName,
                                      const GxpXMLExportOptions& options)
 {
-    return exportView(document, options, GxpCADSystemFileType::GxpX, joined(folder, fileName),
+    return exportView(document, options, GxpCADSystemFileType::GxpX, ExportKind::GxpX, joined(folder, fileName),
                       options.getExportParameters());
 }
 
-bool ADocumentExchange::exportToNZJJ(const ADocument& document, const AString& folder,
-                                     const NZJJSONExportOptions& options)
+bool ADocumentExchange::exportToNZJJ(ADocument& document, const AString& folder, const NZJJSONExportOptions& options)
 {
-    return exportView(document, options, GxpCADSystemFileType::NZJJSONFolder, folder.utf8(), options.m_variant);
+    return exportView(document, options, GxpCADSystemFileType::NZJJSONFolder, ExportKind::NZJJSON, folder.utf8(),
+                      options.m_variant);
+}
+
+bool ADocumentExchange::exportToGBXML(ADocument& document, const AString& folder, const AString& fileName,
+                                      const GxpGBXMLExportOptions& options)
+{
+    const std::string path = joined(folder, fileName);
+    return exportViewWith(document, options, ExportKind::GBXML, path, false, [&](const ExchangeModel& model) {
+        gxp::GbXmlProject project = options.project();
+        project.latitude = options.m_latitude;
+        project.longitude = options.m_longitude;
+        project.elevation = options.m_elevation;
+        project.buildingArea = options.m_buildingArea;
+        return std::pair(path, gxp::writeGbXml(model, project, path));
+    });
+}
+
+bool ADocumentExchange::exportToNZJ(ADocument& document, const AString& url, const NZJExportOptions& options)
+{
+    // The command tells the user that the publication failed; the cause goes to the log and the journal.
+    const std::string address = url.utf8();
+    const std::string shown = gxp::shownUrl(address);
+    return exportAnnounced(document, ExportKind::NZJExchange, {options.getViewId()}, [&]() -> ExportOutcome {
+        const auto* view = document.getElement<DBView>(options.getViewId());
+        if (!view || view->getViewType() != ViewType::ThreeD)
+            return {shown};
+        const ExchangeModel model = modelOfView(document, *view, options.m_variant);
+        const auto published = gxp::publishNzjToUrl(model, address, {.withParameters = options.m_variant});
+        if (!published)
+            FYI::fyiComment(AString(published.error().message));
+        if (!options.getLogOutputPath().empty()) {
+            const auto logged = gxp::writeNzjLog(options.getLogOutputPath().utf8(), model, address,
+                                                 options.getLogVerbosity(), published);
+            if (!logged)
+                tellUser(logged.error());
+        }
+        return {shown, published.has_value()};
+    });
+}
+
+double ADocumentExchange::computeBuildingArea(const ADocument& document)
+{
+    double squareFeet = 0;
+    for (const ElementId id : document.idsOf<Floor>())
+        if (const auto* floor = document.getElement<Floor>(id))
+            squareFeet += floor->getArea();
+    return squareFeet * metresPerFoot * metresPerFoot;
 }
 
 } // namespace tlv

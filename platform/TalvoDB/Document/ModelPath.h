@@ -17,6 +17,9 @@ public:
     /// False for an empty path and for an address with a scheme, such as "https://".
     bool isFilePath() const { return !isEmpty() && !m_path.contains("://"); }
 
+    /// The path as a URI: "file://" and the path for a file, the address itself otherwise; empty for no path.
+    AString getURIString() const { return isFilePath() ? AString("file://" + m_path.utf8()) : m_path; }
+
     AString getModelName() const { return asFilePath().fileName(); }
     AString getModelNameWithoutExtension() const { return asFilePath().stem(); }
 

@@ -25,6 +25,11 @@ public:
 enum class ExportKind : std::int32_t {
     Database = 6, ///< Tables of instances and types; it shows no view.
     Pdf = 16,
+    GxpXML = 20, ///< What a 3D view shows, as exchange files of these kinds.
+    GxpX = 21,
+    NZJJSON = 22,
+    GBXML = 23,       ///< The building's surfaces for energy analysis.
+    NZJExchange = 24, ///< What a 3D view shows, published to an exchange service.
 };
 
 /// A document's views or sheets are about to be printed.

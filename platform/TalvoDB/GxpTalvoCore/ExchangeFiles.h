@@ -3,7 +3,9 @@
 #include "TalvoDB/GxpTalvoCore/ExchangeFormats.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv::gxp {
 
@@ -15,6 +17,15 @@ ExchangeResult<void> replaceFile(const std::string& path, std::string_view bytes
 /// A zip archive of one entry, and its first entry back; both refuse damaged or oversized archives.
 std::optional<std::string> zipEntry(const char* name, std::string_view bytes);
 std::optional<std::string> unzipEntry(std::string_view archive);
+
+/// Why the text of an ISO 10303-21 exchange file is not whole: it lacks its opening or its closing line. Nothing when
+/// it is whole.
+std::optional<std::string> isoTextProblem(std::string_view bytes);
+/// The schemas that the header of such a text names, in its order.
+std::vector<std::string> isoTextSchemas(std::string_view bytes);
+
+/// The bytes of a gzip stream; nothing when it is damaged or would grow past `largestExchangeFile`.
+std::optional<std::string> gunzip(std::string_view bytes);
 
 /// Whether the mesh's indices all name vertices and its points are all finite.
 bool isSoundMesh(const Mesh& mesh);
@@ -33,6 +44,10 @@ protected:
     /// Nothing when the bytes cannot be made.
     virtual std::optional<std::string> compose(const ExchangeModel& model, const WriteOptions& options) const = 0;
 };
+
+/// An NZJ JSON payload from its bytes, and its bytes; `path` names it in messages.
+ExchangeResult<ExchangeModel> parseNzjPayload(const std::string& path, const std::string& bytes);
+std::optional<std::string> composeNzjPayload(const ExchangeModel& model, const WriteOptions& options);
 
 /// The readers and writers of our own formats.
 const ExchangeFormat& gxpXmlFormat();

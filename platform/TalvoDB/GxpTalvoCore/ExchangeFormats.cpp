@@ -1,6 +1,9 @@
 #include "ExchangeFormats.h"
 
 #include "ExchangeFiles.h"
+#include "GbXml.h"
+#include "IfcImportRules.h"
+#include "StepFormat.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -30,15 +33,43 @@ private:
     std::string m_reason;
 };
 
+/// IFC files with the default categories by class.
+class IfcFormat final : public ExchangeFormat {
+public:
+    bool canRead() const override { return true; }
+    ExchangeResult<ExchangeModel> read(const std::string& path) const override
+    {
+        return readIfc(path, GxpIFCImportRules::makeDefaultCategoryRuleProvider());
+    }
+};
+
+class StepFormat final : public ExchangeFormat {
+public:
+    bool canRead() const override { return true; }
+    ExchangeResult<ExchangeModel> read(const std::string& path) const override { return readStep(path); }
+};
+
+/// gbXML, written with no more of the project than its surfaces; the document's export adds the rest.
+class GbXmlFormat final : public ExchangeFormat {
+public:
+    bool canWrite() const override { return true; }
+    ExchangeResult<void> write(const ExchangeModel& model, const std::string& path, const WriteOptions&) const override
+    {
+        return writeGbXml(model, {}, path);
+    }
+};
+
 const std::map<GxpCADSystemFileType, const ExchangeFormat*>& formatTable()
 {
+    static const GbXmlFormat gbXml;
+    static const IfcFormat ifc;
+    static const StepFormat step;
     static const RefusedFormat acis("solid files of this kind cannot be read or written here: no reader of the format "
                                     "is available on this system");
     static const RefusedFormat rhino("files of this kind cannot be read here: no reader of the format is available on "
                                      "this system");
     static const RefusedFormat described("this file type is listed for its description only; it cannot be read or "
                                          "written");
-    static const RefusedFormat notYet("this file type is not read or written by this version");
     static const std::map<GxpCADSystemFileType, const ExchangeFormat*> table = {
         {GxpCADSystemFileType::ACIS, &acis},
         {GxpCADSystemFileType::Rhino, &rhino},
@@ -46,11 +77,11 @@ const std::map<GxpCADSystemFileType, const ExchangeFormat*>& formatTable()
         {GxpCADSystemFileType::STL, &described},
         {GxpCADSystemFileType::OBJ, &described},
         {GxpCADSystemFileType::NZJJSONFolder, &nzjJsonFolderFormat()},
-        {GxpCADSystemFileType::IFC, &notYet},
+        {GxpCADSystemFileType::IFC, &ifc},
         {GxpCADSystemFileType::GxpX, &gxpXFormat()},
         {GxpCADSystemFileType::NZJJSON, &nzjJsonFormat()},
-        {GxpCADSystemFileType::STEP, &notYet},
-        {GxpCADSystemFileType::GBXML, &notYet},
+        {GxpCADSystemFileType::STEP, &step},
+        {GxpCADSystemFileType::GBXML, &gbXml},
     };
     return table;
 }
@@ -62,7 +93,27 @@ struct GObjectRelease {
 template <class Object>
 using GObjectOwner = std::unique_ptr<Object, GObjectRelease>;
 
+std::function<void(const std::string&)>& failureReporter()
+{
+    static std::function<void(const std::string&)> reporter;
+    return reporter;
+}
+
+Err toldIfFailed(const ExchangeResult<void>& result)
+{
+    if (result)
+        return Err::Success;
+    if (failureReporter())
+        failureReporter()(result.error().message);
+    return Err::Failure;
+}
+
 } // namespace
+
+void setFailureReporter(std::function<void(const std::string&)> reporter)
+{
+    failureReporter() = std::move(reporter);
+}
 
 ExchangeResult<ExchangeModel> ExchangeFormat::read(const std::string& path) const
 {
@@ -212,12 +263,13 @@ gxp::ExchangeResult<void> convertBetweenFormats(GxpCADSystemFileType inputType, 
 Err dbgUseGxpToConvertBetweenFormats(GxpCADSystemFileType inputType, const std::string& inputPath,
                                      GxpCADSystemFileType outputType, const std::string& outputPath)
 {
-    return convertBetweenFormats(inputType, inputPath, outputType, outputPath) ? Err::Success : Err::Failure;
+    return gxp::toldIfFailed(convertBetweenFormats(inputType, inputPath, outputType, outputPath));
 }
 
 Err dbgSeparateEachBRepUsingGxp(GxpCADSystemFileType type, const std::string& path)
 {
-    return gxp::formatOf(type).read(path) ? Err::Success : Err::Failure;
+    const auto read = gxp::formatOf(type).read(path);
+    return gxp::toldIfFailed(read ? gxp::ExchangeResult<void>() : Unexpected(read.error()));
 }
 
 } // namespace tlv::GxpDataConverter

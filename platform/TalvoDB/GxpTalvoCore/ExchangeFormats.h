@@ -5,6 +5,7 @@
 #include "TalvoDB/GxpTalvoCore/ExchangeModel.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,9 @@ const ExchangeFormat& formatOf(GxpCADSystemFileType type);
 /// Where a writer of `type` puts its file for `path`: a folder export writes one file into the folder.
 std::string writtenPathFor(GxpCADSystemFileType type, const std::string& path, const std::string& modelName);
 
+/// Where the conversions below tell the user why they failed; the model layer sets it as it loads.
+void setFailureReporter(std::function<void(const std::string&)> reporter);
+
 /// Files larger than this are refused before they are read.
 inline constexpr std::size_t largestExchangeFile = std::size_t(512) << 20;
 
@@ -71,7 +75,8 @@ inline constexpr std::size_t largestExchangeFile = std::size_t(512) << 20;
 
 namespace tlv::GxpDataConverter {
 
-/// Reads the input with the reader of one type and writes it with the writer of another.
+/// Reads the input with the reader of one type and writes it with the writer of another. A failure is told to the user
+/// through the failure reporter, once.
 Err dbgUseGxpToConvertBetweenFormats(GxpCADSystemFileType inputType, const std::string& inputPath,
                                      GxpCADSystemFileType outputType, const std::string& outputPath);
 

@@ -66,41 +66,50 @@ class NzjJsonFormat : public WholeFileFormat {
 protected:
     ExchangeResult<ExchangeModel> parse(const std::string& path, const std::string& bytes) const override
     {
-        try {
-            const Json document = Json::parse(bytes);
-            if (document.value("format", std::string()) != nzjFormatName)
-                return Unexpected(errorAbout(path, "it is not an exchange payload"));
-            if (document.value("version", 0) != nzjVersion)
-                return Unexpected(
-                    errorAbout(path, "it was written in a version of the format this system does not know"));
-            ExchangeModel model;
-            model.name = document.value("name", std::string());
-            for (const Json& item : document.at("objects"))
-                model.objects.push_back(objectFrom(item));
-            return model;
-        } catch (const Json::exception& error) {
-            return Unexpected(errorAbout(path, std::string("the JSON is damaged (") + error.what() + ")"));
-        } catch (const std::invalid_argument& error) {
-            return Unexpected(errorAbout(path, error.what()));
-        }
+        return parseNzjPayload(path, bytes);
     }
 
     std::optional<std::string> compose(const ExchangeModel& model, const WriteOptions& options) const override
     {
-        Json objects = Json::array();
-        for (const ExchangeObject& object : model.objects)
-            objects.push_back(jsonOf(object, options));
-        const Json document = {
-            {"format", nzjFormatName}, {"version", nzjVersion}, {"name", model.name}, {"objects", std::move(objects)}};
-        try {
-            return document.dump(1);
-        } catch (const Json::exception&) {
-            return std::nullopt; // a text that is not UTF-8
-        }
+        return composeNzjPayload(model, options);
     }
 };
 
 } // namespace
+
+ExchangeResult<ExchangeModel> parseNzjPayload(const std::string& path, const std::string& bytes)
+{
+    try {
+        const Json document = Json::parse(bytes);
+        if (document.value("format", std::string()) != nzjFormatName)
+            return Unexpected(errorAbout(path, "it is not an exchange payload"));
+        if (document.value("version", 0) != nzjVersion)
+            return Unexpected(errorAbout(path, "it was written in a version of the format this system does not know"));
+        ExchangeModel model;
+        model.name = document.value("name", std::string());
+        for (const Json& item : document.at("objects"))
+            model.objects.push_back(objectFrom(item));
+        return model;
+    } catch (const Json::exception& error) {
+        return Unexpected(errorAbout(path, std::string("the JSON is damaged (") + error.what() + ")"));
+    } catch (const std::invalid_argument& error) {
+        return Unexpected(errorAbout(path, error.what()));
+    }
+}
+
+std::optional<std::string> composeNzjPayload(const ExchangeModel& model, const WriteOptions& options)
+{
+    Json objects = Json::array();
+    for (const ExchangeObject& object : model.objects)
+        objects.push_back(jsonOf(object, options));
+    const Json document = {
+        {"format", nzjFormatName}, {"version", nzjVersion}, {"name", model.name}, {"objects", std::move(objects)}};
+    try {
+        return document.dump(1);
+    } catch (const Json::exception&) {
+        return std::nullopt; // a text that is not UTF-8
+    }
+}
 
 const ExchangeFormat& nzjJsonFormat()
 {

@@ -9,6 +9,7 @@
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Shapes/FreeShape.h"
 #include "TestBase/ScratchFolder.h"
+#include "TestModel/ExchangeFixtures.h"
 #include "TestModel/ModelFixture.h"
 
 #include <filesystem>
@@ -20,10 +21,8 @@ namespace {
 
 using Mode = GxpTalvoConsumerResultCreationMode;
 
-class Exchange : public testing::Test {
+class Exchange : public HouseExchangeTest {
 protected:
-    Exchange() { told.clear(); }
-
     AString exportHouse(const char* file)
     {
         GxpXMLExportOptions options;
@@ -46,13 +45,6 @@ protected:
     {
         return ImportOrLinkGUIDDataCell::tryToRetrieveGUID(*target->getElement(id));
     }
-
-    ScratchFolder folder;
-    TestDocument document;
-    const SampleHouse house = buildSampleHouse(*document);
-    static inline Arr<AString> told;
-    const UIIFunInstallation<void(const AString&)> tell{UIHook::reportCExceptionMessage,
-                                                        [](const AString& text) { told.push_back(text); }};
 };
 
 TEST_F(Exchange, AnExportedViewComesBackAsFreeShapesInTheirCategories)

@@ -3,7 +3,10 @@
 #include "TalvoDB/Shapes/FreeShape.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
+#include "TestBase/ExchangeServer.h"
 #include "TestBase/ScratchFolder.h"
+#include "TestBase/TestJournal.h"
+#include "TestModel/ExchangeFixtures.h"
 
 #include <filesystem>
 
@@ -11,6 +14,7 @@ namespace tlv {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class ExchangeCommandsTest : public AppTest {
 protected:
@@ -95,10 +99,69 @@ TEST_F(ExchangeCommandsTest, ConversionsReplaceTheExtensionAndRefuseWhatCannotBe
     EXPECT_EQ(command(ExchangeCmd::ConvertGxpXToGxpXML), CommandOutcome::Done);
     EXPECT_EQ(FileUtil::readFile(folder / "BACK.GXPX"), FileUtil::readFile(folder / "house.gxpx"));
 
+    // This version makes no content links, and says so without changing the project.
+    dialogs.chooseFile((folder / "zipped.gxpxz").asAString()).press(ButtonId::Ok);
+    command(ExchangeCmd::ImportGxpXIntoContentLink);
+    EXPECT_THAT(dialogs.last().text, HasSubstr("\"zipped.gxpxz\" was not linked"));
+    EXPECT_TRUE(shapes().empty());
+
     FileUtil::memoryToFile("solid", folder / "a.3dm");
     dialogs.chooseFile((folder / "a.3dm").asAString()).chooseFile((folder / "a.kvl").asAString());
+    dialogs.press(ButtonId::Ok);
     command(ExchangeCmd::ConvertRhinoToACIS);
     EXPECT_FALSE(FileUtil::fileExists(folder / "a.kvl"));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("\"a.3dm\" could not be used: "));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("no reader"));
+}
+
+TEST_F(ExchangeCommandsTest, IfcImportsWithEitherTableAndStepConverts)
+{
+    openSampleHouse();
+    FileUtil::memoryToFile(fixtures::smallIfc(), folder / "small.ifc");
+    for (const CoreId id : {ExchangeCmd::ImportIFC, ExchangeCmd::ImportIFCWithDefaultCategories}) {
+        const std::size_t before = shapes().size();
+        dialogs.chooseFile((folder / "small.ifc").asAString());
+        EXPECT_EQ(command(id), CommandOutcome::Done);
+        EXPECT_EQ(shapes().size(), before + 2);
+    }
+    // Two imports now: an update cannot tell which one is meant.
+    dialogs.chooseFile((folder / "small.ifc").asAString()).press(ButtonId::Ok);
+    command(ExchangeCmd::UpdateFromIFC);
+    EXPECT_EQ(dialogs.last().text,
+              "This Document has had multiple imports, we don't know what one you want to update.");
+
+    FileUtil::memoryToFile(fixtures::smallStep, folder / "tet.stp");
+    dialogs.chooseFile((folder / "tet.stp").asAString()).chooseFile((folder / "tet.txt").asAString());
+    EXPECT_EQ(command(ExchangeCmd::ConvertSTEPToGxpXML), CommandOutcome::Done);
+    EXPECT_TRUE(FileUtil::fileExists(folder / "tet.gxpx"));
+}
+
+TEST_F(ExchangeCommandsTest, PublishToAnExchangeUrlAndImportFromIt)
+{
+    const ExchangeServer server;
+    const SampleHouse house = openSampleHouse();
+    openView(house.view3d);
+    const auto typeUrl = [](std::string url) {
+        return [url](ADialog& dialog) { dialog.operate("name", url), dialog.operate("ok"); };
+    };
+    dialogs.answer(typeUrl(server.url("/house.payload.json"))).press(ButtonId::Cancel);
+    EXPECT_EQ(command(ExchangeCmd::PublishNZJ), CommandOutcome::Done);
+    EXPECT_TRUE(FileUtil::fileExists(FilePath(server.documentRoot() / "house.payload.json")));
+
+    {
+        // The journal keeps the URL that was confirmed, without its user and password.
+        const RecordedJournal journal;
+        dialogs.answer(typeUrl(server.urlWithCredentials("/gone/", "ana:Hush-77"))).press(ButtonId::Cancel);
+        dialogs.press(ButtonId::Ok);
+        command(ExchangeCmd::PublishNZJWithParameters);
+        EXPECT_EQ(dialogs.last().text, "Unable to publish view using provided URL.");
+        EXPECT_THAT(journal.text(), Not(HasSubstr("Hush-77")));
+        EXPECT_THAT(journal.text(), HasSubstr(server.url("/gone/")));
+    }
+
+    dialogs.answer(typeUrl(server.url("/house.payload.json"))).press(ButtonId::Cancel);
+    EXPECT_EQ(command(ExchangeCmd::ImportNZJExchange), CommandOutcome::Done);
+    EXPECT_GT(shapes().size(), 4u);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#include "IFCCategoryTableLookup.h"
+
+#include "TalvoDB/Categories/CategoryTable.h"
+
+namespace tlv {
+
+IFCCategoryTableLookup::IFCCategoryTableLookup(const CategoryTable& table)
+{
+    for (const auto& [id, category] : table.all())
+        if (!category.isSubcategory() && !category.getIFCClass().empty())
+            m_categoryByClass.try_emplace(category.getIFCClass(), category.getName().utf8());
+}
+
+std::optional<std::string> IFCCategoryTableLookup::categoryOf(std::string_view ifcClass) const
+{
+    const auto found = m_categoryByClass.find(ifcClass);
+    if (found == m_categoryByClass.end())
+        return std::nullopt;
+    return found->second;
+}
+
+GxpIFCImportRules::CategoryLookup IFCCategoryTableLookup::asLookup() const
+{
+    return [table = m_categoryByClass](std::string_view ifcClass) -> std::optional<std::string> {
+        const auto found = table.find(ifcClass);
+        if (found == table.end())
+            return std::nullopt;
+        return found->second;
+    };
+}
+
+} // namespace tlv
