@@ -1,6 +1,8 @@
 #include "SampleHouse.h"
 #include "SampleMaterials.h"
 
+#include "TalvoDB/Analysis/AnalyticalModel.h"
+#include "TalvoDB/Analysis/WatchElem.h"
 #include "TalvoDB/Annotation/AnnotationType.h"
 #include "TalvoDB/Annotation/Grid.h"
 #include "TalvoDB/Annotation/IndependentTag.h"
@@ -102,11 +104,19 @@ public:
         addDependentPlan();
         m_house.tilePattern = m_document.add<TilePatternType>("Running Bond", "RunningBond").getId();
         m_house.materials = addHouseMaterials(m_document);
+        addAnalyticalModelAndWatch();
         m_document.setActiveViewId(m_house.view3d);
         return m_house;
     }
 
 private:
+    void addAnalyticalModelAndWatch()
+    {
+        const Wall& eastWall = *m_document.getElement<Wall>(m_house.eastWall);
+        m_house.eastWallAxis = AnalyticalModel::addForWall(m_document, eastWall).getId();
+        m_house.eastWallWatch = WatchElem::addWatch(m_document, m_house.eastWall).getId();
+    }
+
     ElementId hostType(ElementId category, const char* family, const char* name, double thickness, Color color,
                        double jointSpacing = 0)
     {

@@ -33,12 +33,14 @@ struct SampleHouse {
     ElementId frontDoorTag, note; ///< In the ground plan.
     ElementId primaryOption, secondaryOption;
     ElementId pergola, verandaRoof; ///< In the primary and in the secondary option.
-    ElementId tilePattern;          ///< A type of tiling, the last element made.
+    ElementId tilePattern;          ///< A type of tiling.
     ElementId site;                 ///< In Helsinki.
     ElementId sunStudyView;         ///< Casts shadows and shows the sun path of its still study.
     ElementId stillStudy, singleDayStudy, multiDayStudy, lightingStudy;
     ElementId beam;           ///< Of timber, in the structural framing, lying in the garden.
     Arr<ElementId> materials; ///< The finishes; the last one is the "(system)" material.
+    ElementId eastWallAxis;   ///< The analytical model of the east wall.
+    ElementId eastWallWatch;  ///< A watch kept on the east wall.
 };
 
 /// Builds a two-storey house with its garden, views and sheet in an empty document. Leaves no undo step.

@@ -242,6 +242,12 @@ void PropertiesPalette::refresh()
             m_contents.clear();
     }
     m_contents.read();
+    if (s_dumpElemGridDataInJournal) {
+        for (const PaletteGroup& group : m_contents.groups()) {
+            for (const PaletteRow& row : group.rows)
+                FYI::fyiComment(AString::format("Palette row %s: %s", row.name, row.text));
+        }
+    }
     m_title->setText(toQString(m_contents.title()));
     m_subtitle->setText(toQString(m_contents.subtitle()));
     m_model.setGroups(m_contents.groups());

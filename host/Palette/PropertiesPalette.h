@@ -26,6 +26,7 @@ public:
 
     void displayElementProperties(ADocument* document, const Set<ElementId>& elements) override;
     void updatePropertiesPalette() override;
+    void refreshNow() override { refresh(); }
 
     /// Brought up to date first.
     const PaletteContents& contents();

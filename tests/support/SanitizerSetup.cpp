@@ -12,3 +12,9 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so\nleak:libTKernel.so\nleak:libTKXSBase.so\n";
 }
+
+/// The memory tests exhaust the heap on purpose under a limit, and must see it refuse as the C library would.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}

@@ -1,4 +1,5 @@
 #include "DbgWarn.h"
+#include "CrashReport.h"
 
 #include "Bedrock/Core/ScopedValue.h"
 #include "Bedrock/Objects/Singleton.h"
@@ -84,7 +85,13 @@ void dbgWarn(const AString& message, DbgWarnSeverity severity, std::source_locat
 void dbgCrash(std::source_location where)
 {
     const std::string file(sourceFileName(where));
-    std::fprintf(stderr, "Assertion failed: line %d of %s\n", static_cast<int>(where.line()), file.c_str());
+    char reason[512];
+    std::snprintf(reason, sizeof reason, "Assertion failed: line %d of %s", static_cast<int>(where.line()),
+                  file.c_str());
+    std::fprintf(stderr, "%s\n", reason);
+    const FilePath report = CrashReports::writeCrashReport(reason);
+    if (!report.empty())
+        std::fprintf(stderr, "The crash report is %s\n", report.c_str());
     std::abort();
 }
 

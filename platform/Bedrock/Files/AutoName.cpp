@@ -31,6 +31,13 @@ FilePath installedDirectory()
     return FileUtil::canonicalPath(library.dli_fname).directory().directory() / "share/talvo";
 }
 
+FilePath libraryDirectory()
+{
+    Dl_info library{};
+    ::dladdr(reinterpret_cast<const void*>(&xdgDirectory), &library);
+    return FileUtil::canonicalPath(library.dli_fname).directory();
+}
+
 FilePath resourceDirectory()
 {
     return installedDirectory() / "resources";

@@ -8,6 +8,9 @@ namespace tlv::AutoName {
 /// The read-only data that comes with the program: share/talvo, beside the folder of its libraries.
 FilePath installedDirectory();
 
+/// The folder of the program's own libraries.
+FilePath libraryDirectory();
+
 /// The texts, dialog layouts, menus and pictures within it.
 FilePath resourceDirectory();
 

@@ -3,6 +3,7 @@
 #include "Bedrock/Api/Exceptions.h"
 #include "Bedrock/Diagnostics/DrawingImproperMeter.h"
 #include "Canvas.h"
+#include "DrawKernel/View/Drawer.h"
 #include "DrawKernel/View/GScene.h"
 #include "EditModeFollower.h"
 #include "ShellMFC/Painting/DrawAnalytics.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QTimer>
 
 #include <utility>
@@ -127,6 +129,30 @@ void CanvasWidget::paintGL()
         grabFramebuffer();
     });
     DrawAnalytics::paintObserved(m_canvas.m_gView.camera(), paint);
+    if (Drawer::getSceneDiagnostics())
+        paintDiagnostics();
+}
+
+void CanvasWidget::paintDiagnostics()
+{
+    constexpr int margin = 8;
+    const DrawCounts counts = DrawAnalytics::lastFrame();
+    const QString text = QString("Batches %1\nTriangles %2\nLines %3\nPoints %4\nGlyphs %5\n"
+                                 "Hidden chunks %6\nTiny elements %7\nThin pre-highlights %8")
+                             .arg(counts.batches)
+                             .arg(counts.tris)
+                             .arg(counts.lines)
+                             .arg(counts.points)
+                             .arg(counts.glyphs)
+                             .arg(counts.hiddenChunks)
+                             .arg(counts.tinyMembers)
+                             .arg(counts.thinHighlights);
+    QPainter painter(this);
+    const QRect box =
+        painter.boundingRect(rect().adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.fillRect(box.adjusted(-margin / 2, -margin / 2, margin / 2, margin / 2), QColor(255, 255, 224, 230));
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 void CanvasWidget::followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocument& document)

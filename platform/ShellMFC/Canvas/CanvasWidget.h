@@ -20,6 +20,8 @@ public:
     ~CanvasWidget() override;
 
 private:
+    /// The last frame's counters, over the view.
+    void paintDiagnostics();
     void initializeGL() override;
     void paintGL() override;
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "Bedrock/Api/Exceptions.h"
 #include "Bedrock/Core/ScopedValue.h"
+#include "Bedrock/Diagnostics/CrashReport.h"
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Resources/CommandIds.h"
@@ -38,10 +39,24 @@ constexpr std::array<MouseOperation, 11> mouseOperations = {
 };
 
 /// Runs `action`, and answers what it threw as an application exception.
+/// Keeps the message and, where the exception kept one, the stack of what reached the dispatch.
+void reportCaughtException()
+{
+    std::string message;
+    std::string stack;
+    CrashReports::describe(std::current_exception(), &message, &stack);
+    CrashReports::writeErrorReport(message, stack);
+}
+
 std::optional<ApplicationException> exceptionOutOf(const std::function<void()>& action)
 {
     try {
-        action();
+        try {
+            action();
+        } catch (...) {
+            reportCaughtException();
+            throw;
+        }
         return std::nullopt;
     } catch (const ApplicationException& exception) {
         return ApplicationException(exception.getFunctionId(), exception.getMessage());

@@ -1,6 +1,8 @@
 #include "ChunkPass.h"
 
+#include "DrawKernel/View/Drawer.h"
 #include "DrawKernel/View/GView.h"
+#include "ShellMFC/Painting/DrawAnalytics.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,7 +27,7 @@ unsigned maskOf(std::initializer_list<Mark> marks)
 } // namespace
 
 ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& batches, Stratum stratum,
-                     const Filter& filter)
+                     const Filter& filter, const HashSet<const SceneChunk*>* hidden)
     : m_painter(painter), m_view(view), m_batches(batches), m_stratum(stratum)
 {
     const unsigned wanted = maskOf(filter.with);
@@ -38,6 +40,8 @@ ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& bat
         if (chunk->stratum != stratum || (present & wanted) != wanted)
             continue;
         if (stratum != Stratum::Controls && !painter.sees(chunk->outline))
+            continue;
+        if (hidden && hidden->contains(chunk.get()))
             continue;
 
         Arr<Stretch>& stretches = m_visible.emplace_back(Visible{chunk.get()}).stretches;
@@ -73,9 +77,14 @@ void ChunkPass::draw(std::initializer_list<Layer> layers, Look look) const
     for (const Layer layer : layers) {
         bool prepared = false;
         for (const auto& [chunk, stretches] : m_visible) {
-            const std::size_t limit = layer == Layer::Edges ? membersWithEdges(*chunk) : chunk->members.size();
+            // Markers and glyphs keep their size in pixels however small their element.
+            const bool sized = layer != Layer::Markers && layer != Layer::Glyphs;
+            const std::size_t large = sized ? membersLargeEnough(*chunk) : chunk->members.size();
+            const std::size_t limit = std::min(layer == Layer::Edges ? membersWithEdges(*chunk) : large, large);
             runs.clear();
             for (const Stretch stretch : stretches) {
+                if (layer == Layer::Faces && stretch.end > large)
+                    DrawAnalytics::countTinyMembers(int(stretch.end - std::max(stretch.begin, large)));
                 const GpuBatch::Run run = runOf(*chunk, {stretch.begin, std::min(stretch.end, limit)}, layer);
                 if (run.begin < run.end)
                     runs.push_back(run);
@@ -95,12 +104,26 @@ GpuBatch::Run ChunkPass::runOf(const SceneChunk& chunk, Stretch stretch, Layer l
     return {startOf(stretch.begin), startOf(stretch.end)};
 }
 
+double ChunkPass::pixelSizeNear(const SceneChunk& chunk) const
+{
+    const XYZ nearest = chunk.origin + m_view.getTrf().zAxis * (chunk.outline.diagonal() / 2);
+    return m_view.pixelSizeAt(nearest);
+}
+
+std::size_t ChunkPass::membersLargeEnough(const SceneChunk& chunk) const
+{
+    if (g_DEBUG_drawVerySmallObjects != 0 || m_stratum != Stratum::Model)
+        return chunk.members.size();
+    const double pixel = pixelSizeNear(chunk);
+    const auto isLarge = [pixel](const SceneChunk::Member& member) { return member.size >= pixel; };
+    return std::size_t(std::ranges::partition_point(chunk.members, isLarge) - chunk.members.begin());
+}
+
 std::size_t ChunkPass::membersWithEdges(const SceneChunk& chunk) const
 {
     if (!m_crowded)
         return chunk.members.size();
-    const XYZ nearest = chunk.origin + m_view.getTrf().zAxis * (chunk.outline.diagonal() / 2);
-    const double smallest = pixelsForEdges * m_view.pixelSizeAt(nearest);
+    const double smallest = pixelsForEdges * pixelSizeNear(chunk);
     const auto isLarge = [smallest](const SceneChunk::Member& member) { return member.size >= smallest; };
     return std::size_t(std::ranges::partition_point(chunk.members, isLarge) - chunk.members.begin());
 }

@@ -15,9 +15,12 @@ public:
         std::initializer_list<Mark> without;
     };
 
-    ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& batches, Stratum stratum, const Filter& filter);
+    /// Chunks of `hidden` are left out.
+    ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& batches, Stratum stratum, const Filter& filter,
+              const HashSet<const SceneChunk*>* hidden = nullptr);
 
     bool isCrowded() const { return m_crowded; }
+    bool isEmpty() const { return m_visible.empty(); }
     void draw(std::initializer_list<Layer> layers, Look look) const;
 
 private:
@@ -32,6 +35,9 @@ private:
 
     static GpuBatch::Run runOf(const SceneChunk& chunk, Stretch stretch, Layer layer);
     std::size_t membersWithEdges(const SceneChunk& chunk) const;
+    /// Those no smaller than a pixel, unless the developers' switch draws very small objects too.
+    std::size_t membersLargeEnough(const SceneChunk& chunk) const;
+    double pixelSizeNear(const SceneChunk& chunk) const;
 
     BatchPainter& m_painter;
     const GView& m_view;

@@ -1,6 +1,7 @@
 #include "DrawAnalytics.h"
 
 #include <optional>
+#include <utility>
 
 namespace tlv::DrawAnalytics {
 namespace {
@@ -8,10 +9,12 @@ namespace {
 struct State {
     FrameObserver observer;
     DrawCounts counts;
+    DrawCounts lastFrame;
     std::optional<Camera> lastCamera;
     const void* sourceOwner = nullptr;
     std::function<void()> paintAfresh;
     bool countingFullFrame = false;
+    bool sceneCoat = false;
 };
 
 State& state()
@@ -49,6 +52,40 @@ void count(Layer layer, std::uint32_t elements)
     }
 }
 
+void countHiddenChunks(int chunks)
+{
+    state().counts.hiddenChunks += chunks;
+}
+
+void countTinyMembers(int members)
+{
+    state().counts.tinyMembers += members;
+}
+
+void countThinHighlight()
+{
+    ++state().counts.thinHighlights;
+}
+
+void countSceneCoat()
+{
+    state().sceneCoat = true;
+}
+
+/// Keeps the counts of a frame that drew the scene; of the others, what they drew over it.
+void keepIfSceneCoat(State& current)
+{
+    if (std::exchange(current.sceneCoat, false))
+        current.lastFrame = current.counts;
+    else
+        current.lastFrame.thinHighlights = current.counts.thinHighlights;
+}
+
+DrawCounts lastFrame()
+{
+    return state().lastFrame;
+}
+
 void setFrameObserver(FrameObserver observer)
 {
     state().observer = std::move(observer);
@@ -58,8 +95,14 @@ void setFrameObserver(FrameObserver observer)
 void paintObserved(const Camera& camera, const std::function<void()>& paint)
 {
     State& current = state();
-    if (!current.observer.framePainted || current.countingFullFrame) {
+    if (current.countingFullFrame) {
         paint();
+        return;
+    }
+    if (!current.observer.framePainted) {
+        current.counts = {};
+        paint();
+        keepIfSceneCoat(current);
         return;
     }
     if (current.lastCamera != camera && current.observer.cameraChanged)
@@ -67,6 +110,7 @@ void paintObserved(const Camera& camera, const std::function<void()>& paint)
     current.lastCamera = camera;
     current.counts = {};
     paint();
+    keepIfSceneCoat(current);
     // The observer may be replaced while it is told.
     const auto told = current.observer.framePainted;
     told(current.counts);

@@ -15,6 +15,12 @@ struct DrawCounts {
     int lines = 0;
     int points = 0;
     int glyphs = 0;
+    /// Chunks left out because the previous frame found them hidden.
+    int hiddenChunks = 0;
+    /// Elements left out because they were smaller than a pixel.
+    int tinyMembers = 0;
+    /// Pre-highlights drawn one pixel wide.
+    int thinHighlights = 0;
 };
 
 /// Counts what the device is asked to draw, and tells an observer about each frame of the active view.
@@ -29,6 +35,17 @@ struct FrameObserver {
     /// After each frame.
     std::function<void(const DrawCounts&)> framePainted;
 };
+
+/// What the painter left out or drew thin in the frame being painted.
+void countHiddenChunks(int chunks);
+void countTinyMembers(int members);
+void countThinHighlight();
+
+/// The frame being painted draws the scene afresh, not only what lies over it.
+void countSceneCoat();
+
+/// What the last frame of the active view that drew its scene afresh drew.
+DrawCounts lastFrame();
 
 /// An empty observer stops the telling.
 void setFrameObserver(FrameObserver observer);

@@ -1,5 +1,7 @@
 #include "SceneRenderer.h"
 
+#include "DrawKernel/View/Drawer.h"
+
 #include "Bedrock/Api/Exceptions.h"
 #include "ChunkPass.h"
 #include "DrawKernel/Picks/Pick.h"
@@ -67,6 +69,18 @@ struct LooseBatch {
     XYZ origin;
 };
 
+/// The triangles of a box.
+constexpr std::uint32_t boxIndexCount = 36;
+
+/// The query of a chunk's bounds, drawn after the model, and the box that it draws.
+struct OcclusionTest {
+    unsigned query = 0;
+    bool issued = false;
+    Owner<GpuBatch> box;
+    Outline outline;
+    XYZ origin;
+};
+
 /// What the image of the scene depends on, apart from the elements.
 struct SceneConditions {
     Camera camera;
@@ -76,6 +90,8 @@ struct SceneConditions {
     Color top, bottom;
     bool thinLines = false;
     GScene::Sunlight sunlight;
+    bool occlusionCulling = false;
+    bool verySmallObjects = false;
 
     friend bool operator==(const SceneConditions&, const SceneConditions&) = default;
 };
@@ -99,6 +115,8 @@ public:
     ~Impl()
     {
         m_gl.glDeleteFramebuffers(1, &m_shadowFramebuffer);
+        for (auto& [chunk, test] : m_occlusion)
+            m_gl.glDeleteQueries(1, &test.query);
         m_gl.glDeleteTextures(1, &m_shadowMap);
     }
 
@@ -151,7 +169,8 @@ public:
         const GScene& scene = m_view.scene();
         const QSize size = QSize(m_view.width(), m_view.height()) * pixelRatio;
         catchUp({m_view.camera(), size, pixelRatio, scene.clipPlanes(), scene.backdrop().top, scene.backdrop().bottom,
-                 Drawer::getThinLines(), scene.sunlight()});
+                 Drawer::getThinLines(), scene.sunlight(), Drawer::getUseOcclusionCulling(),
+                 g_DEBUG_drawVerySmallObjects != 0});
 
         m_painter.begin(m_view, m_depthContents, pixelRatio);
         if (m_sceneIsStale && isMostlySelected()) {
@@ -241,6 +260,7 @@ private:
     void paintScene(const GScene& scene, QOpenGLFramebufferObject& image, bool tintSelectedFaces)
     {
         ++m_sceneCoats;
+        DrawAnalytics::countSceneCoat();
         prepareSun(scene);
         m_gl.glBindFramebuffer(GL_FRAMEBUFFER, image.handle());
         m_painter.clear(m_view.camera().crop ? GScene::Backdrop() : scene.backdrop());
@@ -248,10 +268,12 @@ private:
             const BatchPainter::CropScope crop(m_painter);
             if (m_view.camera().crop)
                 m_painter.clear(scene.backdrop());
+            takeOcclusionResults();
             if (tintSelectedFaces)
                 paintModelWithSelectedFaces();
             else
                 paintStratum(Stratum::Model, scene.backdrop().bottom);
+            testOcclusion();
             paintStratum(Stratum::Annotation, scene.backdrop().bottom);
         }
         m_painter.drawCropBorder();
@@ -325,6 +347,77 @@ private:
         return m_shadowFramebuffer;
     }
 
+    /// The chunks of the model whose bounds the last scene coat found wholly hidden, while culling is on.
+    void takeOcclusionResults()
+    {
+        m_hiddenChunks.clear();
+        HashSet<const SceneChunk*> present;
+        for (const auto& chunk : m_batches.chunks())
+            present.insert(chunk.get());
+        std::erase_if(m_occlusion, [&](auto& entry) {
+            if (present.contains(entry.first))
+                return false;
+            m_gl.glDeleteQueries(1, &entry.second.query);
+            return true;
+        });
+        if (!m_conditions.occlusionCulling)
+            return;
+        for (auto& [chunk, test] : m_occlusion) {
+            if (!test.issued)
+                continue;
+            GLuint samples = 1;
+            m_gl.glGetQueryObjectuiv(test.query, GL_QUERY_RESULT, &samples);
+            test.issued = false;
+            if (samples == 0)
+                m_hiddenChunks.insert(chunk);
+        }
+        DrawAnalytics::countHiddenChunks(int(m_hiddenChunks.size()));
+    }
+
+    /// Asks the device whether any of each chunk's bounds is in sight of what the model drew.
+    void testOcclusion()
+    {
+        if (!m_conditions.occlusionCulling)
+            return;
+        m_painter.use(Layer::Faces, {.depthTested = true, .clipped = false});
+        m_gl.glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        m_gl.glDepthMask(GL_FALSE);
+        for (const auto& chunk : m_batches.chunks()) {
+            if (chunk->stratum != Stratum::Model || chunk->members.empty() || !m_painter.sees(chunk->outline))
+                continue;
+            OcclusionTest& test = m_occlusion[chunk.get()];
+            if (test.query == 0)
+                m_gl.glGenQueries(1, &test.query);
+            if (!test.box || test.outline != chunk->outline || test.origin != chunk->origin) {
+                test.box = boundsBox(chunk->outline, chunk->origin);
+                test.outline = chunk->outline;
+                test.origin = chunk->origin;
+            }
+            const GpuBatch::Run all[] = {{0, boxIndexCount}};
+            m_gl.glBeginQuery(GL_ANY_SAMPLES_PASSED, test.query);
+            m_painter.draw(*test.box, chunk->origin, all);
+            m_gl.glEndQuery(GL_ANY_SAMPLES_PASSED);
+            test.issued = true;
+        }
+        m_gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        m_gl.glDepthMask(GL_TRUE);
+    }
+
+    Owner<GpuBatch> boundsBox(const Outline& outline, const XYZ& origin)
+    {
+        Primitives box;
+        for (int corner = 0; corner < 8; ++corner) {
+            const XYZ point{corner & 1 ? outline.max.x : outline.min.x, corner & 2 ? outline.max.y : outline.min.y,
+                            corner & 4 ? outline.max.z : outline.min.z};
+            const XYZ local = point - origin;
+            box.faceVertices.push_back({glm::vec3(local.x, local.y, local.z), Color{}, {0, 0, 0, 0}});
+        }
+        constexpr std::uint32_t sides[] = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                           2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+        box.faceIndices.assign(std::begin(sides), std::end(sides));
+        return std::make_unique<GpuBatch>(m_gl, box);
+    }
+
     void paintStratum(Stratum stratum, Color backdrop)
     {
         backdrop.alpha = faintness;
@@ -385,6 +478,17 @@ private:
         draw(m_temporary, allLayers, {.depthTested = false, .clipped = false});
     }
 
+    /// The lines of a highlight; a thin pre-highlight draws them one pixel wide.
+    static Look inkOf(HighlightKind kind)
+    {
+        Look ink = highlightStyles[std::size_t(kind)].ink;
+        if (kind == HighlightKind::Preselection && Drawer::debug_getThinPrehighlighting()) {
+            ink.minLineWidth = 0;
+            ink.hairlines = true;
+        }
+        return ink;
+    }
+
     void highlightElements(HighlightKind kind, Stratum stratum, std::initializer_list<Layer> fills = fillLayers)
     {
         const HighlightStyle& style = highlightStyles[std::size_t(kind)];
@@ -393,13 +497,16 @@ private:
         if (stratum == Stratum::Model && !elements.isCrowded())
             elements.draw({Layer::Edges, Layer::Curves},
                           {.tint = style.ink.tint, .opacity = style.hiddenInkOpacity, .depthTested = false});
-        elements.draw(inkLayers, style.ink);
+        const Look ink = inkOf(kind);
+        if (ink.hairlines && !elements.isEmpty())
+            DrawAnalytics::countThinHighlight();
+        elements.draw(inkLayers, ink);
     }
 
     void highlightParts(HighlightKind kind)
     {
         const HighlightStyle& style = highlightStyles[std::size_t(kind)];
-        for (auto [layers, look] : {std::pair{fillLayers, style.fill}, std::pair{inkLayers, style.ink}}) {
+        for (auto [layers, look] : {std::pair{fillLayers, style.fill}, std::pair{inkLayers, inkOf(kind)}}) {
             look.depthTested = look.clipped = false;
             draw(highlightOf(kind).parts, layers, look);
         }
@@ -407,7 +514,8 @@ private:
 
     ChunkPass pass(Stratum stratum, const ChunkPass::Filter& filter)
     {
-        return {m_painter, m_view, m_batches, stratum, filter};
+        const bool culled = stratum == Stratum::Model && m_conditions.occlusionCulling;
+        return {m_painter, m_view, m_batches, stratum, filter, culled ? &m_hiddenChunks : nullptr};
     }
 
     LooseBatch upload(const Tessellator& tessellator)
@@ -467,6 +575,8 @@ private:
     bool m_selectionIsStale = true;
     std::size_t m_sceneCoats = 0;
     std::size_t m_selectionCoats = 0;
+    HashMap<const SceneChunk*, OcclusionTest> m_occlusion;
+    HashSet<const SceneChunk*> m_hiddenChunks;
 };
 
 QSurfaceFormat SceneRenderer::surfaceFormat()

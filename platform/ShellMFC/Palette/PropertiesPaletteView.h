@@ -25,6 +25,11 @@ public:
     virtual void displayElementProperties(ADocument* document, const Set<ElementId>& elements) = 0;
     /// Has the values read again when the program is next idle.
     virtual void updatePropertiesPalette() = 0;
+    /// Reads the values again at once.
+    virtual void refreshNow() = 0;
+
+    /// While it is on, each reading of the values writes every row's name and value into the journal.
+    static inline bool s_dumpElemGridDataInJournal = false;
 
 protected:
     virtual bool isShown() const = 0;

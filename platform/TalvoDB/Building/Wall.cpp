@@ -129,6 +129,18 @@ const Wall* Wall::getJoinedWall(End end) const
     return shared && neighbour->m_corners[*shared].neighbour == getId() ? neighbour : nullptr;
 }
 
+int Wall::removeInvalidJoins()
+{
+    int removed = 0;
+    for (const End end : {AtStart, AtEnd}) {
+        if (m_corners[end].neighbour.isValid() && !getJoinedWall(end)) {
+            modify(m_corners[end].neighbour, ElementId());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 double Wall::computeMitre(End end) const
 {
     // Walls that meet at a sharper or flatter angle than this sine would have a needle of a corner.

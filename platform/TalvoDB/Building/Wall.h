@@ -49,6 +49,8 @@ public:
     Arr<ElementId> getJoinedElements() const;
     /// The wall with which this one makes a corner at `end`, if they still meet.
     const Wall* getJoinedWall(End end) const;
+    /// Forgets the corners whose neighbour no longer meets this wall there. Answers how many. Needs a transaction.
+    int removeInvalidJoins();
 
     Geometry createSolid() const override;
     std::optional<XYZ> getLocation() const override;

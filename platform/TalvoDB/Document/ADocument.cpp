@@ -2,6 +2,7 @@
 
 #include "DocumentEvents.h"
 #include "TalvoDB/Categories/CategoryTable.h"
+#include "TalvoDB/Debug/ExpansionData.h"
 #include "TalvoDB/Failures/FailureMessage.h"
 #include "TalvoDB/Resources/ExternalResourceErrorAppInfo.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
@@ -48,7 +49,10 @@ bool ADocument::isModified() const
 
 Err ADocument::regenerate(const RegenerateOptions& options)
 {
-    return m_regenSteps.isRestricted() ? Err::Success : m_regenSteps.run(*this, options);
+    if (m_regenSteps.isRestricted())
+        return Err::Success;
+    RegenCounter::noteRegeneration();
+    return m_regenSteps.run(*this, options);
 }
 
 void ADocument::postFailure(const FailureMessage& failure)

@@ -1,6 +1,9 @@
 #include "ElementFactory.h"
+#include "ElementFactoryCatalog.h"
 
 #include "Bedrock/Diagnostics/DbgWarn.h"
+
+#include <algorithm>
 
 namespace tlv {
 namespace {
@@ -29,6 +32,15 @@ const ElementFactoryBase* ElementFactoryBase::find(std::string_view className)
 {
     const auto factory = factoriesByClassName().find(className);
     return factory == factoriesByClassName().end() ? nullptr : factory->second;
+}
+
+Arr<std::string_view> allElementClassNames()
+{
+    Arr<std::string_view> names;
+    for (const auto& [name, factory] : factoriesByClassName())
+        names.push_back(name);
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace tlv

@@ -26,6 +26,14 @@ enum class GxpCADSystemFileType : std::int32_t {
     GBXML = 13,
 };
 
+/// The developers' switches of the extended data that the XML writer adds to each object. Not saved.
+struct ExportXDataUtil {
+    /// The object's id.
+    static inline bool s_DebugExportElementIdXData = false;
+    /// Its class, category and number of parameters.
+    static inline bool s_DebugExportAdditionalInfoXData = false;
+};
+
 } // namespace tlv
 
 namespace tlv::gxp {

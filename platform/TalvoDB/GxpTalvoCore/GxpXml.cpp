@@ -115,6 +115,14 @@ std::string composeXml(const ExchangeModel& model, const WriteOptions& options)
                 parameter.append_attribute("name") = name.c_str();
                 parameter.append_attribute("value") = value.c_str();
             }
+        if (ExportXDataUtil::s_DebugExportElementIdXData)
+            node.append_child("xdata").append_attribute("elementId") = object.id.c_str();
+        if (ExportXDataUtil::s_DebugExportAdditionalInfoXData) {
+            pugi::xml_node info = node.append_child("xdata");
+            info.append_attribute("class") = object.className.c_str();
+            info.append_attribute("category") = object.category.c_str();
+            info.append_attribute("parameters") = static_cast<unsigned>(object.parameters.size());
+        }
         for (const Mesh& mesh : object.meshes) {
             pugi::xml_node meshNode = node.append_child("mesh");
             meshNode.append_child("vertices").text() = numbersOf(mesh, true).c_str();

@@ -85,4 +85,18 @@ const ParamDef* getParamDef(ElementId id)
     return definition == definitionsById().end() ? nullptr : definition->second;
 }
 
+VauntTypeId ParamDef::getTypeId() const
+{
+    return VauntTypeId("talvo.parameter." + getSymbolicName());
+}
+
+bool getBuiltInParamIdNameFromValue(ElementId id, AString& name)
+{
+    const ParamDef* definition = id.value() < 0 ? getParamDef(id) : nullptr;
+    if (!definition || definition->getSymbolicName().empty())
+        return false;
+    name = definition->getSymbolicName();
+    return true;
+}
+
 } // namespace tlv

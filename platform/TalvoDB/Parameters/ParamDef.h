@@ -3,6 +3,7 @@
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Resources/ResourceId.h"
 #include "TalvoDB/Parameters/ParamStorage.h"
+#include "TalvoDB/Parameters/VauntTypeId.h"
 
 #include <limits>
 
@@ -54,6 +55,10 @@ public:
 
     ElementId getId() const { return m_spec.id; }
     AString getName() const;
+    /// The symbolic name of the parameter, that of its text: "IDS_PARAM_HEIGHT".
+    AString getSymbolicName() const { return AString(std::string(m_spec.name.name())); }
+    /// "talvo.parameter.IDS_PARAM_HEIGHT".
+    VauntTypeId getTypeId() const;
     StorageType getStorageType() const { return m_spec.storage; }
     ParamGroup getGroup() const { return m_spec.group; }
     UnitKind getUnitKind() const { return m_spec.unit; }
@@ -86,5 +91,8 @@ private:
 
 /// Null for an id that names no parameter.
 const ParamDef* getParamDef(ElementId id);
+
+/// The symbolic name of a built-in parameter; false for an id that names none.
+bool getBuiltInParamIdNameFromValue(ElementId id, AString& name);
 
 } // namespace tlv

@@ -2,6 +2,7 @@
 
 #include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/Nodes/GRep.h"
+#include "TalvoDB/Categories/CategoryTable.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Elements/FieldVisitor.h"
 #include "TalvoDB/Elements/GeometryFields.h"
@@ -18,6 +19,12 @@ const ElementFactory<FreeShape> freeShapeFactory;
 constexpr Color freeShapeColor = Color::rgb(0xb0a89c);
 
 } // namespace
+
+bool FreeShape::isValidCategoryId_(ElementId category)
+{
+    const Category* found = CategoryTable::builtIn().getCategory(category);
+    return found && found->getCategoryType() == CategoryType::Model && !found->isSubcategory();
+}
 
 /// A mesh whose triangles name a vertex it lacks is refused.
 void visitFields(FieldVisitor& visit, Mesh& mesh)

@@ -14,6 +14,9 @@ class FreeShape : public Element {
     TLV_RUNTIME_CLASS(FreeShape, Element);
 
 public:
+    /// A free shape may take the top-level categories of model elements.
+    static bool isValidCategoryId_(ElementId category);
+
     const Arr<Geometry>& solids() const { return m_solids; }
     void addSolid(const Geometry& solid);
 

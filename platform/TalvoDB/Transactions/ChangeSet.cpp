@@ -1,5 +1,6 @@
 #include "ChangeSet.h"
 
+#include "TalvoDB/Debug/ExpansionData.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 
@@ -15,8 +16,10 @@ void ChangeSet::noteAdded(ElementId id)
 
 void ChangeSet::noteWillChange(const Element& element)
 {
-    if (const auto [record, isNew] = m_records.try_emplace(element.getId()); isNew)
+    if (const auto [record, isNew] = m_records.try_emplace(element.getId()); isNew) {
         record->second.state = captureState(element);
+        ExpansionData::noteExpanded(element);
+    }
 }
 
 void ChangeSet::noteDeleted(Owner<Element> element)

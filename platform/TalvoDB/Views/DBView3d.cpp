@@ -15,7 +15,7 @@ constexpr XYZ default3dEye{100, -100, 100};
 
 const ElementFactory<DBView3d> dbView3dFactory;
 
-constexpr ResourceId defaultViewName{"IDS_DEFAULT_3D_VIEW_NAME"};
+constexpr ResourceId defaultViewName{"IDS_UNNAMED_VIEW", 10682};
 
 const ParamDef viewLockedParam({.id = ElementId(-1900020),
                                 .name = ResourceId("Param_ViewLocked"),

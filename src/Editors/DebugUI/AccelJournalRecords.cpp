@@ -49,6 +49,13 @@ AccelJournalDrawAnalytics recordOf(const DrawCounts& counts)
     record.setData("Lines", counts.lines);
     record.setData("Points", counts.points);
     record.setData("Glyphs", counts.glyphs);
+    // The developers' switches show in the records only while they change the drawing.
+    for (const auto& [name, value] :
+         {std::pair{"HiddenChunks", counts.hiddenChunks}, std::pair{"TinyMembers", counts.tinyMembers},
+          std::pair{"ThinHighlights", counts.thinHighlights}}) {
+        if (value != 0)
+            record.setData(name, value);
+    }
     return record;
 }
 

@@ -1,0 +1,263 @@
+#include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Diagnostics/DbgWarnInfo.h"
+#include "Bedrock/Diagnostics/DebugModes.h"
+#include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "DrawKernel/View/Drawer.h"
+#include "ShapeKit/Lengths.h"
+#include "TalvoDB/Analysis/AnalyticalModel.h"
+#include "TalvoDB/Analysis/Light.h"
+#include "TalvoDB/Analysis/WatchElem.h"
+#include "TalvoDB/Selection/SelectionFacts.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/DBView3d.h"
+#include "TalvoDB/Views/DBViewPlan.h"
+#include "TestApp/AppTest.h"
+#include "TestApp/DialogScript.h"
+#include "TestBase/ScratchFolder.h"
+
+#include <regex>
+
+namespace tlv {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class DebugMenuTest : public AppTest {
+protected:
+    /// The file that the last message names.
+    FilePath namedFile()
+    {
+        const std::string text = dialogs.last().text;
+        std::smatch match;
+        if (!std::regex_search(text, match, std::regex("(/[^ ,\n]*\\.(txt|tsv|csv))")))
+            return {};
+        return FilePath(match[1].str());
+    }
+    std::string contentsOfNamedFile() { return FileUtil::readFile(namedFile()).value_or(""); }
+
+    /// What the debug output has been given since the last look.
+    std::string output()
+    {
+        dbgOut().Flush();
+        const std::string all = FileUtil::readFile(ManageLogging::debugOutputPath()).value_or("");
+        std::string news = all.substr(std::min(seen, all.size()));
+        seen = all.size();
+        return news;
+    }
+
+    DialogScript dialogs;
+    std::size_t seen = 0;
+};
+
+TEST_F(DebugMenuTest, TheTogglesShowTheirSwitchAndTwoRunsRestoreIt)
+{
+    openSampleHouse();
+    const struct {
+        CoreId command;
+        std::function<bool()> isOn;
+    } toggles[] = {
+        {Cmd::DebugThinPrehighlight, [] { return Drawer::debug_getThinPrehighlighting(); }},
+        {Cmd::DebugDrawVerySmallObjects, [] { return g_DEBUG_drawVerySmallObjects != 0; }},
+        {Cmd::DebugOcclusionCulling, [] { return Drawer::getUseOcclusionCulling(); }},
+    };
+    for (const auto& [toggle, isOn] : toggles) {
+        const bool before = isOn();
+        EXPECT_EQ(commandState(toggle).isChecked(), before) << toggle.getCoreDescriptor();
+        command(toggle);
+        EXPECT_NE(isOn(), before) << toggle.getCoreDescriptor();
+        EXPECT_EQ(commandState(toggle).isChecked(), isOn()) << toggle.getCoreDescriptor();
+        command(toggle);
+        EXPECT_EQ(isOn(), before) << toggle.getCoreDescriptor();
+    }
+
+    // Set elsewhere, the switch is shown as it is; any value but 0 counts as on, and turns into 0.
+    g_DEBUG_drawVerySmallObjects = 7;
+    EXPECT_TRUE(commandState(Cmd::DebugDrawVerySmallObjects).isChecked());
+    command(Cmd::DebugDrawVerySmallObjects);
+    EXPECT_EQ(g_DEBUG_drawVerySmallObjects, 0);
+
+    // Of the pair, the one that changes the state is enabled.
+    for (int round = 0; round < 2; ++round) {
+        const bool on = Drawer::getSceneDiagnostics();
+        EXPECT_NE(isEnabled(Cmd::DebugSceneDiagnosticsOn), on);
+        EXPECT_EQ(isEnabled(Cmd::DebugSceneDiagnosticsOff), on);
+        command(on ? Cmd::DebugSceneDiagnosticsOff : Cmd::DebugSceneDiagnosticsOn);
+        EXPECT_NE(Drawer::getSceneDiagnostics(), on);
+    }
+    for (const CoreId memoryScope : {Cmd::DebugMemscopeHtml, Cmd::DebugMemscopeHtmlDetailed, Cmd::DebugMemscopeJournal})
+        EXPECT_FALSE(isEnabled(memoryScope));
+}
+
+TEST_F(DebugMenuTest, EachFileDumpWritesANewNumberedFileAndNamesIt)
+{
+    openSampleHouse();
+    const struct {
+        CoreId command;
+        const char* baseName;
+        const char* content;
+    } dumps[] = {
+        {Cmd::DebugDumpAllElements, "elements.dump.", "class=Wall"},
+        {Cmd::DebugDumpElemCount, "elemcount.dump.", "Wall\t"},
+        {Cmd::DebugDumpCellCount, "cellcount.dump.", "Category "},
+        {Cmd::DebugDumpDocContexts, "events.dump.", "Active view:"},
+        {Cmd::DebugDumpCommands, "ACommandDump.", ""},
+    };
+    for (const auto& [dump, baseName, content] : dumps) {
+        Set<FilePath> files;
+        for (int run = 0; run < 2; ++run) {
+            dialogs.press(ButtonId::Ok);
+            command(dump);
+            const FilePath file = namedFile();
+            EXPECT_THAT(file.fileName().utf8(), StartsWith(baseName));
+            EXPECT_EQ(file.directory(), AutoName::journalDirectory());
+            EXPECT_THAT(contentsOfNamedFile(), HasSubstr(content)) << file;
+            files.insert(file);
+        }
+        EXPECT_EQ(files.size(), 2u) << baseName;
+    }
+
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::DebugDumpAllAppinfos);
+    EXPECT_THAT(dialogs.last().text, HasSubstr(".tsv, "));
+    EXPECT_EQ(contentsOfNamedFile(), "ClassName\tSize\n");
+}
+
+TEST_F(DebugMenuTest, TheCategoryCountsOfTwoDocumentsShareOneFileUnderOneHeader)
+{
+    openSampleHouse();
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::DebugCategoryStats);
+    const FilePath first = namedFile();
+    openDocument([](ADocument& document) { document.add<DBView3d>(AString("3D")); });
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::DebugCategoryStats);
+    EXPECT_EQ(namedFile(), first);
+
+    const std::string csv = FileUtil::readFile(first).value_or("");
+    EXPECT_THAT(csv, StartsWith("File,Classification Type,Classification,Count\n"));
+    EXPECT_EQ(csv.find("File,"), csv.rfind("File,"));
+    EXPECT_THAT(csv, HasSubstr(",Category,Walls,"));
+    EXPECT_THAT(csv, HasSubstr(",View Family,3D View,1\n"));
+    // Categories come before view families, whatever the letters.
+    EXPECT_LT(csv.find(",Category,"), csv.find(",View Family,"));
+}
+
+TEST_F(DebugMenuTest, TheCategoryInformationListsParametersUnderTheirCategory)
+{
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::DebugDumpCategoryInfo);
+    EXPECT_THAT(dialogs.last().text, HasSubstr("All category info dumped to "));
+    const std::string csv = contentsOfNamedFile();
+    std::istringstream lines(csv);
+    std::string header;
+    std::getline(lines, header);
+    EXPECT_EQ(std::ranges::count(header, ','), 39);
+    EXPECT_THAT(header, HasSubstr(",Parameter Name, Parameter Vaunt TypeId, ElemOrSymbol,"));
+
+    EXPECT_THAT(csv, HasSubstr("\n+,Walls,talvo.category.Walls,-2000011,-,Model,Model,+,+,"));
+    EXPECT_THAT(csv, HasSubstr("\n,,,,,,,,,,,,,,,,,,,,,,,,,,,,IDS_PARAM_HEIGHT,-1300104,\"Height\","
+                               "talvo.parameter.IDS_PARAM_HEIGHT,Instance,+,+,+,-,+,+,+\n"));
+    // A category without information has the short row; an obsolete one has no type id.
+    EXPECT_THAT(csv, HasSubstr("\n-,Mass Floor Obsolete Id In Wrong Range,,-20034003,-,Internal,\n"));
+    EXPECT_THAT(csv, HasSubstr("\n+,Door Tags,talvo.category.DoorTags,-2000460,+,Annotation,Annotation,"));
+
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::DebugDumpBuiltinParameters);
+    EXPECT_THAT(dialogs.last().text, HasSubstr("Built-in parameters dumped to "));
+    const std::string parameters = contentsOfNamedFile();
+    EXPECT_THAT(parameters, HasSubstr("IDS_PARAM_HEIGHT,-1300104,Height,talvo.parameter.IDS_PARAM_HEIGHT,+,+\n"));
+    // Listed by several categories, a parameter is written once.
+    EXPECT_EQ(parameters.find("-1900001"), parameters.rfind("-1900001"));
+}
+
+TEST_F(DebugMenuTest, TheTypeIdConstantsReplaceTheTableWhileTheSwitchIsOn)
+{
+    openSampleHouse();
+    output();
+    {
+        DebugModes::ScopedDebugMode constants(*DebugModes::find("VauntCategoryTypeId"));
+        command(Cmd::DebugDumpCategoryTable);
+    }
+    const std::string text = output();
+    EXPECT_THAT(text, Not(HasSubstr("=== Start of built-in category table ===")));
+    EXPECT_THAT(text, HasSubstr("   const VauntTypeId Walls internal_api\n      # Category \"Walls\".\n"
+                                "      init \"talvo.category.Walls\"\n\n"));
+    EXPECT_THAT(text, HasSubstr("   const VauntTypeId MatchAll internal_api\n      # Hidden category.\n"));
+    EXPECT_THAT(text, HasSubstr("      # Subcategory \"Walls Cut Outlines\" within \"Walls\".\n"));
+    EXPECT_THAT(text, HasSubstr("// Category without type id: CAT_Mass_Obsolete_IdInWrongRange\n\n"));
+}
+
+TEST_F(DebugMenuTest, DeleteAllViewsSparesTheUnnamed3dViewAndActivatesIt)
+{
+    const SampleHouse house = openSampleHouse();
+    ElementId unnamed;
+    edit([&] { unnamed = DBView3d::getOrCreateDefault(document()).getId(); });
+    command(Cmd::DebugDeleteAllViews);
+    EXPECT_FALSE(document().isElementValid(house.groundPlan));
+    EXPECT_FALSE(document().isElementValid(house.view3d));
+    EXPECT_TRUE(document().isElementValid(unnamed));
+    EXPECT_EQ(document().getActiveViewId(), unnamed);
+
+    // With no unnamed 3D view left, one is made first, so that the model keeps a view.
+    openSampleHouse();
+    command(Cmd::DebugDeleteAllViews);
+    const Arr<ElementId> views = document().getAllDBViews();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(document().getElement(views[0])->getName(), "3D");
+}
+
+TEST_F(DebugMenuTest, RemoveWatchesAndSelectPhysicalActOnTheWallOfTheSampleHouse)
+{
+    const SampleHouse house = openSampleHouse();
+    const Element& eastWall = *document().getElement(house.eastWall);
+    ASSERT_TRUE(eastWall.fact(SelectionFacts::hasWatches));
+
+    select({house.eastWallAxis});
+    command(Cmd::DebugSelectPhysical);
+    EXPECT_EQ(selectedIds(), Arr<ElementId>{house.eastWall});
+    // With only physical elements, nothing changes.
+    command(Cmd::DebugSelectPhysical);
+    EXPECT_EQ(selectedIds(), Arr<ElementId>{house.eastWall});
+
+    command(Cmd::DebugRemoveWatches);
+    EXPECT_FALSE(document().isElementValid(house.eastWallWatch));
+    EXPECT_FALSE(eastWall.fact(SelectionFacts::hasWatches));
+    command(Cmd::EditUndo);
+    EXPECT_TRUE(document().isElementValid(house.eastWallWatch));
+}
+
+TEST_F(DebugMenuTest, AddLightIsOneUndoStepAndUndoSimulationFindsTheModelUnchanged)
+{
+    openSampleHouse();
+    command(Cmd::DebugAddLight);
+    ASSERT_EQ(document().idsOf<Light>().size(), 1u);
+    EXPECT_EQ(document().getElement<Light>(document().idsOf<Light>()[0])->getPosition(), XYZ(0, 0, 10));
+    command(Cmd::DebugSimulateUndoLast);
+    EXPECT_EQ(document().idsOf<Light>().size(), 1u);
+    command(Cmd::DebugSimulateUndoAll);
+    EXPECT_EQ(document().idsOf<Light>().size(), 1u);
+    command(Cmd::EditUndo);
+    EXPECT_TRUE(document().idsOf<Light>().empty());
+}
+
+TEST_F(DebugMenuTest, TheRefusedCommandsSayWhatTheProgramLacks)
+{
+    openSampleHouse();
+    for (const CoreId refused :
+         {Cmd::DebugFixStairsRunType, Cmd::DebugFixStairsPathTextType, Cmd::DebugRemoveCurtainWallCutouts,
+          Cmd::DebugPrototypeRooms, Cmd::DebugFixTiltedLevels, Cmd::DebugFixSheetsInUi}) {
+        dialogs.press(ButtonId::Ok);
+        command(refused);
+        EXPECT_THAT(dialogs.last().text, HasSubstr("This program")) << refused.getCoreDescriptor();
+    }
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::DebugTlxdbgCommand);
+    EXPECT_THAT(dialogs.last().text, HasSubstr("libTlxDbg.so"));
+}
+
+} // namespace
+} // namespace tlv
