@@ -5,6 +5,7 @@
 #include "Bench/Benchmarks.h"
 #include "Samples/BatchFixtures.h"
 #include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Printing/PDFExport.h"
 #include "Stopwatch.h"
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ModelFile.h"
@@ -78,21 +79,49 @@ void familyLoadSave(State& state, Workbench&)
     state.counters["mem_delta_mb"] = (static_cast<double>(residentMemoryBytes()) - before) / bytesPerMegabyte;
 }
 
+/// Every view of the lattice into one PDF in the background, until the file is there. `main_share` is the part of
+/// that spent on the main thread, making the drawings, before the worker writes them.
+void pdfExport(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    PDFExportOptions options;
+    options.setFileName(AString::format("lattice-%d", bench.lattice().boxes.size()));
+    options.setExportInBackground(true);
+    const AString folder = AutoName::configDirectory().asAString();
+    double mainThread = 0;
+    double whole = 0;
+    for (auto _ : state) {
+        const Stopwatch watch;
+        mainThread += secondsFor([&] {
+            verify(exportPDFSnapshot(&document, folder, document.getAllDBViews(), options), "the export to start");
+        });
+        finishBackgroundExports();
+        const double seconds = watch.seconds();
+        whole += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["main_share"] = whole > 0 ? mainThread / whole : 0;
+}
+
 } // namespace
 
 void registerBatchBenchmarks(Workbench& bench)
 {
-    for (const int count : {1'000, 10'000, 100'000}) {
-        benchmark::RegisterBenchmark("retrieval",
-                                     [&bench, count](State& state) {
-                                         bench.showLattice(count);
-                                         retrieval(state, bench);
-                                     })
-            ->Arg(count)
-            ->Iterations(2)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    }
+    const auto onLattice = [&bench](const char* name, void (*run)(State&, Workbench&)) {
+        for (const int count : {1'000, 10'000, 100'000}) {
+            benchmark::RegisterBenchmark(name,
+                                         [&bench, run, count](State& state) {
+                                             bench.showLattice(count);
+                                             run(state, bench);
+                                         })
+                ->Arg(count)
+                ->Iterations(2)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    };
+    onLattice("retrieval", retrieval);
+    onLattice("pdfExport", pdfExport);
     benchmark::RegisterBenchmark("familyLoadSave", [&bench](State& state) { familyLoadSave(state, bench); })
         ->Arg(20)
         ->Arg(200)

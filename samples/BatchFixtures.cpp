@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <span>
 
 namespace tlv {
 namespace {
@@ -90,10 +91,33 @@ constexpr TextFixture textFixtures[] = {
                          "</propertySetLibrary>\n"},
 };
 
+/// A source tree that breaks each rule of the context-name scan once, with a model file where none may lie.
+constexpr TextFixture sourceTreeFixtures[] = {
+    {"regression/coverage/old.tlx", "A model that belongs elsewhere.\n"},
+    {"source/Alpha/Foo.h", "#pragma once\n#define DECLARE_CONTEXT_NAME(name, value) enum { name = value "
+                           "};\nDECLARE_CONTEXT_NAME(Other, 2)\n"},
+    {"source/Alpha/Foo.cpp",
+     "#include \"Foo.h\"\nDECLARE_CONTEXT_NAME(FooCtx, 1)\nDECLARE_CONTEXT_NAME(UnusedCtx, 2)\n"
+     "void a() { run(doc, FooCtx); }\nvoid b() { bar(x, FooCtx, y); }\nvoid c() { baz(x, FooCtx); }\n"},
+    {"source/Beta/foo.cpp", "DECLARE_CONTEXT_NAME(BetaCtx, 3)\n\nvoid f() { g(a, BetaCtx); }\n"},
+    {"source/Beta/Notes.cpp", "// Declares nothing, and so is no duplicate of anything.\n"},
+    {"source/Beta/x.hpp", "DECLARE_CONTEXT_NAME(Ignored, 4)\n"},
+};
+
 bool complain(const AString& message)
 {
     std::fprintf(stderr, "%s\n", message.utf8().c_str());
     return false;
+}
+
+bool writeTextFixtures(const FilePath& folder, std::span<const TextFixture> fixtures)
+{
+    for (const TextFixture& fixture : fixtures) {
+        const FilePath path = folder / FilePath(fixture.path);
+        if (!FileUtil::createDirectory(path.directory()) || !FileUtil::memoryToFile(fixture.text, path))
+            return complain("cannot write " + path.asAString());
+    }
+    return true;
 }
 
 bool writeModelFixture(const FilePath& path, DocumentKind kind, const std::function<void(ADocument&)>& build)
@@ -132,12 +156,14 @@ bool writeBatchFixtures(const FilePath& folder)
         if (!writeModelFixture(folder / FilePath(fixture.path), fixture.kind, fixture.build))
             return false;
     }
-    for (const TextFixture& fixture : textFixtures) {
-        const FilePath path = folder / FilePath(fixture.path);
-        if (!FileUtil::createDirectory(path.directory()) || !FileUtil::memoryToFile(fixture.text, path))
-            return complain("cannot write " + path.asAString());
-    }
+    if (!writeTextFixtures(folder, textFixtures))
+        return false;
     return writeTruncatedCopy(folder / FilePath("projects/house.tlx"), folder / FilePath("projects/damaged.tlx"));
+}
+
+bool writeSourceTreeFixture(const FilePath& folder)
+{
+    return writeTextFixtures(folder, sourceTreeFixtures);
 }
 
 } // namespace tlv

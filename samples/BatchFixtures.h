@@ -29,4 +29,8 @@ void buildFamilyFile(ADocument& document, const FamilyFixture& family);
 /// False, with the reason on the standard error stream, when a file cannot be written.
 bool writeBatchFixtures(const FilePath& folder);
 
+/// Writes a source tree for the context-name scan below `folder`: source/ with sources that break each of its rules
+/// once, and regression/coverage/ with a model file, which may not lie there.
+bool writeSourceTreeFixture(const FilePath& folder);
+
 } // namespace tlv

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     if (argc == 3 && AString(argv[1]) == "--templates")
         return writeTemplates(argv[2]) ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--batch")
-        return writeBatchFixtures(argv[2]) ? 0 : 1;
+        return writeBatchFixtures(argv[2]) && writeSourceTreeFixture(FilePath(argv[2]) / "sources") ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--central")
         return writeWorksharedHouse(argv[2]) ? 0 : 1;
     if (const int count = argc == 3 ? AString(argv[2]).toInt().value_or(0) : 0; count > 0)

@@ -138,7 +138,7 @@ public:
     {
         ADocument& document = *context.getADocument();
         const DBView* view = context.getDBView();
-        PrintChoices choices(document, view ? view->getId() : ElementId());
+        PrintChoices choices(document, view ? view->getId() : document.getActiveViewId());
         PrintDialog dialog(choices, m_kind, proposedPdf(document));
         if (dialog.doModal() != ButtonId::Ok)
             return Err::Success;

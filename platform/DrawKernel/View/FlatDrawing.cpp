@@ -84,7 +84,9 @@ private:
         const TextPlacement& placement = text.placement();
         const XYZ right = m_toView.transformVector(context.trf.transformVector(placement.right));
         FlatDrawing::Text flat;
-        flat.height = placement.height;
+        // A text inside a viewport is scaled with the view it stands in, as its direction is.
+        const double along = placement.right.length();
+        flat.height = placement.height * (along > lengthTolerance ? right.length() / along : 1);
         flat.angle = std::atan2(right.y, right.x) * 180 / std::numbers::pi;
         flat.color = context.style.line;
         flat.text = text.text();

@@ -80,12 +80,11 @@ protected:
 TEST_F(BackgroundPdfExportTest, AFolderRunExportsDetachedCopiesAndResavesEachAfterItsExport)
 {
     const DebugModes::ScopedDebugMode on(DebugModes::Quorvane_TestBPDFE);
-    WarningLog warnings;
     const FilePath root = tree / "projects";
     exportTree(root);
 
     EXPECT_THAT(journal.text(), HasSubstr("TestBPDFE: Found 4 file(s) to export in " + root.native()));
-    EXPECT_THAT(warnings.take(), Contains(HasSubstr("damaged.tlx")));
+    EXPECT_THAT(journal.text(), HasSubstr("TestBPDFE: could not open " + (root / "damaged.tlx").native()));
     EXPECT_THAT(namesIn(out.path()),
                 UnorderedElementsAre("house.tlx", "house.pdf", "house_afterExport.tlx", "lattice.tlx", "lattice.pdf",
                                      "lattice_afterExport.tlx", "SHED.TLX", "SHED.pdf", "SHED_afterExport.tlx"));

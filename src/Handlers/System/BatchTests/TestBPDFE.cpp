@@ -151,14 +151,14 @@ bool TestBPDFE::exportFromFile(const AString& path, const AString& folder)
     // The walk never touches the user's own documents.
     if (skipIfOpenInSession(path))
         return false;
-    // A damaged file would stop the walk at the user's question; it is only passed over.
+    // A damaged file would stop the walk at the user's question; it is only named in the journal and passed over.
     if (!ModelFile::read(FilePath(path))) {
-        dbgWarn(AString::format("TestBPDFE: could not open %s", path));
+        batchComment(AString::format("TestBPDFE: could not open %s, and passes it over", path));
         return false;
     }
     ProjectRef original = simulateOpenTLXFileInUI(path, false);
     if (!original.isValidProject()) {
-        dbgWarn(AString::format("TestBPDFE: could not open %s", path));
+        batchComment(AString::format("TestBPDFE: could not open %s, and passes it over", path));
         return false;
     }
     ManageDocOpen::closeDocumentFile(original);
@@ -194,7 +194,7 @@ bool TestBPDFE::exportFromFile(const AString& path, const AString& folder)
     batchComment(AString::format("Opening file without worksets %s ...", target));
     const ProjectRef copy = simulateOpenTLXFileInUI(target, false);
     if (!copy.isValidProject()) {
-        dbgWarn(AString::format("TestBPDFE: could not open %s", target));
+        batchComment(AString::format("TestBPDFE: could not open %s, and passes it over", target));
         return false;
     }
     s_awaiting.push_back(ProxyLink<ADocument>(copy.get()));
@@ -245,7 +245,7 @@ void TestBPDFE::onFileExported(ADocument* document)
     if (reopened.isValidProject())
         ManageDocOpen::closeDocumentFile(reopened);
     else
-        dbgWarn(AString::format("TestBPDFE: could not open %s", target));
+        batchComment(AString::format("TestBPDFE: could not open %s, and passes it over", target));
 }
 
 namespace {
