@@ -78,9 +78,20 @@ constexpr BrowserMenuRow familyMenu[] = {
 };
 
 constexpr BrowserMenuRow linkMenu[] = {
-    {Cmd::OpenLinkedFile},          {Cmd::FindLink},      {Cmd::ManageLinkedWorksets},
-    {Cmd::UpdateLinkSaveLocations}, menuSeparator,        {Cmd::SelectInstancesInProject},
-    {Cmd::BrowserRename},           {Cmd::BrowserDelete},
+    {Cmd::OpenLinkedFile},
+    {Cmd::FindLink},
+    {Cmd::ManageLinkedWorksets},
+    {Cmd::UpdateLinkSaveLocations},
+    menuSeparator,
+    {Cmd::ReloadLink, Offer::WhenEnabled},
+    {Cmd::UnloadLink, Offer::WhenEnabled},
+    {Cmd::LocallyUnloadLink, Offer::WhenEnabled},
+    {Cmd::UnloadLinkForUser, Offer::WhenEnabled},
+    {Cmd::RestoreLinkLoadStatus, Offer::WhenEnabled},
+    menuSeparator,
+    {Cmd::SelectInstancesInProject},
+    {Cmd::BrowserRename},
+    {Cmd::BrowserDelete},
 };
 
 constexpr BrowserMenuRow mixedMenu[] = {{Cmd::OpenView, Offer::WhenEnabled}, {Cmd::BrowserDelete, Offer::WhenEnabled}};

@@ -440,6 +440,21 @@ inline constexpr CoreId DebugViewDataStats{50048};
 inline constexpr CoreId DebugCategoryStats{33515};
 inline constexpr CoreId DebugNew3dView{33169};
 
+inline constexpr CoreId ReloadLink{1382};
+inline constexpr CoreId UnloadLink{1383};
+inline constexpr CoreId DecalTypes{33188};
+inline constexpr CoreId LinkModel{33836};
+inline constexpr CoreId ReconcileHosting{35708};
+inline constexpr CoreId LocallyUnloadLink{51829};
+inline constexpr CoreId UnloadLinkForUser{51830};
+inline constexpr CoreId RestoreLinkLoadStatus{51832};
+inline constexpr CoreId LinkLocallyUnloadIsSet{54214};
+inline constexpr CoreId LinkLocallyUnloadToggle{54215};
+inline constexpr CoreId LocallyUnloadAllLinks{54216};
+inline constexpr CoreId RestoreAllLinks{54217};
+inline constexpr CoreId LocallyUnloadNewLinksIsSet{54218};
+inline constexpr CoreId LocallyUnloadNewLinksToggle{54219};
+
 } // namespace tlv::Cmd
 
 /// The toolbars of the modes that a document can be in. They are numbered among the commands.

@@ -16,16 +16,22 @@ T factOfSelectedLink(const ADocument& document, Fact<T> key)
     return link ? link->fact(key) : T();
 }
 
+AString pathOfSelectedLink(const ADocument& document)
+{
+    const auto* link = kindCast<TlxLinkSymbol>(getSingleSelectedType(document));
+    return link ? link->getLinkPath() : AString();
+}
+
 } // namespace
 
 bool isOpenLinkedFileEnabled(const ADocument& document)
 {
-    return !factOfSelectedLink(document, linkFilePath).empty() && !factOfSelectedLink(document, linkIsGeneratedFromIFC);
+    return !pathOfSelectedLink(document).empty() && !factOfSelectedLink(document, linkIsGeneratedFromIFC);
 }
 
 Err openLinkedFile(ADocument& document)
 {
-    const ModelPath path(factOfSelectedLink(document, linkFilePath));
+    const ModelPath path(FilePath(pathOfSelectedLink(document).utf8()));
     return DesktopPromptFileName::openDocumentFileForUI(path).isValidProject() ? Err::Success : Err::Failure;
 }
 

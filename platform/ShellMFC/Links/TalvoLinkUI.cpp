@@ -29,12 +29,51 @@ bool TalvoLinkUI::cancelLoadBecauseNoInstances(const ElementType& linkType)
                ButtonId::Ok;
 }
 
+namespace {
+
+struct ResultReport {
+    LinkLoadResultType type;
+    const char* dialog;
+    const char* reason;
+};
+
+constexpr ResultReport resultReports[] = {
+    {LinkLoadResultType::NotFound, "TaskDialog_Link_Not_Found", "IDS_LINK_REPORT_NOT_FOUND"},
+    {LinkLoadResultType::NotAModel, "TaskDialog_Link_Not_Openable", "IDS_LINK_REPORT_NOT_A_MODEL"},
+    {LinkLoadResultType::NewerFormat, "TaskDialog_Link_Not_Openable", "IDS_LINK_REPORT_NEWER_FORMAT"},
+    {LinkLoadResultType::LinksToItsHost, "TaskDialog_Link_Links_To_Host", "IDS_LINK_REPORT_HOST_ITSELF"},
+};
+
+const ResultReport& reportOf(LinkLoadResultType type)
+{
+    for (const ResultReport& report : resultReports)
+        if (report.type == type)
+            return report;
+    return resultReports[1];
+}
+
+} // namespace
+
 void TalvoLinkUI::reportLinkLoadResult(const LinkLoadResult* result)
 {
     if (!result || result->isSuccess())
         return;
-    const bool missing = result->type == LinkLoadResultType::NotFound;
-    ATaskDialog::show(missing ? "TaskDialog_Link_Not_Found" : "TaskDialog_Link_Not_Openable", {{"file", result->path}});
+    ATaskDialog::show(reportOf(result->type).dialog, {{"file", result->path}});
+}
+
+void TalvoLinkUI::reportLinkLoadResults(const ADocument*, const Map<AString, LinkLoadResult>& results)
+{
+    AString details;
+    for (const auto& [name, result] : results) {
+        if (result.isSuccess())
+            continue;
+        if (!details.empty())
+            details += u'\n';
+        details +=
+            name + ": " + AString::loadString(ResourceId(reportOf(result.type).reason)) + " (" + result.path + ")";
+    }
+    if (!details.empty())
+        ATaskDialog::show("TaskDialog_Link_Load_Results", {{"details", details}});
 }
 
 } // namespace tlv

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Bedrock/Core/Containers.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Links/LinkLoadResult.h"
 
 namespace tlv::TalvoLinkUI {
 
@@ -10,5 +12,7 @@ SaveModifiedLinksOptions getSaveModifiedLinksOption(const ElementType* linkType)
 bool cancelLoadBecauseNoInstances(const ElementType& linkType);
 /// Tells the user why a link was not loaded; says nothing of one that was.
 void reportLinkLoadResult(const LinkLoadResult* result);
+/// Lists each link that did not load, with why, in one dialog; shows nothing when all loaded.
+void reportLinkLoadResults(const ADocument* document, const Map<AString, LinkLoadResult>& results);
 
 } // namespace tlv::TalvoLinkUI

@@ -22,6 +22,8 @@ Err TlxLinkMFC::findFile(TlxLinkSymbol& link, ExternalResourceUINotificationEven
         return Err::Failure;
     }
     link.setFact(linkFilePath, result.path);
+    link.setResourceReference(
+        ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink, result.path));
     return Err::Success;
 }
 

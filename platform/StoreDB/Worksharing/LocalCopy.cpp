@@ -42,6 +42,7 @@ LocalCopyState* findLocalCopy(const ADocument& document)
 LocalCopyState& makeLocalCopy(ADocument& document)
 {
     std::optional<LocalCopyState>& state = document.service<LocalCopyHolder>().state;
+    document.setFact(documentIsLocalCopy, true);
     return state ? *state : state.emplace();
 }
 
@@ -49,6 +50,7 @@ void forgetLocalCopy(ADocument& document)
 {
     if (LocalCopyHolder* holder = document.findService<LocalCopyHolder>())
         holder->state.reset();
+    document.setFact(documentIsLocalCopy, false);
 }
 
 std::string writeLocalCopyStream(const ADocument& document)
@@ -67,6 +69,8 @@ std::string writeLocalCopyStream(const ADocument& document)
     writer("format", format);
     state->visitFields(writer);
     DocumentHistoryAccess(document).ptr()->visitFields(writer);
+    // Last, so that copies written before it was kept still read.
+    writer("localOnly", state->localOnly);
     return bytes;
 }
 
@@ -95,6 +99,8 @@ void readLocalCopyStream(std::string_view bytes, ADocument& document)
     state.visitFields(reader);
     DocumentHistory history;
     history.visitFields(reader);
+    if (!reader.atEnd())
+        reader("localOnly", state.localOnly);
     reader.require(reader.atEnd(), "end");
     document.allocateIdsFrom(state.idNext, state.idEnd);
     Worksets& worksets = document.service<Worksets>();

@@ -22,6 +22,7 @@ struct LocalCopyState {
     Set<ElementId> unsent;      ///< changed since the last synchronise
     Set<ElementId> unsentAdded; ///< of those, the ones that the central has never had
     Set<ElementId> borrowed;
+    Set<ElementId> localOnly; ///< elements of this user alone, which the central model never hears of
     std::int64_t idNext = 0;
     std::int64_t idEnd = 0;
     Map<PartitionId, AString> worksetNames;

@@ -18,6 +18,7 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Failures/FailureMessage.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/CommitGuard.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
@@ -487,9 +488,12 @@ bool WorksharingSession::isCentralModelCorrupt()
 void WorksharingSession::noteChanges(const ChangedIds& changes)
 {
     LocalCopyState& state = localCopy();
+    for (ElementId id : changes.added)
+        if (kindCast<TlxLinkSymbolLocallyUnloadData>(m_document.getElement(id)))
+            state.localOnly.insert(id);
     const auto note = [&](const Arr<ElementId>& ids) {
         for (ElementId id : ids) {
-            if (id.value() < ElemTable::firstTransientId)
+            if (id.value() < ElemTable::firstTransientId && !state.localOnly.contains(id))
                 state.unsent.insert(id);
         }
     };
@@ -497,7 +501,8 @@ void WorksharingSession::noteChanges(const ChangedIds& changes)
     note(changes.modified);
     note(changes.deleted);
     for (ElementId id : changes.added)
-        state.unsentAdded.insert(id);
+        if (!state.localOnly.contains(id))
+            state.unsentAdded.insert(id);
 }
 
 bool WorksharingSession::borrowFor(const ChangedIds& changes)
@@ -509,7 +514,8 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes)
     const auto consider = [&](const Arr<ElementId>& ids) {
         for (ElementId id : ids) {
             if (id.value() >= ElemTable::firstTransientId || state.borrowed.contains(id) ||
-                state.unsentAdded.contains(id))
+                state.unsentAdded.contains(id) || state.localOnly.contains(id) ||
+                kindCast<TlxLinkSymbolLocallyUnloadData>(m_document.getElement(id)))
                 continue;
             const Element* element = m_document.getElement(id);
             const PartitionId workset = element ? element->fact(worksetId) : -1;
@@ -549,7 +555,8 @@ bool WorksharingSession::mayExchange(const Arr<ElementId>& touched)
     const LocalCopyState& state = localCopy();
     const Worksets& worksets = m_document.service<Worksets>();
     const bool permitted = std::ranges::all_of(touched, [&](ElementId id) {
-        if (id.value() >= ElemTable::firstTransientId || state.borrowed.contains(id) || state.unsentAdded.contains(id))
+        if (id.value() >= ElemTable::firstTransientId || state.borrowed.contains(id) ||
+            state.unsentAdded.contains(id) || state.localOnly.contains(id))
             return true;
         const Element* element = m_document.getElement(id);
         return element && worksets.isOwnedByUser(element->fact(worksetId));

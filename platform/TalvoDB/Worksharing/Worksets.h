@@ -17,6 +17,8 @@ inline constexpr Fact<PartitionId> worksetId{"worksetId"};
 inline constexpr Fact<PartitionId> viewDetailWorksetId{"viewDetailWorksetId"};
 /// Someone has asked to edit the element.
 inline constexpr Fact<bool> hasEditingRequests{"hasEditingRequests"};
+/// Of a document: it is a local copy of a central model, worked in by one user.
+inline constexpr Fact<bool> documentIsLocalCopy{"documentIsLocalCopy"};
 
 enum class WorksharingDisplayMode { Off = 0, CheckoutStatus = 1, Owners = 2, ModelUpdates = 3, Worksets = 4 };
 /// Of a document: the workset that new elements go into.

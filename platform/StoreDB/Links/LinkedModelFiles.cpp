@@ -1,0 +1,88 @@
+// Linked models are model files, read by this layer for the model layer's registry of linked models. A host that
+// opens loads its links at once, and what came of it is raised for the user to hear.
+
+#include "Bedrock/Events/SelfRegisteringEventObserver.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "StoreDB/ModelFile.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Document/TalvoEventArgs.h"
+#include "TalvoDB/Links/ExternalResourceUINotificationEvent.h"
+#include "TalvoDB/Links/LinkedModels.h"
+#include "TalvoDB/Links/TlxLinkSymbol.h"
+
+namespace tlv {
+namespace {
+
+LinkLoadResultType failureOf(StoreError error)
+{
+    switch (error) {
+    case StoreError::NotFound:
+        return LinkLoadResultType::NotFound;
+    case StoreError::NewerVersion:
+        return LinkLoadResultType::NewerFormat;
+    default:
+        return LinkLoadResultType::NotAModel;
+    }
+}
+
+/// A linked document is read-only, knows that it is linked, and is shown in no window of its own.
+Stored<ADocument*> openAsLinked(const AString& path)
+{
+    const FilePath file(path.utf8());
+    return ModelFile::read(file).and_then([&](const ModelFile& model) -> Stored<ADocument*> {
+        if (model.header.kind != DocumentKind::Project)
+            return Unexpected(StoreFailure{StoreError::NotAModel, path});
+        return model.load([&](ADocument& document) {
+            document.setFact(documentIsLinked, true);
+            document.setReadOnly(true);
+            document.setSavePath(ModelPath(FileUtil::canonicalPath(file)));
+        });
+    });
+}
+
+LinkedModels::OpenOutcome openLinkedModel(const AString& path)
+{
+    const Stored<ADocument*> opened = openAsLinked(path);
+    if (!opened)
+        return {nullptr, failureOf(opened.error().error)};
+    return {*opened, LinkLoadResultType::Loaded};
+}
+
+Arr<AString> linkPathsOf(const AString& path)
+{
+    Arr<AString> paths;
+    if (LinkedModels::get().find(path)) {
+        const ADocument& loaded = *LinkedModels::get().find(path);
+        for (const ElementId id : loaded.idsOf<TlxLinkSymbol>())
+            paths.push_back(loaded.getElement<TlxLinkSymbol>(id)->getLinkPath());
+        return paths;
+    }
+    const Stored<ADocument*> opened = openAsLinked(path);
+    if (!opened)
+        return paths;
+    for (const ElementId id : (*opened)->idsOf<TlxLinkSymbol>())
+        paths.push_back((*opened)->getElement<TlxLinkSymbol>(id)->getLinkPath());
+    TalvoApplication::get().closeDocument(**opened);
+    return paths;
+}
+
+class LoadLinksOnOpen final : public SelfRegisteringEventObserver<DocumentOpenedEventArgs> {
+public:
+    LoadLinksOnOpen() { LinkedModels::get().setOpener(&openLinkedModel, &linkPathsOf); }
+
+private:
+    void handleEvent(DocumentOpenedEventArgs& event) override
+    {
+        ADocument* host = event.getDocument();
+        if (!host || host->isLinked() || host->idsOf<TlxLinkSymbol>().empty())
+            return;
+        ExternalResourceUINotificationEvent results(host, false);
+        results.setLinkLoadResultsMap_(LinkedModels::get().loadLinksOf(*host));
+        results.raise();
+    }
+};
+
+const LoadLinksOnOpen loadLinksOnOpen;
+
+} // namespace
+} // namespace tlv

@@ -1,0 +1,302 @@
+#include "LinkedModels.h"
+
+#include "Bedrock/Events/SelfRegisteringEventObserver.h"
+#include "Bedrock/Files/FileUtil.h"
+#include "DrawKernel/Nodes/GRep.h"
+#include "TalvoDB/DesignOptions/DesignOptionMgr.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Links/TlxLinkInstance.h"
+#include "TalvoDB/Links/TlxLinkSymbol.h"
+#include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/ViewScene.h"
+
+#include <algorithm>
+
+namespace tlv {
+namespace {
+
+bool samePath(const AString& a, const AString& b)
+{
+    return !a.empty() && normalizedLinkPath(a) == normalizedLinkPath(b);
+}
+
+/// The graphics of a linked model's own elements, in its coordinates: types, views and what belongs to one view show
+/// nothing of themselves. The host's view decides the categories; the linked model's primary design options show.
+GNodePtr buildLinkedGraphics(const ADocument& linked, const DBView* hostView)
+{
+    auto symbol = std::make_shared<GGroup>();
+    const bool isPlan = hostView && hostView->getPlanRange();
+    for (const ElementId id : linked.elements().all()) {
+        const Element* element = linked.getElement(id);
+        if (!element || element->isTransient() || element->isElementViewSpecific() || kindCast<ElementType>(element) ||
+            kindCast<DBView>(element) || kindCast<TlxLinkInstance>(element))
+            continue;
+        if (hostView && hostView->getHiddenCategories().contains(element->getCategoryId()))
+            continue;
+        if (const ElementId option = element->getDesignOptionId();
+            option.isValid() && !DesignOptionMgr::of(linked).isOptionShown(option, ElementId()))
+            continue;
+        if (const GRepPtr rep = isPlan ? element->createGraphics(*hostView) : element->getGRep())
+            for (const GNodePtr& node : rep->subNodes())
+                symbol->attachSubNode(node);
+    }
+    return symbol;
+}
+
+/// Of a document whose `DocumentDestroyed` is being raised: it no longer counts as a host.
+constexpr Fact<bool> documentIsClosing{"documentIsClosing"};
+
+bool isOpenHost(const ADocument* document)
+{
+    return document && !document->isLinked();
+}
+
+/// Follows the application's documents: a host that closes may leave a linked model that nobody wants.
+class LinkedModelsFollowDocuments final : public SelfRegisteringEventObserver<DocumentDestroyed> {
+    void handleEvent(DocumentDestroyed& event) override
+    {
+        ADocument* closing = event.getDocument();
+        if (!closing)
+            return;
+        // A linked model closed by someone else, as when the application closes all, is forgotten here.
+        if (closing->isLinked()) {
+            LinkedModels::get().forget(*closing);
+            return;
+        }
+        closing->setFact(documentIsClosing, true);
+        LinkedModels::get().releaseUnwanted();
+    }
+};
+
+const LinkedModelsFollowDocuments followDocuments;
+
+/// Undo, redo and rollback change whether links are unloaded; what is loaded follows them.
+class LinkedModelsFollowChanges final : public SelfRegisteringEventObserver<DocumentChangedEventArgs> {
+    void handleEvent(DocumentChangedEventArgs& event) override
+    {
+        ADocument* host = event.getDocument();
+        if (!host || host->isLinked() || event.operation == UndoOperation::TransactionCommitted)
+            return;
+        const auto touchesLinks = [&](const Arr<ElementId>& ids) {
+            return std::ranges::any_of(ids, [&](ElementId id) {
+                const Element* element = host->getElement(id);
+                return kindCast<TlxLinkSymbol>(element) || kindCast<TlxLinkSymbolLocallyUnloadData>(element);
+            });
+        };
+        // What was deleted is gone already, and may have been a link type or a user's setting.
+        const bool deletedAny = !event.ids.deleted.empty() && !host->idsOf<TlxLinkSymbol>().empty();
+        if (deletedAny || touchesLinks(event.ids.modified) || touchesLinks(event.ids.added))
+            LinkedModels::get().followLinksOf(*host);
+    }
+};
+
+const LinkedModelsFollowChanges followChanges;
+
+} // namespace
+
+AString normalizedLinkPath(const AString& path)
+{
+    return path.contains("://") ? path : FileUtil::canonicalPath(FilePath(path.utf8())).asAString();
+}
+
+LinkedModels& LinkedModels::get()
+{
+    static LinkedModels models;
+    return models;
+}
+
+void LinkedModels::setOpener(Opener opener, LinkPathReader linkPaths)
+{
+    m_opener = std::move(opener);
+    m_linkPaths = std::move(linkPaths);
+}
+
+LinkedModels::Entry* LinkedModels::findEntry(const AString& path)
+{
+    const AString normalized = normalizedLinkPath(path);
+    const auto found = std::ranges::find(m_entries, normalized, &Entry::path);
+    return found == m_entries.end() ? nullptr : &*found;
+}
+
+const LinkedModels::Entry* LinkedModels::findEntry(const AString& path) const
+{
+    return const_cast<LinkedModels*>(this)->findEntry(path);
+}
+
+ADocument* LinkedModels::find(const AString& path) const
+{
+    const Entry* entry = path.empty() ? nullptr : findEntry(path);
+    return entry ? entry->document : nullptr;
+}
+
+bool LinkedModels::leadsTo(const AString& path, const AString& hostPath, Set<AString>& seen) const
+{
+    if (samePath(path, hostPath))
+        return true;
+    if (!seen.insert(normalizedLinkPath(path)).second || !m_linkPaths)
+        return false;
+    const Arr<AString> linked = m_linkPaths(path);
+    return std::ranges::any_of(linked, [&](const AString& next) { return leadsTo(next, hostPath, seen); });
+}
+
+LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& link)
+{
+    LinkLoadResult result{.path = link.getLinkPath(), .reference = link.getResourceReference()};
+    if (Entry* entry = findEntry(result.path); entry && entry->document)
+        return result;
+
+    Set<AString> seen;
+    if (leadsTo(result.path, host.getSavePath().getPath(), seen)) {
+        result.type = LinkLoadResultType::LinksToItsHost;
+        return result;
+    }
+    if (!m_opener) {
+        result.type = LinkLoadResultType::NotAModel;
+        return result;
+    }
+    const OpenOutcome opened = m_opener(result.path);
+    if (!opened.document) {
+        result.type = opened.failure == LinkLoadResultType::Loaded ? LinkLoadResultType::NotAModel : opened.failure;
+        return result;
+    }
+    m_entries.push_back({normalizedLinkPath(result.path), opened.document, {}});
+    return result;
+}
+
+LinkLoadResult LinkedModels::reload(const ADocument& host, const TlxLinkSymbol& link)
+{
+    release(link.getLinkPath());
+    return load(host, link);
+}
+
+void LinkedModels::closeEntry(std::size_t index)
+{
+    ADocument* document = m_entries[index].document;
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+    if (document)
+        TalvoApplication::get().closeDocument(*document);
+}
+
+void LinkedModels::forget(const ADocument& linked)
+{
+    std::erase_if(m_entries, [&](const Entry& entry) { return entry.document == &linked; });
+}
+
+void LinkedModels::release(const AString& path)
+{
+    const Entry* entry = path.empty() ? nullptr : findEntry(path);
+    if (!entry)
+        return;
+    const AString normalized = entry->path;
+    closeEntry(static_cast<std::size_t>(entry - m_entries.data()));
+    redrawHostsOf(normalized);
+}
+
+void LinkedModels::redrawHostsOf(const AString& path)
+{
+    for (ADocument* host : TalvoApplication::get().documents()) {
+        if (!isOpenHost(host) || host->fact(documentIsClosing))
+            continue;
+        for (const ElementId id : host->idsOf<TlxLinkSymbol>())
+            if (const auto* link = host->getElement<TlxLinkSymbol>(id); link && samePath(link->getLinkPath(), path)) {
+                redrawInstancesOf(*host);
+                break;
+            }
+    }
+}
+
+void LinkedModels::releaseUnwanted()
+{
+    Set<AString> wanted;
+    for (const ADocument* host : TalvoApplication::get().documents()) {
+        if (!isOpenHost(host) || host->fact(documentIsClosing))
+            continue;
+        for (const ElementId id : host->idsOf<TlxLinkSymbol>())
+            if (const auto* link = host->getElement<TlxLinkSymbol>(id); link && link->wantsLoaded())
+                wanted.insert(normalizedLinkPath(link->getLinkPath()));
+    }
+    for (std::size_t index = m_entries.size(); index-- > 0;)
+        if (!wanted.contains(m_entries[index].path)) {
+            const AString path = m_entries[index].path;
+            closeEntry(index);
+            redrawHostsOf(path);
+        }
+}
+
+GNodePtr LinkedModels::getGraphics(const AString& path, const DBView* hostView)
+{
+    Entry* entry = path.empty() ? nullptr : findEntry(path);
+    if (!entry || !entry->document)
+        return nullptr;
+    GraphicsKey key{hostView ? hostView->getPlanRange() : std::nullopt,
+                    hostView ? hostView->getHiddenCategories() : Set<ElementId>()};
+    for (const auto& [kept, graphics] : entry->graphics)
+        if (kept == key)
+            return graphics;
+    GNodePtr built = buildLinkedGraphics(*entry->document, hostView);
+    entry->graphics.emplace_back(std::move(key), built);
+    return built;
+}
+
+void LinkedModels::addNestedLinkTypes(ADocument& host, const TlxLinkSymbol& link, ADocument& linked)
+{
+    bool anyNested = false;
+    for (const ElementId id : linked.idsOf<TlxLinkSymbol>()) {
+        const auto* own = linked.getElement<TlxLinkSymbol>(id);
+        if (!own || own->getIsNestedLink())
+            continue;
+        anyNested = true;
+        auto nested = std::make_unique<TlxLinkSymbol>(own->getName());
+        nested->setTransientBeforeAddingToDocument();
+        nested->setResourceReference(own->getResourceReference());
+        nested->setParentLinkId(link.getId());
+        host.addElement(std::move(nested));
+    }
+    if (anyNested)
+        UIHook::reportWarnSecondLevelLinks(link.getName(), host.getTitleForDisplay());
+}
+
+Map<AString, LinkLoadResult> LinkedModels::loadLinksOf(ADocument& host)
+{
+    Map<AString, LinkLoadResult> results;
+    if (host.isLinked())
+        return results;
+    for (const ElementId id : host.idsOf<TlxLinkSymbol>()) {
+        const auto* link = host.getElement<TlxLinkSymbol>(id);
+        if (!link || link->getIsNestedLink() || !link->wantsLoaded())
+            continue;
+        const bool wasLoaded = find(link->getLinkPath()) != nullptr;
+        const LinkLoadResult result = load(host, *link);
+        results[link->getName()] = result;
+        if (ADocument* linked = result.isSuccess() ? find(link->getLinkPath()) : nullptr; linked && !wasLoaded)
+            addNestedLinkTypes(host, *link, *linked);
+    }
+    redrawInstancesOf(host);
+    return results;
+}
+
+void LinkedModels::followLinksOf(ADocument& host)
+{
+    releaseUnwanted();
+    for (const ElementId id : host.idsOf<TlxLinkSymbol>())
+        if (const auto* link = host.getElement<TlxLinkSymbol>(id);
+            link && link->wantsLoaded() && !find(link->getLinkPath()))
+            load(host, *link);
+    redrawInstancesOf(host);
+}
+
+void LinkedModels::redrawInstancesOf(ADocument& host)
+{
+    const Arr<ElementId> instances = host.idsOf<TlxLinkInstance>();
+    if (instances.empty())
+        return;
+    for (const ElementId id : host.getAllDBViews())
+        if (const DBView* view = host.getElement<DBView>(id))
+            ViewScene::markElementsChanged(*view, instances);
+}
+
+} // namespace tlv

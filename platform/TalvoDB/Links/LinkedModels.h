@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Bedrock/Core/Containers.h"
+#include "Bedrock/Core/ElementId.h"
+#include "DrawKernel/Nodes/GNode.h"
+#include "TalvoDB/Graphics/PlanRange.h"
+#include "TalvoDB/Links/LinkLoadResult.h"
+
+#include <functional>
+#include <optional>
+
+namespace tlv {
+
+class ADocument;
+class DBView;
+class TlxLinkSymbol;
+
+/// The linked models of the run: each file is loaded once, as a read-only document (`isLinked`), and shared by every
+/// open host that links it. A model goes when no open host wants it loaded any more.
+///
+/// The graphics of a loaded model are built once per load, for the model and for each plan range that asks, and
+/// each instance shows them through its transform.
+class LinkedModels {
+public:
+    /// Reads a model file into a linked document; the layer that knows files installs it.
+    struct OpenOutcome {
+        ADocument* document = nullptr;
+        LinkLoadResultType failure = LinkLoadResultType::Loaded;
+    };
+    using Opener = std::function<OpenOutcome(const AString& path)>;
+    /// The paths of the links that a model file holds, without loading it; nothing for a file that cannot be read.
+    using LinkPathReader = std::function<Arr<AString>(const AString& path)>;
+
+    static LinkedModels& get();
+    void setOpener(Opener opener, LinkPathReader linkPaths);
+
+    /// Loads the link's file for the host, or finds it loaded. A file that is the host, or that leads back to it
+    /// through its own links, is refused with `LinksToItsHost`.
+    LinkLoadResult load(const ADocument& host, const TlxLinkSymbol& link);
+    /// Reads the file again, for every host that shares it.
+    LinkLoadResult reload(const ADocument& host, const TlxLinkSymbol& link);
+    /// Null when the file is not loaded.
+    ADocument* find(const AString& path) const;
+    /// Closes the linked document now, whoever else uses it; every open host is redrawn.
+    void release(const AString& path);
+    /// Drops a linked document that is being closed from elsewhere.
+    void forget(const ADocument& linked);
+    /// Closes the linked documents that no open host wants loaded any more.
+    void releaseUnwanted();
+
+    /// What an instance shows: the model's graphics, or what a plan of the host at its range sees of them (the host's
+    /// view stands in for one of the linked model). Null when the file is not loaded.
+    GNodePtr getGraphics(const AString& path, const DBView* hostView);
+
+    /// The host's links, loaded as far as they can be, with what came of each. Nested links are never loaded.
+    Map<AString, LinkLoadResult> loadLinksOf(ADocument& host);
+
+    /// Brings what is loaded in line with what the host's links want, after undo, redo or a rollback changed them.
+    /// Nothing is reported: the model was loaded before.
+    void followLinksOf(ADocument& host);
+
+    /// Has every view of the host draw its link instances afresh.
+    static void redrawInstancesOf(ADocument& host);
+
+private:
+    /// What the host's view decides of the linked elements: its plan range, if any, and the categories it hides.
+    struct GraphicsKey {
+        std::optional<PlanRange> range;
+        Set<ElementId> hiddenCategories;
+        bool operator==(const GraphicsKey&) const = default;
+    };
+
+    struct Entry {
+        AString path;
+        ADocument* document = nullptr;
+        Arr<std::pair<GraphicsKey, GNodePtr>> graphics;
+    };
+
+    LinkedModels() = default;
+    Entry* findEntry(const AString& path);
+    const Entry* findEntry(const AString& path) const;
+    bool leadsTo(const AString& path, const AString& hostPath, Set<AString>& seen) const;
+    void addNestedLinkTypes(ADocument& host, const TlxLinkSymbol& link, ADocument& linked);
+    void closeEntry(std::size_t index);
+    void redrawHostsOf(const AString& path);
+
+    Arr<Entry> m_entries;
+    Opener m_opener;
+    LinkPathReader m_linkPaths;
+};
+
+/// The same file under one spelling, so that two hosts find one linked model.
+AString normalizedLinkPath(const AString& path);
+
+} // namespace tlv

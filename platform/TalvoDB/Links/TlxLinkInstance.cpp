@@ -1,0 +1,77 @@
+#include "TlxLinkInstance.h"
+
+#include "DrawKernel/Nodes/GInstance.h"
+#include "DrawKernel/Nodes/GRep.h"
+#include "ShapeKit/Lengths.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Elements/ElementFactory.h"
+#include "TalvoDB/Elements/GeometryFields.h"
+#include "TalvoDB/Links/LinkedModels.h"
+#include "TalvoDB/Links/TlxLinkSymbol.h"
+#include "TalvoDB/Views/DBView.h"
+
+#include <cmath>
+
+namespace tlv {
+namespace {
+
+const ElementFactory<TlxLinkInstance> tlxLinkInstanceFactory;
+
+} // namespace
+
+TlxLinkInstance::TlxLinkInstance(const TlxLinkSymbol& symbol, const XYZ& position, double rotation)
+    : m_position(position), m_rotation(rotation)
+{
+    setCategoryId(CAT_TlxLinks);
+    setTypeId(symbol.getId());
+}
+
+const TlxLinkSymbol* TlxLinkInstance::getSymbol() const
+{
+    return linked<TlxLinkSymbol>(getTypeId());
+}
+
+Trf TlxLinkInstance::getTransform() const
+{
+    const XYZ right{std::cos(m_rotation), std::sin(m_rotation), 0};
+    return Trf::frame(m_position, right, XYZ::basisZ().cross(right));
+}
+
+std::shared_ptr<const GRep> TlxLinkInstance::placed(const DBView* view) const
+{
+    const TlxLinkSymbol* symbol = getSymbol();
+    if (!symbol || !symbol->getOtherADoc(false))
+        return nullptr;
+    const GNodePtr graphics = LinkedModels::get().getGraphics(symbol->getLinkPath(), view);
+    if (!graphics)
+        return nullptr;
+    auto rep = std::make_shared<GElement>();
+    rep->add<GInstance>(graphics, getTransform());
+    return rep;
+}
+
+std::shared_ptr<const GRep> TlxLinkInstance::getGRep() const
+{
+    return placed(nullptr);
+}
+
+std::shared_ptr<const GRep> TlxLinkInstance::createGraphics(const DBView& view) const
+{
+    return placed(&view);
+}
+
+void TlxLinkInstance::transform(const Trf& trf)
+{
+    const Edit edit(*this);
+    m_position = trf.transformPoint(m_position);
+    m_rotation = std::remainder(m_rotation + std::atan2(trf.xAxis.y, trf.xAxis.x), 2 * pi);
+}
+
+void TlxLinkInstance::visitFields(FieldVisitor& visit)
+{
+    Element::visitFields(visit);
+    visit("position", m_position);
+    visit("rotation", m_rotation);
+}
+
+} // namespace tlv
