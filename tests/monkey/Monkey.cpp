@@ -28,24 +28,36 @@ constexpr std::size_t mostDocuments = 4;
 constexpr int strongestHabit = 4;
 constexpr std::size_t mostRivalCommands = 12;
 
-/// Every command of the catalogue, but those that would end the run or its journal, one that the program sends to
-/// itself when it has prepared the selection, the developers' tests, which report what they find in the files of a
-/// folder as journal errors, one that warns the developer who has not written its word list, and one that warns by
-/// design outside a workshared model.
+} // namespace
+
+/// Those that would end the run or its journal, one that the program sends to itself when it has prepared the
+/// selection, one that warns the developer who has not written its word list, one that warns by design outside a
+/// workshared model, and one that warns by design that it is still experimental.
+
+bool isSparedCommand(CoreId command)
+{
+    static const Set<CoreId> spared = {Cmd::Exit,
+                                       Cmd::JournalRecord,
+                                       Cmd::JournalStop,
+                                       Cmd::JournalPlayback,
+                                       Cmd::EditSelectedSFilter,
+                                       Cmd::SpellCheckWordListFile,
+                                       Cmd::MoveElementsOutOfWorkset,
+                                       Cmd::PurgeViewPositions};
+    return spared.contains(command);
+}
+
+namespace {
+
+/// Every command of the catalogue, but the spared ones and the developers' tests, which report what they find in the
+/// files of a folder as journal errors.
 Arr<CoreId> allCommands()
 {
-    const Set<CoreId> spared = {Cmd::Exit,
-                                Cmd::JournalRecord,
-                                Cmd::JournalStop,
-                                Cmd::JournalPlayback,
-                                Cmd::EditSelectedSFilter,
-                                Cmd::SpellCheckWordListFile,
-                                Cmd::MoveElementsOutOfWorkset};
     Arr<CoreId> commands;
     for (int id = 0; id <= largestCommandId; ++id) {
         const StringCatalogue::Entry* entry = StringCatalogue::instance().find(CoreId(id));
         if (entry && entry->name.startsWith("ID_") && !entry->name.startsWith("ID_TEST_") &&
-            !spared.contains(entry->id))
+            !isSparedCommand(entry->id))
             commands.push_back(entry->id);
     }
     return commands;

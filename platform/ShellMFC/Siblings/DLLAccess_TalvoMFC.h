@@ -9,6 +9,7 @@ class ADocument;
 class DBView;
 class MFCMainFrameAccess;
 class SpellCheckDialog;
+class Viewport;
 
 /// What the library asks of the desktop's own windows.
 class DLLAccess_TalvoMFC {
@@ -22,6 +23,9 @@ public:
     /// that was done.
     virtual void showSunStudyProperties(int* output, ADocument& document, DBView* view, MFCMainFrameAccess* frame,
                                         ElementId study) const;
+    /// Asks for a name, refusing one that is empty or taken, and saves where the viewport's anchor stands under it
+    /// as the position of its view; one undo step. Nothing without a viewport or when the user cancels.
+    virtual void saveViewPosition(ADocument& document, Viewport* viewport) const;
 };
 
 } // namespace tlv

@@ -90,6 +90,7 @@ void DBView::visitFields(FieldVisitor& visit)
     visit("hiddenCategories", m_hiddenCategories, Link::Foreign);
     visit("shownOption", m_shownOptionId);
     visit("viewer", m_viewerId);
+    visit("viewPosition", m_viewPositionId);
 }
 
 Err DBView::regenerate()
