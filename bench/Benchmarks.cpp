@@ -16,6 +16,7 @@
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Controls/ViewRegionControl.h"
 #include "TalvoDB/Document/ADocumentExchange.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
@@ -33,6 +34,7 @@
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoUI/Editors/DebugUI/DebugEditor.h"
 #include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
+#include "TalvoUI/Editors/ViewUI/ViewRegionEditor.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 #include "TalvoUI/ModScope/SelectionChangedEventArgs.h"
@@ -470,6 +472,45 @@ void displaceDrag(State& state, Workbench& bench)
     bench.settle();
 }
 
+/// The lattice's view cropped to its middle and broken in two; the upper piece's offset grip is dragged to and fro,
+/// the crop previewed at each move.
+void regionDrag(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    DBView& view = *bench.canvas().getDBView();
+    const Camera original = view.getCamera();
+    const double half = original.windowHeight / 4;
+    const XYZ middle{original.windowCenter.u, original.windowCenter.v, 0};
+    {
+        Transaction cropping(TransactionIdentity(), &document, "Crop");
+        Camera cropped = original;
+        cropped.crop = Outline{middle - XYZ{half, half, 0}, middle + XYZ{half, half, 0}};
+        view.setCamera(cropped);
+        verify(view.getCropRegionShapeManager().splitRegionHorizontally(0, 0.25, 0.75), "a crop in two regions");
+        cropping.commit();
+    }
+    Viewer& viewer = *view.getViewer();
+    const Trf frame = original.frame();
+    const Pick offsetGrip(Arr<PickLevel>{{.elementId = viewer.getId(), .tags = {1, int(RegionGrip::Offset)}}});
+    editing().runGuarded(
+        [&] { editing().startDocEditor(&document, makeViewRegionEditor(&viewer, offsetGrip), Cmd::MoveCropRegion); });
+    const ScreenPoint from = onScreen(bench, frame.transformPoint(middle + XYZ{0, half / 2, 0}));
+    const ScreenPoint to = onScreen(bench, frame.transformPoint(middle + XYZ{half, half, 0}));
+    bench.moveMouse(from);
+    bool forth = true;
+    for (auto _ : state) {
+        state.SetIterationTime(secondsFor([&] { bench.moveMouse(forth ? to : from); }));
+        forth = !forth;
+    }
+    bench.pressEscape();
+    bench.settle();
+    verify(viewer.getViewLayout().getRegion(1).offset.isZero(), "the preview to leave the crop as it was");
+    Transaction uncropping(TransactionIdentity(), &document, "Uncrop");
+    viewer.resetCropBox();
+    view.setCamera(original);
+    uncropping.commit();
+}
+
 /// The lattice shared through a file central by two copies, the bench's user's and another's, made once a size.
 class SharedLattice {
 public:
@@ -655,6 +696,7 @@ constexpr Benchmark benchmarks[] = {
     {"clear", clear, 5, benchmark::kMillisecond},
     {"frame", frame, 10, benchmark::kMillisecond},
     {"walkthroughFrame", walkthroughFrame, 10, benchmark::kMillisecond},
+    {"regionDrag", regionDrag, 200, benchmark::kMicrosecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
     {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
     {"deleteAll", deleteAll, 5, benchmark::kMillisecond},

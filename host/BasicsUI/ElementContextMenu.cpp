@@ -18,9 +18,15 @@ constexpr CoreId selectingCommands[] = {Cmd::SelectAlikeInView, Cmd::SelectAlike
 constexpr CoreId editingCommands[] = {Cmd::EditType, Cmd::HideElement, Cmd::Copy, Cmd::Delete};
 constexpr CoreId viewingCommands[] = {Cmd::ZoomWindow, Cmd::ZoomToFit};
 /// Commands of the element under the cursor that the layout of the element menu leaves out.
-constexpr CoreId viewerCommands[] = {Cmd::CropTop, Cmd::CropBottom, Cmd::CropRight,      Cmd::CropLeft,
-                                     Cmd::CropFar, Cmd::CropNear,   Cmd::WalkthroughEdit};
-constexpr CoreId viewCommands[] = {Cmd::ResetTarget};
+constexpr CoreId viewerCommands[] = {
+    Cmd::CropTop,        Cmd::CropBottom, Cmd::CropRight,           Cmd::CropLeft,
+    Cmd::CropFar,        Cmd::CropNear,   Cmd::BreakCropVertically, Cmd::BreakCropHorizontally,
+    Cmd::WalkthroughEdit};
+/// A viewport's anchor while its saved position is edited; Activate, Save and Edit are in the element menu's layout.
+constexpr CoreId viewportCommands[] = {Cmd::ViewAnchorOrigin,   Cmd::ViewAnchorCenter,      Cmd::ViewAnchorTopLeft,
+                                       Cmd::ViewAnchorTopRight, Cmd::ViewAnchorBottomRight, Cmd::ViewAnchorBottomLeft};
+constexpr CoreId viewCommands[] = {Cmd::ResetTarget, Cmd::DeactivateView, Cmd::FinishViewPositionEditMode,
+                                   Cmd::CancelViewPositionEditMode, Cmd::PurgeViewPositions};
 
 class ContextMenuBuilder {
 public:
@@ -117,6 +123,7 @@ Arr<PopupMenuItem> buildContextMenu(const CanvasInterface& canvas, const Pick* p
     for (PopupMenuItem& item : builder.itemsOf(ContextMenuLayout::elementMenu().commands()))
         items.push_back(std::move(item));
     builder.appendEnabledOnElement(items, viewerCommands);
+    builder.appendEnabledOnElement(items, viewportCommands);
     appendEnabledCommands(items, viewCommands);
     appendEnabledCommands(items, selectingCommands);
     appendEnabledCommands(items, editingCommands);

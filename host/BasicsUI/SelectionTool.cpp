@@ -129,14 +129,19 @@ void SelectionTool::onDrag(MouseEvent* event, const XYZ& pressPoint, const XYZ& 
                                ControlCmd::DragUndoName);
 }
 
-XYZ SelectionTool::grabbedPoint(const Pick& pick, const Ray& press) const
+std::optional<XYZ> SelectionTool::candidatePoint(const Pick& pick) const
 {
     const Candidates& candidates = sharedCandidates();
     const int index = candidates.find(Cand(pick, {}));
     if (index == Candidates::none)
-        return press.origin;
-    const auto& candidate = static_cast<const Cand&>(*candidates.all()[static_cast<std::size_t>(index)]);
-    return press.at(press.parameterOf(candidate.getGPick().point));
+        return std::nullopt;
+    return static_cast<const Cand&>(*candidates.all()[static_cast<std::size_t>(index)]).getGPick().point;
+}
+
+XYZ SelectionTool::grabbedPoint(const Pick& pick, const Ray& press) const
+{
+    const std::optional<XYZ> point = candidatePoint(pick);
+    return point ? press.at(press.parameterOf(*point)) : press.origin;
 }
 
 EditorResult SelectionTool::onLButtonDblClk(MouseEvent*)
@@ -152,7 +157,12 @@ EditorResult SelectionTool::onLButtonDblClk(MouseEvent*)
 EditorResult SelectionTool::onRButtonUp(MouseEvent*)
 {
     const Pick* pointedAt = getContextMenuPick();
-    const std::optional<Pick> pick = pointedAt ? std::optional(*pointedAt) : std::nullopt;
+    std::optional<Pick> pick = pointedAt ? std::optional(*pointedAt) : std::nullopt;
+    // A command of the menu may act on the part of the element that was pointed at.
+    if (pick && !pick->getPoint()) {
+        if (const std::optional<XYZ> point = candidatePoint(*pick))
+            pick->setPoint(*point);
+    }
     const Arr<PopupMenuItem> menu = buildContextMenu(*getCanvasInterface(), pointedAt);
 
     const std::weak_ptr<Editor> self = weak_from_this();

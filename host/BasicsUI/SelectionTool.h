@@ -39,6 +39,7 @@ private:
     bool runsAsBatch(CoreId command) const;
     const Pick* pickForCommand(CoreId command) const;
     void postCommandFor(CoreId command, std::optional<Pick> pick);
+    std::optional<XYZ> candidatePoint(const Pick& pick) const;
     XYZ grabbedPoint(const Pick& pick, const Ray& press) const;
 
     SelectableFilter m_filter;

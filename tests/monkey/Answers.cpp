@@ -2,6 +2,7 @@
 
 #include "Bedrock/Files/FileUtil.h"
 #include "Dice.h"
+#include "Monkey.h"
 #include "ShellMFC/Dialogs/ADialog.h"
 #include "ShellMFC/Dialogs/DialogUtil.h"
 #include "ShellMFC/Qt/QtText.h"
@@ -48,7 +49,7 @@ void collectChoices(const Arr<PopupMenuItem>& items, Arr<CoreId>& choices)
     for (const PopupMenuItem& item : items) {
         if (!item.children.empty())
             collectChoices(item.children, choices);
-        else if (item.enabled && !item.isSeparator)
+        else if (item.enabled && !item.isSeparator && !isSparedCommand(item.command))
             choices.push_back(item.command);
     }
 }

@@ -28,36 +28,48 @@ constexpr std::size_t mostDocuments = 4;
 constexpr int strongestHabit = 4;
 constexpr std::size_t mostRivalCommands = 12;
 
-/// Every command of the catalogue, but those that would end the run or its journal, one that the program sends to
-/// itself when it has prepared the selection, the developers' tests, which report what they find in the files of a
-/// folder as journal errors, one that warns the developer who has not written its word list, and one that warns by
-/// design outside a workshared model; and the developers' commands that end the program, exhaust its memory, raise
-/// exceptions or warnings on purpose, start a thread that warns when stopped too soon, warn of every category's
-/// style elements, which this model does not keep, or forget the undo history that the checks go back through.
+} // namespace
+
+/// Those that would end the run or its journal, one that the program sends to itself when it has prepared the
+/// selection, one that warns the developer who has not written its word list, one that warns by design outside a
+/// workshared model, one that warns by design that it is still experimental; and the developers' commands that end
+/// the program, exhaust its memory, raise exceptions or warnings on purpose, start a thread that warns when stopped
+/// too soon, warn of every category's style elements, which this model does not keep, or forget the undo history
+/// that the checks go back through.
+bool isSparedCommand(CoreId command)
+{
+    static const Set<CoreId> spared = {Cmd::Exit,
+                                       Cmd::JournalRecord,
+                                       Cmd::JournalStop,
+                                       Cmd::JournalPlayback,
+                                       Cmd::EditSelectedSFilter,
+                                       Cmd::SpellCheckWordListFile,
+                                       Cmd::MoveElementsOutOfWorkset,
+                                       Cmd::PurgeViewPositions,
+                                       Cmd::DebugCrash,
+                                       Cmd::DebugCheckAbnormalConditions,
+                                       Cmd::DebugTestCrashReport,
+                                       Cmd::DebugTestCrashReportInThread,
+                                       Cmd::DebugExhaustAddressSpace,
+                                       Cmd::DebugExhaustHeap,
+                                       Cmd::DebugReclamationStart,
+                                       Cmd::DebugReclamationStop,
+                                       Cmd::DebugDumpCategoryTable,
+                                       Cmd::DebugFlushUndo};
+    return spared.contains(command);
+}
+
+namespace {
+
+/// Every command of the catalogue, but the spared ones and the developers' tests, which report what they find in the
+/// files of a folder as journal errors.
 Arr<CoreId> allCommands()
 {
-    const Set<CoreId> spared = {Cmd::Exit,
-                                Cmd::JournalRecord,
-                                Cmd::JournalStop,
-                                Cmd::JournalPlayback,
-                                Cmd::EditSelectedSFilter,
-                                Cmd::SpellCheckWordListFile,
-                                Cmd::MoveElementsOutOfWorkset,
-                                Cmd::DebugCrash,
-                                Cmd::DebugCheckAbnormalConditions,
-                                Cmd::DebugTestCrashReport,
-                                Cmd::DebugTestCrashReportInThread,
-                                Cmd::DebugExhaustAddressSpace,
-                                Cmd::DebugExhaustHeap,
-                                Cmd::DebugReclamationStart,
-                                Cmd::DebugReclamationStop,
-                                Cmd::DebugDumpCategoryTable,
-                                Cmd::DebugFlushUndo};
     Arr<CoreId> commands;
     for (int id = 0; id <= largestCommandId; ++id) {
         const StringCatalogue::Entry* entry = StringCatalogue::instance().find(CoreId(id));
         if (entry && entry->name.startsWith("ID_") && !entry->name.startsWith("ID_TEST_") &&
-            !spared.contains(entry->id))
+            !isSparedCommand(entry->id))
             commands.push_back(entry->id);
     }
     return commands;

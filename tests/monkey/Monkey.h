@@ -11,6 +11,9 @@ namespace tlv {
 
 class Editor;
 
+/// The commands that the monkey never chooses, from the catalogue or from a menu.
+bool isSparedCommand(CoreId command);
+
 /// A user who does at random whatever the program allows, by the same ways in as a person, so that it is all journaled.
 /// Each seed has habits of its own: a run that hardly ever undoes or closes gets to states that an even mix does not.
 class Monkey : NonCopyable {

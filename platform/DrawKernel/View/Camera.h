@@ -5,8 +5,17 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tlv {
+
+/// A piece of a crop that is drawn away from where it stands: `bounds` in the camera's frame, moved by `offset`.
+struct CropPiece {
+    Outline bounds;
+    UV offset;
+
+    friend bool operator==(const CropPiece&, const CropPiece&) = default;
+};
 
 /// Where a view looks from, and how much it shows. The default looks down on the origin.
 ///
@@ -23,6 +32,9 @@ struct Camera {
 
     /// What the view is cropped to, in the coordinates of `frame()`.
     std::optional<Outline> crop;
+    /// The crop broken into pieces, each drawn at its offset; empty while the crop is shown whole and in place.
+    /// Only a view's shown camera has pieces, and `crop` then takes in all of them, moved and in place.
+    std::vector<CropPiece> cropPieces;
 
     /// A parallel camera that looks at the middle of `contents` from the side `towardEye` and shows all of it in a
     /// viewport of this width divided by height.

@@ -169,7 +169,7 @@ void CanvasWidget::followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocu
     const GScene& scene = m_canvas.m_gView.scene();
     if (!m_editMode)
         m_editMode = std::make_unique<EditModeFollower>(document, scene);
-    m_renderer->setEditModeAppearance(m_editMode->takeNews());
+    m_renderer->setEditModeAppearance(m_editMode->takeNews(m_canvas.getActiveViewport()));
 }
 
 void CanvasWidget::highlight(HighlightKind kind, const Selection* selection, const ADocument& document)

@@ -12,11 +12,11 @@
 
 namespace tlv {
 
-EditModeFollower::Mode EditModeFollower::Mode::of(const ADocument& document)
+EditModeFollower::Mode EditModeFollower::Mode::of(const ADocument& document, ElementId activeViewport)
 {
     const EditModeMgr* manager = nullptr;
     EditModeMgr::inEditMode(&document, &manager);
-    return {manager ? manager->getId() : ElementId(), DesignOptionMgr::of(document).getActiveOption()};
+    return {manager ? manager->getId() : ElementId(), DesignOptionMgr::of(document).getActiveOption(), activeViewport};
 }
 
 EditModeFollower::EditModeFollower(ADocument& document, const GScene& scene)
@@ -70,21 +70,26 @@ Arr<ElementId> EditModeFollower::takeStaleIds()
     return ids;
 }
 
-EditModeAppearance EditModeFollower::takeNews()
+EditModeAppearance EditModeFollower::takeNews(ElementId activeViewport)
 {
-    const Mode before = std::exchange(m_mode, Mode::of(m_document));
+    const Mode before = std::exchange(m_mode, Mode::of(m_document, activeViewport));
     EditModeAppearance news{.isComplete = std::exchange(m_allStale, false) || before != m_mode};
     const Arr<ElementId> stale = takeStaleIds();
     TemporaryGraphicsInterfaceBase* ui = getTemporaryGraphicsInterface();
     const Owner<EditModeDataCacheHandle> mode =
         ui && (news.isComplete || !stale.empty()) ? ui->createEditModeDataCacheHandle(&m_document) : nullptr;
-    if (!mode)
+    const bool viewportActive = activeViewport.isValid() && (news.isComplete || !stale.empty());
+    if (!mode && !viewportActive)
         return news;
 
     const auto ask = [&](ElementId id) {
         const Element* element = m_document.getElement(id);
         const bool takesPart = element && !element->isTransient();
-        if (takesPart && mode->faintWhileEditing(element)) {
+        if (takesPart && activeViewport.isValid() && id != activeViewport) {
+            news.faint.push_back(id);
+        } else if (!mode) {
+            news.ordinary.push_back(id);
+        } else if (takesPart && mode->faintWhileEditing(element)) {
             news.faint.push_back(id);
         } else if (const GMultiStyleOverrider* overrider = takesPart ? mode->getStyleOverrider(element) : nullptr) {
             news.overridden.push_back(id);

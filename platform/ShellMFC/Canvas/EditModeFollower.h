@@ -12,16 +12,18 @@ class EditModeFollower final : private GSceneObserver {
 public:
     EditModeFollower(ADocument& document, const GScene& scene);
 
-    /// What is new since the last call. The document must be open and the scene up to date.
-    EditModeAppearance takeNews();
+    /// What is new since the last call. The document must be open and the scene up to date. While a viewport of a
+    /// sheet is active, all else on the sheet is faint.
+    EditModeAppearance takeNews(ElementId activeViewport = {});
 
 private:
     /// Undo starts and ends a mode without a word, so it is recognised by these.
     struct Mode {
         ElementId manager;
         ElementId option;
+        ElementId activeViewport;
 
-        static Mode of(const ADocument& document);
+        static Mode of(const ADocument& document, ElementId activeViewport);
         bool operator==(const Mode&) const = default;
     };
 

@@ -5,11 +5,14 @@
 #include "EditingEvents.h"
 #include "Editor.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
+#include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Viewport.h"
 
 #include <utility>
 
@@ -256,6 +259,23 @@ bool ManageEditing::killDocCommand()
         return false;
     m_impl->change([&] { m_impl->docEditors.cancelFrom(m_impl->runsIdleEditor ? 1 : 0); });
     return true;
+}
+
+bool ManageEditing::activateViewport(ADocument* document, const Viewport* viewport)
+{
+    CanvasInterface* window = getActiveCanvas();
+    if (!document || !viewport || !window || window->getADocument() != document ||
+        viewport->getSheetIdForViewportOnSheet() != window->canvas().getDBView()->getId())
+        return false;
+    window->canvas().setActiveViewport(viewport->getId());
+    window->refresh();
+    return true;
+}
+
+void ManageEditing::deactivateViewport(Canvas& canvas)
+{
+    canvas.setActiveViewport({});
+    canvas.invalidate();
 }
 
 void ManageEditing::refreshActiveView(const ADocument* document)

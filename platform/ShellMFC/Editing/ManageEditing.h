@@ -10,6 +10,9 @@
 
 namespace tlv {
 
+class Canvas;
+class Viewport;
+
 class ActionUI;
 class ADocument;
 class CanvasInterface;
@@ -78,6 +81,12 @@ public:
     bool killDocCommand();
 
     void refreshActiveView(const ADocument* document);
+
+    /// Works in the viewport's view where the viewport shows it, in the active canvas, which must show the
+    /// viewport's sheet. False, changing nothing, otherwise.
+    bool activateViewport(ADocument* document, const Viewport* viewport);
+    /// Back to the sheet itself.
+    void deactivateViewport(Canvas& canvas);
 
     /// Runs `action` as one of the user's events. An exception out of it ends the editors, takes back what was left
     /// uncommitted and is reported to the user; the answer is then false. Afterwards the posted commands run.

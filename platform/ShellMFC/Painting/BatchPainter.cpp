@@ -129,11 +129,26 @@ void BatchPainter::clear(const GScene::Backdrop& backdrop)
     m_gl.glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-std::optional<QRect> BatchPainter::cropRect() const
+int BatchPainter::cropPieceCount() const
 {
-    const std::optional<Outline>& crop = m_view->camera().crop;
-    if (!crop)
+    return std::max(1, int(m_view->camera().cropPieces.size()));
+}
+
+/// The whole crop without a piece, or a piece where it is drawn.
+std::optional<QRect> BatchPainter::cropRect(int piece) const
+{
+    const Camera& camera = m_view->camera();
+    if (!camera.crop)
         return {};
+    if (piece < 0 || std::size_t(piece) >= camera.cropPieces.size())
+        return deviceRect(*camera.crop);
+    const CropPiece& shown = camera.cropPieces[std::size_t(piece)];
+    const XYZ offset{shown.offset.u, shown.offset.v, 0};
+    return deviceRect({shown.bounds.min + offset, shown.bounds.max + offset});
+}
+
+QRect BatchPainter::deviceRect(const Outline& inFrame) const
+{
     const auto toDevice = [this](const XYZ& corner) {
         // Sides beyond the window stay just beyond it.
         constexpr double slack = 2;
@@ -141,36 +156,47 @@ std::optional<QRect> BatchPainter::cropRect() const
         return QPoint(qRound(std::clamp(page.x, -slack, m_view->width() + slack) * m_pixelRatio),
                       qRound(std::clamp(m_view->height() - page.y, -slack, m_view->height() + slack) * m_pixelRatio));
     };
-    const QPoint low = toDevice(crop->min), size = toDevice(crop->max) - low;
+    const QPoint low = toDevice(inFrame.min), size = toDevice(inFrame.max) - low;
     return QRect(low, QSize(size.x(), size.y()).expandedTo({0, 0}));
 }
 
-BatchPainter::CropScope::CropScope(BatchPainter& painter) : m_gl(painter.m_gl)
+BatchPainter::CropScope::CropScope(BatchPainter& painter, int piece) : m_painter(painter), m_toClip(painter.m_toClip)
 {
-    if (const std::optional<QRect> crop = painter.cropRect()) {
-        m_gl.glEnable(GL_SCISSOR_TEST);
-        m_gl.glScissor(crop->x(), crop->y(), crop->width(), crop->height());
+    const Camera& camera = painter.m_view->camera();
+    const bool inPieces = !camera.cropPieces.empty();
+    if (const std::optional<QRect> crop = painter.cropRect(inPieces ? piece : -1)) {
+        painter.m_gl.glEnable(GL_SCISSOR_TEST);
+        painter.m_gl.glScissor(crop->x(), crop->y(), crop->width(), crop->height());
+    }
+    if (inPieces && piece >= 0 && std::size_t(piece) < camera.cropPieces.size()) {
+        const UV offset = camera.cropPieces[std::size_t(piece)].offset;
+        const XYZ by = painter.m_view->getTrf().transformVector({offset.u, offset.v, 0});
+        painter.m_toClip = glm::translate(m_toClip, glm::dvec3(by.x, by.y, by.z));
     }
 }
 
 BatchPainter::CropScope::~CropScope()
 {
-    m_gl.glDisable(GL_SCISSOR_TEST);
+    m_painter.m_toClip = m_toClip;
+    m_painter.m_gl.glDisable(GL_SCISSOR_TEST);
 }
 
 void BatchPainter::drawCropBorder()
 {
-    const std::optional<QRect> crop = cropRect();
-    if (!crop)
-        return;
-    const CropScope scope(*this);
-    const QVector4D ink = toVector(cropBorderColor);
-    m_gl.glClearColor(ink.x(), ink.y(), ink.z(), 1);
-    for (const QRect& side :
-         {QRect(crop->topLeft(), crop->topRight()), QRect(crop->bottomLeft(), crop->bottomRight()),
-          QRect(crop->topLeft(), crop->bottomLeft()), QRect(crop->topRight(), crop->bottomRight())}) {
-        m_gl.glScissor(side.x(), side.y(), side.width(), side.height());
-        m_gl.glClear(GL_COLOR_BUFFER_BIT);
+    const bool inPieces = !m_view->camera().cropPieces.empty();
+    for (int piece = 0; piece < cropPieceCount(); ++piece) {
+        const std::optional<QRect> crop = cropRect(inPieces ? piece : -1);
+        if (!crop)
+            return;
+        const CropScope scope(*this, piece);
+        const QVector4D ink = toVector(cropBorderColor);
+        m_gl.glClearColor(ink.x(), ink.y(), ink.z(), 1);
+        for (const QRect& side :
+             {QRect(crop->topLeft(), crop->topRight()), QRect(crop->bottomLeft(), crop->bottomRight()),
+              QRect(crop->topLeft(), crop->bottomLeft()), QRect(crop->topRight(), crop->bottomRight())}) {
+            m_gl.glScissor(side.x(), side.y(), side.width(), side.height());
+            m_gl.glClear(GL_COLOR_BUFFER_BIT);
+        }
     }
 }
 

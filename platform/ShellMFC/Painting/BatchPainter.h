@@ -54,15 +54,19 @@ public:
 
     void clear(const GScene::Backdrop& backdrop);
 
-    /// Keeps drawing within the camera's crop, if it has one, for as long as it lives.
+    /// Keeps drawing within the camera's crop, if it has one, for as long as it lives. A crop in pieces is drawn one
+    /// piece at a time, each moved to where its offset puts it.
     class CropScope : NonCopyable {
     public:
-        explicit CropScope(BatchPainter& painter);
+        explicit CropScope(BatchPainter& painter, int piece = 0);
         ~CropScope();
 
     private:
-        Gl& m_gl;
+        BatchPainter& m_painter;
+        glm::dmat4 m_toClip;
     };
+    /// How many pieces the crop is drawn in: one when it is whole, or when there is none.
+    int cropPieceCount() const;
     void drawCropBorder();
 
     /// Chooses how the following calls of `draw` work.
@@ -80,7 +84,8 @@ public:
 
 private:
     /// In device pixels from the bottom left corner.
-    std::optional<QRect> cropRect() const;
+    std::optional<QRect> cropRect(int piece = -1) const;
+    QRect deviceRect(const Outline& inFrame) const;
     void awaitEarlierWork();
     void uploadAtlas();
     void enableClipPlanes(int count);

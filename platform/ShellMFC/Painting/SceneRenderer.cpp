@@ -264,8 +264,8 @@ private:
         prepareSun(scene);
         m_gl.glBindFramebuffer(GL_FRAMEBUFFER, image.handle());
         m_painter.clear(m_view.camera().crop ? GScene::Backdrop() : scene.backdrop());
-        {
-            const BatchPainter::CropScope crop(m_painter);
+        for (int piece = 0; piece < m_painter.cropPieceCount(); ++piece) {
+            const BatchPainter::CropScope crop(m_painter, piece);
             if (m_view.camera().crop)
                 m_painter.clear(scene.backdrop());
             takeOcclusionResults();
@@ -457,16 +457,18 @@ private:
     void highlightSelection(std::initializer_list<Layer> modelFills)
     {
         ++m_selectionCoats;
-        const BatchPainter::CropScope crop(m_painter);
-        highlightElements(HighlightKind::Selection, Stratum::Model, modelFills);
-        highlightElements(HighlightKind::Selection, Stratum::Annotation);
-        highlightParts(HighlightKind::Selection);
+        for (int piece = 0; piece < m_painter.cropPieceCount(); ++piece) {
+            const BatchPainter::CropScope crop(m_painter, piece);
+            highlightElements(HighlightKind::Selection, Stratum::Model, modelFills);
+            highlightElements(HighlightKind::Selection, Stratum::Annotation);
+            highlightParts(HighlightKind::Selection);
+        }
     }
 
     void paintOverlay(const GScene& scene)
     {
-        {
-            const BatchPainter::CropScope crop(m_painter);
+        for (int piece = 0; piece < m_painter.cropPieceCount(); ++piece) {
+            const BatchPainter::CropScope crop(m_painter, piece);
             highlightElements(HighlightKind::Preselection, Stratum::Model);
             highlightElements(HighlightKind::Preselection, Stratum::Annotation);
         }

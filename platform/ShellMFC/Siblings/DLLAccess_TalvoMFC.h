@@ -12,6 +12,7 @@ class MFCMainFrameAccess;
 class ResourceId;
 class SpellCheckDialog;
 class ViewSheetSetData;
+class Viewport;
 
 /// What the library asks of the desktop's own windows.
 class DLLAccess_TalvoMFC {
@@ -33,6 +34,10 @@ public:
     /// Answers 1, with `text` the line typed, when the user confirms. `option` must be 0; the pointers are unused.
     virtual int promptForText(AString& text, const AString& label, const void* reserved, const AString& title,
                               const ResourceId& help, int option, const void* reservedToo) const;
+
+    /// Asks for a name, refusing one that is empty or taken, and saves where the viewport's anchor stands under it
+    /// as the position of its view; one undo step. Nothing without a viewport or when the user cancels.
+    virtual void saveViewPosition(ADocument& document, Viewport* viewport) const;
 };
 
 } // namespace tlv

@@ -99,4 +99,11 @@ const ParamDef sheetNumber(unique(plain(1300206, "IDS_PARAM_SHEET_NUMBER", Stora
 const ParamDef
     detailNumber(unique(plain(1300207, "IDS_PARAM_DETAIL_NUMBER", StorageType::String, ParamGroup::Identity)));
 
+const ParamDef viewAnchor([] {
+    ParamSpec spec = unique(plain(1013203, "IDS_PARAM_VIEW_ANCHOR", StorageType::Integer, ParamGroup::Graphics));
+    spec.minimum = 0;
+    spec.maximum = 5;
+    return spec;
+}());
+
 } // namespace tlv::Param

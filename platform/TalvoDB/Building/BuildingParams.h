@@ -45,6 +45,7 @@ extern const ParamDef showLabel;
 extern const ParamDef cutHeight;
 extern const ParamDef sheetNumber;
 extern const ParamDef detailNumber;
+extern const ParamDef viewAnchor;
 
 } // namespace Param
 } // namespace tlv

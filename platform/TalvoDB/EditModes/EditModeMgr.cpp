@@ -3,6 +3,8 @@
 #include "EditModeEvents.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
+#include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 
 namespace tlv {
 namespace {
@@ -43,7 +45,7 @@ Arr<ElementId> EditModeMgr::getAllEditedElements(const ADocument* document)
 {
     Arr<ElementId> edited;
     for (const EditModeMgr* manager : collectAll(const_cast<ADocument*>(document))) {
-        if (manager->isEditing())
+        if (manager->isEditing() && !manager->editedElementIsSelectable())
             edited.push_back(manager->getEditedElemId());
     }
     return edited;
@@ -65,6 +67,37 @@ void EditModeMgr::endEditing(EndOrCancelEditMode mode)
     const ElementId edited = m_editedElemId;
     modify(m_editedElemId, ElementId());
     OnEndOrCancelEditingEvent(*this, edited, mode).raise();
+}
+
+Err EditModeMgr::beginAsOneStep(ADocument* document, const ResourceId& stepName,
+                                const std::function<EditModeMgr&()>& add, ElementId element)
+{
+    Transaction transaction(TransactionIdentity(), document, stepName);
+    if (!transaction.hasStarted() || !document->isModifiable())
+        return Err::Failure;
+    add().startEditing(element);
+    return transaction.commit() == TransactionStatus::Committed ? Err::Success : Err::Failure;
+}
+
+Err EditModeMgr::leaveAsOneStep(EndOrCancelEditMode mode, const ResourceId& stepName,
+                                const std::function<void()>& lastChange)
+{
+    ADocument* document = getDocument();
+    const ElementId managerId = getId();
+    Transaction transaction(TransactionIdentity(), document, stepName);
+    if (!transaction.hasStarted())
+        return Err::Failure;
+    if (mode == EndOrCancelEditMode::End && lastChange)
+        lastChange();
+    endEditing(mode);
+    document->deleteElementAndChildren(managerId);
+    if (transaction.commit() != TransactionStatus::Committed)
+        return Err::Failure;
+    UndoMgr& undo = document->getUndoMgr();
+    if (mode == EndOrCancelEditMode::Cancel)
+        return undo.rollBackStepsSinceAdding(managerId) ? Err::Success : Err::Failure;
+    undo.mergeStepsSinceAdding(managerId);
+    return Err::Success;
 }
 
 bool EditModeMgr::isOutOfModeElement(const Element* element) const

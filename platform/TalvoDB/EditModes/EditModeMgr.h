@@ -3,6 +3,8 @@
 #include "Bedrock/Resources/CoreId.h"
 #include "TalvoDB/Elements/Element.h"
 
+#include <functional>
+
 namespace tlv {
 
 enum class EndOrCancelEditMode : int { End = 0, Cancel = 1 };
@@ -33,7 +35,10 @@ public:
     static bool inEditMode(const ADocument* document, const EditModeMgr** manager = nullptr);
     /// The document's managers, running or not.
     static Arr<EditModeMgr*> collectAll(ADocument* document);
+    /// Those that cannot be selected while their mode runs.
     static Arr<ElementId> getAllEditedElements(const ADocument* document);
+    /// Whether the edited element is itself what the mode works on, and so stays selectable.
+    virtual bool editedElementIsSelectable() const { return false; }
 
     bool isEditing() const { return m_editedElemId.isValid(); }
     ElementId getEditedElemId() const { return m_editedElemId; }
@@ -43,6 +48,14 @@ public:
     /// begins.
     void startEditing(ElementId element, int restartAction = noRestartAction);
     void endEditing(EndOrCancelEditMode mode);
+
+    /// Adds a manager made by `add` and starts its mode on `element`, as one undo step named `stepName`.
+    static Err beginAsOneStep(ADocument* document, const ResourceId& stepName, const std::function<EditModeMgr&()>& add,
+                              ElementId element);
+    /// Ends the mode and deletes the manager. At the end, `lastChange` is made first and everything done in the mode
+    /// becomes one step; a cancel takes all of it back.
+    Err leaveAsOneStep(EndOrCancelEditMode mode, const ResourceId& stepName,
+                       const std::function<void()>& lastChange = {});
 
     /// By default everything is, but for the edited element and its members.
     virtual bool isOutOfModeElement(const Element* element) const;

@@ -3,8 +3,6 @@
 #include "ElementGroup.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
-#include "TalvoDB/Transactions/Transaction.h"
-#include "TalvoDB/Transactions/UndoMgr.h"
 
 namespace tlv {
 namespace {
@@ -31,11 +29,8 @@ Err GroupEditModeMgr::startEditing(ADocument* document, ElementId group)
         return Err::BadInput;
     if (!canStartEditing(*document))
         return Err::Failure;
-    Transaction transaction(TransactionIdentity(), document, editGroupStepName);
-    if (!transaction.hasStarted() || !document->isModifiable())
-        return Err::Failure;
-    document->add<GroupEditModeMgr>().EditModeMgr::startEditing(group);
-    return transaction.commit() == TransactionStatus::Committed ? Err::Success : Err::Failure;
+    return beginAsOneStep(
+        document, editGroupStepName, [document]() -> EditModeMgr& { return document->add<GroupEditModeMgr>(); }, group);
 }
 
 Err GroupEditModeMgr::finishEditing(ADocument* document)
@@ -51,22 +46,7 @@ Err GroupEditModeMgr::cancelEditing(ADocument* document)
 Err GroupEditModeMgr::leave(ADocument* document, EndOrCancelEditMode mode)
 {
     GroupEditModeMgr* manager = groupEditModeMgr(document);
-    if (!manager)
-        return Err::NotApplicable;
-    const ElementId managerId = manager->getId();
-
-    Transaction transaction(TransactionIdentity(), document, editGroupStepName);
-    if (!transaction.hasStarted())
-        return Err::Failure;
-    manager->endEditing(mode);
-    document->deleteElementAndChildren(managerId);
-    if (transaction.commit() != TransactionStatus::Committed)
-        return Err::Failure;
-    UndoMgr& undo = document->getUndoMgr();
-    if (mode == EndOrCancelEditMode::Cancel)
-        return undo.rollBackStepsSinceAdding(managerId) ? Err::Success : Err::Failure;
-    undo.mergeStepsSinceAdding(managerId);
-    return Err::Success;
+    return manager ? manager->leaveAsOneStep(mode, editGroupStepName) : Err::NotApplicable;
 }
 
 const ElementGroup* GroupEditModeMgr::getEditedGroup() const

@@ -91,6 +91,8 @@ void DBView::visitFields(FieldVisitor& visit)
     visit("hiddenCategories", m_hiddenCategories, Link::Foreign);
     visit("shownOption", m_shownOptionId);
     visit("viewer", m_viewerId);
+    if (visit.since(ModelFormat::v3))
+        visit("viewPosition", m_viewPositionId);
 }
 
 ElementId DBView::getDBDrawingId() const

@@ -4,6 +4,7 @@
 #include "TalvoDB/Elements/Element.h"
 #include "TalvoDB/Graphics/PlanRange.h"
 #include "TalvoDB/Views/TemporaryViewModes.h"
+#include "TalvoDB/Views/ViewCropRegionShapeManager.h"
 #include "TalvoDB/Views/ViewType.h"
 
 namespace tlv {
@@ -73,6 +74,11 @@ public:
     Viewer* getViewer() const;
     /// The drawing that lists of views and sheets hold for this view; invalid until it is first regenerated.
     ElementId getDBDrawingId() const;
+    /// The saved place on sheets that the view keeps, or an invalid id.
+    ElementId getViewPositionId() const { return m_viewPositionId; }
+    void setViewPositionId(ElementId position) { modify(m_viewPositionId, position); }
+    /// Breaks the crop of the view's own viewer into regions.
+    ViewCropRegionShapeManager getCropRegionShapeManager() const;
     bool isWalkthrough() const;
     bool getIsLocked() const;
     bool isRotationAllowed() const;
@@ -182,6 +188,7 @@ private:
     std::optional<TempCameraChange> m_tempChange;
     std::optional<TempCameraChange> m_openedChange;
     ElementId m_viewerId;
+    ElementId m_viewPositionId;
     Set<ElementId> m_hiddenCategories;
     ElementId m_shownOptionId;
 };

@@ -16,6 +16,11 @@ Viewer* DBView::getViewer() const
     return viewer && viewer->getDBViewId() == getId() ? viewer : nullptr;
 }
 
+ViewCropRegionShapeManager DBView::getCropRegionShapeManager() const
+{
+    return ViewCropRegionShapeManager(getViewer());
+}
+
 void DBView::createViewer()
 {
     if (m_viewType == ViewType::Schedule || m_viewType == ViewType::Report || isTransient() || getViewer())
@@ -59,8 +64,10 @@ Camera DBView::applied(const std::optional<TempCameraChange>& change) const
 Camera DBView::getShownCamera() const
 {
     Camera shown = getCurrentCamera();
-    if (const Viewer* viewer = getViewer())
+    if (const Viewer* viewer = getViewer()) {
         shown.crop = viewer->getShownCrop();
+        shown.cropPieces = viewer->getShownCropPieces();
+    }
     return shown;
 }
 

@@ -12,6 +12,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
+#include "Viewer.h"
 
 #include <algorithm>
 #include <utility>
@@ -242,7 +243,8 @@ void ViewScene::redraw(const DBView& view, ElementId id)
     GRepPtr rep = graphicsAtItsPlace(view, id, graphicsOf(view.linked(id), view));
     if (!isTransientId(id) && (rep || find(id)))
         forgetSummaries();
-    if (id == m_clipBoxId || view.linked<ModelClipBox>(id))
+    if (id == m_clipBoxId || view.linked<ModelClipBox>(id) || id == m_viewId ||
+        (view.getViewer() && id == view.getViewer()->getId()))
         updateClipPlanes(view);
     set(id, std::move(rep));
 }
@@ -276,7 +278,12 @@ void ViewScene::updateClipPlanes(const DBView& view)
     const ModelClipBox* box = ModelClipBox::findIn(view);
     m_cutPicture = nullptr;
     m_clipBoxId = box ? box->getId() : ElementId();
-    setClipPlanes(box ? box->getClipPlanes() : Arr<Plane>());
+    Arr<Plane> planes = box ? box->getClipPlanes() : Arr<Plane>();
+    if (const Viewer* viewer = view.getViewer()) {
+        const Arr<Plane> depth = viewer->getDepthClipPlanes();
+        planes.insert(planes.end(), depth.begin(), depth.end());
+    }
+    setClipPlanes(std::move(planes));
 }
 
 void ViewScene::updateSunlight(const DBView& view)

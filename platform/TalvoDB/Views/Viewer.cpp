@@ -9,6 +9,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tlv {
@@ -37,6 +38,11 @@ constexpr GStyle cameraStyle{.line = Color::rgb(0xb4540a), .fill = Color::rgb(0x
 constexpr double borderInset = 1e-3;
 constexpr GStyle cropStyle{.line = Color::rgb(0x5c6570), .fill = Color::rgb(0xffffff), .shaded = false};
 constexpr GStyle pathStyle{.line = Color::rgb(0x7a3fb0), .fill = Color::rgb(0xd9c2f0), .shaded = false};
+
+Outline withDepthOf(const Outline& flat, const Outline& crop)
+{
+    return {flat.min.withZ(crop.min.z), flat.max.withZ(crop.max.z)};
+}
 
 /// The eye with the field of view spread out before it, `halfWidth` to each side of the target.
 void addCameraSymbol(GElement& symbol, const XYZ& eye, const XYZ& target, const XYZ& halfWidth)
@@ -127,20 +133,115 @@ void Viewer::setBoundActive(int bound, int side, bool active)
 std::optional<Outline> Viewer::getShownCrop() const
 {
     std::optional<Outline> crop = camera().crop;
-    if (!crop || !m_inactiveBounds)
+    if (!crop)
         return crop;
+    // Whatever is shown of a moved region lies within it, so that it can be picked there.
+    Outline shown = *crop;
+    for (const ViewRegion& region : m_layout.regions())
+        shown.add(withDepthOf(region.shownBounds(), *crop));
+    return runsOnBeyondInactiveSides(shown, *crop);
+}
+
+Outline Viewer::runsOnBeyondInactiveSides(Outline bounds, const Outline& crop) const
+{
+    // The far side lies deepest into the view, where z is lowest.
+    constexpr int depth = BoundedSpace::depthAxis;
     for (int bound = 0; bound < boundCount; ++bound) {
-        if (!getBoundActive(bound, static_cast<int>(BoundedSpace::Side::High)))
-            crop->max[bound] = unbounded;
-        if (!getBoundActive(bound, static_cast<int>(BoundedSpace::Side::Low)))
-            crop->min[bound] = -unbounded;
+        const bool farIsLow = bound == depth;
+        const bool reachesHigh = bounds.max[bound] >= crop.max[bound] - lengthTolerance;
+        const bool reachesLow = bounds.min[bound] <= crop.min[bound] + lengthTolerance;
+        if (!getBoundActive(bound, static_cast<int>(BoundedSpace::Side::High)) && (farIsLow ? reachesLow : reachesHigh))
+            (farIsLow ? bounds.min[bound] : bounds.max[bound]) = farIsLow ? -unbounded : unbounded;
+        if (!getBoundActive(bound, static_cast<int>(BoundedSpace::Side::Low)) && (farIsLow ? reachesHigh : reachesLow))
+            (farIsLow ? bounds.max[bound] : bounds.min[bound]) = farIsLow ? unbounded : -unbounded;
     }
-    return crop;
+    return bounds;
+}
+
+Arr<Plane> Viewer::getDepthClipPlanes() const
+{
+    // Just beyond the bounds, so that what lies on them stays.
+    constexpr double slack = 1e-6;
+    const Camera seen = camera();
+    if (!seen.crop || seen.perspective || seen.crop->size().z <= lengthTolerance)
+        return {};
+    const Trf frame = seen.frame();
+    Arr<Plane> planes;
+    if (getBoundActive(BoundedSpace::depthAxis, static_cast<int>(BoundedSpace::Side::High)))
+        planes.push_back({frame.transformPoint({0, 0, seen.crop->min.z - slack}), frame.zAxis});
+    if (getBoundActive(BoundedSpace::depthAxis, static_cast<int>(BoundedSpace::Side::Low)))
+        planes.push_back({frame.transformPoint({0, 0, seen.crop->max.z + slack}), -frame.zAxis});
+    return planes;
+}
+
+ViewLayout Viewer::getViewLayout() const
+{
+    if (!m_layout.isEmpty() || !isCropRegionActive())
+        return m_layout;
+    ViewLayout whole;
+    whole.addRegion({*camera().crop, {}});
+    return whole;
+}
+
+void Viewer::setViewLayout(const ViewLayout& layout)
+{
+    DBView* view = getDBView();
+    if (!view || !isCropRegionActive() || layout.isEmpty())
+        return;
+    Camera cropped = view->getCamera();
+    const Outline extent = layout.extent();
+    cropped.crop->min = extent.min.withZ(cropped.crop->min.z);
+    cropped.crop->max = extent.max.withZ(cropped.crop->max.z);
+    modify(m_layout, layout.isWholeCrop(*cropped.crop) ? ViewLayout() : layout);
+    if (cropped != view->getCamera())
+        view->setCamera(cropped);
+}
+
+void Viewer::moveViewRegionBound(int region, int bound, int side, const XYZ& delta, ViewLayout& layout) const
+{
+    layout.moveBound(region, bound, side, camera().frame().inverse().transformVector(delta));
+}
+
+void Viewer::moveViewRegionOffset(int region, const XYZ& delta, ViewLayout& layout) const
+{
+    layout.moveOffset(region, camera().frame().inverse().transformVector(delta));
+}
+
+int Viewer::findViewRegion(const XYZ& point) const
+{
+    const XYZ inFrame = camera().frame().inverse().transformPoint(point).withZ(0);
+    const ViewLayout layout = getViewLayout();
+    int nearest = -1;
+    double nearestDistance = Outline::far;
+    for (int region = 0; region < layout.getRegionCount(); ++region) {
+        const Outline shown = layout.getRegion(region).shownBounds();
+        const XYZ clamped{std::clamp(inFrame.x, shown.min.x, shown.max.x),
+                          std::clamp(inFrame.y, shown.min.y, shown.max.y), 0};
+        if (const double distance = clamped.distanceTo(inFrame); distance < nearestDistance) {
+            nearest = region;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::vector<CropPiece> Viewer::getShownCropPieces() const
+{
+    const std::optional<Outline> crop = camera().crop;
+    if (!crop || m_layout.isEmpty())
+        return {};
+    std::vector<CropPiece> pieces;
+    for (const ViewRegion& region : m_layout.regions()) {
+        const Outline bounds = runsOnBeyondInactiveSides(withDepthOf(region.bounds, *crop), *crop);
+        pieces.push_back({bounds, {region.offset.x, region.offset.y}});
+    }
+    return pieces;
 }
 
 void Viewer::resetCropBox()
 {
     modify(m_inactiveBounds, 0);
+    modify(m_layout, ViewLayout());
     DBView* view = getDBView();
     if (!view || !isCropRegionActive())
         return;
@@ -193,19 +294,35 @@ GRepPtr Viewer::createGraphics(const DBView& view) const
 
 GRepPtr Viewer::cropGraphics() const
 {
-    const std::optional<Outline> crop = camera().crop;
-    if (!crop || isViewerReference() || camera().perspective)
+    if (!camera().crop || isViewerReference() || camera().perspective)
         return nullptr;
-    const Trf frame = camera().frame();
-    // Just inside, so that cutting the picture to the crop keeps it.
-    const Outline inside{crop->min + XYZ{borderInset, borderInset, 0}, crop->max - XYZ{borderInset, borderInset, 0}};
-    const auto corner = [&](double x, double y) { return frame.transformPoint({x, y, crop->max.z}); };
     auto border = std::make_shared<GElement>(GObjectType::Annotation);
-    border->setStyle(cropStyle);
-    border->add<GPolyLine>(std::vector{corner(inside.min.x, inside.min.y), corner(inside.max.x, inside.min.y),
-                                       corner(inside.max.x, inside.max.y), corner(inside.min.x, inside.max.y)},
-                           GPolyLine::Closed);
+    buildViewerGraphic(*border, *this, getViewLayout(), false);
     return border;
+}
+
+void buildViewerGraphic(GElement& graphic, const Viewer& viewer, const ViewLayout& layout, bool atOffsets)
+{
+    const DBView* view = viewer.getDBView();
+    if (!view)
+        return;
+    const Camera camera = view->getCurrentCamera();
+    const Trf frame = camera.frame();
+    const double depth = camera.crop ? camera.crop->max.z : 0;
+    graphic.setStyle(cropStyle);
+    for (int index = 0; index < layout.getRegionCount(); ++index) {
+        const ViewRegion& region = layout.getRegion(index);
+        const Outline& bounds = atOffsets ? region.shownBounds() : region.bounds;
+        // Just inside, so that cutting the picture to the crop keeps it.
+        const Outline inside{bounds.min + XYZ{borderInset, borderInset, 0},
+                             bounds.max - XYZ{borderInset, borderInset, 0}};
+        const auto corner = [&](double x, double y) { return frame.transformPoint({x, y, depth}); };
+        graphic
+            .add<GPolyLine>(std::vector{corner(inside.min.x, inside.min.y), corner(inside.max.x, inside.min.y),
+                                        corner(inside.max.x, inside.max.y), corner(inside.min.x, inside.max.y)},
+                            GPolyLine::Closed)
+            .setTag(index);
+    }
 }
 
 void Viewer::visitFields(FieldVisitor& visit)
@@ -214,6 +331,8 @@ void Viewer::visitFields(FieldVisitor& visit)
     visit("view", m_viewId, isViewerReference() ? Link::Parent : Link::Parent | Link::Owns);
     if (visit.since(ModelFormat::v2))
         visit("inactiveBounds", m_inactiveBounds);
+    if (visit.since(ModelFormat::v3))
+        visit("layout", m_layout);
 }
 
 void Viewer3d::setWalkthroughPath(const WalkthroughPath& path)

@@ -2,8 +2,10 @@
 
 #include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/View/Camera.h"
+#include "ShapeKit/Plane.h"
 #include "TalvoDB/Elements/Element.h"
 #include "TalvoDB/Views/BoundedSpace.h"
+#include "TalvoDB/Views/ViewLayout.h"
 #include "TalvoDB/Views/WalkthroughPath.h"
 
 namespace tlv {
@@ -48,8 +50,23 @@ public:
     void setBoundActive(int bound, int side, bool active);
     /// The crop as the view is drawn with it: beyond an inactive side the view runs on.
     std::optional<Outline> getShownCrop() const;
+    /// The active depth bounds of a crop that has depth, as planes in the model facing what they keep.
+    Arr<Plane> getDepthClipPlanes() const;
     /// The crop around all that the view shows, every side active. Needs a transaction.
     void resetCropBox();
+    /// The crop's regions; a crop that is not broken is one region. Empty without a crop.
+    ViewLayout getViewLayout() const;
+    /// Writes the regions back, the crop taking in all of them. Needs a transaction.
+    void setViewLayout(const ViewLayout& layout);
+    /// Move a bound (`bound` 0 across, 1 up; `side` 0 high) or the offset of a region of `layout` by a model vector,
+    /// as much of it as lies in the view's plane. The viewer does not change.
+    void moveViewRegionBound(int region, int bound, int side, const XYZ& delta, ViewLayout& layout) const;
+    void moveViewRegionOffset(int region, const XYZ& delta, ViewLayout& layout) const;
+    /// The region that is drawn nearest to a model point, or -1 without a crop.
+    int findViewRegion(const XYZ& point) const;
+    /// The regions as the view draws them, an inactive side running on; empty while the crop is drawn whole.
+    std::vector<CropPiece> getShownCropPieces() const;
+
     /// Without a crop the space has no extent.
     BoundedSpace getBoundedSpace() const;
     /// Changes the crop, which needs a transaction. A view without one stays without.
@@ -68,12 +85,16 @@ public:
 
 private:
     Camera camera() const;
+    /// `bounds` reaching out over every inactive side of `crop` that it touches.
+    Outline runsOnBeyondInactiveSides(Outline bounds, const Outline& crop) const;
     /// A view shows its own crop as its viewer, which is how the crop is picked.
     GRepPtr cropGraphics() const;
 
     ElementId m_viewId;
     /// A bit for each side of each bound that does not crop.
     int m_inactiveBounds = 0;
+    /// Empty while the crop is in one piece, in place.
+    ViewLayout m_layout;
 };
 
 /// The viewer of a 3D view.
@@ -106,6 +127,11 @@ private:
     bool m_locked = false;
     std::optional<WalkthroughPath> m_path;
 };
+
+/// The viewer's crop with the regions of `layout`, as its own view shows it: a border round each region, tagged
+/// with the region's index. `atOffsets` draws each where its offset puts it, for a drawing that the view does not
+/// move there itself.
+void buildViewerGraphic(GElement& graphic, const Viewer& viewer, const ViewLayout& layout, bool atOffsets);
 
 inline constexpr Fact<bool> viewerIsReference{"viewerIsReference"};
 /// The box in the model from which a viewer takes its extent.

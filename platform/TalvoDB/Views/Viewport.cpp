@@ -171,10 +171,59 @@ void Viewport::transform(const Trf& trf)
     modify(m_offset, trf.transformPoint(m_offset).withZ(0));
 }
 
+ElementId Viewport::getSheetIdForViewportOnSheet() const
+{
+    const ElementId sheet = getOwnerDBViewId();
+    return getDocument() && getDocument()->getElement<DBViewSheet>(sheet) ? sheet : ElementId();
+}
+
+XYZ Viewport::getAnchorPoint() const
+{
+    const Outline box = getBoxOutline();
+    switch (m_anchor) {
+    case ViewportAnchor::ViewOrigin:
+        return m_offset;
+    case ViewportAnchor::Center:
+        return box.center().withZ(0);
+    case ViewportAnchor::TopLeft:
+        return {box.min.x, box.max.y, 0};
+    case ViewportAnchor::TopRight:
+        return {box.max.x, box.max.y, 0};
+    case ViewportAnchor::BottomRight:
+        return {box.max.x, box.min.y, 0};
+    case ViewportAnchor::BottomLeft:
+        break;
+    }
+    return {box.min.x, box.min.y, 0};
+}
+
+namespace {
+
+int anchorValue(const Viewport& viewport)
+{
+    return static_cast<int>(viewport.getAnchor());
+}
+
+void setAnchorValue(Viewport& viewport, int value)
+{
+    viewport.setAnchor(static_cast<ViewportAnchor>(value));
+}
+
+ParamBinding anchorBinding()
+{
+    return {&Param::viewAnchor,
+            [](const Element& element) { return ParamStorage::of(anchorValue(static_cast<const Viewport&>(element))); },
+            [](Element& element, const ParamStorage& value) {
+                setAnchorValue(static_cast<Viewport&>(element), value.as<int>());
+            }};
+}
+
+} // namespace
+
 const ParamTable& Viewport::parameters() const
 {
     static const ParamTable table{
-        bindParam(Param::detailNumber, &Viewport::getDetailNumber, &Viewport::setDetailNumber)};
+        bindParam(Param::detailNumber, &Viewport::getDetailNumber, &Viewport::setDetailNumber), anchorBinding()};
     return table;
 }
 
@@ -185,6 +234,8 @@ void Viewport::visitFields(FieldVisitor& visit)
     visit("offset", m_offset);
     visit("labelOrigin", m_labelOrigin);
     visit("detailNumber", m_detailNumber);
+    if (visit.since(ModelFormat::v3))
+        visit("anchor", m_anchor, ViewportAnchor::BottomLeft);
 }
 
 } // namespace tlv

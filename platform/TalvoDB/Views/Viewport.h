@@ -25,6 +25,9 @@ private:
     bool m_showLabel;
 };
 
+/// The point of a viewport that a saved view position holds: the view's origin, the middle of its box, or a corner.
+enum class ViewportAnchor : int { ViewOrigin = 0, Center, TopLeft, TopRight, BottomRight, BottomLeft };
+
 /// Shows a view on a sheet, at the view's scale and with its saved camera. It is deleted with either of them.
 class Viewport : public Element {
     TLV_RUNTIME_CLASS(Viewport, Element);
@@ -49,6 +52,13 @@ public:
 
     /// Where on the sheet the model's origin lies.
     const XYZ& getOffset_() const { return m_offset; }
+    /// The sheet that the viewport is on, or an invalid id.
+    ElementId getSheetIdForViewportOnSheet() const;
+
+    ViewportAnchor getAnchor() const { return m_anchor; }
+    void setAnchor(ViewportAnchor anchor) { modify(m_anchor, anchor); }
+    /// Where the anchor stands on the sheet.
+    XYZ getAnchorPoint() const;
 
     /// From the model to the sheet.
     Trf getViewToSheetTrf() const;
@@ -78,6 +88,7 @@ private:
     XYZ m_offset;
     XYZ m_labelOrigin;
     AString m_detailNumber;
+    ViewportAnchor m_anchor = ViewportAnchor::ViewOrigin;
 };
 
 /// A viewport that only keeps a place on its sheet.

@@ -1,0 +1,136 @@
+#include "Bedrock/Resources/CommandIds.h"
+#include "DrawKernel/Picks/Pick.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
+#include "ShellMFC/Canvas/Canvas.h"
+#include "TalvoDB/EditModes/ViewPositionInfo.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/ViewPosition.h"
+#include "TalvoDB/Views/Viewport.h"
+#include "TestApp/AppTest.h"
+#include "TestApp/DialogScript.h"
+#include "TestBase/WarningLog.h"
+
+namespace tlv {
+namespace {
+
+/// A viewport of the house's sheet: worked in where it is placed, and kept at a saved position.
+class ViewportCommands : public AppTest {
+protected:
+    ViewportCommands() { openView(house.sheet); }
+
+    Viewport& viewport() { return *document().getElement<Viewport>(house.planViewport); }
+    DBView& plan() { return *document().getElement<DBView>(house.groundPlan); }
+
+    ActionUI stateOn(ElementId element, CoreId command)
+    {
+        ActionUI ui;
+        const Pick pick(element);
+        DLLAccess_TalvoUI::getInstance()->onUpdateElementCommand(&window(), &pick, command, &ui);
+        return ui;
+    }
+    int undoCount() { return document().getUndoMgr().undoCount(); }
+    bool isEnabledOn(CoreId command) { return stateOn(house.planViewport, command).isEnabled(); }
+
+    void runOn(ElementId element, CoreId command)
+    {
+        const Pick pick(element);
+        std::shared_ptr<Editor> editor;
+        DLLAccess_TalvoUI::getInstance()->onElementCommand(&window(), &pick, command, &editor);
+        idle();
+    }
+
+    void savePosition(const char* name)
+    {
+        dialogs.answer([name](ADialog& dialog) { dialog.operate("name", name), dialog.operate("ok"); });
+        runOn(house.planViewport, Cmd::SaveViewPosition);
+    }
+
+    const SampleHouse house = openSampleHouse();
+    DialogScript dialogs;
+};
+
+TEST_F(ViewportCommands, ActivatingWorksInTheViewUntilDeactivated)
+{
+    select({house.planViewport});
+    ASSERT_TRUE(isEnabledOn(Cmd::ActivateView));
+    EXPECT_FALSE(isEnabled(Cmd::DeactivateView));
+    runOn(house.planViewport, Cmd::ActivateView);
+    EXPECT_EQ(window().canvas().getActiveViewport(), house.planViewport);
+    EXPECT_TRUE(selectedIds().empty()) << "Activating clears the selection.";
+    EXPECT_TRUE(isEnabled(Cmd::DeactivateView));
+    EXPECT_TRUE(isEnabled(Cmd::PanActiveView));
+
+    command(Cmd::DeactivateView);
+    EXPECT_FALSE(window().canvas().getActiveViewport().isValid());
+    EXPECT_FALSE(isEnabled(Cmd::DeactivateView));
+}
+
+TEST_F(ViewportCommands, APositionIsSavedUnderANewNameAndEditedAnchorByAnchor)
+{
+    dialogs.dismiss();
+    runOn(house.planViewport, Cmd::SaveViewPosition);
+    EXPECT_FALSE(plan().getViewPositionId().isValid()) << "Cancelled, nothing is saved.";
+    savePosition("Left Column");
+    const auto* position = document().getElement<ViewPosition>(plan().getViewPositionId());
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->getName(), "Left Column");
+    EXPECT_EQ(position->getAnchorPoint(), viewport().getAnchorPoint());
+    EXPECT_EQ(undoName(), "Save View Position");
+
+    dialogs.answer([](ADialog& dialog) { dialog.operate("name", "left column"), dialog.operate("ok"); });
+    dialogs.press(ButtonId::Ok);
+    dialogs.dismiss();
+    runOn(house.planViewport, Cmd::SaveViewPosition);
+    EXPECT_EQ(ViewPosition::getViewPositionTrackedElemId(document()).size(), 1U) << "A taken name is refused.";
+
+    const int stepsBefore = undoCount();
+    runOn(house.planViewport, Cmd::EditViewPosition);
+    ASSERT_TRUE(ViewPositionInfo::isViewportBeingModified(&document(), house.planViewport));
+    for (const CoreId refused : {Cmd::ActivateView, Cmd::SaveViewPosition, Cmd::EditViewPosition})
+        EXPECT_FALSE(isEnabledOn(refused)) << refused.value();
+    EXPECT_FALSE(isEnabled(Cmd::PurgeViewPositions));
+    const XYZ placedAt = viewport().getOffset_();
+    struct Case {
+        CoreId command;
+        ViewportAnchor anchor;
+        const char* undo;
+    };
+    for (const auto& [anchorCommand, anchor, undo] :
+         {Case{Cmd::ViewAnchorCenter, ViewportAnchor::Center, "Anchor at Center"},
+          {Cmd::ViewAnchorTopRight, ViewportAnchor::TopRight, "Anchor at Top Right"}}) {
+        runOn(house.planViewport, anchorCommand);
+        EXPECT_EQ(viewport().getAnchor(), anchor);
+        EXPECT_TRUE(stateOn(house.planViewport, anchorCommand).isChecked());
+        EXPECT_EQ(undoName(), undo);
+    }
+    EXPECT_EQ(viewport().getOffset_(), placedAt) << "Choosing the anchor does not move the view.";
+
+    command(Cmd::FinishViewPositionEditMode);
+    EXPECT_FALSE(ViewPositionInfo::isModeActive(&document()));
+    EXPECT_EQ(position->getAnchorPoint(), viewport().getAnchorPoint());
+    EXPECT_EQ(undoCount(), stepsBefore + 1) << "The edit is one step.";
+
+    runOn(house.planViewport, Cmd::EditViewPosition);
+    runOn(house.planViewport, Cmd::ViewAnchorBottomLeft);
+    command(Cmd::CancelViewPositionEditMode);
+    EXPECT_EQ(viewport().getAnchor(), ViewportAnchor::TopRight) << "Cancel takes the mode's changes back.";
+    EXPECT_EQ(undoCount(), stepsBefore + 1);
+}
+
+TEST_F(ViewportCommands, PurgeDeletesOnlyPositionsThatNoPlacedViewKeeps)
+{
+    savePosition("Kept");
+    const ElementId kept = plan().getViewPositionId();
+    edit([&] { document().add<ViewPosition>("Forgotten", XYZ{1, 2, 0}); });
+    ASSERT_EQ(ViewPosition::getViewPositionTrackedElemId(document()).size(), 2U);
+    WarningLog warnings;
+    command(Cmd::PurgeViewPositions);
+    EXPECT_EQ(ViewPosition::getViewPositionTrackedElemId(document()), Set<ElementId>{kept});
+    command(Cmd::PurgeViewPositions);
+    EXPECT_EQ(ViewPosition::getViewPositionTrackedElemId(document()).size(), 1U);
+    EXPECT_EQ(warnings.take().size(), 2U) << "Each purge says that it is experimental.";
+}
+
+} // namespace
+} // namespace tlv
