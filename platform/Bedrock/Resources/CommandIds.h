@@ -323,6 +323,16 @@ inline constexpr CoreId DoGeometryValidation{53526};
 inline constexpr CoreId DebugStartNewDumpFile{54056};
 inline constexpr CoreId TestCompareAllSheets{2786};
 inline constexpr CoreId TestCreateDynamicUpdater{3560};
+// The server tests of a local copy's link to its server-based central model.
+inline constexpr CoreId ServerTestReadAllData{50201};
+inline constexpr CoreId ServerTestReadPartialData{50202};
+inline constexpr CoreId ServerTestReadWrongVersion{50203};
+inline constexpr CoreId ServerTestReadWrongEpisode{50204};
+inline constexpr CoreId ServerTestReadWithoutStart{50205};
+inline constexpr CoreId ServerTestWrite{50206};
+inline constexpr CoreId ServerTestWriteObsoleteVersion{50207};
+inline constexpr CoreId ServerTestWriteIncompatibleVersion{50208};
+inline constexpr CoreId ServerTestWriteObsoleteVersionAgain{50209};
 
 } // namespace tlv::Cmd
 
