@@ -10,5 +10,7 @@ void registerBenchmarks(Workbench& bench);
 void registerBatchBenchmarks(Workbench& bench);
 /// Spelling, and find and replace.
 void registerSpellingBenchmarks(Workbench& bench);
+/// The central store alone, in centrals of 10 and of 1,000 versions.
+void registerCentralBenchmarks();
 
 } // namespace tlv

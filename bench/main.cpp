@@ -42,6 +42,7 @@ void runBenchmarks()
     registerBenchmarks(bench);
     registerBatchBenchmarks(bench);
     registerSpellingBenchmarks(bench);
+    registerCentralBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -5,6 +5,7 @@
 #include "Samples/SampleHouse.h"
 #include "Samples/SpellingSample.h"
 #include "Samples/Templates.h"
+#include "Samples/WorksharedHouse.h"
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Document/TalvoApplication.h"
@@ -26,18 +27,16 @@ bool writeModel(const FilePath& path, DocumentKind kind, const std::function<voi
     return saved.has_value();
 }
 
-/// The house made workshared: its central model in the folder, and the user's local copy beside it.
-bool writeWorksharedHouse(const FilePath& folder)
+/// The house made workshared at a central address, or in a folder: its file central there, with the local copies.
+bool writeSharedHouse(const AString& where)
 {
-    FileUtil::createDirectory(folder);
-    getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", folder.asAString());
-    TalvoApplication& application = TalvoApplication::get();
-    ADocument& house = application.createDocument(DocumentKind::Project, buildSampleHouse);
-    const bool made = WorksharingSession::makeWorkshared(house, {(folder / "house.tlxc").native()});
-    application.closeAllDocuments();
-    if (!made)
-        std::fprintf(stderr, "The central model could not be made in %s\n", folder.c_str());
-    return made;
+    CentralAddress central{where.utf8()};
+    if (!central.isServer() && FilePath(where).extension() != CentralAddress::fileExtension) {
+        FileUtil::createDirectory(FilePath(where));
+        getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", where);
+        central.path = (FilePath(where) / "house.tlxc").native();
+    }
+    return writeWorksharedHouse(central);
 }
 
 bool writeTemplates(const FilePath& folder)
@@ -65,13 +64,13 @@ int main(int argc, char** argv)
     if (argc == 3 && AString(argv[1]) == "--batch")
         return writeBatchFixtures(argv[2]) && writeSourceTreeFixture(FilePath(argv[2]) / "sources") ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--central")
-        return writeWorksharedHouse(argv[2]) ? 0 : 1;
+        return writeSharedHouse(argv[2]) ? 0 : 1;
     if (const int count = argc == 3 ? AString(argv[2]).toInt().value_or(0) : 0; count > 0)
         return writeModel(argv[1], DocumentKind::Project, [count](ADocument& d) { buildLattice(d, count); }) ? 0 : 1;
 
     std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --spelling FILE\n"
                "       talvo-make-sample --templates FOLDER\n       talvo-make-sample --batch FOLDER\n"
-               "       talvo-make-sample --central FOLDER\n",
+               "       talvo-make-sample --central ADDRESS-OR-FOLDER\n",
                stderr);
     return 2;
 }

@@ -472,6 +472,17 @@ inline constexpr CoreId RestoreAllLinks{54217};
 inline constexpr CoreId LocallyUnloadNewLinksIsSet{54218};
 inline constexpr CoreId LocallyUnloadNewLinksToggle{54219};
 
+// The server tests of a local copy's link to its server-based central model.
+inline constexpr CoreId ServerTestReadAllData{50201};
+inline constexpr CoreId ServerTestReadPartialData{50202};
+inline constexpr CoreId ServerTestReadWrongVersion{50203};
+inline constexpr CoreId ServerTestReadWrongEpisode{50204};
+inline constexpr CoreId ServerTestReadWithoutStart{50205};
+inline constexpr CoreId ServerTestWrite{50206};
+inline constexpr CoreId ServerTestWriteObsoleteVersion{50207};
+inline constexpr CoreId ServerTestWriteIncompatibleVersion{50208};
+inline constexpr CoreId ServerTestWriteObsoleteVersionAgain{50209};
+
 } // namespace tlv::Cmd
 
 /// The toolbars of the modes that a document can be in. They are numbered among the commands.

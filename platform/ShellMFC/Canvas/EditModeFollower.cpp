@@ -16,7 +16,10 @@ EditModeFollower::Mode EditModeFollower::Mode::of(const ADocument& document, Ele
 {
     const EditModeMgr* manager = nullptr;
     EditModeMgr::inEditMode(&document, &manager);
-    return {manager ? manager->getId() : ElementId(), DesignOptionMgr::of(document).getActiveOption(), activeViewport};
+    const Worksets* worksets = document.findService<Worksets>();
+    const bool greying = document.isWorksharingEnabled() && worksets && worksets->getGrayInactiveWorksetGraphics();
+    return {manager ? manager->getId() : ElementId(), DesignOptionMgr::of(document).getActiveOption(), activeViewport,
+            greying ? worksets->getActive() : Mode::noWorkset};
 }
 
 EditModeFollower::EditModeFollower(ADocument& document, const GScene& scene)
@@ -76,25 +79,28 @@ EditModeAppearance EditModeFollower::takeNews(ElementId activeViewport)
     EditModeAppearance news{.isComplete = std::exchange(m_allStale, false) || before != m_mode};
     const Arr<ElementId> stale = takeStaleIds();
     TemporaryGraphicsInterfaceBase* ui = getTemporaryGraphicsInterface();
-    const Owner<EditModeDataCacheHandle> mode =
-        ui && (news.isComplete || !stale.empty()) ? ui->createEditModeDataCacheHandle(&m_document) : nullptr;
-    const bool viewportActive = activeViewport.isValid() && (news.isComplete || !stale.empty());
-    if (!mode && !viewportActive)
+    const bool asking = news.isComplete || !stale.empty();
+    const Owner<EditModeDataCacheHandle> mode = ui && asking ? ui->createEditModeDataCacheHandle(&m_document) : nullptr;
+    const bool viewportActive = asking && activeViewport.isValid();
+    const bool greying = asking && m_mode.activeWorkset != Mode::noWorkset;
+    if (!mode && !viewportActive && !greying)
         return news;
 
+    const Worksets& worksets = m_document.service<Worksets>();
     const auto ask = [&](ElementId id) {
         const Element* element = m_document.getElement(id);
         const bool takesPart = element && !element->isTransient();
         if (takesPart && activeViewport.isValid() && id != activeViewport) {
             news.faint.push_back(id);
-        } else if (!mode) {
-            news.ordinary.push_back(id);
-        } else if (takesPart && mode->faintWhileEditing(element)) {
+        } else if (takesPart && mode && mode->faintWhileEditing(element)) {
             news.faint.push_back(id);
-        } else if (const GMultiStyleOverrider* overrider = takesPart ? mode->getStyleOverrider(element) : nullptr) {
+        } else if (const GMultiStyleOverrider* overrider =
+                       takesPart && mode ? mode->getStyleOverrider(element) : nullptr) {
             news.overridden.push_back(id);
             news.overrideColor = overrider->color;
             news.overrideLineWeight = float(overrider->penNumber.value_or(0));
+        } else if (takesPart && greying && worksets.getPartitionIdOf(*element) != m_mode.activeWorkset) {
+            news.faint.push_back(id);
         } else {
             news.ordinary.push_back(id);
         }

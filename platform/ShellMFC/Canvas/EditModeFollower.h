@@ -3,11 +3,12 @@
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Painting/SceneRenderer.h"
 #include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoDB/Worksharing/Worksets.h"
 
 namespace tlv {
 
-/// Keeps track of which elements of a scene an edit mode, or the editing of a design option, must be asked about
-/// again: those that changed, or all of them when the mode itself did.
+/// Keeps track of which elements of a scene an edit mode, the editing of a design option, or the greying of inactive
+/// worksets must be asked about again: those that changed, or all of them when the mode itself did.
 class EditModeFollower final : private GSceneObserver {
 public:
     EditModeFollower(ADocument& document, const GScene& scene);
@@ -19,9 +20,13 @@ public:
 private:
     /// Undo starts and ends a mode without a word, so it is recognised by these.
     struct Mode {
+        static constexpr PartitionId noWorkset = -1;
+
         ElementId manager;
         ElementId option;
         ElementId activeViewport;
+        /// While inactive worksets are drawn grey, the one that is not.
+        PartitionId activeWorkset = noWorkset;
 
         static Mode of(const ADocument& document, ElementId activeViewport);
         bool operator==(const Mode&) const = default;

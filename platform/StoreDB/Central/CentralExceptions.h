@@ -58,6 +58,15 @@ public:
     using ModelServerException::ModelServerException;
 };
 
+/// What the database refused in its own terms, such as a user who may only read or a full disk, is the database's
+/// own failure; the rest concerns the central model.
+[[noreturn]] inline void throwDatabaseFailure(const FunctionId& thrower, AString message, ModelServerStates state)
+{
+    if (state == ModelServerStates::ReadOnly || state == ModelServerStates::DiskFull)
+        throw TalvoServerNativeException(thrower, std::move(message), state);
+    throw CentralModelException(thrower, std::move(message), state);
+}
+
 /// The server could not be reached.
 class HttpRequestFailedException : public ModelServerException {
 public:

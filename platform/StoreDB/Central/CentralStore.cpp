@@ -191,6 +191,14 @@ Arr<CentralStream> CentralStore::streamsChanged(const Arr<int>& keys, std::int64
     return streams;
 }
 
+bool CentralStore::hasStream(int key, const std::string& name)
+{
+    const Arr<SqlRow> rows = m_connection->query("SELECT deleted FROM {T:central_streams} WHERE datakey = ? AND "
+                                                 "stream = ? ORDER BY version DESC LIMIT 1",
+                                                 {std::int64_t(key), name});
+    return !rows.empty() && sqlInt(rows[0][0]) == 0;
+}
+
 void CentralStore::commit(const CentralVersion& base, const CentralVersion& next, const Arr<CentralStream>& streams,
                           const ElementStamps& stamps)
 {

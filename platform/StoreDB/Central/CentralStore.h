@@ -73,6 +73,9 @@ public:
     /// it, ascending by version. Their checksums are verified: a mismatch throws `CentralModelCorruptException`.
     Arr<CentralStream> streamsChanged(const Arr<int>& keys, std::int64_t after, std::int64_t upTo);
 
+    /// Whether the latest version has this stream of the key.
+    bool hasStream(int key, const std::string& name);
+
     /// Writes a new version in one transaction. Throws `CentralModelHasNewVersionException` when `base` is no longer
     /// the latest, and `CentralModelIncompatibleRollbackException` when its episode is not the latest's.
     void commit(const CentralVersion& base, const CentralVersion& next, const Arr<CentralStream>& streams,

@@ -59,10 +59,14 @@ Owner<DataHandle> DataSequence::next()
 }
 
 Owner<DataHandle> DataWriteSequence::createDataHandle(DataIdentifier identifier, std::uint32_t elementCount,
-                                                      bool /*newStream*/)
+                                                      bool newStream)
 {
     if (identifier.isSingleton() == m_key.isElementStreams())
         return nullptr;
+    if (newStream && m_provider.store().hasStream(int(m_key.getType()), identifier.asString().utf8())) {
+        throw InvalidOperationException(FunctionId(), AString::format("The stream %s of %s exists already",
+                                                                      identifier.asString(), m_key.getName()));
+    }
     return std::make_unique<DataHandle>(m_key, std::move(identifier), std::string(), elementCount,
                                         [this](DataHandle& handle) {
                                             m_provider.addWritten({.key = int(handle.getKey().getType()),
@@ -98,17 +102,16 @@ bool ModelAccessProvider::beginReadData(const FileVersionNumbers* from, const Ep
     std::int64_t after = 0;
     if (from && !asksForLatest(*from)) {
         const AString where = AString(m_store->connection().describe());
-        if (from->first != latest.generation || from->second > latest.count) {
+        const std::optional<CentralVersion> base =
+            from->first == latest.generation ? m_store->version(from->second) : std::nullopt;
+        if (!base) {
             throw CentralModelException(FunctionId(),
                                         AString::format("%s has no version %u.%u", where, from->first, from->second),
                                         ModelServerStates::IncompatibleModel);
         }
-        if (episode) {
-            const std::optional<CentralVersion> base = m_store->version(from->second);
-            if (!base || base->episode != *episode) {
-                throw CentralModelIncompatibleRollbackException(
-                    FunctionId(), AString::format("%s has another episode at version %u", where, from->second));
-            }
+        if (episode && base->episode != *episode) {
+            throw CentralModelIncompatibleRollbackException(
+                FunctionId(), AString::format("%s has another episode at version %u", where, from->second));
         }
         if (from->second == latest.count)
             return false;
@@ -134,8 +137,9 @@ bool ModelAccessProvider::beginReadData(const FileVersionNumbers* from, const Ep
     if (!wholeKeys.empty())
         take(m_store->streamsChanged(wholeKeys, 0, latest.count));
     m_read = std::move(read);
+    // A test's read only looks: the copy has not taken in what it brought.
     if (downloaded)
-        *downloaded = true;
+        *downloaded = !readTestFlag;
     return true;
 }
 
@@ -150,20 +154,24 @@ Owner<DataSequence> ModelAccessProvider::getDataSequence(const DataKey& key)
 void ModelAccessProvider::endReadData(bool /*keep*/)
 {
     m_read.reset();
+    readTestFlag = false;
 }
 
 void ModelAccessProvider::beginWriteData(const FileVersionNumbers* base, const EpisodeGUID* baseEpisode,
                                          const FileVersionNumbers* /*newVersion*/, const Arr<DataKey>& keys,
                                          void* /*progress*/)
 {
-    m_read.reset();
     m_write.reset();
     const CentralVersion latest = m_store->latest();
     const AString where = AString(m_store->connection().describe());
-    if (!base || base->first != latest.generation || base->second != latest.count)
-        throw CentralModelHasNewVersionException(FunctionId(), where);
-    if (!baseEpisode || *baseEpisode != latest.episode)
-        throw CentralModelIncompatibleRollbackException(FunctionId(), where);
+    if (!base || base->first != latest.generation || base->second != latest.count) {
+        throw CentralModelHasNewVersionException(
+            FunctionId(), AString::format("%s has version %d, newer than the one written on", where, latest.count));
+    }
+    if (!baseEpisode || *baseEpisode != latest.episode) {
+        throw CentralModelIncompatibleRollbackException(
+            FunctionId(), AString::format("%s has another episode at version %d", where, latest.count));
+    }
     m_write = OpenWrite{.base = latest, .keys = keys};
     m_stamps = {};
 }

@@ -109,7 +109,8 @@ class DataWriteSequence {
 public:
     DataWriteSequence(ModelAccessProvider& provider, DataKey key) : m_provider(provider), m_key(std::move(key)) {}
 
-    /// Null when the identifier does not suit the key.
+    /// Null when the identifier does not suit the key. A new stream whose identifier the central has already
+    /// throws `InvalidOperationException`.
     Owner<DataHandle> createDataHandle(DataIdentifier identifier, std::uint32_t elementCount, bool newStream);
     void deleteData(DataIdentifier identifier);
     void finish() {}
@@ -122,7 +123,8 @@ private:
 /// The data channel between a local copy and its central model. A read hands out, per requested key, what the
 /// versions after the copy's changed, and every other key whole; a write gathers streams and commits them as one
 /// new version in one transaction. Calls out of order are harmless: ending a read that is not open, abandoning a
-/// write that is not open, or beginning a write during a read (the read ends).
+/// write that is not open, beginning a write during a read (the read stays open), or beginning a read during one
+/// (the new read replaces it).
 class ModelAccessProvider {
 public:
     explicit ModelAccessProvider(std::shared_ptr<CentralStore> store, AString user);
@@ -144,7 +146,8 @@ public:
                               const AString& comment, bool keepOpen);
     virtual Owner<DataWriteSequence> getDataWriteSequence(const DataKey& key);
 
-    /// Set by tests that read; such a read is never taken as the copy having the data.
+    /// Set by tests before a read: the read keeps what it brought for them to look at, and the copy takes nothing
+    /// of it in. The flag ends with that read.
     bool readTestFlag = false;
 
     CentralStore& store() { return *m_store; }

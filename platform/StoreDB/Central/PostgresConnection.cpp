@@ -265,7 +265,7 @@ void PostgresConnection::fail(const char* state, const std::string& message) con
         if (PQresultStatus(found.get()) == PGRES_TUPLES_OK && PQntuples(found.get()) == 0)
             result = ModelServerStates::FolderNotFound;
     }
-    throw CentralModelException(FunctionId(), text, result);
+    throwDatabaseFailure(FunctionId(), text, result);
 }
 
 Arr<SqlRow> PostgresConnection::query(std::string_view sql, const Arr<SqlValue>& values)

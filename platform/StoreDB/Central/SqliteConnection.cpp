@@ -111,7 +111,7 @@ void SqliteConnection::fail(int code, std::string_view doing) const
     const int primary = code & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw CentralModelCorruptException(FunctionId(), message);
-    throw CentralModelException(FunctionId(), message, stateOf(code));
+    throwDatabaseFailure(FunctionId(), message, stateOf(code));
 }
 
 Arr<SqlRow> SqliteConnection::query(std::string_view sql, const Arr<SqlValue>& values)

@@ -2,6 +2,7 @@
 
 #include "StoreDB/Format/StrictFields.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Worksharing/CentralModelLocation.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 
 namespace tlv {
@@ -41,6 +42,10 @@ LocalCopyState* findLocalCopy(const ADocument& document)
 
 LocalCopyState& makeLocalCopy(ADocument& document)
 {
+    document.service<CentralModelLocation>().centralPath = [&document] {
+        const LocalCopyState* copy = findLocalCopy(document);
+        return copy ? ModelPath(FilePath(copy->centralPath)) : ModelPath();
+    };
     std::optional<LocalCopyState>& state = document.service<LocalCopyHolder>().state;
     document.setFact(documentIsLocalCopy, true);
     return state ? *state : state.emplace();

@@ -93,12 +93,13 @@ std::string emptyTable()
     return bytes;
 }
 
+/// Element streams are each new; every other key has its one stream rewritten.
 void writeStream(ModelAccessProvider& provider, const DataKey& key, const AString& name, const std::string& bytes,
                  std::uint32_t elementCount)
 {
     Owner<DataWriteSequence> sequence = provider.getDataWriteSequence(key);
     Owner<DataHandle> handle =
-        sequence ? sequence->createDataHandle(DataIdentifier(name), elementCount, true) : nullptr;
+        sequence ? sequence->createDataHandle(DataIdentifier(name), elementCount, key.isElementStreams()) : nullptr;
     if (!handle)
         throw InternalException(FunctionId());
     handle->getArchive()->Write(bytes.data(), bytes.size());
@@ -146,8 +147,16 @@ void applyDownload(const Download& data, ADocument& document)
 
     const UnrecordedChangeScope unrecorded(document);
     if (data.settings) {
-        Strict<FieldReader> reader(*data.settings);
-        document.visitFields(reader);
+        // Settings are read straight into the document: what they replace comes back when they do not decode.
+        const std::string before = settingsOf(document);
+        try {
+            Strict<FieldReader> reader(*data.settings);
+            document.visitFields(reader);
+        } catch (const MalformedData&) {
+            Strict<FieldReader> restore(before);
+            document.visitFields(restore);
+            throw;
+        }
     }
     for (const CentralStream& stream : data.elementStreams)
         applyElementStream(stream.data, document);
@@ -403,7 +412,9 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
         const FileVersionNumbers baseNumbers = versionNumbers(base);
         const FileVersionNumbers next{baseNumbers.first, baseNumbers.second + 1};
         const EpisodeGUID episode = GUIDvalue::generate();
-        const AString streamName = AString::format("%u", history.getIncrementTable().nIncrements(1));
+        // Version n + 1 adds the stream named n: the count of increments of a whole history, and still right in a
+        // history that was shrunk.
+        const AString streamName = AString::format("%u", baseNumbers.second);
         const std::string elements = writeElementStream(m_document, ids);
         const std::uint32_t elementCount = static_cast<std::uint32_t>(ids.size());
 

@@ -1,5 +1,7 @@
 #include "ADocument.h"
 
+#include "TalvoDB/Worksharing/CentralModelLocation.h"
+
 #include "DocumentEvents.h"
 #include "TalvoDB/Categories/CategoryTable.h"
 #include "TalvoDB/Debug/ExpansionData.h"
@@ -121,6 +123,18 @@ AString ADocument::getTitleNoExtension() const
 bool ADocument::isWorksharingEnabled() const
 {
     return fact(worksharingEnabled);
+}
+
+ModelPath ADocument::getWorksharingCentralModelPath() const
+{
+    const CentralModelLocation* location = findService<CentralModelLocation>();
+    return location && location->centralPath ? location->centralPath() : ModelPath();
+}
+
+bool ADocument::hasServerBasedCentral() const
+{
+    const ModelPath central = getWorksharingCentralModelPath();
+    return !central.isEmpty() && !central.isFilePath();
 }
 
 bool ADocument::isLinked() const

@@ -203,6 +203,10 @@ public:
     }
 
     bool isWorksharingEnabled() const;
+    /// The central model of a local copy; empty for any other document.
+    ModelPath getWorksharingCentralModelPath() const;
+    /// A local copy whose central model is on a server, not in a file.
+    bool hasServerBasedCentral() const;
     bool isLinked() const;
 
     /// The document's one `Service`, made on first use from the `ADocument&` or else from nothing. Services are

@@ -36,7 +36,7 @@ protected:
             Owner<DataWriteSequence> sequence = provider.getDataWriteSequence(key);
             ASSERT_TRUE(sequence);
             for (const AString& name : key.isElementStreams() ? Arr<AString>{elementStream, "99"} : Arr<AString>{""}) {
-                Owner<DataHandle> handle = sequence->createDataHandle(DataIdentifier(name), 1, true);
+                Owner<DataHandle> handle = sequence->createDataHandle(DataIdentifier(name), 1, false);
                 ASSERT_TRUE(handle);
                 handle->getArchive()->Write(payload.data(), payload.size());
                 handle->close();
@@ -121,9 +121,20 @@ TEST_F(CentralStoreTest, ReadsAndWritesOnAVersionOrEpisodeThatIsNotThereAreRefus
     provider.endReadData(false);
     provider.abortWriteData();
     const FileVersionNumbers latestData{FileVersionNumbers::latestGeneration, 0};
-    ASSERT_TRUE(provider.beginReadData(&latestData, &empty, allKeys(), nullptr, nullptr));
+    // A test's read only looks, and the flag ends with it.
+    provider.readTestFlag = true;
+    bool downloaded = true;
+    ASSERT_TRUE(provider.beginReadData(&latestData, &empty, allKeys(), &downloaded, nullptr));
+    EXPECT_FALSE(downloaded);
+    // A write may begin during a read, which stays open.
     provider.beginWriteData(&latestVersion, &latest.episode, &next, allKeys(), nullptr);
-    EXPECT_FALSE(provider.getDataSequence(DataKey(DataKeyType::Header)));
+    EXPECT_TRUE(provider.getDataSequence(DataKey(DataKeyType::Header)));
+    provider.endReadData(false);
+    EXPECT_FALSE(provider.readTestFlag);
+    // The central has the element stream "0": it cannot be new again.
+    Owner<DataWriteSequence> elements = provider.getDataWriteSequence(DataKey(DataKeyType::ElementStreams));
+    EXPECT_THROW(elements->createDataHandle(DataIdentifier("0"), 1, true), InvalidOperationException);
+    EXPECT_TRUE(elements->createDataHandle(DataIdentifier("2"), 1, true));
     provider.abortWriteData();
     EXPECT_FALSE(provider.endWriteData(&next, &latest.episode, "", false));
     EXPECT_EQ(store->latest().count, 2);

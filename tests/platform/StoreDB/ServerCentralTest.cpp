@@ -7,6 +7,7 @@
 #include "Bedrock/Hooks/BedrockHooks.h"
 #include "Bedrock/Options/Options.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
+#include "TestBase/PostgresCluster.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestModel/ModelFixture.h"
 
@@ -22,30 +23,6 @@ namespace {
 Arr<ModelServerStates> statesShown;
 int signInsAsked = 0;
 std::optional<std::string> passwordToGive;
-
-/// The private cluster that the test fixture starts; the tests are skipped without it.
-struct Cluster {
-    int port = 0;
-    Map<std::string, std::string> passwords;
-
-    static std::optional<Cluster> find()
-    {
-        const char* folder = std::getenv("TALVO_TEST_POSTGRES");
-        if (!folder)
-            return std::nullopt;
-        Cluster cluster;
-        cluster.port = std::atoi(FileUtil::readFile(FilePath(folder) / "port").value_or("0").c_str());
-        std::istringstream lines(FileUtil::readFile(FilePath(folder) / "passwords").value_or(""));
-        for (std::string user, password; lines >> user >> password;)
-            cluster.passwords[user] = password;
-        return cluster.port > 0 ? std::optional(cluster) : std::nullopt;
-    }
-
-    std::string address(const std::string& folder, const std::string& model) const
-    {
-        return "tserver://127.0.0.1:" + std::to_string(port) + "/" + folder + "/" + model;
-    }
-};
 
 std::string runTag()
 {
@@ -85,7 +62,7 @@ protected:
         return address;
     }
 
-    std::optional<Cluster> cluster = Cluster::find();
+    std::optional<PostgresCluster> cluster = PostgresCluster::find();
     ScratchFolder folder;
     UIIFunInstallation<bool(const ModelPath&, ModelServerStates, bool)> stateHook{
         UIHook::handleModelServerStateError, [](const ModelPath&, ModelServerStates state, bool) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace tlv {
 
 PlayedJournal::PlayedJournal(const std::string& records, std::string_view version)
@@ -54,6 +56,17 @@ std::string RecordedJournal::text() const
 {
     const std::string whole = FileUtil::readFile(m_path).value_or("");
     return whole.substr(whole.find('\n') + 1 + m_opening.size());
+}
+
+std::string RecordedJournal::comments() const
+{
+    std::string found;
+    std::istringstream lines(text());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("# "))
+            found += line.substr(2) + "\n";
+    }
+    return found;
 }
 
 } // namespace tlv

@@ -31,6 +31,8 @@ public:
     const std::string& opening() const { return m_opening; }
     /// Everything written since, comments included.
     std::string text() const;
+    /// The text of its comments, a line each, without their marks.
+    std::string comments() const;
 
 private:
     AString m_path;
