@@ -2,6 +2,7 @@
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "Samples/SampleHouse.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/ExternalServices/ExternalServiceRegistry.h"
@@ -317,6 +318,62 @@ TEST_F(ViewSheetSetsTest, TheDialogComesFromTheAddInOrWithTheSwitchFromTheDeskto
     ViewSheetSetUI::launchDialog(&document(), plans, parentWindow);
     EXPECT_THAT(dialogs.names(), ElementsAre("Dialog_Talvo_ViewSheetSets"));
     EXPECT_EQ(server.server->shown, 1);
+}
+
+TEST_F(ViewSheetSetsTest, TheDialogMakesOrdersRenamesAndDeletesSetsInOneUndoStep)
+{
+    const DebugModes::ScopedDebugMode old(*DebugModes::find("OldViewSheetSetUI"));
+    const AString lower = document().getElement<DBView>(house.groundPlan)->getTitle();
+    const AString upper = document().getElement<DBView>(house.upperPlan)->getTitle();
+    const auto launch = [&] {
+        ElementId none;
+        Transaction transaction(TransactionIdentity(), &document(), "Sets");
+        DLLAccess_TalvoUI::getInstance()->launchViewSheetSetDialog(&document(), none, parentWindow);
+        return transaction.commit();
+    };
+    const auto named = [](const char* name) {
+        return [name](ADialog& dialog) {
+            EXPECT_TRUE(dialog.operate("name", name));
+            EXPECT_TRUE(dialog.operate("ok"));
+        };
+    };
+    Arr<ElementId> savedOrder;
+
+    DialogScript dialogs;
+    dialogs.answer([&](ADialog& dialog) {
+        for (const AString& plan : {lower, upper}) {
+            EXPECT_TRUE(dialog.operate("available", plan));
+            EXPECT_TRUE(dialog.operate("add"));
+        }
+        EXPECT_TRUE(dialog.operate("new"));
+        EXPECT_TRUE(dialog.operate("inSet", upper));
+        EXPECT_TRUE(dialog.operate("up"));
+        EXPECT_TRUE(dialog.operate("save"));
+        savedOrder = document().getElement<ViewSheetSet>(document().idsOf<ViewSheetSet>().front())->getViewIds();
+        EXPECT_TRUE(dialog.operate("rename"));
+        EXPECT_TRUE(dialog.operate("ok"));
+    });
+    dialogs.answer(named("Plans"));
+    dialogs.answer(named("Ground and Upper"));
+    const int steps = document().getUndoMgr().undoCount();
+    launch();
+    EXPECT_THAT(savedOrder, ElementsAre(house.upperPlan, house.groundPlan));
+    ASSERT_EQ(document().idsOf<ViewSheetSet>().size(), 1u);
+    EXPECT_EQ(nameOf(document().idsOf<ViewSheetSet>().front()), "Ground and Upper");
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps + 1);
+
+    dialogs.answer([](ADialog& dialog) {
+        EXPECT_TRUE(dialog.operate("sets", "Ground and Upper"));
+        EXPECT_TRUE(dialog.operate("delete"));
+        EXPECT_TRUE(dialog.operate("ok"));
+    });
+    launch();
+    EXPECT_THAT(document().idsOf<ViewSheetSet>(), IsEmpty());
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps + 2);
+
+    dialogs.press(ButtonId::Ok);
+    launch();
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps + 2) << "nothing changed, so no undo step";
 }
 
 } // namespace
