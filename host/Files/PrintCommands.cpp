@@ -1,6 +1,7 @@
 // Print and the export to PDF: both write the chosen views and sheets as flat vector drawings, a page each.
 
 #include "Bedrock/Resources/CommandIds.h"
+#include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Dialogs/ADialog.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Printing/PDFExport.h"
@@ -8,18 +9,21 @@
 #include "ShellMFC/Printing/PrintChoices.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/PrintExportEvents.h"
+#include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/ViewSheetSet.h"
 #include "TalvoUI/Commands/ACommandContext.h"
 #include "TalvoUI/Commands/ACommandHandler.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tlv {
 namespace {
 
 namespace PrintControl {
-constexpr ControlId Views = 100, Toggle = 101, File = 102, Background = 103, WhatLabel = 104;
+constexpr ControlId Views = 100, Toggle = 101, File = 102, Background = 103, WhatLabel = 104, Set = 106, EditSets = 107;
 }
 
 enum class PrintKind { Print, ExportPdf };
@@ -36,9 +40,21 @@ AString proposedPdf(const ADocument& document)
 /// Asks what to print and where the PDF goes. The list is `PrintChoices`; the dialog only shows and toggles it.
 class PrintDialog final : public ADialog {
 public:
-    PrintDialog(PrintChoices& choices, PrintKind kind, AString file)
-        : ADialog(ResourceId("Dialog_Talvo_Print")), m_choices(choices), m_kind(kind), m_file(std::move(file))
+    PrintDialog(ADocument& document, PrintChoices& choices, PrintKind kind, AString file)
+        : ADialog(ResourceId("Dialog_Talvo_Print")),
+          m_document(document),
+          m_choices(choices),
+          m_kind(kind),
+          m_file(std::move(file))
     {
+    }
+
+    /// Those of the chosen view/sheet set in its order, else those chosen in the list.
+    Arr<ElementId> views() const
+    {
+        if (const auto* set = m_document.getElement<ViewSheetSet>(m_set))
+            return set->getViewIds();
+        return m_choices.chosen();
     }
 
     const AString& file() const { return m_file; }
@@ -57,7 +73,58 @@ private:
         for (const PrintChoices::Row& row : m_choices.rows())
             list.addRow({row.title, chosenText(row.chosen)});
         list.fitColumns();
+        fillSets();
         updateData(false);
+    }
+
+    void fillSets()
+    {
+        DialogControl sets = control(PrintControl::Set);
+        sets.clearItems();
+        sets.addItem(AString::loadString(ResourceId("ViewSheetSet_NoSetChosen")));
+        m_sets = m_document.idsOf<ViewSheetSet>();
+        std::ranges::sort(m_sets, [&](ElementId a, ElementId b) {
+            return m_document.getElement(a)->getName().compareNoCase(m_document.getElement(b)->getName()) < 0;
+        });
+        for (const ElementId set : m_sets)
+            sets.addItem(m_document.getElement(set)->getName());
+        const auto chosen = std::ranges::find(m_sets, m_set);
+        if (chosen == m_sets.end())
+            m_set = {};
+        sets.setCurrentIndex(chosen == m_sets.end() ? 0 : 1 + int(chosen - m_sets.begin()));
+    }
+
+    /// The list shows what the chosen set holds.
+    void showSet()
+    {
+        const auto* set = m_document.getElement<ViewSheetSet>(m_set);
+        if (!set)
+            return;
+        const Arr<ElementId> views = set->getViewIds();
+        DialogControl list = control(PrintControl::Views);
+        for (std::size_t row = 0; row < m_choices.rows().size(); ++row) {
+            const bool chosen = std::ranges::find(views, m_choices.rows()[row].id) != views.end();
+            m_choices.setChosen(row, chosen);
+            list.setItemText(int(row), 1, chosenText(chosen));
+        }
+    }
+
+    void chooseSet()
+    {
+        const int index = control(PrintControl::Set).currentIndex();
+        m_set = index > 0 && std::size_t(index) <= m_sets.size() ? m_sets[std::size_t(index - 1)] : ElementId();
+        showSet();
+    }
+
+    /// The sets are edited in a dialog of their own, in one step that undo takes back, or none when nothing changed.
+    void editSets()
+    {
+        ElementId set = m_set;
+        Transaction transaction(TransactionIdentity(), &m_document, ResourceId("ViewSheetSet_EditStep"));
+        DLLAccess_TalvoUI::getInstance()->launchViewSheetSetDialog(&m_document, set, widget());
+        transaction.commit();
+        fillSets();
+        showSet();
     }
 
     void doDataExchange(DataExchange& exchange) override
@@ -68,6 +135,14 @@ private:
 
     bool onControl(ControlId id) override
     {
+        if (id == PrintControl::Set) {
+            chooseSet();
+            return true;
+        }
+        if (id == PrintControl::EditSets) {
+            editSets();
+            return true;
+        }
         if (id != PrintControl::Toggle)
             return id == PrintControl::Views;
         DialogControl list = control(PrintControl::Views);
@@ -75,6 +150,8 @@ private:
         if (row < 0)
             return true;
         m_choices.toggle(std::size_t(row));
+        m_set = {};
+        control(PrintControl::Set).setCurrentIndex(0);
         list.setItemText(row, 1, chosenText(m_choices.rows()[std::size_t(row)].chosen));
         return true;
     }
@@ -82,7 +159,7 @@ private:
     void onOK() override
     {
         updateData(true);
-        if (m_choices.chosen().empty()) {
+        if (views().empty()) {
             stdMessageBox(ResourceId("Print_NothingChosen"), MessageStyle::Warning);
             return;
         }
@@ -98,10 +175,13 @@ private:
         return AString::loadString(ResourceId(chosen ? "Print_Yes" : "Print_No"));
     }
 
+    ADocument& m_document;
     PrintChoices& m_choices;
     PrintKind m_kind;
     AString m_file;
     bool m_background = false;
+    Arr<ElementId> m_sets;
+    ElementId m_set;
 };
 
 /// Observers of the printing event may cancel it, or change the views first; the drawings are made after them.
@@ -139,14 +219,14 @@ public:
         ADocument& document = *context.getADocument();
         const DBView* view = context.getDBView();
         PrintChoices choices(document, view ? view->getId() : document.getActiveViewId());
-        PrintDialog dialog(choices, m_kind, proposedPdf(document));
+        PrintDialog dialog(document, choices, m_kind, proposedPdf(document));
         if (dialog.doModal() != ButtonId::Ok)
             return Err::Success;
         const FilePath pdf(dialog.file().trimmed());
         if (m_kind == PrintKind::Print)
-            printToPdf(document, choices.chosen(), pdf);
+            printToPdf(document, dialog.views(), pdf);
         else
-            exportToPdf(document, choices.chosen(), pdf, dialog.inBackground());
+            exportToPdf(document, dialog.views(), pdf, dialog.inBackground());
         return Err::Success;
     }
 

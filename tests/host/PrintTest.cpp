@@ -1,3 +1,4 @@
+#include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Events/EventArgs.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "ShellMFC/Printing/PDFExport.h"
@@ -5,6 +6,7 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/TemporaryViewModes.h"
+#include "TalvoDB/Views/ViewSheetSet.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
@@ -181,6 +183,87 @@ TEST_F(PrintTest, AnEmptyViewGetsAPageWithItsTitleAndAClosedDocumentNoEvent)
     const FilePath pdf = folder / "notes.pdf";
     EXPECT_EQ(pageCount(pdf), 2);
     EXPECT_THAT(popplerSays("pdftotext", pdf), HasSubstr("Empty Notes"));
+}
+
+TEST_F(PrintTest, ChoosingASetPrintsItsViewsInItsOrderAndTogglingAViewLeavesIt)
+{
+    ElementId plans;
+    edit([&] {
+        ViewSheetSet& set = document().add<ViewSheetSet>("Plans");
+        OrderedViewSheetList list;
+        list.setOrderedDBDrawingIds_(drawingsOfViews(document(), {house.upperPlan, house.groundPlan}));
+        set.setOrderedList(list);
+        plans = set.getId();
+    });
+    Arr<Arr<ElementId>> printed;
+    const Connection hearing = observe<const DocumentPrintingEventArgs>(
+        [&](const DocumentPrintingEventArgs& event) { printed.push_back(event.getViewElementIds()); });
+    const auto title = [&](ElementId view) { return document().getElement<DBView>(view)->getTitle(); };
+    const AString sheet = title(house.sheet), upper = title(house.upperPlan), ground = title(house.groundPlan);
+    const FilePath pdf = folder / "plans.pdf";
+    const auto printSet = [&](bool thenToggle) {
+        dialogs.answer([&, thenToggle](ADialog& dialog) {
+            EXPECT_TRUE(dialog.operate("set", "Plans"));
+            const DialogControl list = dialog.control("views");
+            for (int row = 0; row < list.itemCount(); ++row) {
+                const bool inSet = list.itemText(row) == upper || list.itemText(row) == ground;
+                EXPECT_EQ(list.itemText(row, 1), inSet ? "Yes" : "No") << list.itemText(row).utf8();
+            }
+            if (thenToggle) {
+                EXPECT_TRUE(dialog.operate("views", sheet) && dialog.operate("toggle"));
+            }
+            EXPECT_TRUE(dialog.operate("file", pdf.asAString()) && dialog.operate(ButtonId::Ok));
+        });
+        command(Cmd::Print);
+    };
+
+    printSet(false);
+    ASSERT_THAT(printed, ElementsAre(ElementsAre(house.upperPlan, house.groundPlan)));
+    EXPECT_EQ(pageCount(pdf), 2);
+    const std::string text = popplerSays("pdftotext", pdf);
+    ASSERT_NE(text.find(upper.utf8()), std::string::npos);
+    EXPECT_LT(text.find(upper.utf8()), text.find(ground.utf8())) << "the set's order, not the list's";
+
+    // Toggling a view after choosing the set goes back to the list, which still shows the set's views.
+    printSet(true);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[1].size(), 3u);
+    EXPECT_EQ(pageCount(pdf), 3);
+}
+
+TEST_F(PrintTest, EditOffersTheSetItMadeInOneUndoStepAndLeavesNoneWhenNothingChanged)
+{
+    const DebugModes::ScopedDebugMode desktopDialog(*DebugModes::find("OldViewSheetSetUI"));
+    const AString ground = document().getElement<DBView>(house.groundPlan)->getTitle();
+    const int steps = document().getUndoMgr().undoCount();
+    int offered = -1;
+
+    dialogs.answer([&](ADialog& dialog) {
+        EXPECT_TRUE(dialog.operate("editSets"));
+        offered = dialog.control("set").itemCount();
+        EXPECT_TRUE(dialog.operate(ButtonId::Cancel));
+    });
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::Print);
+    EXPECT_THAT(dialogs.names(), ElementsAre("Dialog_Talvo_Print", "Dialog_Talvo_ViewSheetSets"));
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps) << "nothing changed, so no undo step";
+    EXPECT_EQ(offered, 1) << "only the choice of no set";
+
+    dialogs.answer([&](ADialog& dialog) {
+        EXPECT_TRUE(dialog.operate("editSets"));
+        EXPECT_TRUE(dialog.operate("set", "Ground"));
+        EXPECT_EQ(dialog.control("views").itemText(0, 1), dialog.control("views").itemText(0) == ground ? "Yes" : "No");
+        EXPECT_TRUE(dialog.operate(ButtonId::Cancel));
+    });
+    dialogs.answer([&](ADialog& dialog) {
+        EXPECT_TRUE(dialog.operate("available", ground) && dialog.operate("add") && dialog.operate("new"));
+        EXPECT_TRUE(dialog.operate("ok"));
+    });
+    dialogs.answer([](ADialog& dialog) { EXPECT_TRUE(dialog.operate("name", "Ground") && dialog.operate("ok")); });
+    command(Cmd::Print);
+    ASSERT_EQ(document().idsOf<ViewSheetSet>().size(), 1u);
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps + 1);
+    EXPECT_EQ(undoName(), "Edit View/Sheet Sets");
 }
 
 } // namespace
