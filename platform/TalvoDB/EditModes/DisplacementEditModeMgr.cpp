@@ -33,11 +33,9 @@ Err DisplacementEditModeMgr::startEditing(ADocument* document, const DBView* vie
         return Err::BadInput;
     if (inEditMode(document) || document->getPasteModeState() != PasteModeState::None)
         return Err::Failure;
-    Transaction transaction(TransactionIdentity(), document, editDisplacementStepName);
-    if (!transaction.hasStarted() || !document->isModifiable())
-        return Err::Failure;
-    document->add<DisplacementEditModeMgr>().EditModeMgr::startEditing(set);
-    return transaction.commit() == TransactionStatus::Committed ? Err::Success : Err::Failure;
+    return beginAsOneStep(
+        document, editDisplacementStepName,
+        [document]() -> EditModeMgr& { return document->add<DisplacementEditModeMgr>(); }, set);
 }
 
 Err DisplacementEditModeMgr::finishEditing(ADocument* document, const DBView*)
@@ -55,20 +53,7 @@ Err DisplacementEditModeMgr::leave(ADocument* document, EndOrCancelEditMode mode
     DisplacementEditModeMgr* manager = getDisplacementEditModeMgrForWrite(document);
     if (!manager || !manager->inDisplacementEditMode())
         return Err::NotApplicable;
-    const ElementId managerId = manager->getId();
-
-    Transaction transaction(TransactionIdentity(), document, editDisplacementStepName);
-    if (!transaction.hasStarted())
-        return Err::Failure;
-    manager->endEditing(mode);
-    document->deleteElementAndChildren(managerId);
-    if (transaction.commit() != TransactionStatus::Committed)
-        return Err::Failure;
-    UndoMgr& undo = document->getUndoMgr();
-    if (mode == EndOrCancelEditMode::Cancel)
-        return undo.rollBackStepsSinceAdding(managerId) ? Err::Success : Err::Failure;
-    undo.mergeStepsSinceAdding(managerId);
-    return Err::Success;
+    return manager->leaveAsOneStep(mode, editDisplacementStepName, {});
 }
 
 bool DisplacementEditModeMgr::isOutOfModeElement(const Element* element) const
