@@ -170,6 +170,7 @@ void SunAnnotationElem::addSunriseAndSunset(GGroup& graphics, const SunAndShadow
     }
 }
 
+/// Beyond the north of the compass, clear of the texts of the study beyond its south.
 void SunAnnotationElem::addCompassLabel(GGroup& graphics, const SunAndShadowSettings& settings)
 {
     XYZ center;
@@ -178,7 +179,7 @@ void SunAnnotationElem::addCompassLabel(GGroup& graphics, const SunAndShadowSett
     const SunTime now = settings.getDateAndTime_();
     graphics
         .add<GText>(TimeFormatUtil::formatDateTime(settings.getClock(), now),
-                    textAt(center + XYZ(0, -1.1, 0) * radius, HorizontalAlign::Center))
+                    textAt(center + XYZ(0, 1.12, 0) * radius, HorizontalAlign::Center))
         .setStyle(feedbackStyle);
 }
 
