@@ -21,6 +21,13 @@ QDateTimeEdit* editOf(QWidget* widget)
     return static_cast<QDateTimeEdit*>(widget);
 }
 
+/// What is typed replaces the chosen part, as it does after Up or Down.
+void chooseFirstPart(QDateTimeEdit& edit)
+{
+    edit.setCurrentSectionIndex(0);
+    edit.setSelectedSection(edit.sectionAt(0));
+}
+
 } // namespace
 
 void MFCDateTimeControl::create(CanvasInterface& canvas, const SunClock& clock, SunTime value, const XYZ& position)
@@ -36,12 +43,15 @@ void MFCDateTimeControl::create(CanvasInterface& canvas, const SunClock& clock, 
     QObject::connect(edit, &QDateTimeEdit::dateTimeChanged,
                      [edit](const QDateTime&) { journalText(toAString(edit->text())); });
     edit->setFocus();
+    chooseFirstPart(*edit);
 }
 
 void MFCDateTimeControl::setFormat(const AString& format)
 {
-    if (widget())
+    if (widget()) {
         editOf(widget())->setDisplayFormat(toQString(format));
+        chooseFirstPart(*editOf(widget()));
+    }
 }
 
 SunTime MFCDateTimeControl::getTime() const

@@ -148,9 +148,12 @@ void ViewWindow::refreshOverlays()
 
 void ViewWindow::setFocus()
 {
-    // Hovering asks for the focus, so that Tab works; that must not interrupt typing elsewhere.
-    const auto* typedInto = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!typedInto || !typedInto->isModified())
+    // Hovering asks for the focus, so that Tab works; that must not interrupt typing elsewhere, nor take the keys
+    // from a value being edited in the view itself, such as a date that was just opened for typing.
+    const QWidget* focused = QApplication::focusWidget();
+    const auto* typedInto = qobject_cast<const QLineEdit*>(focused);
+    const bool editsInTheView = focused && focused != m_widget && m_widget->isAncestorOf(focused);
+    if (!editsInTheView && (!typedInto || !typedInto->isModified()))
         m_widget->setFocus();
 }
 
