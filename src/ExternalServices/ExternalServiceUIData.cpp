@@ -4,29 +4,28 @@
 
 namespace tlv {
 
-IFCExternalServiceUIData::IFCExternalServiceUIData(ADocument* doc, void* parent, Arr<ElementId> elementIds,
-                                                   ElementId paramId)
+ElementsUIServiceData::ElementsUIServiceData(ADocument* doc, void* parent, Arr<ElementId> elementIds, ElementId paramId)
     : m_document(doc), m_parentHwnd(parent), m_elementIds(std::move(elementIds)), m_paramId(paramId)
 {
     PublicEntry().notNull(doc, "doc").notNull(parent, "parent");
 }
 
-ADocument* IFCExternalServiceUIData::getDocument() const
+ADocument* ElementsUIServiceData::getDocument() const
 {
     return PublicEntry().filtered([&] { return getDocument_(); });
 }
 
-void* IFCExternalServiceUIData::getParentHwnd() const
+void* ElementsUIServiceData::getParentHwnd() const
 {
     return PublicEntry().filtered([&] { return getParentHwnd_(); });
 }
 
-Arr<ElementId> IFCExternalServiceUIData::getTalvoElementIds() const
+Arr<ElementId> ElementsUIServiceData::getTalvoElementIds() const
 {
     return PublicEntry().filtered([&] { return getTalvoElementIds_(); });
 }
 
-ElementId IFCExternalServiceUIData::getParamId() const
+ElementId ElementsUIServiceData::getParamId() const
 {
     return PublicEntry().filtered([&] { return m_paramId; });
 }
@@ -39,33 +38,6 @@ AString IFCExternalServiceUIData::getSelectedIFCItem() const
 void IFCExternalServiceUIData::setSelectedIFCItem(AString item)
 {
     PublicEntry().filtered([&] { m_selectedIFCItem = item; });
-}
-
-RevisionsOnSheetUIServiceData::RevisionsOnSheetUIServiceData(ADocument* doc, void* parent, Arr<ElementId> elementIds,
-                                                             ElementId paramId)
-    : m_document(doc), m_parentHwnd(parent), m_elementIds(std::move(elementIds)), m_paramId(paramId)
-{
-    PublicEntry().notNull(doc, "doc").notNull(parent, "parent");
-}
-
-ADocument* RevisionsOnSheetUIServiceData::getDocument() const
-{
-    return PublicEntry().filtered([&] { return getDocument_(); });
-}
-
-void* RevisionsOnSheetUIServiceData::getParentHwnd() const
-{
-    return PublicEntry().filtered([&] { return getParentHwnd_(); });
-}
-
-Arr<ElementId> RevisionsOnSheetUIServiceData::getTalvoElementIds() const
-{
-    return PublicEntry().filtered([&] { return getTalvoElementIds_(); });
-}
-
-ElementId RevisionsOnSheetUIServiceData::getParamId() const
-{
-    return PublicEntry().filtered([&] { return m_paramId; });
 }
 
 MacroManagerUIData::MacroManagerUIData(TalvoApplication* app) : m_application(app)

@@ -320,6 +320,9 @@ void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& 
     case DumpMode::DynamicUpdate:
         output.write("No dynamic update info.");
         break;
+    case DumpMode::GeomStepHistory:
+        output.write("No history of geometry steps is kept in this program.\n");
+        break;
     default:
         dbgWarn("dumpMode not implemented");
         break;
