@@ -91,11 +91,15 @@ public:
 
 using ModelStates = HashMap<ElementId, ElementState>;
 
+/// The states of what undo keeps: transient elements such as grips stay out of it, and may come and go.
 ModelStates captureModel(const ADocument& document)
 {
     ModelStates states;
-    for (const ElementId id : document.elements().all())
-        states.emplace(id, captureState(*document.getElement(id)));
+    for (const ElementId id : document.elements().all()) {
+        const Element& element = *document.getElement(id);
+        if (!element.isTransient())
+            states.emplace(id, captureState(element));
+    }
     return states;
 }
 
