@@ -10,6 +10,7 @@
 #include "TalvoDB/Analysis/WatchElem.h"
 #include "TalvoDB/Controls/DragCtrlElem.h"
 #include "TalvoDB/Selection/SelectionFacts.h"
+#include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/DBView3d.h"
 #include "TalvoDB/Views/DBViewPlan.h"
@@ -245,6 +246,12 @@ TEST_F(DebugMenuTest, AddLightIsOneUndoStepAndUndoSimulationFindsTheModelUnchang
     select({house.eastWall});
     ASSERT_FALSE(document().idsOf<DragCtrlElem>().empty());
     command(Cmd::DebugSimulateUndoAll);
+    // Inside an open group, as during a drag, nothing is undone and nothing is reported as wrong.
+    {
+        const TransactionGroup group(TransactionIdentity(), &document());
+        command(Cmd::DebugSimulateUndoAll);
+        EXPECT_EQ(document().idsOf<Light>().size(), 1u);
+    }
     command(Cmd::EditUndo);
     EXPECT_TRUE(document().idsOf<Light>().empty());
 }

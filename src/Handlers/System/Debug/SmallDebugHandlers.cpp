@@ -140,6 +140,11 @@ public:
             FYI::fyiComment("Undo simulation: there is nothing to undo");
             return Err::Success;
         }
+        // A drag or a mode that is still open holds changes or a group that undo may not reach past.
+        if (!undo.isTransactionStateClean(true) || undo.innermostGroup()) {
+            FYI::fyiComment("Undo simulation: an edit is still open, so nothing is undone");
+            return Err::Success;
+        }
         const ModelStates before = captureModel(document);
         if (!undo.undo(steps) || !undo.redo(steps)) {
             FYI::reportError(AString::format("Undo simulation: %d steps could not be undone and redone", steps));
