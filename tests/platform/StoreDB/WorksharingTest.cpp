@@ -9,6 +9,7 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestModel/ModelFixture.h"
 
@@ -207,6 +208,28 @@ TEST_F(WorksharingTest, ACentralMadeAnewUnderACopyIsRefused)
     ASSERT_TRUE(fresh.get());
     EXPECT_TRUE(session(*fresh).isConnected());
     EXPECT_EQ(FileUtil::listFiles(folder / "local", "house_ben_replaced*.tlx").size(), 1u);
+}
+
+TEST_F(WorksharingTest, ADamagedCentralOpensAsItWasOrIsRefusedWithAWord)
+{
+    const std::string bytes = *FileUtil::readFile(FilePath(central.path));
+    const std::string whole = modelSnapshot(ben());
+    becomeUser("cy");
+    Mutator mutator;
+    int refused = 0;
+    for (int round = Mutator::rounds(40); round > 0; --round) {
+        const CentralAddress damaged{(folder / ("damaged" + std::to_string(round) + ".tlxc")).native()};
+        ASSERT_TRUE(FileUtil::memoryToFile(mutator.damage(bytes), FilePath(damaged.path)));
+        heard.clear();
+        const TestDocument opened(WorksharingSession::openCentral(damaged).get());
+        if (opened.get()) {
+            EXPECT_EQ(modelSnapshot(*opened), whole) << "round " << round;
+        } else {
+            ++refused;
+            EXPECT_THAT(heard, testing::Not(testing::IsEmpty())) << "round " << round;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace
