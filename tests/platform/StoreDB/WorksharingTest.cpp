@@ -113,6 +113,27 @@ TEST_F(WorksharingTest, AnElementThatOneUserChangedIsRefusedToTheOtherUntilSentA
     EXPECT_EQ(DocumentHistoryAccess(ana()).ptr()->getIncrementTable().nIncrements(1), 3u);
 }
 
+TEST_F(WorksharingTest, WhatOneUserAddedStaysWithHimAfterTheOtherTookItIn)
+{
+    becomeUser("ben");
+    ElementId added;
+    benDocument->edit([&] { added = benDocument->add<TestElement>(6.0).getId(); });
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    ASSERT_NE(ana().getElement(added), nullptr);
+    EXPECT_FALSE(findLocalCopy(ana())->unsent.contains(added)) << "what came in is no change of Ana's";
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_NE(ben().getElement(added), nullptr);
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_NE(ana().getElement(added), nullptr);
+}
+
 TEST_F(WorksharingTest, UndoOfWhatWasGivenBackIsRefused)
 {
     becomeUser("ana");

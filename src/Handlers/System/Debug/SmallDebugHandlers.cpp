@@ -146,8 +146,13 @@ public:
             return Err::Success;
         }
         const ModelStates before = captureModel(document);
-        if (!undo.undo(steps) || !undo.redo(steps)) {
-            FYI::reportError(AString::format("Undo simulation: %d steps could not be undone and redone", steps));
+        // Undo may be refused outright, as for what a shared model has given back; then nothing has changed.
+        if (!undo.undo(steps)) {
+            FYI::fyiComment(AString::format("Undo simulation: the last %d steps cannot be undone now", steps));
+            return Err::Success;
+        }
+        if (!undo.redo(steps)) {
+            FYI::reportError(AString::format("Undo simulation: %d steps were undone and could not be redone", steps));
             return Err::Failure;
         }
         const Arr<ElementId> differing = modelDifferences(before, captureModel(document));
