@@ -134,6 +134,30 @@ TEST_F(WorksharingTest, WhatOneUserAddedStaysWithHimAfterTheOtherTookItIn)
     EXPECT_NE(ana().getElement(added), nullptr);
 }
 
+TEST_F(WorksharingTest, WhatOneUserHungOnAnElementThatTheOtherDeletedGoesWithItInBothCopies)
+{
+    becomeUser("ana");
+    anaDocument.edit([&] { ana().deleteElementAndChildren(wall->getId()); });
+
+    becomeUser("ben");
+    ElementId hung;
+    benDocument->edit([&] {
+        TestElement& mark = ben().add<TestElement>(8.0);
+        mark.setHostId(wall->getId());
+        hung = mark.getId();
+    });
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    EXPECT_EQ(ana().getElement(hung), nullptr) << "it came in on an element that Ana had deleted";
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(ben().getElement(wall->getId()), nullptr);
+    EXPECT_EQ(ben().getElement(hung), nullptr);
+    EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
+}
+
 TEST_F(WorksharingTest, UndoOfWhatWasGivenBackIsRefused)
 {
     becomeUser("ana");
