@@ -59,7 +59,10 @@ void AcceleratedBar::update()
         return;
     const bool shown = isShown();
     if (shown) {
-        m_bar->resize(m_bar->parentWidget()->width(), m_bar->sizeHint().height());
+        // Along the foot of the canvas, clear of the navigation bar at its top.
+        const QWidget& canvas = *m_bar->parentWidget();
+        const int height = m_bar->sizeHint().height();
+        m_bar->setGeometry(0, canvas.height() - height, canvas.width(), height);
         m_bar->raise();
     }
     m_bar->setVisible(shown);

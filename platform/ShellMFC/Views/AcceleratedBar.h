@@ -12,7 +12,7 @@ namespace tlv {
 
 class ADocument;
 
-/// A strip along the top of a view drawn in the accelerated mode, naming the mode, with a button that leaves it. It
+/// A strip along the foot of a view drawn in the accelerated mode, naming the mode, with a button that leaves it. It
 /// shows while the view is in the mode and the options ask for it.
 class AcceleratedBar final {
 public:
