@@ -127,7 +127,7 @@ public:
         Arr<ElementId> wholes;
         highlight.partPicks.clear();
         for (const Pick& pick : picks) {
-            if (pick.depth() == 0 || pick.isInLink())
+            if (pick.depth() == 0 && !pick.isInLink())
                 wholes.push_back(pick.getElementId());
             else
                 highlight.partPicks.push_back(pick);
