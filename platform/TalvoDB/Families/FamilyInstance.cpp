@@ -184,7 +184,7 @@ void FamilyInstance::visitFields(FieldVisitor& visit)
     visit("rotation", m_rotation);
     visit("handFlipped", m_handFlipped);
     visit("facingFlipped", m_facingFlipped);
-    if (visit.since(ModelFormat::v3)) {
+    if (visit.since(ModelFormat::v4)) {
         visit("linkHostInstance", m_linkHostInstance);
         visit("linkHostElement", m_linkHostElement, Link::Foreign);
     }
