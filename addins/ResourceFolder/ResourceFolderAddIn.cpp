@@ -198,6 +198,8 @@ AString describeLoad(const ExternalResourceLoadData& load)
     const AString reason = content ? content->getFailureReason() : AString();
     switch (load.getLoadStatus()) {
     case ExternalResourceLoadStatus::Success:
+        if (const auto* table = dynamic_cast<const KeynoteTableLoadContent*>(content))
+            return AString::format("read, %d rows", int(table->entries().size()));
         return "read";
     case ExternalResourceLoadStatus::ResourceAlreadyCurrent:
         return "unchanged since it was read last";

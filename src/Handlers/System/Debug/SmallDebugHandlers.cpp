@@ -91,11 +91,13 @@ public:
 
 using ModelStates = HashMap<ElementId, ElementState>;
 
+/// Temporary elements stay out of undo: they are made afresh, under new ids, whenever what shows them is redone.
 ModelStates captureModel(const ADocument& document)
 {
     ModelStates states;
     for (const ElementId id : document.elements().all())
-        states.emplace(id, captureState(*document.getElement(id)));
+        if (const Element* element = document.getElement(id); !element->isTransient())
+            states.emplace(id, captureState(*element));
     return states;
 }
 
