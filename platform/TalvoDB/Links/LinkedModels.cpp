@@ -153,9 +153,21 @@ AString fileFromServer(const ADocument& host, const TlxLinkSymbol& link, LinkLoa
     ExternalResourceLoadData loaded = ExternalResourceUtils::loadExternalResource(
         host, link.getResourceReference(), ExternalResourceLoadOperation::Automatic);
     AString file;
-    if (loaded.getLoadStatus() == ExternalResourceLoadStatus::Success)
+    switch (loaded.getLoadStatus()) {
+    case ExternalResourceLoadStatus::Success:
         file = loaded.getLoadContent_()->getLoadedFilePath();
-    if (file.empty())
+        break;
+    case ExternalResourceLoadStatus::ServerNotAvailable:
+    case ExternalResourceLoadStatus::ServerFailure:
+        result.type = LinkLoadResultType::ServerFailed;
+        break;
+    case ExternalResourceLoadStatus::Unreadable:
+        result.type = LinkLoadResultType::NotAModel;
+        break;
+    default:
+        break;
+    }
+    if (file.empty() && result.isSuccess())
         result.type = LinkLoadResultType::NotFound;
     if (served)
         *served = std::move(loaded);
