@@ -58,7 +58,8 @@ protected:
                                   ExternalResourceLoadOperation operation = ExternalResourceLoadOperation::Automatic)
     {
         ExternalResourceReference reference(folderServer, type, path);
-        ExternalResourceLoadData data(GUIDvalue::generate(), reference, {operation, ModelPath("/srv/models/office.tlx")});
+        ExternalResourceLoadData data(GUIDvalue::generate(), reference,
+                                      {operation, ModelPath("/srv/models/office.tlx")});
         data.setLoadStatus(status);
         if (auto* content = dynamic_cast<LinkLoadContent*>(data.getLoadContentForWrite()))
             content->setLinkLoadResult(
