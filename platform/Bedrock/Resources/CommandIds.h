@@ -461,6 +461,7 @@ inline constexpr CoreId ReloadLink{1382};
 inline constexpr CoreId UnloadLink{1383};
 inline constexpr CoreId DecalTypes{33188};
 inline constexpr CoreId LinkModel{33836};
+inline constexpr CoreId KeynotingSettings{3450};
 inline constexpr CoreId ReconcileHosting{35708};
 inline constexpr CoreId LocallyUnloadLink{51829};
 inline constexpr CoreId UnloadLinkForUser{51830};

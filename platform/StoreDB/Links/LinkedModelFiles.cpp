@@ -1,5 +1,5 @@
 // Linked models are model files, read by this layer for the model layer's registry of linked models. A host that
-// opens loads its links at once, and what came of it is raised for the user to hear.
+// opens loads its links and its keynote table at once, and what came of it is raised for the user to hear.
 
 #include "Bedrock/Events/SelfRegisteringEventObserver.h"
 #include "Bedrock/Files/FileUtil.h"
@@ -11,6 +11,8 @@
 #include "TalvoDB/Links/ExternalResourceUINotificationEvent.h"
 #include "TalvoDB/Links/LinkedModels.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
+#include "TalvoDB/Resources/KeynoteSettings.h"
+#include "TalvoDB/Transactions/Transaction.h"
 
 namespace tlv {
 namespace {
@@ -101,11 +103,38 @@ private:
     void handleEvent(DocumentOpenedEventArgs& event) override
     {
         ADocument* host = event.getDocument();
-        if (!host || host->isLinked() || host->idsOf<TlxLinkSymbol>().empty())
+        if (!host || host->isLinked())
+            return;
+        const bool hasLinks = !host->idsOf<TlxLinkSymbol>().empty();
+        const KeynoteSettings* keynotes = KeynoteSettings::find(*host);
+        const bool hasTable = keynotes && keynotes->getTableReference().isValid();
+        if (!hasLinks && !hasTable)
             return;
         ExternalResourceUINotificationEvent results(host, false);
-        results.setLinkLoadResultsMap_(LinkedModels::get().loadLinksOf(*host));
+        if (hasLinks) {
+            Arr<ExternalResourceLoadData> served;
+            results.setLinkLoadResultsMap_(LinkedModels::get().loadLinksOf(*host, &served));
+            for (ExternalResourceLoadData& load : served)
+                results.addLoadData(std::move(load));
+        }
+        if (hasTable)
+            results.addLoadData(loadKeynoteTable(*host));
         results.raise();
+    }
+
+    /// A table that changed since it was read last is read again, as one step that can be undone; a document that
+    /// cannot be changed keeps its rows, and is only told.
+    static ExternalResourceLoadData loadKeynoteTable(ADocument& host)
+    {
+        Transaction reading(TransactionIdentity(), &host, ResourceId("IDS_KEYNOTES_RELOAD_UNDO"));
+        if (!reading.hasStarted())
+            return ExternalResourceUtils::loadExternalResource(host, KeynoteSettings::find(host)->getTableReference(),
+                                                               ExternalResourceLoadOperation::Automatic,
+                                                               ExternalResourceUtils::LoadWhen::IfNotCurrent);
+        ExternalResourceLoadData loaded = KeynoteSettings::getOrCreate(host).loadTable(
+            ExternalResourceLoadOperation::Automatic, ExternalResourceUtils::LoadWhen::IfNotCurrent);
+        reading.commit();
+        return loaded;
     }
 };
 

@@ -12,6 +12,7 @@
 #include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
+#include "TalvoDB/Resources/ExternalResourceLoading.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/ViewScene.h"
 
@@ -148,14 +149,72 @@ bool LinkedModels::leadsTo(const AString& path, const AString& hostPath, Set<ASt
     return std::ranges::any_of(linked, [&](const AString& next) { return leadsTo(next, hostPath, seen); });
 }
 
-LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& link)
+namespace {
+
+/// The file on this machine that holds a server's linked model, or empty when the server did not deliver one.
+AString fileFromServer(const ADocument& host, const TlxLinkSymbol& link, LinkLoadResult& result,
+                       ExternalResourceLoadData* served)
+{
+    ExternalResourceLoadData loaded = ExternalResourceUtils::loadExternalResource(
+        host, link.getResourceReference(), ExternalResourceLoadOperation::Automatic);
+    AString file;
+    switch (loaded.getLoadStatus()) {
+    case ExternalResourceLoadStatus::Success:
+        file = loaded.getLoadContent_()->getLoadedFilePath();
+        break;
+    case ExternalResourceLoadStatus::ServerNotAvailable:
+    case ExternalResourceLoadStatus::ServerFailure:
+        result.type = LinkLoadResultType::ServerFailed;
+        break;
+    case ExternalResourceLoadStatus::Unreadable:
+        result.type = LinkLoadResultType::NotAModel;
+        break;
+    default:
+        break;
+    }
+    if (file.empty() && result.isSuccess())
+        result.type = LinkLoadResultType::NotFound;
+    if (served)
+        *served = std::move(loaded);
+    return file;
+}
+
+void keepResult(ExternalResourceLoadData* served, const LinkLoadResult& result)
+{
+    if (auto* content = served ? dynamic_cast<LinkLoadContent*>(served->getLoadContentForWrite()) : nullptr)
+        content->setLinkLoadResult(result);
+}
+
+} // namespace
+
+LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& link, ExternalResourceLoadData* served)
 {
     LinkLoadResult result{.path = link.getLinkPath(), .reference = link.getResourceReference()};
-    if (Entry* entry = findEntry(result.path); entry && entry->document)
+    const ExternalResourceReference& reference = link.getResourceReference();
+    const bool viaServer = reference.isValid() && !reference.isUsingBuiltInLocalServer_();
+    if (viaServer)
+        result.path = reference.getPathForUser();
+    if (Entry* entry = findEntry(link.getLinkPath()); entry && entry->document)
         return result;
 
+    AString file = link.getLinkPath();
+    if (viaServer) {
+        file = fileFromServer(host, link, result, served);
+        if (file.empty()) {
+            keepResult(served, result);
+            return result;
+        }
+    }
+    result = openFile(host, link.getLinkPath(), file, std::move(result));
+    keepResult(served, result);
+    return result;
+}
+
+LinkLoadResult LinkedModels::openFile(const ADocument& host, const AString& key, const AString& file,
+                                      LinkLoadResult result)
+{
     Set<AString> seen;
-    if (leadsTo(result.path, host.getSavePath().getPath(), seen)) {
+    if (leadsTo(file, host.getSavePath().getPath(), seen)) {
         result.type = LinkLoadResultType::LinksToItsHost;
         return result;
     }
@@ -163,12 +222,12 @@ LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& li
         result.type = LinkLoadResultType::NotAModel;
         return result;
     }
-    const OpenOutcome opened = m_opener(result.path);
+    const OpenOutcome opened = m_opener(file);
     if (!opened.document) {
         result.type = opened.failure == LinkLoadResultType::Loaded ? LinkLoadResultType::NotAModel : opened.failure;
         return result;
     }
-    m_entries.push_back({normalizedLinkPath(result.path), opened.document, {}});
+    m_entries.push_back({normalizedLinkPath(key), opened.document, {}});
     return result;
 }
 
@@ -269,7 +328,7 @@ void LinkedModels::addNestedLinkTypes(ADocument& host, const TlxLinkSymbol& link
         UIHook::reportWarnSecondLevelLinks(link.getName(), host.getTitleForDisplay());
 }
 
-Map<AString, LinkLoadResult> LinkedModels::loadLinksOf(ADocument& host)
+Map<AString, LinkLoadResult> LinkedModels::loadLinksOf(ADocument& host, Arr<ExternalResourceLoadData>* served)
 {
     Map<AString, LinkLoadResult> results;
     if (host.isLinked())
@@ -279,8 +338,11 @@ Map<AString, LinkLoadResult> LinkedModels::loadLinksOf(ADocument& host)
         if (!link || link->getIsNestedLink() || !link->wantsLoaded())
             continue;
         const bool wasLoaded = find(link->getLinkPath()) != nullptr;
-        const LinkLoadResult result = load(host, *link);
+        ExternalResourceLoadData fromServer;
+        const LinkLoadResult result = load(host, *link, &fromServer);
         results[link->getName()] = result;
+        if (served && fromServer.getLoadRequestId().isValid())
+            served->push_back(std::move(fromServer));
         if (ADocument* linked = result.isSuccess() ? find(link->getLinkPath()) : nullptr; linked && !wasLoaded)
             addNestedLinkTypes(host, *link, *linked);
     }
