@@ -171,6 +171,41 @@ TEST_F(ServerCentralTest, AReaderOpensTheModelButMayNotChangeIt)
     EXPECT_THAT(statesShown, testing::ElementsAre(ModelServerStates::ReadOnly));
 }
 
+TEST_F(ServerCentralTest, AModelOfTheEarlierSchemaIsReadByAReaderAndBroughtUpToDateByAWriter)
+{
+    TestDocument ana;
+    const std::string address = sharedHouse(ana, "earlier");
+    const ElementId wall = ana->elements().all().front();
+    ana.edit([&] { ana->getElement<TestElement>(wall)->setValue(5); });
+    ASSERT_TRUE(WorksharingSession::of(*ana)->synchronize({}));
+    // As the earlier program left a model: without the table of current streams.
+    SqlConnection& earlier = WorksharingSession::of(*ana)->store()->connection();
+    earlier.exec("DROP TABLE {T:central_current_streams}");
+    earlier.exec("UPDATE {T:central_meta} SET value = '1' WHERE name = 'schema'");
+    const auto schemaOf = [](const TestDocument& copy) {
+        return sqlInt(WorksharingSession::of(*copy)->store()->connection().query(
+            "SELECT value FROM {T:central_meta} WHERE name = 'schema'")[0][0]);
+    };
+
+    signInAs("reader");
+    TestDocument reader(WorksharingSession::openCentral({address}).get());
+    ASSERT_TRUE(reader.get());
+    EXPECT_EQ(reader->getElement<TestElement>(wall)->value(), 5);
+    EXPECT_EQ(schemaOf(reader), 1);
+
+    signInAs("ben");
+    TestDocument ben(WorksharingSession::openCentral({address}).get());
+    ASSERT_TRUE(ben.get());
+    EXPECT_EQ(schemaOf(ben), CentralStore::schemaVersion);
+    EXPECT_EQ(ben.edit([&] { ben->getElement<TestElement>(wall)->setValue(7); }), TransactionStatus::Committed);
+    ASSERT_TRUE(WorksharingSession::of(*ben)->synchronize({}));
+
+    signInAs("reader");
+    ASSERT_TRUE(WorksharingSession::of(*reader)->reloadLatest());
+    EXPECT_EQ(reader->getElement<TestElement>(wall)->value(), 7);
+    EXPECT_THAT(statesShown, testing::IsEmpty());
+}
+
 TEST(ServerErrorStates, TheServersErrorClassesMapToStates)
 {
     const std::tuple<const char*, const char*, ModelServerStates> cases[] = {
