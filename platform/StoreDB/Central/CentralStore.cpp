@@ -204,10 +204,11 @@ std::optional<CentralVersion> CentralStore::version(std::int64_t count)
     return rows.empty() ? std::nullopt : std::optional(versionOf(rows[0]));
 }
 
-Arr<CentralVersion> CentralStore::versions()
+Arr<CentralVersion> CentralStore::versions(std::int64_t after)
 {
     Arr<CentralVersion> all;
-    for (const SqlRow& row : m_connection->query(std::string(versionColumns) + " ORDER BY count"))
+    for (const SqlRow& row :
+         m_connection->query(std::string(versionColumns) + " WHERE count > ? ORDER BY count", {after}))
         all.push_back(versionOf(row));
     return all;
 }
@@ -414,9 +415,18 @@ void CentralStore::noteUser(const AString& user)
                        {user.utf8(), now()});
 }
 
+bool CentralStore::isSoundForExchange()
+{
+    for (const char* table : {"central_meta", "central_versions"}) {
+        if (!m_connection->checkTableIntegrity(table))
+            return false;
+    }
+    return !m_hasCurrentStreams || m_connection->checkTableIntegrity("central_current_streams");
+}
+
 bool CentralStore::isSound()
 {
-    if (!m_connection->checkIntegrity(true))
+    if (!m_connection->checkIntegrity())
         return false;
     try {
         const CentralVersion newest = latest();

@@ -67,8 +67,8 @@ public:
 
     CentralVersion latest();
     std::optional<CentralVersion> version(std::int64_t count);
-    /// Ascending.
-    Arr<CentralVersion> versions();
+    /// The versions after `after`, ascending.
+    Arr<CentralVersion> versions(std::int64_t after = 0);
 
     /// The streams of the keys that versions after `after` and up to `upTo` wrote, each as the newest of them left
     /// it, ascending by version. Their checksums are verified: a mismatch throws `CentralModelCorruptException`.
@@ -102,6 +102,9 @@ public:
 
     /// The database is sound, every stream matches its checksum and the latest version is there.
     bool isSound();
+    /// The tables through which every read and write finds its streams are sound. What a synchronise or a reload
+    /// reads of the streams is checked against its checksums as it comes, so the check costs what changed.
+    bool isSoundForExchange();
 
 private:
     void readIdentity();

@@ -1,6 +1,7 @@
 #include "StoreDB/Central/CentralExceptions.h"
 #include "StoreDB/Central/PostgresConnection.h"
 #include "StoreDB/ManageDocTemplates.h"
+#include "StoreDB/Worksharing/ServerCache.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
 
 #include "Bedrock/Files/FileUtil.h"
@@ -104,6 +105,20 @@ TEST_F(ServerCentralTest, TwoUsersShareAModelOnTheServer)
     EXPECT_EQ(ben.edit([&] { ben->getElement<TestElement>(wall)->setValue(7); }), TransactionStatus::Committed);
     EXPECT_TRUE(WorksharingSession::of(*ben)->synchronize({}));
     EXPECT_THAT(statesShown, testing::IsEmpty());
+
+    // What ben downloaded, the first version when he opened the model and ana's when he reloaded, is kept here.
+    const GUIDvalue central = WorksharingSession::of(*ben)->store()->guid();
+    const Arr<ServerCache::Entry> cached = ServerCache::list();
+    const auto entry =
+        std::ranges::find_if(cached, [&](const ServerCache::Entry& each) { return each.central == central; });
+    ASSERT_NE(entry, cached.end());
+    EXPECT_EQ(entry->server, AString(address));
+    EXPECT_EQ(entry->versions, 2);
+    EXPECT_GT(entry->bytes, 0u);
+    EXPECT_TRUE(ServerCache::fetch(central, 2, int(DataKeyType::ElementStreams), "1"));
+    EXPECT_FALSE(ServerCache::fetch(central, 2, int(DataKeyType::ElementStreams), "../1"));
+    EXPECT_TRUE(ServerCache::clear());
+    EXPECT_THAT(ServerCache::list(), testing::IsEmpty());
 }
 
 TEST_F(ServerCentralTest, EachRefusalOfTheServerIsItsOwnState)
