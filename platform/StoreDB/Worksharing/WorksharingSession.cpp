@@ -145,8 +145,15 @@ void applyDownload(const Download& data, ADocument& document)
     for (const CentralStream& stream : data.elementStreams)
         countElementStream(stream.data);
     std::optional<Map<PartitionId, AString>> worksets;
-    if (data.worksets)
+    if (data.worksets) {
         worksets = readWorksets(*data.worksets);
+        // Worksets made here since the copy last sent are newer than any the central model lists, and stay.
+        const PartitionId newestSent = worksets->empty() ? Worksets::defaultWorkset : worksets->rbegin()->first;
+        for (const auto& [id, name] : document.service<Worksets>().names()) {
+            if (id > newestSent)
+                worksets->emplace(id, name);
+        }
+    }
 
     const UnrecordedChangeScope unrecorded(document);
     // Where new elements go is each user's own choice, though it is kept among the settings.

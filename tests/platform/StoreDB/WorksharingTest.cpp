@@ -159,6 +159,19 @@ TEST_F(WorksharingTest, AWorksetArrivesWithItsNameButTheActiveWorksetStaysEachUs
     EXPECT_EQ(ben().service<Worksets>().nameOf(interiors), "Interiors");
     EXPECT_EQ(ben().service<Worksets>().getActive(), Worksets::defaultWorkset);
     EXPECT_EQ(ana().service<Worksets>().getActive(), interiors);
+
+    // One that Ben makes while Ana sends something else stays his, and reaches her with his next synchronise.
+    PartitionId furniture = -1;
+    benDocument->edit([&] { furniture = ben().service<Worksets>().create("Furniture"); });
+    becomeUser("ana");
+    anaDocument.edit([&] { in(ana(), wall).setValue(2); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    EXPECT_EQ(ben().service<Worksets>().nameOf(furniture), "Furniture");
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(ana().service<Worksets>().nameOf(furniture), "Furniture");
 }
 
 TEST_F(WorksharingTest, WhatOneUserAddedStaysWithHimAfterTheOtherTookItIn)
