@@ -91,11 +91,14 @@ public:
 
 using ModelStates = HashMap<ElementId, ElementState>;
 
+/// Transient elements, such as the controls of what is selected, are outside undo and are made again at will.
 ModelStates captureModel(const ADocument& document)
 {
     ModelStates states;
-    for (const ElementId id : document.elements().all())
-        states.emplace(id, captureState(*document.getElement(id)));
+    for (const ElementId id : document.elements().all()) {
+        if (const Element& element = *document.getElement(id); !element.isTransient())
+            states.emplace(id, captureState(element));
+    }
     return states;
 }
 
