@@ -4,6 +4,7 @@
 
 #include "Bedrock/Api/Exceptions.h"
 #include "ChunkPass.h"
+#include "DrawAnalytics.h"
 #include "DrawKernel/Picks/Pick.h"
 #include "DrawKernel/View/Drawer.h"
 #include "DrawKernel/View/GView.h"
