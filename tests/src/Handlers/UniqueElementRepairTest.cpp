@@ -1,7 +1,9 @@
 #include "TalvoUI/Handlers/Element/UniqueElementRepair.h"
 #include "Bedrock/Files/ArchiveException.h"
+#include "Bedrock/Options/Options.h"
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ModelFile.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Building/EnergyDataSettings.h"
 #include "TalvoDB/Building/ProjectInfo.h"
 #include "TalvoDB/Creation/SymbolIdMgr.h"
@@ -138,6 +140,36 @@ TEST_F(UniqueElementRepair, AFileThatNeverHadTheElementsGetsThemWithoutAQuestion
     EXPECT_TRUE(isRegistered(*opened, UniqueElementKey::TypeIdManager, SymbolIdMgr::s_GetARunTimeClass()));
     EXPECT_EQ(opened->getUndoMgr().undoCount(), 0);
     EXPECT_FALSE(opened->isModified());
+}
+
+TEST_F(UniqueElementRepair, ALocalCopyIsBroughtUpToDateRepairedAndSynchronizedSoThatTheCentralHasItAgain)
+{
+    const auto becomeUser = [](const char* name) {
+        getOptionsForWrite()->writeProfileString("General", "Username", name);
+    };
+    getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", (folder / "local").asAString());
+    const CentralAddress central{(folder / "house.tlxc").native()};
+    becomeUser("ana");
+    openSampleHouse();
+    ASSERT_TRUE(WorksharingSession::makeWorkshared(document(), central));
+    edit([&] { document().deleteElementsAndChildren(document().idsOf<ProjectInfo>()); });
+    ASSERT_TRUE(WorksharingSession::of(document())->synchronize({}));
+    TalvoApplication::get().closeAllDocuments();
+
+    becomeUser("ben");
+    dialogs.press(repairChoice).press(ButtonId::Ok);
+    ADocument* repaired = WorksharingSession::openCentral(central).get();
+    ASSERT_NE(repaired, nullptr);
+    EXPECT_THAT(dialogs.names(), ElementsAre("TaskDialog_Repair_Local_Missing_Unique_Elements",
+                                             "TaskDialog_Repair_Missing_Unique_Elements_Confirmation"));
+    EXPECT_NE(ProjectInfo::of(*repaired), nullptr);
+    TalvoApplication::get().closeAllDocuments();
+
+    becomeUser("cid");
+    ADocument* later = WorksharingSession::openCentral(central).get();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(dialogs.shown().size(), 2U) << "the central has it again";
+    EXPECT_TRUE(isRegistered(*later, UniqueElementKey::ProjectInformation, ProjectInfo::s_GetARunTimeClass()));
 }
 
 TEST_F(UniqueElementRepair, AModelWithoutTrackingIsRefusedAndUnknownArchiveCodesAreSoftwareProblems)
