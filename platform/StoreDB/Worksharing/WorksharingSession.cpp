@@ -17,6 +17,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Document/UniqueElements.h"
 #include "TalvoDB/Failures/FailureMessage.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
@@ -741,6 +742,8 @@ bool WorksharingSession::makeWorkshared(ADocument& document, const CentralAddres
 {
     if (document.isWorksharingEnabled() || findLocalCopy(document))
         return false;
+    // Every copy is to find the same unique elements in the central.
+    UniqueElementsTracking::ensureFor(document);
     const AString user = currentUser();
     std::shared_ptr<CentralStore> store;
     try {
