@@ -483,6 +483,13 @@ inline constexpr CoreId ServerTestWriteObsoleteVersion{50207};
 inline constexpr CoreId ServerTestWriteIncompatibleVersion{50208};
 inline constexpr CoreId ServerTestWriteObsoleteVersionAgain{50209};
 
+// The accelerated view
+inline constexpr CoreId AcceleratedGraphicsView{56621};
+inline constexpr CoreId AcceleratedGraphicsPreview{56622};
+inline constexpr CoreId AccelDumpImage{56609};
+inline constexpr CoreId AccelContinuousOrbit{56610};
+inline constexpr CoreId ShowAcceleratedGraphicsBar{35459};
+
 } // namespace tlv::Cmd
 
 /// The toolbars of the modes that a document can be in. They are numbered among the commands.

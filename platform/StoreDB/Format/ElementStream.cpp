@@ -18,7 +18,7 @@ struct ElementRecord {
 
 /// A central keeps what every version of the program sent it, each element in the fields of its sender, and each
 /// element's fields end where its state ends. The first version that reads them whole is theirs.
-constexpr ModelFormat formatsOfCentrals[] = {currentModelFormat, ModelFormat::v2};
+constexpr ModelFormat formatsOfCentrals[] = {currentModelFormat, ModelFormat::v3, ModelFormat::v2};
 
 Owner<Element> readFields(const ElementFactoryBase& factory, std::string_view state, ModelFormat* format)
 {

@@ -5,8 +5,10 @@
 #include "Bedrock/Events/SelfRegisteringEventObserver.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "StoreDB/ModelFile.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Document/TalvoEventArgs.h"
+#include "TalvoDB/Elements/ElementState.h"
 #include "TalvoDB/Links/ContentDocLinkUtils.h"
 #include "TalvoDB/Links/ExternalResourceUINotificationEvent.h"
 #include "TalvoDB/Links/LinkedModels.h"
@@ -27,18 +29,43 @@ LinkLoadResultType failureOf(StoreError error)
     }
 }
 
+bool isCentralModel(const AString& path)
+{
+    return path.contains("://") || FilePath(path.utf8()).hasExtension(CentralAddress::fileExtension);
+}
+
+/// A central is linked as its latest version, read afresh at every load.
+Stored<ADocument*> openCentralAsLinked(const AString& path, const std::function<void(ADocument&)>& prepare)
+{
+    const CentralAddress address{path.contains("://") ? path.utf8()
+                                                      : FileUtil::canonicalPath(FilePath(path.utf8())).native()};
+    if (!address.isServer() && !FileUtil::fileExists(FilePath(address.path)))
+        return Unexpected(StoreFailure{StoreError::NotFound, path});
+    try {
+        return &WorksharingSession::readLatestVersion(address, prepare);
+    } catch (const ModelServerException& failure) {
+        return Unexpected(StoreFailure{StoreError::NotAModel, failure.getMessage()});
+    } catch (const MalformedData& damage) {
+        return Unexpected(StoreFailure{StoreError::NotAModel, AString(damage.what())});
+    }
+}
+
 /// A linked document is read-only, knows that it is linked, and is shown in no window of its own.
 Stored<ADocument*> openAsLinked(const AString& path)
 {
+    const auto prepare = [&](ADocument& document) {
+        document.setFact(documentIsLinked, true);
+        document.setReadOnly(true);
+        document.setSavePath(
+            ModelPath(path.contains("://") ? FilePath(path.utf8()) : FileUtil::canonicalPath(FilePath(path.utf8()))));
+    };
+    if (isCentralModel(path))
+        return openCentralAsLinked(path, prepare);
     const FilePath file(path.utf8());
     return ModelFile::read(file).and_then([&](const ModelFile& model) -> Stored<ADocument*> {
         if (model.header.kind != DocumentKind::Project)
             return Unexpected(StoreFailure{StoreError::NotAModel, path});
-        return model.load([&](ADocument& document) {
-            document.setFact(documentIsLinked, true);
-            document.setReadOnly(true);
-            document.setSavePath(ModelPath(FileUtil::canonicalPath(file)));
-        });
+        return model.load(prepare);
     });
 }
 

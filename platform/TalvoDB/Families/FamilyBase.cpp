@@ -101,7 +101,7 @@ void FamilyBase::visitFields(FieldVisitor& visit)
     visit("symbols", m_symbols, Link::Owns);
     visit("savable", m_savable);
     visit("locked", m_locked);
-    if (visit.since(ModelFormat::v3))
+    if (visit.since(ModelFormat::v4))
         visit("defaultParams", m_defaultParams);
 }
 

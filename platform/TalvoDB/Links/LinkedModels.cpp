@@ -2,6 +2,7 @@
 
 #include "Bedrock/Events/SelfRegisteringEventObserver.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "DrawKernel/Nodes/GLinkedElement.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -24,8 +25,9 @@ bool samePath(const AString& a, const AString& b)
     return !a.empty() && normalizedLinkPath(a) == normalizedLinkPath(b);
 }
 
-/// The graphics of a linked model's own elements, in its coordinates: types, views and what belongs to one view show
-/// nothing of themselves. The host's view decides the categories; the linked model's primary design options show.
+/// The graphics of a linked model's own elements, in its coordinates, each under a node that names it: types, views and
+/// what belongs to one view show nothing of themselves. The host's view decides the categories; the linked model's
+/// primary design options show.
 GNodePtr buildLinkedGraphics(const ADocument& linked, const DBView* hostView)
 {
     auto symbol = std::make_shared<GGroup>();
@@ -40,9 +42,12 @@ GNodePtr buildLinkedGraphics(const ADocument& linked, const DBView* hostView)
         if (const ElementId option = element->getDesignOptionId();
             option.isValid() && !DesignOptionMgr::of(linked).isOptionShown(option, ElementId()))
             continue;
-        if (const GRepPtr rep = isPlan ? element->createGraphics(*hostView) : element->getGRep())
-            for (const GNodePtr& node : rep->subNodes())
-                symbol->attachSubNode(node);
+        const GRepPtr rep = isPlan ? element->createGraphics(*hostView) : element->getGRep();
+        if (!rep || rep->isEmpty())
+            continue;
+        auto& shown = symbol->add<GLinkedElement>(id);
+        for (const GNodePtr& node : rep->subNodes())
+            shown.attachSubNode(node);
     }
     return symbol;
 }
@@ -227,16 +232,20 @@ void LinkedModels::releaseUnwanted()
         }
 }
 
-GNodePtr LinkedModels::getGraphics(const AString& path, const DBView* hostView)
+GNodePtr LinkedModels::getGraphics(const AString& path, const DBView* hostView, double raisedBy)
 {
     Entry* entry = path.empty() ? nullptr : findEntry(path);
     if (!entry || !entry->document)
         return nullptr;
-    GraphicsKey key{hostView ? hostView->getPlanRange() : std::nullopt,
-                    hostView ? hostView->getHiddenCategories() : Set<ElementId>()};
+    std::optional<PlanRange> range = hostView ? hostView->getPlanRange() : std::nullopt;
+    if (range)
+        range = range->lowered(raisedBy);
+    GraphicsKey key{range, hostView ? hostView->getHiddenCategories() : Set<ElementId>()};
     for (const auto& [kept, graphics] : entry->graphics)
         if (kept == key)
             return graphics;
+    const std::optional<PlanRangeLowering> lowering =
+        range ? std::optional<PlanRangeLowering>(std::in_place, raisedBy) : std::nullopt;
     GNodePtr built = buildLinkedGraphics(*entry->document, hostView);
     entry->graphics.emplace_back(std::move(key), built);
     return built;

@@ -49,8 +49,9 @@ public:
     void releaseUnwanted();
 
     /// What an instance shows: the model's graphics, or what a plan of the host at its range sees of them (the host's
-    /// view stands in for one of the linked model). Null when the file is not loaded.
-    GNodePtr getGraphics(const AString& path, const DBView* hostView);
+    /// view stands in for one of the linked model). An instance that is `raisedBy` above the host's origin is cut
+    /// where the host's plan cuts. Null when the file is not loaded.
+    GNodePtr getGraphics(const AString& path, const DBView* hostView, double raisedBy = 0);
 
     /// The host's links, loaded as far as they can be, with what came of each. Nested links are never loaded.
     Map<AString, LinkLoadResult> loadLinksOf(ADocument& host);

@@ -159,7 +159,7 @@ void FreeShape::visitFields(FieldVisitor& visit)
     visit("externalId", m_externalId);
     visit("externalSource", m_externalSource);
     visit("importGUID", m_importGUID);
-    if (!visit.since(ModelFormat::v3))
+    if (!visit.since(ModelFormat::v4))
         return;
     visit("curves", m_curves);
     visit("points", m_points);

@@ -1,3 +1,4 @@
+#include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Resources/FreeShapeCommandIds.h"
 #include "ShapeKit/ShapeFiles.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"

@@ -53,7 +53,8 @@ public:
 
     Err execute(const ACommandContext& context) const override
     {
-        const std::optional<ModelPath> chosen = DesktopPromptFileName::promptForOpen(OpenFolder::Models, "*.tlx");
+        const std::optional<ModelPath> chosen = DesktopPromptFileName::promptForOpen(
+            OpenFolder::Models, AString::loadString(ResourceId("IDS_LINK_MODEL_FILTER")));
         if (!chosen)
             return Err::Success;
         ADocument& document = *context.getADocument();
