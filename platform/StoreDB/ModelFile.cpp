@@ -172,6 +172,7 @@ Stored<ADocument*> ModelFile::load(const std::function<void(ADocument&)>& prepar
                 throw MalformedData("the header and the model disagree");
             if (header.version < firstVersionWithFamilies && !document.isFamilyOwned())
                 FamilyBase::adoptSymbols(document);
+            FamilyBase::adoptOwnFamily(document);
             DBDrawing::giveEveryViewItsDrawing(document);
             prepare(document);
         });

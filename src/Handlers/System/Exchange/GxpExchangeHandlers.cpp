@@ -334,14 +334,14 @@ private:
     Mode m_creationMode;
 };
 
-/// IFC options whose categories come from the document's category table first, the default rules after.
+/// IFC options whose categories come from the classes that the document keeps for them first, the default rules after.
 struct IFCOptionsWithConfiguredCategoryTable {
     using OptionsType = GxpIFCImportOptions;
 
     static std::optional<AString> chooseInput() { return chooseInputFile<GxpIFCImportOptions>(); }
     static GxpIFCImportOptions make(ADocument& document)
     {
-        const IFCCategoryTableLookup lookup(document.getCategoryTable());
+        const IFCCategoryTableLookup lookup(document);
         return GxpIFCImportOptions(GxpIFCImportRules::makeCategoryRuleProvider(lookup.asLookup()));
     }
 };
