@@ -1,6 +1,7 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Resources/ExchangeCommandIds.h"
 #include "StoreDB/ModelFile.h"
+#include "TalvoDB/Building/ProjectInfo.h"
 #include "TalvoDB/Links/LinkedModels.h"
 #include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Shapes/FreeShape.h"
@@ -54,6 +55,25 @@ TEST_F(ExchangeCommandsTest, EveryExportNeedsA3DViewAndTheExtensionIsAppended)
     const auto written = std::filesystem::directory_iterator((folder / "json").native());
     ASSERT_NE(written, std::filesystem::directory_iterator());
     EXPECT_TRUE(written->path().string().ends_with(".payload.json"));
+}
+
+TEST_F(ExchangeCommandsTest, GbXmlNamesTheBuildingAndItsPlaceAsTheProjectInformationDoes)
+{
+    const SampleHouse house = openSampleHouse();
+    ProjectInfo* information = document().findFirst<ProjectInfo>();
+    ASSERT_NE(information, nullptr);
+    edit([&] {
+        information->setBuildingName("Garden House");
+        information->setAddress("1 Orchard Lane");
+    });
+    openView(house.view3d);
+    dialogs.chooseFile((folder / "house.xml").asAString());
+    ASSERT_EQ(command(ExchangeCmd::ExportGBXML), CommandOutcome::Done);
+    const Arr<FilePath> written = FileUtil::listFiles(folder.path(), "house*");
+    ASSERT_EQ(written.size(), 1u);
+    const std::string text = FileUtil::readFile(written.front()).value();
+    EXPECT_THAT(text, HasSubstr("<Name>Garden House</Name>"));
+    EXPECT_THAT(text, HasSubstr("<Name>1 Orchard Lane</Name>"));
 }
 
 TEST_F(ExchangeCommandsTest, ImportUpdateAndTheirTwoMessages)
