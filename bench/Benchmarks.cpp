@@ -15,12 +15,17 @@
 #include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
+#include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Controls/ViewRegionControl.h"
 #include "TalvoDB/Document/ADocumentExchange.h"
+#include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/PrintExportEvents.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
+#include "TalvoDB/Links/LinkedModels.h"
+#include "TalvoDB/Links/TlxLinkInstance.h"
+#include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TalvoDB/Move/MoveHelper.h"
 #include "TalvoDB/Resources/ExternalResourceServiceUtils.h"
 #include "TalvoDB/Resources/IExternalResourceServer.h"
@@ -33,6 +38,7 @@
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Updaters/UpdaterRegistry.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/DBView3d.h"
 #include "TalvoDB/Views/Displacement.h"
 #include "TalvoDB/Views/Viewer.h"
 #include "TalvoHost/Files/DatabaseExport.h"
@@ -745,6 +751,104 @@ void printCheck(State& state, Workbench& bench)
     ExternalResourceServiceUtils::removeServer(CurrentTables::id);
 }
 
+/// The lattice in a file of its own, and a host that links it once, at its origin, in a view like the lattice's.
+struct LinkedLattice {
+    FilePath lattice;
+    FilePath host;
+};
+
+const LinkedLattice& linkedLattice(Workbench& bench)
+{
+    static Map<std::size_t, LinkedLattice> made;
+    const std::size_t count = bench.lattice().boxes.size();
+    if (const auto found = made.find(count); found != made.end())
+        return found->second;
+
+    const LinkedLattice files{scratchModel("linked", bench), scratchModel("host", bench)};
+    verify(saveModel(bench.document(), files.lattice).has_value(), "the lattice's own file");
+    const Camera camera = bench.canvas().getDBView()->getCamera();
+    editing().runGuarded([&] {
+        ADocument& host = TalvoApplication::get().createDocument(DocumentKind::Project, [&](ADocument& built) {
+            const UnrecordedChangeScope building(built);
+            built.add<Level>("Level 1", 0);
+            auto& view = built.add<DBView3d>("Lattice");
+            view.setCamera(camera);
+            built.setActiveViewId(view.getId());
+            auto& link = built.add<TlxLinkSymbol>(files.lattice.fileName());
+            link.setResourceReference(ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink,
+                                                                              files.lattice.asAString()));
+            built.add<TlxLinkInstance>(link, XYZ{});
+        });
+        verify(saveModel(host, files.host).has_value(), "the host's file");
+        TalvoApplication::get().closeDocument(host);
+    });
+    bench.settle();
+    return made.emplace(count, files).first->second;
+}
+
+ADocument& openHost(const LinkedLattice& files)
+{
+    editing().runGuarded([&] { ManageDocOpen::standardOpenDocumentFile(ModelPath(files.host)); });
+    catchUp();
+    return *editing().getActiveDocument();
+}
+
+void closeHost(Workbench& bench, ADocument& host)
+{
+    editing().runGuarded([&] { TalvoApplication::get().closeDocument(host); });
+    bench.settle();
+}
+
+/// Whether the active window of `host` shows its one instance, with every box of the linked lattice inside it.
+bool showsLinkedLattice(const ADocument& host, const LinkedLattice& files, const Lattice& lattice)
+{
+    const ADocument* linked = LinkedModels::get().find(files.lattice.asAString());
+    const Arr<ElementId> instances = host.idsOf<TlxLinkInstance>();
+    if (!linked || instances.size() != 1 ||
+        !std::ranges::all_of(lattice.boxes, [&](ElementId box) { return linked->getElement(box) != nullptr; }))
+        return false;
+    const GSceneEntry* shown = CanvasInterface::getActiveCanvasInterface()->getGView()->scene().find(instances.front());
+    const auto placeOf = [&](ElementId box) { return *linked->getElement(box)->getLocation(); };
+    return shown && shown->outline.contains(placeOf(lattice.boxes.front())) &&
+           shown->outline.contains(placeOf(lattice.boxes.back()));
+}
+
+/// The host opened: its file read, the linked lattice loaded, the window opened and its scene built.
+void linkOpen(State& state, Workbench& bench)
+{
+    const LinkedLattice& files = linkedLattice(bench);
+    for (auto _ : state) {
+        ADocument* host = nullptr;
+        state.SetIterationTime(secondsFor([&] { host = &openHost(files); }));
+        verify(host != &bench.document() && showsLinkedLattice(*host, files, bench.lattice()),
+               "a host that shows the linked lattice");
+        closeHost(bench, *host);
+        verify(!LinkedModels::get().find(files.lattice.asAString()), "the linked lattice to close with its host");
+    }
+}
+
+/// Runs `measure` in the view of an open host that links the lattice.
+void inLinkingHost(State& state, Workbench& bench, void (*measure)(State&, Workbench&))
+{
+    const LinkedLattice& files = linkedLattice(bench);
+    ADocument& host = openHost(files);
+    verify(showsLinkedLattice(host, files, bench.lattice()), "a host that shows the linked lattice");
+    bench.showView(host, host.getActiveViewId());
+    measure(state, bench);
+    bench.showView(bench.document(), bench.lattice().view);
+    closeHost(bench, host);
+}
+
+void linkFrame(State& state, Workbench& bench)
+{
+    inLinkingHost(state, bench, frame);
+}
+
+void linkHover(State& state, Workbench& bench)
+{
+    inLinkingHost(state, bench, hover);
+}
+
 struct Benchmark {
     const char* name;
     void (*run)(State&, Workbench&);
@@ -777,6 +881,9 @@ constexpr Benchmark benchmarks[] = {
     {"import", importFile, 3, benchmark::kMillisecond},
     {"printCheck", printCheck, 200, benchmark::kMicrosecond},
     {"odbcExport", odbcExport, 3, benchmark::kMillisecond},
+    {"linkOpen", linkOpen, 5, benchmark::kMillisecond},
+    {"linkFrame", linkFrame, 10, benchmark::kMillisecond},
+    {"linkHover", linkHover, 2000, benchmark::kMicrosecond},
     // Last: they open models of their own and sign in as other users.
     {"sync", sync, 5, benchmark::kMillisecond},
     {"reload", reload, 5, benchmark::kMillisecond},

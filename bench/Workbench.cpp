@@ -43,14 +43,28 @@ void Workbench::showLattice(int count)
                                                      [&](ADocument& built) { m_lattice = buildLattice(built, count); });
             ManageViewWindows::instance().openInitialViews(*m_document);
         });
+        m_shownDocument = m_document;
+        m_shownView = m_lattice.view;
         settle();
         MainWindow& frame = m_application.mainWindow();
         frame.resize(frame.size() + QSize(width, height) - widget().size());
         static_cast<ViewWindow&>(window()).fixSize(width, height);
     }
     // A benchmark may have opened a model of its own in front of the lattice.
+    showView(*m_document, m_lattice.view);
+}
+
+void Workbench::showView(ADocument& document, ElementId view)
+{
+    m_shownDocument = &document;
+    m_shownView = view;
     ManageEditing::instance().runGuarded(
-        [&] { ManageViewWindows::instance().openView(*m_document->getElement<DBView>(m_lattice.view)); });
+        [&] { ManageViewWindows::instance().openView(*document.getElement<DBView>(view)); });
+    settle();
+    if (widget().size() != QSize(width, height)) {
+        static_cast<ViewWindow&>(window()).fixSize(width, height);
+        settle();
+    }
     pressEscape();
     canvas().zoomFit();
     settle();
@@ -70,7 +84,7 @@ void Workbench::zoomToWidth(double units)
 
 CanvasInterface& Workbench::window() const
 {
-    return *ManageViewWindows::instance().find(m_document, m_lattice.view);
+    return *ManageViewWindows::instance().find(m_shownDocument, m_shownView);
 }
 
 Canvas& Workbench::canvas() const
@@ -87,7 +101,7 @@ QOpenGLWidget& Workbench::widget() const
 
 Selection& Workbench::selection() const
 {
-    return *ModScopeProjectionDB::getInstance()->getSelection(m_document);
+    return *ModScopeProjectionDB::getInstance()->getSelection(m_shownDocument);
 }
 
 ElementId Workbench::preHighlighted() const

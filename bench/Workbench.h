@@ -28,6 +28,8 @@ public:
 
     /// Shows a whole lattice of `count` boxes with nothing selected. The one before is kept if it has that size.
     void showLattice(int count);
+    /// Shows `view` of another open document in the lattice's place, at the same size, until `showLattice`.
+    void showView(ADocument& document, ElementId view);
     /// Looks at the middle of the lattice in a view this many units wide.
     void zoomToWidth(double units);
 
@@ -61,6 +63,8 @@ private:
     Application m_application;
     ADocument* m_document = nullptr;
     Lattice m_lattice;
+    ADocument* m_shownDocument = nullptr;
+    ElementId m_shownView;
 };
 
 /// Ends the run when the work that was timed has not really been done.

@@ -1,10 +1,12 @@
 #include "BoxProbe.h"
 
+#include "DrawKernel/Nodes/GElementGroup.h"
 #include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "ShapeKit/Mesh.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace tlv {
 
@@ -15,7 +17,8 @@ bool isAlwaysPickedInside(const GNode& surface, const GContext& context)
 
 bool isGroupOutside(const PickVolume& volume, const GNode& node, const GContext& context)
 {
-    return context.hasFlag(GNodeFlag::PickOnly) && isGroupType(node.getGNodeType()) &&
+    return isGroupType(node.getGNodeType()) &&
+           (context.hasFlag(GNodeFlag::PickOnly) || typeid(node) == typeid(GNeighbours)) &&
            !volume.mayTouch(node.outline().transformed(context.trf));
 }
 

@@ -41,7 +41,7 @@ private:
 /// Whether a surface is picked anywhere inside, rather than only at its edges, whatever the options say.
 bool isAlwaysPickedInside(const GNode& surface, const GContext& context);
 
-/// Whether `node` holds members of an element group, none of which reach into `volume`.
+/// Whether `node` holds members of an element group, or neighbours nested by place, none of which reach into `volume`.
 bool isGroupOutside(const PickVolume& volume, const GNode& node, const GContext& context);
 
 } // namespace tlv

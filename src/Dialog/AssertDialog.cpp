@@ -15,6 +15,7 @@ namespace {
 namespace AssertControl {
 constexpr ControlId Message = 1186, Author = 1712, Date = 1713, Picture = 3209, InfoText = 3214, Report = 2984;
 constexpr ControlId Abort = 1711, Ignore = ButtonId::Ignore, IgnoreAlways = 11070;
+constexpr char reportName[] = "report";
 } // namespace AssertControl
 
 struct ActionButton {
@@ -60,7 +61,6 @@ void AssertDialog::showModal()
     const BlockTimerToJournal timer("DBG_WARN dialog");
     const DrawingImproperMeter noDrawing;
     ManageSystemHooks::broadcastCrashStatus(CrashStatus::Halted);
-    disableJournaling();
     if (doModal() == ButtonId::Failed)
         FYI::reportError("Unable to run AssertDialog", JournalErrorSeverity::Severe);
     ManageSystemHooks::broadcastCrashStatus(CrashStatus::Resumed);
@@ -69,6 +69,14 @@ void AssertDialog::showModal()
 AString AssertDialog::describe() const
 {
     return dialogName() + ": " + m_warning.composeWarningMessage(DbgWarnMessageType::OneLine);
+}
+
+std::optional<Arr<AString>> AssertDialog::journaledValues(const AString& controlName, const Arr<AString>& values) const
+{
+    // The answer is journaled, so that a replay takes it; the issue report is no part of it.
+    if (controlName == AssertControl::reportName)
+        return std::nullopt;
+    return values;
 }
 
 void AssertDialog::onInitDialog()

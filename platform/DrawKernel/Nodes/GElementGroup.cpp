@@ -5,40 +5,48 @@
 namespace tlv {
 namespace {
 
-struct PlacedGraphics {
+struct PlacedNode {
     XYZ center;
-    GRepPtr graphics;
+    GNodePtr node;
 };
 
-/// Nests neighbours in sub-groups, so that the picker can pass over most of them by their outlines.
-void attachNested(GGroup& group, std::span<PlacedGraphics> items)
+void attachNested(GGroup& group, std::span<PlacedNode> items)
 {
     constexpr std::size_t mostSideBySide = 16;
     if (items.size() <= mostSideBySide) {
-        for (PlacedGraphics& item : items)
-            group.attachSubNode(std::move(item.graphics));
+        for (PlacedNode& item : items)
+            group.attachSubNode(std::move(item.node));
         return;
     }
     const std::size_t half = halveAcrossLongestExtent(items);
-    attachNested(group.add<GGroup>(), items.first(half));
-    attachNested(group.add<GGroup>(), items.subspan(half));
+    for (const std::span<PlacedNode> part : {items.first(half), items.subspan(half)})
+        attachNested(group.add<GNeighbours>(), part);
 }
 
 } // namespace
 
+void attachNestedByPlace(GGroup& group, Arr<GNodePtr> nodes)
+{
+    Arr<PlacedNode> placed;
+    placed.reserve(nodes.size());
+    for (GNodePtr& node : nodes)
+        placed.push_back({node->outline().center(), std::move(node)});
+    attachNested(group, placed);
+}
+
 GElementGroup::GElementGroup(Arr<Member> members)
 {
-    Arr<PlacedGraphics> placed;
+    Arr<GNodePtr> graphics;
     for (Member& member : members) {
         if (!member.graphics)
             continue;
         m_memberIds.push_back(member.id);
-        placed.push_back({member.graphics->outline().center(), std::move(member.graphics)});
+        graphics.push_back(std::move(member.graphics));
     }
     setFlag(GNodeFlag::HighlightOnly);
     GGroup& pickable = add<GGroup>();
     pickable.setFlag(GNodeFlag::PickOnly);
-    attachNested(pickable, placed);
+    attachNestedByPlace(pickable, std::move(graphics));
 }
 
 } // namespace tlv

@@ -23,4 +23,11 @@ private:
     Arr<ElementId> m_memberIds;
 };
 
+/// Nodes that lie near each other: the picker passes over them all when it misses their outline.
+class GNeighbours final : public GGroup {};
+
+/// Attaches `nodes` to `group` in nested groups of neighbours, so that the picker can pass over most of them by their
+/// outlines. The nodes must be complete.
+void attachNestedByPlace(GGroup& group, Arr<GNodePtr> nodes);
+
 } // namespace tlv

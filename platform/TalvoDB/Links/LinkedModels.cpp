@@ -2,6 +2,7 @@
 
 #include "Bedrock/Events/SelfRegisteringEventObserver.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "DrawKernel/Nodes/GElementGroup.h"
 #include "DrawKernel/Nodes/GLinkedElement.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
@@ -28,10 +29,10 @@ bool samePath(const AString& a, const AString& b)
 
 /// The graphics of a linked model's own elements, in its coordinates, each under a node that names it: types, views and
 /// what belongs to one view show nothing of themselves. The host's view decides the categories; the linked model's
-/// primary design options show.
+/// primary design options show. Neighbours are nested by place, so that picking in the link passes over the most.
 GNodePtr buildLinkedGraphics(const ADocument& linked, const DBView* hostView)
 {
-    auto symbol = std::make_shared<GGroup>();
+    Arr<GNodePtr> shownElements;
     const bool isPlan = hostView && hostView->getPlanRange();
     for (const ElementId id : linked.elements().all()) {
         const Element* element = linked.getElement(id);
@@ -46,10 +47,13 @@ GNodePtr buildLinkedGraphics(const ADocument& linked, const DBView* hostView)
         const GRepPtr rep = isPlan ? element->createGraphics(*hostView) : element->getGRep();
         if (!rep || rep->isEmpty())
             continue;
-        auto& shown = symbol->add<GLinkedElement>(id);
+        auto shown = std::make_shared<GLinkedElement>(id);
         for (const GNodePtr& node : rep->subNodes())
-            shown.attachSubNode(node);
+            shown->attachSubNode(node);
+        shownElements.push_back(std::move(shown));
     }
+    auto symbol = std::make_shared<GGroup>();
+    attachNestedByPlace(*symbol, std::move(shownElements));
     return symbol;
 }
 
@@ -213,8 +217,8 @@ LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& li
 LinkLoadResult LinkedModels::openFile(const ADocument& host, const AString& key, const AString& file,
                                       LinkLoadResult result)
 {
-    Set<AString> seen;
-    if (leadsTo(file, host.getSavePath().getPath(), seen)) {
+    const AString hostPath = host.getSavePath().getPath();
+    if (samePath(file, hostPath)) {
         result.type = LinkLoadResultType::LinksToItsHost;
         return result;
     }
@@ -225,6 +229,18 @@ LinkLoadResult LinkedModels::openFile(const ADocument& host, const AString& key,
     const OpenOutcome opened = m_opener(file);
     if (!opened.document) {
         result.type = opened.failure == LinkLoadResultType::Loaded ? LinkLoadResultType::NotAModel : opened.failure;
+        return result;
+    }
+    // The model's own links are followed from the model just read, so that its file is read once.
+    Set<AString> seen{normalizedLinkPath(file)};
+    const ADocument& linked = *opened.document;
+    const bool leadsBack = std::ranges::any_of(linked.idsOf<TlxLinkSymbol>(), [&](ElementId id) {
+        const auto* own = linked.getElement<TlxLinkSymbol>(id);
+        return own && leadsTo(own->getLinkPath(), hostPath, seen);
+    });
+    if (leadsBack) {
+        TalvoApplication::get().closeDocument(*opened.document);
+        result.type = LinkLoadResultType::LinksToItsHost;
         return result;
     }
     m_entries.push_back({normalizedLinkPath(key), opened.document, {}});

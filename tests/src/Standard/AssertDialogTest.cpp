@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace tlv {
 namespace {
 
@@ -18,7 +20,7 @@ DbgWarnAction showWarning(DbgWarnSeverity severity)
     return UIHook::dbgWarn("Wall has no level", "TalvoDB", "2026-01-01", "Wall.cpp", 12, "regenerate", true, severity);
 }
 
-TEST(AssertDialog, EachSeverityHasItsTitleAndButtonsAndNoneIsJournaled)
+TEST(AssertDialog, EachSeverityHasItsTitleAndButtonsAndTheAnswerIsJournaled)
 {
     struct Case {
         DbgWarnSeverity severity;
@@ -46,7 +48,42 @@ TEST(AssertDialog, EachSeverityHasItsTitleAndButtonsAndNoneIsJournaled)
         EXPECT_EQ(dialogs.last().title, expected.title);
         EXPECT_THAT(dialogs.last().text, testing::ContainsRegex("Wall has no level.*TalvoDB.*2026-01-01"));
     }
-    EXPECT_THAT(journal.text(), testing::Not(testing::HasSubstr("IDD_ASSERT_DIALOG")));
+    const std::string text = journal.text();
+    for (const Case& expected : cases)
+        EXPECT_THAT(text, testing::HasSubstr(std::string("Dialog IDD_ASSERT_DIALOG ") + expected.button + "\n"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("IDD_ASSERT_DIALOG report"))) << "the report is no answer";
+}
+
+/// The records of the assertion dialog in a journal's text, a line each.
+std::string assertDialogRecords(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string records;
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("Dialog IDD_ASSERT_DIALOG"))
+            records += line + "\n";
+    return records;
+}
+
+TEST(AssertDialog, AReplayTakesTheRecordedAnswers)
+{
+    std::string records;
+    {
+        DialogScript dialogs;
+        const RecordedJournal journal;
+        dialogs.answer([](ADialog& dialog) { dialog.operate("abort"); });
+        dialogs.answer([](ADialog& dialog) { dialog.operate("ignoreAlways"); });
+        EXPECT_EQ(showWarning(DbgWarnSeverity::Warn), DbgWarnAction::Abort);
+        EXPECT_EQ(showWarning(DbgWarnSeverity::Info), DbgWarnAction::IgnoreAlways);
+        records = assertDialogRecords(journal.text());
+    }
+    ASSERT_FALSE(records.empty());
+
+    // Nobody is there to answer: each dialog takes its answer from the journal, in order.
+    PlayedJournal replay(records);
+    EXPECT_EQ(showWarning(DbgWarnSeverity::Warn), DbgWarnAction::Abort);
+    EXPECT_EQ(showWarning(DbgWarnSeverity::Info), DbgWarnAction::IgnoreAlways);
+    EXPECT_THAT(replay.takeErrors(), testing::IsEmpty());
 }
 
 TEST(AssertDialog, ACustomHandlerDecidesInItsPlace)
