@@ -132,6 +132,8 @@ void DMHelper::addExtraSelectionHilitePicks_(OwnerArr<Pick>* picks) const
 CoreId DMHelper::getDoubleClickCommand(const ADocument* document, const Pick& pick) const
 {
     PublicEntry().notNull(document, "ADoc");
+    if (const CoreId command = getPartDoubleClickCommand_(pick); command != Cmd::None)
+        return command;
     const auto subelements = SubelementHelper::createHelper(getElement());
     if (const int subelement = subelements ? subelements->getSubelementIndex(pick) : -1; subelement >= 0) {
         if (const CoreId command = getSubelementDoubleClickCommand(subelement); command != Cmd::None)
@@ -144,6 +146,11 @@ CoreId DMHelper::getDoubleClickCommand(const ADocument* document) const
 {
     PublicEntry().notNull(document, "ADoc");
     return getDoubleClickCommand_(document);
+}
+
+CoreId DMHelper::getPartDoubleClickCommand_(const Pick&) const
+{
+    return Cmd::None;
 }
 
 CoreId DMHelper::getSubelementDoubleClickCommand_(int) const

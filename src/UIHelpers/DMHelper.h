@@ -72,6 +72,8 @@ protected:
 
     virtual void addExtraSelectionHilitePicks_(OwnerArr<Pick>* picks) const;
     virtual CoreId getDoubleClickCommand_(const ADocument* document) const;
+    /// A command for a double click on this part of the element, ahead of that for the whole; `Cmd::None` if none.
+    virtual CoreId getPartDoubleClickCommand_(const Pick& /*pick*/) const;
     virtual CoreId getSubelementDoubleClickCommand_(int subelement) const;
     virtual int getPickRank_(const Element* /*other*/) const { return 0; }
     virtual bool useDetailPresentationPickRanking_() const;

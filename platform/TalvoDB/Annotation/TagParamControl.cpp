@@ -1,9 +1,12 @@
 #include "TagParamControl.h"
 
 #include "IndependentTag.h"
+#include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementType.h"
+#include "TalvoDB/Parameters/CommonParams.h"
 #include "TalvoDB/Parameters/ParamTable.h"
+#include "TalvoDB/Views/Viewport.h"
 
 namespace tlv {
 
@@ -13,6 +16,19 @@ std::optional<TagLabel> TagParamControl::findLabel(const ADocument& document, El
     if (!tag || labelTag != IndependentTag::labelTag)
         return std::nullopt;
     return TagLabel{.paramId = tag->getLabelParamId()};
+}
+
+std::optional<TagLabel> TagParamControlViewport::findLabel(const ADocument& document, ElementId tagId,
+                                                           int labelTag) const
+{
+    if (!document.getElement<Viewport>(tagId) || labelTag != Viewport::labelNameTag)
+        return std::nullopt;
+    return TagLabel{.paramId = Param::viewName.getId()};
+}
+
+ElementId TagParamControlViewport::getControlParamId(const HostOrLinkElementId&) const
+{
+    return Param::viewportView.getId();
 }
 
 const Element* findParamHolder(const Element& element, ElementId paramId)

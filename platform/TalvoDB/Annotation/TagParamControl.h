@@ -28,6 +28,14 @@ public:
     virtual ElementId getControlParamId(const HostOrLinkElementId& /*tagged*/) const { return {}; }
 };
 
+/// The title of a viewport shows the name of the view that the viewport places.
+class TagParamControlViewport final : public TagParamControl {
+public:
+    /// `tagId` is that of the viewport, which draws its own title.
+    std::optional<TagLabel> findLabel(const ADocument& document, ElementId tagId, int labelTag) const override;
+    ElementId getControlParamId(const HostOrLinkElementId& tagged) const override;
+};
+
 /// The element itself if it has the parameter, or else its type if that has; otherwise null.
 const Element* findParamHolder(const Element& element, ElementId paramId);
 

@@ -105,5 +105,11 @@ const ParamDef viewAnchor([] {
     spec.maximum = 5;
     return spec;
 }());
+const ParamDef viewportView([] {
+    ParamSpec spec = plain(1300208, "IDS_PARAM_VIEWPORT_VIEW", StorageType::ElementId, ParamGroup::Identity);
+    spec.readOnly = true;
+    spec.userVisible = false;
+    return spec;
+}());
 
 } // namespace tlv::Param

@@ -46,6 +46,8 @@ extern const ParamDef cutHeight;
 extern const ParamDef sheetNumber;
 extern const ParamDef detailNumber;
 extern const ParamDef viewAnchor;
+/// The view that a viewport shows.
+extern const ParamDef viewportView;
 
 } // namespace Param
 } // namespace tlv

@@ -136,7 +136,7 @@ void Viewport::addLabel(GGroup& group, const DBView& view) const
     label.add<GText>(m_detailNumber,
                      TextPlacement{bubble, labelTextHeight, HorizontalAlign::Center, VerticalAlign::Middle});
     label.add<GLine>(origin, origin + XYZ{getLabelLineLength(), 0}).setStyle(Styles::cut);
-    label.add<GText>(view.getName(), TextPlacement{origin + XYZ{gap, gap}, labelTextHeight});
+    label.add<GText>(view.getName(), TextPlacement{origin + XYZ{gap, gap}, labelTextHeight}).setTag(labelNameTag);
     label.add<GText>(AString::formatRes(ResourceId("IDS_VIEWPORT_SCALE"), view.getViewScale()),
                      TextPlacement{origin + XYZ{gap, -gap}, millimeters(3), HorizontalAlign::Left, VerticalAlign::Top});
 }
@@ -223,7 +223,8 @@ ParamBinding anchorBinding()
 const ParamTable& Viewport::parameters() const
 {
     static const ParamTable table{
-        bindParam(Param::detailNumber, &Viewport::getDetailNumber, &Viewport::setDetailNumber), anchorBinding()};
+        bindParam(Param::detailNumber, &Viewport::getDetailNumber, &Viewport::setDetailNumber), anchorBinding(),
+        bindParam(Param::viewportView, &Viewport::getDBViewId)};
     return table;
 }
 

@@ -37,6 +37,8 @@ public:
     static constexpr int labelTag = 1 << 20;
     /// Names, in a pick, the right end of the line under the title.
     static constexpr int labelLineEndTag = 11;
+    /// The tag of the title's text that shows the view's name.
+    static constexpr int labelNameTag = labelTag + 1;
 
     /// A viewport that shows the view, if there is one.
     static ElementId getSheetViewportId(const DBView& view);

@@ -1,11 +1,14 @@
 // The commands of viewports on sheets: working in a view where it is placed, and keeping views at saved positions.
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Resources/CommandIds.h"
+#include "Bedrock/Resources/ControlCommandIds.h"
+#include "DrawKernel/Picks/Pick.h"
 #include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Siblings/DLLAccess_TalvoMFC.h"
 #include "ShellMFC/Views/CanvasInterface.h"
+#include "TalvoDB/Annotation/TagParamControl.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/EditModes/ViewPositionInfo.h"
@@ -18,6 +21,7 @@
 #include "TalvoDB/Views/ViewPosition.h"
 #include "TalvoDB/Views/Viewport.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
+#include "TalvoUI/Editors/TextControl/TextControlParamUI.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
@@ -295,6 +299,44 @@ public:
     }
 };
 
+/// Types over the value that the viewport's title shows, where the title stands.
+class ViewportEditElemParamHandler final : public ViewportHandler {
+public:
+    Ns need() const override { return N_Document | N_DBView | N_Element | N_Pick; }
+    Ws will() const override { return W_ReturnEditor; }
+    Rs request() const override { return R_UndoTransaction; }
+
+    Expected<bool> isEnabled(const ACommandContext& context) const override
+    {
+        return typeOf(viewportOf(context)) != nullptr;
+    }
+
+    std::shared_ptr<Editor> getEditor(const ACommandContext& context) const override
+    {
+        const Viewport* viewport = viewportOf(context);
+        if (!typeOf(viewport) || !context.getADocument() || !context.getDBView() || !isOnTitle(context.getPick()))
+            return nullptr;
+        // The title has one value, whichever of its parts was picked.
+        const Pick value(viewport->getId(), Viewport::labelNameTag);
+        std::shared_ptr<Editor> editor;
+        onTagElemParamCommand(context.getADocument(), context.getDBView(), &value,
+                              HostOrLinkElementId{viewport->getId()}, viewport->getId(), viewport->getId(), nullptr,
+                              TagParamControlViewport(), &editor);
+        return editor;
+    }
+
+private:
+    static const ViewportAttributes* typeOf(const Viewport* viewport)
+    {
+        return viewport ? viewport->linked<ViewportAttributes>(viewport->getTypeId()) : nullptr;
+    }
+    static bool isOnTitle(const Pick& pick)
+    {
+        const int tag = pick.getLastTag();
+        return tag == Viewport::labelTag || tag == Viewport::labelNameTag;
+    }
+};
+
 const RegisteredHandler<ViewportActivateHandler, Viewport> activateView{Cmd::ActivateView};
 const RegisteredHandler<ViewportSaveViewPositionHandler, Viewport> saveViewPosition{Cmd::SaveViewPosition};
 const RegisteredHandler<ViewportEditViewPositionHandler, Viewport> editViewPosition{Cmd::EditViewPosition};
@@ -314,6 +356,7 @@ const RegisteredHandler<FinishOrCancelViewPositionHandler> leaveViewPositionMode
     {Cmd::FinishViewPositionEditMode, Cmd::CancelViewPositionEditMode}};
 const RegisteredHandler<ViewPositionInfoPurgeHandler> purgeViewPositions{Cmd::PurgeViewPositions};
 const RegisteredHandler<ViewportActivateBaseHandler> deactivateView{Cmd::DeactivateView};
+const RegisteredHandler<ViewportEditElemParamHandler, Viewport> editViewportTitle{ControlCmd::EditValue};
 
 } // namespace
 } // namespace tlv

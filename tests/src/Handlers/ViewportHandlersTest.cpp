@@ -1,7 +1,9 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "DrawKernel/Picks/Pick.h"
+#include "ShapeKit/Lengths.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Canvas/Canvas.h"
+#include "ShellMFC/Controls/CanvasControl.h"
 #include "TalvoDB/EditModes/ViewPositionInfo.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
@@ -130,6 +132,33 @@ TEST_F(ViewportCommands, PurgeDeletesOnlyPositionsThatNoPlacedViewKeeps)
     command(Cmd::PurgeViewPositions);
     EXPECT_EQ(ViewPosition::getViewPositionTrackedElemId(document()).size(), 1U);
     EXPECT_EQ(warnings.take().size(), 2U) << "Each purge says that it is experimental.";
+}
+
+TEST_F(ViewportCommands, TheTitleTakesANewNameForTheViewTypedWhereItStands)
+{
+    // On the name, which stands on the line under the title.
+    const XYZ onName = viewport().getOffset_() + viewport().getLabelOrigin_() + XYZ{millimeters(6), millimeters(6)};
+    const AString before = plan().getName();
+    const auto rename = [&](const AString& name) {
+        doubleClick(onName);
+        CanvasValueControl* control = CanvasValueControl::getActive();
+        if (!control)
+            return false;
+        control->enterText(name);
+        key(Char::Enter);
+        return true;
+    };
+
+    dialogs.press(ButtonId::Ok);
+    ASSERT_TRUE(rename("Level 2"));
+    EXPECT_EQ(plan().getName(), before) << "A name that another view has is refused.";
+    key(Char::Escape);
+    ASSERT_TRUE(rename("Ground Floor Layout"));
+    EXPECT_EQ(plan().getName(), "Ground Floor Layout");
+    EXPECT_EQ(undoName(), "Edit Value");
+    EXPECT_FALSE(window().canvas().getActiveViewport().isValid()) << "Only a double click on the picture activates.";
+    command(Cmd::Undo);
+    EXPECT_EQ(plan().getName(), before);
 }
 
 } // namespace
