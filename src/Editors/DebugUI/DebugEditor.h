@@ -117,6 +117,10 @@ private:
 /// a colon names a document: "any", or a GUID, which is answered in `guid`; any other prefix is read as numbers too.
 Arr<std::int64_t> parseIdText(const AString& text, AString* guid = nullptr);
 
+/// The elements of the document that the numbers name, each once, in `found`. Reports the missing ones, and fails on
+/// a duplicate.
+bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found);
+
 /// Makes a file for a dump, replacing what it held; the file is locked against other writers while it is open.
 /// Null when it cannot be made.
 Owner<FileUtil::TextFile> openDumpFile(const FilePath& path);

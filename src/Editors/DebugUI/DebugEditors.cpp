@@ -51,25 +51,6 @@ void refreshTempElements(Selection& selection, ADocument* document, ElementId vi
         scope->updateTempElements(view, gView, RestrictTempElemCreation::Default);
 }
 
-/// The elements of the document that the numbers name, each once. Reports the missing ones, and fails on a duplicate.
-bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found)
-{
-    bool read = true;
-    HashSet<ElementId> seen;
-    for (const std::int64_t number : numbers) {
-        const ElementId id(number);
-        if (!document.isElementValid(id)) {
-            stdMessageBoxAsIs(AString::format("Element with id %I64d does not exist", number));
-        } else if (!seen.insert(id).second) {
-            stdMessageBoxAsIs(AString::format("Duplicate id %I64d", number));
-            read = false;
-        } else {
-            found->push_back(id);
-        }
-    }
-    return read;
-}
-
 class DebugValidateGeometryEditor final : public PickEditor {
 public:
     explicit DebugValidateGeometryEditor(ADocument* document)
@@ -206,6 +187,26 @@ Arr<std::int64_t> parseIdText(const AString& text, AString* guid)
         numbers.push_back(value);
     }
     return numbers;
+}
+
+bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found)
+{
+    bool read = true;
+    HashSet<ElementId> seen;
+    seen.reserve(numbers.size());
+    found->reserve(found->size() + numbers.size());
+    for (const std::int64_t number : numbers) {
+        const ElementId id(number);
+        if (!document.isElementValid(id)) {
+            stdMessageBoxAsIs(AString::format("Element with id %I64d does not exist", number));
+        } else if (!seen.insert(id).second) {
+            stdMessageBoxAsIs(AString::format("Duplicate id %I64d", number));
+            read = false;
+        } else {
+            found->push_back(id);
+        }
+    }
+    return read;
 }
 
 DebugEditor::DebugEditor(ADocument* document)

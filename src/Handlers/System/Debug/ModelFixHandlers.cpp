@@ -204,13 +204,12 @@ public:
                 result.push_back(physical);
                 ++added;
             }
-            if (chosen.erase(id) > 0) {
-                std::erase(result, id);
+            if (chosen.erase(id) > 0)
                 ++removed;
-            }
         }
         if (added == 0 && removed == 0)
             return Err::Success;
+        std::erase_if(result, [&](ElementId id) { return !chosen.contains(id); });
         FYI::fyiComment(AString::format("ID_DEBUG_SELECT_PHYSICAL: added %d, removed %d", added, removed));
         scope->setSelectedElements(result);
         scope->updateTempElements(context.getDBView()->getId(), context.getGView(), RestrictTempElemCreation::Default);
