@@ -7,6 +7,7 @@
 #include "ShellMFC/Dialogs/ADialogBar.h"
 #include "TalvoDB/Debug/TempGeometry.h"
 #include "TalvoDB/Families/FamilyInstance.h"
+#include "TalvoDB/Groups/GroupEditModeMgr.h"
 #include "TalvoDB/Shapes/FreeShape.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TestApp/AppTest.h"
@@ -213,6 +214,24 @@ TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
     command(Cmd::Undo);
     EXPECT_TRUE(document().isElementValid(house.sofa));
     EXPECT_TRUE(document().isElementValid(house.groundFloor));
+}
+
+TEST_F(DebugEditorTest, EditOpensAGroupInItsEditModeAndRefusesAWall)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::DebugEditor);
+    chooseAction(DebugEditor::ElemDebugAction::Edit);
+    dialogs.press(ButtonId::Ok);
+    type(idText(house.southWall));
+    runAction();
+    EXPECT_EQ(dialogs.last().text, "can't edit this element");
+    EXPECT_EQ(groupEditModeMgr(&document()), nullptr);
+
+    type(idText(house.diningGroup));
+    runAction();
+    idle();
+    ASSERT_NE(groupEditModeMgr(&document()), nullptr);
+    EXPECT_EQ(groupEditModeMgr(&document())->getEditedElemId(), house.diningGroup);
 }
 
 TEST_F(DebugEditorTest, ValidationFindsNoProblemInAWallAndNothingInAnEmptyBox)
