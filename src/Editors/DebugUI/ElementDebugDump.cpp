@@ -16,6 +16,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
+#include "TalvoDB/Materials/MaterialElem.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/Worksets.h"
@@ -427,7 +428,14 @@ void DebugEditor::dumpTypedNumbers(DumpMode mode)
             output.printf("No graveyard record of element %I64d.\n", number);
             break;
         case DumpMode::AsMaterial:
-            output.printf("Material %I64d does not exist\n", number);
+            // The document's material table is the index of its material elements.
+            if (const auto* element = document.getElement<MaterialElem>(ElementId(number))) {
+                const Material& material = element->getMaterial();
+                output.printf("Material %I64d \"%s\", transparency:%g, surfPat:%I64d\n", number, material.getName(),
+                              material.getTransparency(), material.getSurfacePatternId().value());
+            } else {
+                output.printf("Material %I64d does not exist\n", number);
+            }
             break;
         default:
             output.printf("*** No such AppInfo: %I64d\n", number);

@@ -8,6 +8,7 @@
 #include "TalvoDB/Debug/TempGeometry.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Groups/GroupEditModeMgr.h"
+#include "TalvoDB/Materials/MaterialElem.h"
 #include "TalvoDB/Shapes/FreeShape.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TestApp/AppTest.h"
@@ -174,9 +175,9 @@ TEST_F(DebugEditorTest, ModesDescribeTheElementsAndTheirRelations)
     EXPECT_EQ(std::count(grep.begin(), grep.end(), '\n') > 2, true);
 }
 
-TEST_F(DebugEditorTest, TypedNumbersAreEpisodesInTheEpisodeModes)
+TEST_F(DebugEditorTest, TypedNumbersAreEpisodesAndMaterialsInTheirModes)
 {
-    openSampleHouse();
+    const SampleHouse house = openSampleHouse();
     const EpisodeId episode =
         DocumentHistoryAccess(document()).ptr()->addEpisode(GUIDvalue("0b7e4a52-1c3d-4e5f-8a9b-0c1d2e3f4a5b"), "ann");
     command(Cmd::DebugEditor);
@@ -188,6 +189,18 @@ TEST_F(DebugEditorTest, TypedNumbersAreEpisodesInTheEpisodeModes)
         output(),
         AllOf(HasSubstr(AString::format("Episode %d, guid 0b7e4a52-1c3d-4e5f-8a9b-0c1d2e3f4a5b:\n", episode).utf8()),
               HasSubstr("Episode 777 does not exist.\n")));
+
+    // A finish of the house is a material of its table; a wall is none.
+    const ElementId finish = house.materials.front();
+    const Material& material = document().getElement<MaterialElem>(finish)->getMaterial();
+    chooseMode(DebugEditor::DumpMode::AsMaterial);
+    type(AString::format("%d %d", finish.value(), house.southWall.value()));
+    dump();
+    EXPECT_THAT(output(),
+                AllOf(HasSubstr(AString::format("Material %d \"%s\", transparency:%g, surfPat:", finish.value(),
+                                                material.getName(), material.getTransparency())
+                                    .utf8()),
+                      HasSubstr(AString::format("Material %d does not exist\n", house.southWall.value()).utf8())));
 }
 
 TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
