@@ -145,6 +145,8 @@ public:
             stdMessageBox(ResourceId("String_Talvo_PleaseDisableWorksets", 11120));
             return Err::Success;
         }
+        // A tool that still ran would roll the new 3D view back with its own changes when the view is activated.
+        ManageEditing::instance().completeEditing(&document);
         const AString unnamed = AString::loadString(ResourceId("IDS_UNNAMED_VIEW", 10682));
         ElementId kept;
         Arr<ElementId> doomed;
