@@ -14,6 +14,7 @@
 #include "TalvoDB/Debug/ElementDump.h"
 #include "TalvoDB/Debug/ElementRelations.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/AppInfo.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
 #include "TalvoDB/Materials/MaterialElem.h"
@@ -36,6 +37,9 @@ DebugModes::DebugMode testJsonRoundTripMode("TestJsonRoundTrip", DebugModes::Cat
 using DumpMode = DebugEditor::DumpMode;
 
 constexpr char geometryDumpFile[] = "geometry_dump.txt";
+constexpr char appInfoDumpEnd[] = "--- AppInfoDump END ---\n";
+/// Typed in the YAML mode of application information, it asks for the document's whole manager.
+constexpr std::int64_t wholeAppInfoManager = -1;
 constexpr char grepDumpFile[] = "grep_dump.txt";
 
 /// The files of one dump, each made afresh at its first use, so that a dump of several elements keeps them all.
@@ -437,8 +441,25 @@ void DebugEditor::dumpTypedNumbers(DumpMode mode)
                 output.printf("Material %I64d does not exist\n", number);
             }
             break;
+        case DumpMode::AsAppInfo:
+            dumpAppInfo(output, document, static_cast<std::int32_t>(number));
+            break;
+        case DumpMode::AsAppInfoJson:
+            if (AppInfo* info = document.service<AppInfoManager>().getAppInfo(static_cast<std::int32_t>(number))) {
+                output.printf("%s\n", appInfoToJson(*info, compactJson));
+                output.write(appInfoDumpEnd);
+            } else {
+                output.printf("*** No such AppInfo: %I64d\n", number);
+            }
+            break;
         default:
-            output.printf("*** No such AppInfo: %I64d\n", number);
+            if (number == wholeAppInfoManager)
+                output.write(appInfoManagerToYaml(document.service<AppInfoManager>()));
+            else if (AppInfo* info = document.service<AppInfoManager>().getAppInfo(static_cast<std::int32_t>(number)))
+                output.write(appInfoToYaml(*info));
+            else
+                output.printf("*** No such AppInfo: %I64d\n", number);
+            output.write(appInfoDumpEnd);
             break;
         }
     }

@@ -201,6 +201,22 @@ TEST_F(DebugEditorTest, TypedNumbersAreEpisodesAndMaterialsInTheirModes)
                                                 material.getName(), material.getTransparency())
                                     .utf8()),
                       HasSubstr(AString::format("Material %d does not exist\n", house.southWall.value()).utf8())));
+
+    // The preview settings are application information 9, and follow the automatic clipping of elevations.
+    command(Cmd::DebugAutoClipElevations);
+    command(Cmd::DebugEditor);
+    output();
+    chooseMode(DebugEditor::DumpMode::AsAppInfoJson);
+    type("9 5");
+    dump();
+    EXPECT_THAT(output(), testing::EndsWith(
+                              "\n{\"class\":\"PreviewSettings\",\"type\":9,\"fields\":{\"autoClipElevations\":true}}\n"
+                              "--- AppInfoDump END ---\n*** No such AppInfo: 5\n"));
+    chooseMode(DebugEditor::DumpMode::AsAppInfoYaml);
+    type("-1");
+    dump();
+    EXPECT_THAT(output(), AllOf(HasSubstr("class: \"AppInfoManager\""), HasSubstr("autoClipElevations: true"),
+                                testing::EndsWith("--- AppInfoDump END ---\n")));
 }
 
 TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)

@@ -128,7 +128,8 @@ TEST_F(DebugMenuTest, EachFileDumpWritesANewNumberedFileAndNamesIt)
     dialogs.press(ButtonId::Ok);
     command(Cmd::DebugDumpAllAppinfos);
     EXPECT_THAT(dialogs.last().text, HasSubstr(".tsv, "));
-    EXPECT_EQ(contentsOfNamedFile(), "ClassName\tSize\n");
+    // The list names each object of application information, the preview settings among them.
+    EXPECT_THAT(contentsOfNamedFile(), StartsWith("ClassName\tSize\nPreviewSettings\t"));
 }
 
 TEST_F(DebugMenuTest, TheCategoryCountsOfTwoDocumentsShareOneFileUnderOneHeader)
