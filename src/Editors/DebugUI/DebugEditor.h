@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/GUIDvalue.h"
 #include "Bedrock/Files/FilePath.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoUI/Editors/DebugUI/DumpIdDialog.h"
@@ -111,6 +112,8 @@ private:
     Selection m_ownSelection;
     Arr<std::int64_t> m_typedNumbers;
     Arr<ElementId> m_typedIds;
+    /// Of the loaded model that the typed ids lie in; the null GUID when they are the host's.
+    GUIDvalue m_documentGuid;
 };
 
 /// The numbers in the text, whatever separates them; a text that begins with no digit gives 0 first. A prefix before

@@ -17,6 +17,7 @@
 #include "TalvoDB/Document/AppInfo.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
+#include "TalvoDB/Links/ContentDocuments.h"
 #include "TalvoDB/Materials/MaterialElem.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
@@ -359,9 +360,21 @@ void DebugEditor::dumpSelection(DumpMode mode)
 {
     ADocument* document = getADocument();
     const DBView* view = getDBView();
-    const Arr<ElementId> ids = editorSelection().getSelectedElements();
+    Arr<ElementId> ids = editorSelection().getSelectedElements();
+    AString label = "<Host>";
+    // Typed ids of a loaded model are dumped there, without a view of it.
+    if (ids.empty() && m_documentGuid.isValid()) {
+        document = ContentDocuments::find(m_documentGuid);
+        if (!document) {
+            dbgWarn("Content Doc with such GUID does not exist!");
+            return;
+        }
+        ids = m_typedIds;
+        view = nullptr;
+        label = m_documentGuid.asAString();
+    }
     ADumpContext& output = dbgOut();
-    output.printf("======= %s in ADoc %s =======\n", DumpIdDialog::modeName(static_cast<int>(mode)), "<Host>");
+    output.printf("======= %s in ADoc %s =======\n", DumpIdDialog::modeName(static_cast<int>(mode)), label);
 
     DumpFiles files;
     if (mode == DumpMode::DeletionClosure) {
