@@ -18,9 +18,13 @@
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Controls/ViewRegionControl.h"
 #include "TalvoDB/Document/ADocumentExchange.h"
+#include "TalvoDB/Document/PrintExportEvents.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
 #include "TalvoDB/Move/MoveHelper.h"
+#include "TalvoDB/Resources/ExternalResourceServiceUtils.h"
+#include "TalvoDB/Resources/IExternalResourceServer.h"
+#include "TalvoDB/Resources/KeynoteSettings.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Sun/SiteLocation.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
@@ -685,6 +689,48 @@ void readTypedIds(State& state, Workbench& bench)
     }
 }
 
+/// Serves every keynote table at one version, so that a check finds each of them current.
+class CurrentTables final : public IExternalResourceServer {
+public:
+    static constexpr GUIDvalue id{"5d2a7c10-9b3e-4f61-8a24-0c6e1b9f3d70"};
+
+    GUIDvalue getServerId() const override { return id; }
+    AString getName() const override { return "Bench tables"; }
+    AString getVendorId() const override { return "Bench"; }
+    AString getDescription() const override { return {}; }
+    AString getInformationLink() const override { return {}; }
+    bool supportsResourceType(const ExternalResourceType& type) const override
+    {
+        return type == BuiltInExternalResourceTypes::KeynoteTable;
+    }
+    Arr<AString> getResources(const ExternalResourceType&) const override { return {}; }
+    void loadResource(const GUIDvalue&, const ExternalResourceReference&, const ExternalResourceLoadContext&,
+                      ExternalResourceLoadContent& content) override
+    {
+        content.setVersion("1");
+        content.setLoadStatus(ExternalResourceLoadStatus::Success);
+    }
+    AString getCurrentVersion(const ExternalResourceReference&) const override { return "1"; }
+};
+
+/// What Print asks of the resources before it prints: ten tables, each current, so that nothing is shown.
+void printCheck(State& state, Workbench& bench)
+{
+    constexpr int tables = 10;
+    ExternalResourceServiceUtils::addServer(std::make_shared<CurrentTables>());
+    Transaction reading(TransactionIdentity(), &bench.document(), "Read tables");
+    for (int table = 0; table < tables; ++table)
+        bench.document().add<KeynoteSettings>().chooseTable(
+            {CurrentTables::id, BuiltInExternalResourceTypes::KeynoteTable, AString::format("table%d.txt", table)});
+    reading.commit();
+    for (auto _ : state) {
+        DocumentPrintingEventArgs printing(&bench.document(), {});
+        state.SetIterationTime(secondsFor([&] { printing.raise(); }));
+        verify(!printing.isCancelled(), "the print to go on without a question");
+    }
+    ExternalResourceServiceUtils::removeServer(CurrentTables::id);
+}
+
 struct Benchmark {
     const char* name;
     void (*run)(State&, Workbench&);
@@ -715,6 +761,7 @@ constexpr Benchmark benchmarks[] = {
     {"displaceDrag", displaceDrag, 20, benchmark::kMillisecond},
     {"exportView", exportView, 3, benchmark::kMillisecond},
     {"import", importFile, 3, benchmark::kMillisecond},
+    {"printCheck", printCheck, 200, benchmark::kMicrosecond},
     // Last: they open models of their own and sign in as other users.
     {"sync", sync, 5, benchmark::kMillisecond},
     {"reload", reload, 5, benchmark::kMillisecond},

@@ -7,6 +7,8 @@
 #include "TalvoDB/Parameters/ParamTable.h"
 #include "TalvoDB/Parameters/ParamText.h"
 #include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Views/DBView3d.h"
+#include "TalvoUI/Dialog/PreviewMgrBase.h"
 
 namespace tlv {
 namespace {
@@ -16,20 +18,33 @@ namespace {
 class TypeDialog final : public ADialog {
 public:
     TypeDialog(ADocument& document, ElementId type, const TypeSymbolPredicate& choices)
-        : ADialog(ResourceId("Dialog_Talvo_TypeProperties")), m_document(document), m_choices(choices), m_typeId(type)
+        : ADialog(ResourceId("Dialog_Talvo_TypeProperties")),
+          m_document(document),
+          m_choices(choices),
+          m_typeId(type),
+          m_preview(&document)
     {
     }
+
+    ~TypeDialog() override { closePreview(); }
 
     ElementId chosenType() const { return m_typeId; }
 
 private:
-    enum : ControlId { Types = 101, Duplicate, Rename, Parameters, Usage, Preview };
+    enum : ControlId { Types = 101, Duplicate, Rename, Parameters, Usage, Preview, View, Fit, ZoomIn, ZoomOut, Show };
+    /// The items of the Show list, in its order.
+    enum class Shown { Everything, ThisTypeOnly, AllButThisType };
     static constexpr int previewSize = 128;
     static constexpr int valueColumn = 1;
 
     ElementType& type() const { return *m_document.getElement<ElementType>(m_typeId); }
 
-    void onInitDialog() override { showTypes(); }
+    void onInitDialog() override
+    {
+        openPreview();
+        showTypes();
+        m_preview.zoomFit();
+    }
     void onUpdateControls() override { control(Duplicate).setEnabled(type().canBeCopied()); }
 
     bool onControl(ControlId id) override
@@ -48,6 +63,18 @@ private:
             return true;
         case Parameters:
             takeTypedValues();
+            return true;
+        case Fit:
+            m_preview.zoomFit();
+            return true;
+        case ZoomIn:
+            m_preview.zoomInX2();
+            return true;
+        case ZoomOut:
+            m_preview.zoomOutX2();
+            return true;
+        case Show:
+            showInPreview();
             return true;
         default:
             return false;
@@ -79,6 +106,8 @@ private:
 
         control(Usage).setText(
             AString::formatRes(ResourceId("IDS_TYPE_USAGE"), m_document.elements().ofType(m_typeId).size()));
+        m_preview.doHilight(instances());
+        showInPreview();
 
         DialogControl list = control(Parameters);
         list.clearItems();
@@ -93,6 +122,55 @@ private:
             m_rows.push_back(&parameter);
         }
         list.fitColumns();
+    }
+
+    Arr<ElementId> instances() const { return m_document.elements().ofType(m_typeId); }
+
+    /// The preview draws the model from where the default 3D view looks, in a view of its own that no list offers
+    /// and no file keeps.
+    void openPreview()
+    {
+        auto copy = std::make_unique<DBView3d>();
+        copy->setTransientBeforeAddingToDocument();
+        if (const DBView3d* original = DBView3d::findDefault(m_document))
+            copy->setCamera(original->getCurrentCamera());
+        m_previewView = m_document.addElement(std::move(copy));
+        PreviewMgrBase::setIsPreview(&m_document, m_previewView, true);
+        m_preview.setDlgParent(widget());
+        m_preview.setPlateId(View);
+        m_preview.createMFCDlgViewForView(m_previewView);
+    }
+
+    void closePreview()
+    {
+        m_preview.destroyPreview();
+        if (auto* view = m_document.getElement<DBView>(m_previewView)) {
+            view->resetTemporaryHideIsolate();
+            m_document.deleteElementAndChildren(m_previewView);
+        }
+    }
+
+    /// Everything, the chosen type's elements alone, or all but them.
+    void showInPreview()
+    {
+        auto* view = m_document.getElement<DBView>(m_previewView);
+        if (!view)
+            return;
+        view->resetTemporaryHideIsolate();
+        Arr<ElementId> ofType = instances();
+        switch (Shown(control(Show).currentIndex())) {
+        case Shown::ThisTypeOnly:
+            if (ofType.empty())
+                view->isolateElementsTemporary({});
+            m_preview.doIsolate(ofType);
+            break;
+        case Shown::AllButThisType:
+            m_preview.doHide(ofType);
+            break;
+        case Shown::Everything:
+            break;
+        }
+        view->refreshTemporaryVisibility();
     }
 
     AString valueText(const ParamDef& parameter) const
@@ -161,6 +239,8 @@ private:
     ElementId m_typeId;
     Arr<ElementId> m_listedTypes;
     Arr<const ParamDef*> m_rows;
+    PreviewMgrBase m_preview;
+    ElementId m_previewView;
 };
 
 class CarrierDialogs final : public DLLAccess_CarrierMFC {

@@ -29,20 +29,13 @@ ParamStorage storageOf(const PropertiesFramework::IValue& value)
     }
 }
 
-AString titleOf(const Element& element)
-{
-    const ElementType* type = element.getType();
-    if (!type)
-        return element.getName();
-    return type->getFamilyName().empty() ? type->getName()
-                                         : AString::format("%s: %s", type->getFamilyName(), type->getName());
-}
-
 } // namespace
 
-void PaletteContents::show(ADocument& document, Arr<ElementId> elements)
+void PaletteContents::show(ADocument& document, Arr<ElementId> elements, bool readOnly, AString shownThrough)
 {
     clear();
+    m_readOnly = readOnly;
+    m_shownThrough = std::move(shownThrough);
     m_document.referTo(&document);
     m_elements = std::move(elements);
     std::erase_if(m_elements, [&](ElementId id) { return !document.isElementValid(id); });
@@ -71,6 +64,8 @@ void PaletteContents::clear()
     m_elements.clear();
     m_title.clear();
     m_subtitle.clear();
+    m_shownThrough.clear();
+    m_readOnly = false;
     m_groups.clear();
 }
 
@@ -111,8 +106,10 @@ void PaletteContents::readHeading()
                                  : AString::loadString(ResourceId("IDS_PALETTE_SEVERAL_CATEGORIES"));
     const bool single = m_elements.size() == 1;
     m_subtitle = single ? category : AString::formatRes(ResourceId("IDS_PALETTE_COUNT"), category, m_elements.size());
+    if (!m_shownThrough.empty())
+        m_subtitle = AString::formatRes(ResourceId("IDS_PALETTE_IN_LINK"), m_subtitle, m_shownThrough);
     m_title = single || (first->getType() && allShare(&Element::getTypeId))
-                  ? titleOf(*first)
+                  ? titleOfElement(*first)
                   : AString::formatRes(ResourceId("IDS_PALETTE_SEVERAL_ELEMENTS"), m_elements.size());
 }
 
@@ -122,7 +119,7 @@ PaletteRow PaletteContents::readRow(const PropertiesFramework::IProperty& proper
     PaletteRow row{.parameter = ElementId(definition.id()),
                    .name = definition.name(),
                    .control = definition.controlType(),
-                   .readOnly = definition.isReadOnly(),
+                   .readOnly = m_readOnly || definition.isReadOnly(),
                    .value = storageOf(*property.value()),
                    .text = {}};
     row.text =
@@ -153,7 +150,7 @@ Arr<ParamText::Choice> PaletteContents::choicesOf(const PaletteRow& row) const
 
 Expected<ParamStorage, AString> PaletteContents::validate(const PaletteRow& row, const AString& text) const
 {
-    if (!m_provider->isParameterEnabled(row.parameter))
+    if (m_readOnly || !m_provider->isParameterEnabled(row.parameter))
         return Unexpected(AString::formatRes(ResourceId("IDS_PALETTE_READ_ONLY"), row.name));
     if (row.control == PropertiesFramework::ControlType::Button)
         return ParamStorage();

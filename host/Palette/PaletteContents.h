@@ -29,8 +29,9 @@ class PaletteContents : NonCopyable {
 public:
     ~PaletteContents() { clear(); }
 
-    /// Turns to these elements. Nothing is listed until `read`.
-    void show(ADocument& document, Arr<ElementId> elements);
+    /// Turns to these elements. Nothing is listed until `read`. Elements of a linked model are shown `readOnly`, with
+    /// the link's name beside their category.
+    void show(ADocument& document, Arr<ElementId> elements, bool readOnly = false, AString shownThrough = {});
     /// Turns to the parameters of a tool, whose provider it stays.
     void showTool(ADocument& document, ParametersProvider& provider, AString name);
     void clear();
@@ -60,6 +61,8 @@ private:
     ProxyLink<ParametersProvider> m_provider; ///< That of the elements, or a tool's.
     AString m_title;
     AString m_subtitle;
+    AString m_shownThrough;
+    bool m_readOnly = false;
     Arr<PaletteGroup> m_groups;
 };
 

@@ -12,6 +12,8 @@
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoDB/Elements/ElementType.h"
+#include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoHost/MainWindow/FrameExtensions.h"
 #include "TalvoHost/MainWindow/MainWindow.h"
 #include "TalvoHost/Replay/JournalCheck.h"
@@ -79,6 +81,9 @@ void playPaletteEntry(const JournalEntry& entry)
 const JournalAction paletteAction{paletteRecordName, playPaletteEntry};
 const JournalCheck paletteCheck{"Palette",
                                 [](const CheckQuery& query) { return journaledRow(query.argument(0)).text; }};
+/// `Check PaletteReadOnly "Length" true`: whether the row is greyed, as those of a linked element are.
+const JournalCheck paletteReadOnlyCheck{
+    "PaletteReadOnly", [](const CheckQuery& query) { return journaledRow(query.argument(0)).readOnly; }};
 const FrameExtension<Dock> paletteDock{
     {paletteDockName, ResourceId("IDS_PALETTE_TITLE"), DockSide::Right, [] { return new PropertiesPalette; }}};
 
@@ -235,11 +240,12 @@ void PropertiesPalette::refresh()
         // What was being typed was meant for other elements.
         m_model.setGroups({});
         const ManageEditing& editing = ManageEditing::instance();
-        if (ADocument* document = editing.getActiveDocument())
+        ADocument* document = editing.getActiveDocument();
+        if (!document)
+            m_contents.clear();
+        else if (!showLinkedElement(*document))
             m_contents.show(*document,
                             elements->empty() ? Arr<ElementId>{editing.getActiveDBViewId()} : std::move(*elements));
-        else
-            m_contents.clear();
     }
     m_contents.read();
     if (s_dumpElemGridDataInJournal) {
@@ -251,6 +257,19 @@ void PropertiesPalette::refresh()
     m_title->setText(toQString(m_contents.title()));
     m_subtitle->setText(toQString(m_contents.subtitle()));
     m_model.setGroups(m_contents.groups());
+}
+
+bool PropertiesPalette::showLinkedElement(const ADocument& host)
+{
+    const ModScope* selection = ModScopeUtil::getModScopeOrNull(&host);
+    const Pick* only = selection && selection->size() == 1 ? selection->getPick(0) : nullptr;
+    const Element* linked = only ? TlxLinkInstance::getLinkedElement(host, *only) : nullptr;
+    if (!linked)
+        return false;
+    const Element* link = host.getElement(only->getElementId());
+    m_contents.show(*linked->getDocument(), {linked->getId()}, true,
+                    link && link->getType() ? link->getType()->getName() : AString());
+    return true;
 }
 
 const PaletteContents& PropertiesPalette::contents()

@@ -45,6 +45,8 @@ private:
     void followActiveView();
     void followTool(const ParametersProviderRegistrationEvent& event);
     void showNothing();
+    /// When the one thing selected is an element of a linked model: shows it, read-only.
+    bool showLinkedElement(const ADocument& host);
     void refresh();
     void setMessage(const AString& text);
 

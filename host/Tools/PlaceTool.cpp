@@ -5,13 +5,17 @@
 #include "DrawKernel/Nodes/GRep.h"
 #include "ModelTool.h"
 #include "ShellMFC/Editing/Editor.h"
+#include "SnagLib/DBPicker.h"
+#include "SnagLib/GPicker.h"
 #include "TalvoDB/Building/BuildingParams.h"
+#include "TalvoDB/Building/Floor.h"
 #include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Creation/Dummy.h"
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Elements/CreateSimilar.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
+#include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
@@ -86,6 +90,17 @@ public:
     }
 };
 
+/// Where a click puts an instance, and what hosts it there.
+struct Placement {
+    XYZ position;
+    HostOrLinkElementId host;
+};
+
+struct LinkedFloor {
+    HostOrLinkElementId host;
+    double top = 0;
+};
+
 /// Shows a dummy under the cursor. Each click places an instance like it, as an undo step of its own.
 class PlaceTool final : public Editor {
 public:
@@ -98,7 +113,8 @@ public:
 
     EditorResult onMouseMove(MouseEvent* event) override
     {
-        showDummyAt(placeOf(*event));
+        const std::optional<Placement> place = placeOf(*event);
+        showDummyAt(place ? std::optional(place->position) : std::nullopt);
         return EditorResult::Continue;
     }
 
@@ -120,7 +136,7 @@ public:
 
     EditorResult onLButtonUp(MouseEvent* event) override
     {
-        const std::optional<XYZ> place = placeOf(*event);
+        const std::optional<Placement> place = placeOf(*event);
         if (!place || !dummy())
             return EditorResult::Continue;
         m_bar.setOverriden(event->has(MouseEvent::Control));
@@ -144,11 +160,39 @@ private:
         return level ? level : getADocument()->findFirst<Level>();
     }
 
-    /// On the work level, and relative to it.
-    std::optional<XYZ> placeOf(const MouseEvent& event) const
+    /// Relative to the work level: on the top of a floor of a linked model under the cursor, which hosts it, or else
+    /// on the level itself.
+    std::optional<Placement> placeOf(const MouseEvent& event) const
     {
-        const std::optional<XYZ> point = pointAtElevation(event, workLevel() ? workLevel()->getElevation() : 0);
-        return point && point->length() <= longestLength ? std::optional(point->withZ(0)) : std::nullopt;
+        const double levelElevation = workLevel() ? workLevel()->getElevation() : 0;
+        const std::optional<LinkedFloor> floor = linkedFloorAt(event);
+        const std::optional<XYZ> point = pointAtElevation(event, floor ? floor->top : levelElevation);
+        if (!point || point->length() > longestLength)
+            return std::nullopt;
+        return Placement{point->withZ(floor ? floor->top - levelElevation : 0),
+                         floor ? floor->host : HostOrLinkElementId()};
+    }
+
+    /// The top of the foremost floor of a loaded linked model under the cursor, in the host's coordinates.
+    std::optional<LinkedFloor> linkedFloorAt(const MouseEvent& event) const
+    {
+        const GView* view = getGView();
+        if (!view)
+            return std::nullopt;
+        GPicker picker(*view, event.point);
+        picker.setTarget(GTarget::Element | GTarget::SubElement);
+        picker.setPickFaceInterior(true);
+        picker.setPickFacesThatDisableFaceSelection(true);
+        DBPicker(getADocument()).traverse(picker);
+        for (const Pick& pick : picker.getPicks()) {
+            const auto* floor = kindCast<Floor>(TlxLinkInstance::getLinkedElement(*getADocument(), pick));
+            if (!floor)
+                continue;
+            const auto* instance = getADocument()->getElement<TlxLinkInstance>(pick.getElementId());
+            const double top = instance->getTransform().transformPoint(XYZ{0, 0, floor->getBaseElevation()}).z;
+            return LinkedFloor{{instance->getId(), {floor->getId()}}, top};
+        }
+        return std::nullopt;
     }
 
     /// At the origin, and of the type that the bar shows; null when that type is gone.
@@ -190,7 +234,7 @@ private:
         dynamicRedrawRequest();
     }
 
-    DummyElemUtil::DummyCreationStatus placeLike(const FamilyInstance& dummy, const XYZ& place) const
+    DummyElemUtil::DummyCreationStatus placeLike(const FamilyInstance& dummy, const Placement& place) const
     {
         constexpr ParamSetKey key = ParamSetKey::Component;
         ADocument* document = getADocument();
@@ -198,7 +242,8 @@ private:
         DummyElemUtil::updateSymbolIdMgrPerDummy(document, &dummy, key, getDBViewId());
         getSymbolIdMgrForWrite(*document).setDefaultSymId(key, dummy.getTypeId());
 
-        auto& placed = document->add<FamilyInstance>(*dummy.getSymbol(), dummy.getLevelId(), place);
+        auto& placed = document->add<FamilyInstance>(*dummy.getSymbol(), dummy.getLevelId(), place.position);
+        placed.setLinkHost(place.host);
         placed.setDesignOptionId(DesignOptionMgr::of(*document).getActiveOption());
         const Err copied =
             DummyElemUtil::copyParamsAfterElemCreation(document, getDBView(), key, &dummy, LevelKeeper(), &placed);

@@ -68,9 +68,16 @@ private:
                (m_explodedView && DisplacementElement::isElementDisplacedInView(*m_explodedView, element.getId()));
     }
 
+    /// Geometry within a linked model; a whole element of it is no deeper than a part of the instance.
     bool reachesIntoLink(const Pick& pick) const
     {
-        return !pick.isWholeElement() && m_document.getElement(pick.getElementId())->getCategoryId() == CAT_TlxLinks;
+        return !pick.isWholeElement() && !namesWholeLinkedElement(pick) &&
+               m_document.getElement(pick.getElementId())->getCategoryId() == CAT_TlxLinks;
+    }
+
+    static bool namesWholeLinkedElement(const Pick& pick)
+    {
+        return pick.isInLink() && pick.levelCount() == 2 && pick.level(1).tags.empty();
     }
 
     const ADocument& m_document;

@@ -2,6 +2,7 @@
 
 #include "BoxProbe.h"
 #include "DrawKernel/Nodes/GCurve.h"
+#include "DrawKernel/Nodes/GLinkedElement.h"
 #include "DrawKernel/Picks/PickFilter.h"
 #include "DrawKernel/View/GView.h"
 #include "Index/SceneIndex.h"
@@ -221,6 +222,10 @@ void GPicker::report(const NodeHit& hit, GPick gpick, const Admission& admission
         offerAs(GTarget::Element, hit.entry->rep.get(), Pick(hit.id));
     if (givesElement && hit.subElement && hasAny(m_target, GTarget::SubElement))
         offerAs(GTarget::SubElement, hit.subElement, pickOfNode(hit.id, *hit.subElement, PickLevelKind::Subelement));
+    // An element of a linked model is a part of the instance that shows it, offered after the instance.
+    if (givesElement && hit.linkedElement && hasAny(m_target, GTarget::SubElement))
+        offerAs(GTarget::SubElement, hit.linkedElement,
+                Pick::inLink(hit.id, Pick(hit.linkedElement->linkedElementId())));
 
     const bool named = hit.node->tag() != GNode::noTag;
     const GTarget targets = geometryTargetsOf(hit) & m_target & (named ? ~GTarget::None : GTarget::SurfacePoint);

@@ -1,6 +1,7 @@
 #include "PointProbe.h"
 
 #include "BoxProbe.h"
+#include "DrawKernel/Nodes/GLinkedElement.h"
 #include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/View/GView.h"
@@ -95,6 +96,8 @@ bool PointProbe::enter(const GNode& node, const GContext& context)
         m_control = &node;
     if (node.hasFlag(GNodeFlag::SubElement))
         m_subElement = &node;
+    if (const GLinkedElement* linked = GLinkedElement::of(node))
+        m_linkedElement = linked;
     return true;
 }
 
@@ -226,7 +229,8 @@ XYZ PointProbe::nearestToCursor(const Segment& piece) const
 void PointProbe::addHit(const GNode& node, const GContext& context, const XYZ& point, bool interior)
 {
     m_hits.push_back({m_id, m_entry, &node, context.hasFlag(GNodeFlag::Control) ? m_control : nullptr,
-                      context.hasFlag(GNodeFlag::SubElement) ? m_subElement : nullptr, context, point,
+                      context.hasFlag(GNodeFlag::SubElement) ? m_subElement : nullptr,
+                      context.hasFlag(GNodeFlag::LinkedElement) ? m_linkedElement : nullptr, context, point,
                       m_view.localToPage(point), interior});
 }
 

@@ -6,6 +6,7 @@
 
 namespace tlv {
 
+class GLinkedElement;
 class GView;
 
 /// A node that lies under the cursor.
@@ -15,6 +16,7 @@ struct NodeHit {
     const GNode* node = nullptr;
     const GNode* control = nullptr;    ///< The control that the node is, or is part of.
     const GNode* subElement = nullptr; ///< Likewise the part of the element that can be selected on its own.
+    const GLinkedElement* linkedElement = nullptr; ///< The element of a linked model that the node shows.
     GContext context;
     XYZ point;
     XYZ page;              ///< Of `point`.
@@ -69,6 +71,7 @@ private:
     const GSceneEntry* m_entry = nullptr;
     const GNode* m_control = nullptr;
     const GNode* m_subElement = nullptr;
+    const GLinkedElement* m_linkedElement = nullptr;
 
     Arr<NodeHit> m_hits;
     Arr<Triangle> m_occluders;

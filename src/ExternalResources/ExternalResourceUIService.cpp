@@ -20,9 +20,9 @@ void IExternalResourceUIServer::handleLoadResourceResults(ADocument* document,
 void IExternalResourceUIServer::handleBrowseResult(ExternalResourceUIBrowseResultType::Enum type,
                                                    const AString& text) const
 {
-    if (!ExternalResourceUIBrowseResultType::isValid(type))
-        throw ArgumentOutOfRangeException(FunctionId(), "type",
-                                          "The browse result type is not one of ExternalResourceUIBrowseResultType.");
+    if (!Enum::getNameAsConstChar(type))
+        throw ArgumentOutOfRangeException(FunctionId(), "resultType",
+                                          "Please refer to ExternalResourceUIBrowseResultType.");
     handleBrowseResult_(type, text);
 }
 

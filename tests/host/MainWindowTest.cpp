@@ -1,12 +1,16 @@
 #include "TalvoHost/MainWindow/MainWindow.h"
+#include "Bedrock/Resources/SunCommandIds.h"
+#include "ShellMFC/Animation/AnimationClock.h"
 #include "ShellMFC/Application/Artwork.h"
 #include "TalvoHost/MainWindow/CommandLayout.h"
+#include "TalvoUI/Editors/SunStudy/SolarStudyEditor.h"
 #include "TestApp/AppTest.h"
 
 #include <QDockWidget>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
 #include <QToolBar>
 
 namespace tlv {
@@ -119,6 +123,40 @@ TEST_F(MainWindowTest, TheBatchTestsAreASubmenuOfDebug)
           Cmd::TestFamRetrievalTree, Cmd::TestProjectTemplateRegenAllTree, Cmd::TestFamilyTemplateRegenAllTree,
           Cmd::OpenAllViews})
         EXPECT_TRUE(debugSubmenuItemOf("Batch tests", command)) << command.value();
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+TEST_F(MainWindowTest, TheSteppingButtonsOfASolarStudyComeBackWhenItsPlayEnds)
+{
+    std::uint64_t ticks = 1'000'000;
+    AnimationClock::setForTests([&] { return ticks; }, [&] { return std::int64_t(ticks / 1000); });
+    const SampleHouse house = openSampleHouse();
+    openView(house.sunStudyView);
+    command(SunCmd::SolarStudy);
+    command(SunCmd::SingleDayStudy);
+    const QAction* next = actionOf(*MainWindow::instance()->findChild<QToolBar*>("toolbar"), SunCmd::NextFrame);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isVisible());
+
+    command(SunCmd::Play);
+    EXPECT_FALSE(next->isVisible());
+    auto* tool = dynamic_cast<SolarStudyEditor*>(editing().getActiveEditor());
+    ASSERT_TRUE(tool);
+    // The playback runs on a timer of its own, which reads the clock of the test.
+    for (int tick = 0; tick < 200 && tool->simulator().isPlayingBack(); ++tick) {
+        ticks += 1000;
+        QThread::msleep(15);
+        idle();
+    }
+    EXPECT_FALSE(tool->simulator().isPlayingBack());
+    idle();
+    EXPECT_TRUE(next->isVisible());
+    AnimationClock::setForTests({}, {});
 }
 
 } // namespace

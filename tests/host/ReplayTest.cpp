@@ -1,9 +1,13 @@
+#include "Bedrock/Files/FileUtil.h"
 #include "ShellMFC/Editing/Editor.h"
+#include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
 #include "ShellMFC/Views/ViewWindow.h"
+#include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Views/DBView.h"
 #include "TestApp/AppTest.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestBase/TestJournal.h"
@@ -100,6 +104,33 @@ TEST_F(ReplayTest, ARecordingBegunWithAModelOpenReplaysWithoutIt)
     const std::string opening = RecordedJournal().opening();
     TalvoApplication::get().closeAllDocuments();
     EXPECT_THAT(replay(opening + "Check ActiveView \"Floor Plan: Level 2\"\n"), IsEmpty());
+}
+
+TEST_F(ReplayTest, AViewOfOneOfTwoModelsOfTheSameTitleIsFoundInTheRightOne)
+{
+    const ScratchFolder folder;
+    const SampleHouse house = openSampleHouse();
+    for (const char* copy : {"a", "b"}) {
+        FileUtil::createDirectory(folder / copy);
+        ASSERT_TRUE(saveModel(document(), folder / copy / "house.tlx"));
+    }
+    TalvoApplication::get().closeAllDocuments();
+    ADocument* first = ManageDocOpen::standardOpenDocumentFile(ModelPath(folder / "a/house.tlx")).get();
+    ADocument* second = ManageDocOpen::standardOpenDocumentFile(ModelPath(folder / "b/house.tlx")).get();
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->getTitleForDisplay(), second->getTitleForDisplay());
+
+    ManageViewWindows::instance().openViewForUser(*first->getElement<DBView>(house.upperPlan));
+    std::string records;
+    {
+        const RecordedJournal journal;
+        ManageViewWindows::instance().openViewForUser(*second->getElement<DBView>(house.view3d));
+        records = journal.text();
+    }
+    EXPECT_THAT(records, HasSubstr("copy=2"));
+    ManageViewWindows::instance().openViewForUser(*first->getElement<DBView>(house.upperPlan));
+    EXPECT_THAT(replay(records), IsEmpty());
+    EXPECT_EQ(ManageEditing::instance().getActiveDocument(), second);
 }
 
 TEST_F(ReplayTest, ABadRecordIsNamedWithItsLineAndEndsTheReplay)

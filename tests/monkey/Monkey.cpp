@@ -32,7 +32,8 @@ constexpr std::size_t mostRivalCommands = 12;
 
 /// Those that would end the run or its journal, one that the program sends to itself when it has prepared the
 /// selection, one that warns the developer who has not written its word list, one that warns by design outside a
-/// workshared model, one that warns by design that it is still experimental; and the developers' commands that end
+/// workshared model, one that warns by design that it is still experimental, the two state buttons of unloading links
+/// for oneself, which warn by design that pressing them does nothing; and the developers' commands that end
 /// the program, exhaust its memory, raise exceptions or warnings on purpose, start a thread that warns when stopped
 /// too soon, warn of every category's style elements, which this model does not keep, or forget the undo history
 /// that the checks go back through.
@@ -46,6 +47,8 @@ bool isSparedCommand(CoreId command)
                                        Cmd::SpellCheckWordListFile,
                                        Cmd::MoveElementsOutOfWorkset,
                                        Cmd::PurgeViewPositions,
+                                       Cmd::LinkLocallyUnloadIsSet,
+                                       Cmd::LocallyUnloadNewLinksIsSet,
                                        Cmd::DebugCrash,
                                        Cmd::DebugCheckAbnormalConditions,
                                        Cmd::DebugTestCrashReport,

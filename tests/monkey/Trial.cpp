@@ -7,9 +7,19 @@
 #include "Bedrock/Journal/JournalPlayer.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Options/Options.h"
+#include "Bedrock/Resources/CommandIds.h"
 #include "Monkey.h"
 #include "Oracles.h"
+#include "Samples/WorksharedHouse.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
+#include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Views/ManageViewWindows.h"
+#include "StoreDB/Worksharing/LocalCopy.h"
+#include "StoreDB/Worksharing/UserJournal.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Elements/ElementState.h"
+#include "TalvoDB/Views/DBView.h"
 #include "TalvoHost/Application/Application.h"
 #include "TalvoHost/Application/OpenModel.h"
 #include "TalvoHost/Replay/Replay.h"
@@ -24,6 +34,8 @@ namespace tlv {
 namespace {
 
 constexpr const char* houseFile = "house.tlx";
+constexpr const char* centralFile = "house.tlxc";
+constexpr const char* users[] = {"ana", "ben"};
 constexpr const char* journalFile = "monkey.journal";
 constexpr const char* outcomeFile = "outcome.txt";
 
@@ -51,6 +63,73 @@ void openHouse()
         reportFault(opened.error().utf8());
 }
 
+/// Ana and then Ben open the central model, each getting a local copy.
+void openCopiesOfTheCentral()
+{
+    for (const char* user : users) {
+        workAsUser(user);
+        ManageJournals::instance().record(JournalEntry("Open").add(centralFile).add("prompts", true));
+        const ManageJournals::Mute recordedAlready;
+        openModelForUser(centralFile);
+    }
+}
+
+/// The local copies of the central model that are open and connected to it.
+Arr<ADocument*> openLocalCopies()
+{
+    Arr<ADocument*> copies;
+    for (ADocument* document : TalvoApplication::get().documents()) {
+        const WorksharingSession* session = WorksharingSession::of(*document);
+        if (findLocalCopy(*document) && session && session->isConnected())
+            copies.push_back(document);
+    }
+    return copies;
+}
+
+/// Each works under their own name in their own copy.
+void followTheActiveUser()
+{
+    const ADocument* active = ManageEditing::instance().getActiveDocument();
+    const LocalCopyState* copy = active ? findLocalCopy(*active) : nullptr;
+    if (copy && copy->user != getOptions()->getUsernameAsAString())
+        workAsUser(copy->user);
+}
+
+/// Each copy sends what it changed, in turn, and then takes in what the others sent after it.
+void bringTheUsersTogether()
+{
+    const Arr<ADocument*> copies = openLocalCopies();
+    const auto inEach = [&](CoreId command) {
+        for (ADocument* copy : copies) {
+            ManageViewWindows::instance().openViewForUser(*copy->getElement<DBView>(copy->getAllDBViews().front()));
+            followTheActiveUser();
+            ManageEditing::instance().executeCommand(command);
+        }
+    };
+    inEach(Cmd::SynchronizeNow);
+    inEach(Cmd::ReloadLatest);
+}
+
+/// After all have sent and taken in, the copies hold the same model, but for what each keeps for itself.
+void checkTheUsersAgree()
+{
+    const Arr<ADocument*> copies = openLocalCopies();
+    if (copies.size() < 2)
+        return;
+    const auto shared = [](const ADocument& copy) {
+        std::string text;
+        const LocalCopyState& state = *findLocalCopy(copy);
+        for (const ElementId id : copy.elements().all()) {
+            const Element& element = *copy.getElement(id);
+            if (!element.isTransient() && !state.localOnly.contains(id))
+                text += std::to_string(id.value()) + ": " + describeFields(element).utf8() + '\n';
+        }
+        return text;
+    };
+    requireSameModel(shared(*copies.front()), shared(*copies.back()),
+                     "After both synchronised and reloaded, the local copies differ.");
+}
+
 void checkBetweenSteps(const Oracles& oracles)
 {
     alarm(secondsForAStep);
@@ -68,9 +147,27 @@ void checkAtTheEnd(const Oracles& oracles)
 
 } // namespace
 
-Trial::Trial() : m_folder(FileUtil::canonicalPath(FileUtil::createTemporaryDirectory("talvo-monkey")))
+Trial::Trial(bool twoUsers)
+    : m_folder(FileUtil::canonicalPath(FileUtil::createTemporaryDirectory("talvo-monkey"))), m_twoUsers(twoUsers)
 {
     fatalAssert(FileUtil::dirExists(m_folder));
+    if (m_twoUsers)
+        makeCentral();
+}
+
+bool Trial::isOfTwoUsers(const std::string& records)
+{
+    return records.find(std::string("Open \"") + centralFile + "\"") != std::string::npos ||
+           records.find(std::string("Open ") + centralFile) != std::string::npos;
+}
+
+void Trial::makeCentral()
+{
+    fatalAssert(runProcess([] {
+        const Application application;
+        fatalAssert(writeWorksharedHouse({centralFile}));
+    }));
+    m_central = FileUtil::readFile(m_folder / centralFile).value();
 }
 
 FilePath Trial::journal() const
@@ -85,19 +182,29 @@ bool Trial::play(std::uint64_t seed, int steps) const
         const Application application;
         Monkey monkey(seed);
         fatalAssert(succeeded(ManageJournals::instance().startRecording(journal())));
-        openHouse();
+        if (m_twoUsers)
+            openCopiesOfTheCentral();
+        else
+            openHouse();
         for (int step = 0; step < steps; ++step) {
             checkBetweenSteps(oracles);
             FYI::fyiComment(AString::format("step %d", step + 1));
+            if (m_twoUsers)
+                followTheActiveUser();
             monkey.step();
         }
         checkBetweenSteps(oracles);
         monkey.comeToRest();
         checkBetweenSteps(oracles);
+        if (m_twoUsers) {
+            bringTheUsersTogether();
+            checkBetweenSteps(oracles);
+        }
         ManageJournals::instance().stopRecording();
 
         monkey.tally().print();
         fatalAssert(FileUtil::memoryToFile(describeOpenModels(), outcomeFile));
+        checkTheUsersAgree();
         checkAtTheEnd(oracles);
     });
 }
@@ -116,6 +223,7 @@ bool Trial::replay() const
 
         if (outcome)
             requireSameModel(*outcome, describeOpenModels(), "Replaying the journal gives another model.");
+        checkTheUsersAgree();
         checkAtTheEnd(oracles);
     });
 }
@@ -127,6 +235,8 @@ void Trial::reset() const
     for (const FilePath& file : FileUtil::listFiles(m_folder, "*"))
         FileUtil::remove(file);
     fatalAssert(FileUtil::memoryToFile(records, journal()) && FileUtil::memoryToFile(house, m_folder / houseFile));
+    if (!m_central.empty())
+        fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
 }
 
 void Trial::discard() const

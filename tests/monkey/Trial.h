@@ -8,10 +8,11 @@
 namespace tlv {
 
 /// Runs of the program in one scratch folder, which is their home and their working directory. Each is a process of
-/// its own that starts from the sample house alone, and answers whether it ended without a fault.
+/// its own that starts from the sample house alone, and answers whether it ended without a fault. With two users, the
+/// house is shared through a central model beside it, and each user works in a local copy of their own.
 class Trial {
 public:
-    Trial();
+    explicit Trial(bool twoUsers = false);
 
     bool play(std::uint64_t seed, int steps) const;
     /// Plays the journal, and compares the outcome with that of `play` if that came before.
@@ -22,10 +23,17 @@ public:
     void reset() const;
     void discard() const;
 
+    /// Whether a journal is one of two users.
+    static bool isOfTwoUsers(const std::string& records);
+
 private:
     bool runProcess(const std::function<void()>& work) const;
+    void makeCentral();
 
     FilePath m_folder;
+    bool m_twoUsers;
+    /// The bytes of the central model that each run starts from, made once so that a replay meets the same one.
+    std::string m_central;
 };
 
 } // namespace tlv

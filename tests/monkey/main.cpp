@@ -7,8 +7,10 @@ namespace tlv {
 namespace {
 
 constexpr int usageError = 2;
-constexpr const char* usage = "Usage: talvo-monkey --seed S --steps N   use the program at random, and check it\n"
-                              "       talvo-monkey --replay JOURNAL     play a journal with the same checks\n";
+constexpr const char* usage =
+    "Usage: talvo-monkey --seed S --steps N [--users 2]   use the program at random, and check it; with two users,\n"
+    "                                                     each in a local copy of one central model\n"
+    "       talvo-monkey --replay JOURNAL                 play a journal with the same checks\n";
 
 std::optional<int> numberAfter(const Arr<AString>& arguments, const char* option)
 {
@@ -19,9 +21,9 @@ std::optional<int> numberAfter(const Arr<AString>& arguments, const char* option
     return std::nullopt;
 }
 
-int playAndReplay(int seed, int steps)
+int playAndReplay(int seed, int steps, bool twoUsers)
 {
-    const Trial trial;
+    const Trial trial(twoUsers);
     if (trial.play(seed, steps) && trial.replay()) {
         trial.discard();
         std::printf("Seed %d: %d steps without a fault.\n", seed, steps);
@@ -39,7 +41,7 @@ int replay(const FilePath& journal)
         std::perror(journal.c_str());
         return usageError;
     }
-    const Trial trial;
+    const Trial trial(Trial::isOfTwoUsers(*records));
     // Recent files are journaled with their folder.
     const AString moved = AString(*records).replaced(FileUtil::canonicalPath(journal).directory().asAString() + "/",
                                                      trial.journal().directory().asAString() + "/");
@@ -54,8 +56,10 @@ int runMonkey(const Arr<AString>& arguments)
         return replay(arguments[1]);
     const std::optional<int> seed = numberAfter(arguments, "--seed");
     const std::optional<int> steps = numberAfter(arguments, "--steps");
-    if (arguments.size() == 4 && seed && steps)
-        return playAndReplay(*seed, *steps);
+    const std::optional<int> users = numberAfter(arguments, "--users");
+    const bool usersFit = arguments.size() == 4 || (arguments.size() == 6 && (users == 1 || users == 2));
+    if (usersFit && seed && steps)
+        return playAndReplay(*seed, *steps, users == 2);
     std::fputs(usage, stderr);
     return usageError;
 }

@@ -15,6 +15,10 @@ struct RecordingJournal {
     FilePath path;
 };
 
+struct PlayingJournal {
+    FilePath path;
+};
+
 FilePath xdgDirectory(const char* variable, const char* belowHome)
 {
     const auto fromEnvironment = [](const char* name) { return FilePath(AString(std::getenv(name))); };
@@ -66,7 +70,10 @@ FilePath cacheDirectory()
 FilePath journalDirectory()
 {
     const FilePath recording = recordingJournalName();
-    const FilePath folder = recording.empty() ? stateDirectory() / "journals" : recording.directory();
+    const FilePath& playing = singleton<PlayingJournal>().path;
+    const FilePath folder = !recording.empty() ? recording.directory()
+                            : !playing.empty() ? playing.directory()
+                                               : stateDirectory() / "journals";
     FileUtil::createDirectory(folder);
     return folder;
 }
@@ -79,6 +86,11 @@ FilePath recordingJournalName()
 void setRecordingJournalName(const FilePath& path)
 {
     singleton<RecordingJournal>().path = path;
+}
+
+void setPlayingJournalName(const FilePath& path)
+{
+    singleton<PlayingJournal>().path = path;
 }
 
 FilePath newFile(const FilePath& folder, const AString& baseName, const AString& extension)

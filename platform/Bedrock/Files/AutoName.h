@@ -27,13 +27,16 @@ FilePath userDataDirectory();
 /// For what can be fetched again. Not created here.
 FilePath cacheDirectory();
 
-/// The folder of the journal being recorded, else the one where journals go; diagnostic dumps are put there too.
-/// It is created when it is missing.
+/// The folder of the journal being recorded, else of the journal file being played, else the one where journals go;
+/// diagnostic dumps are put there too, so that a replay finds them where the recorded run made them. It is created
+/// when it is missing.
 FilePath journalDirectory();
 
 /// Empty while no journal is being recorded.
 FilePath recordingJournalName();
 void setRecordingJournalName(const FilePath& path);
+/// Empty while no journal file is being played.
+void setPlayingJournalName(const FilePath& path);
 
 /// A path that is not taken yet, such as "folder/base.0007.extension", numbered after the highest there.
 FilePath newFile(const FilePath& folder, const AString& baseName, const AString& extension);

@@ -108,8 +108,12 @@ void ManageJournals::writeLine(std::string_view line)
 
 Err ManageJournals::startPlayback(const FilePath& path)
 {
-    if (const std::optional<std::string> text = FileUtil::readFile(path))
-        return startPlaybackOfText(*text, path.asAString());
+    if (const std::optional<std::string> text = FileUtil::readFile(path)) {
+        const Err started = startPlaybackOfText(*text, path.asAString());
+        if (succeeded(started))
+            AutoName::setPlayingJournalName(FileUtil::canonicalPath(path));
+        return started;
+    }
     const AString reason = AString::format("the journal cannot be read: %s", std::strerror(errno));
     count({path.asAString(), 0, reason, JournalErrorSeverity::Severe});
     return Err::Failure;
@@ -128,6 +132,7 @@ Err ManageJournals::startPlaybackOfText(std::string_view text, const AString& na
 void ManageJournals::stopPlayback()
 {
     m_state->player.reset();
+    AutoName::setPlayingJournalName({});
 }
 
 const Arr<JournalError>& ManageJournals::errors() const

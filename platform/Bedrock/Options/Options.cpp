@@ -89,4 +89,38 @@ RegisterOptionsBundle::~RegisterOptionsBundle()
     getOptionsForWrite()->m_bundles.erase(m_type);
 }
 
+namespace {
+
+constexpr char graphicsSection[] = "Graphics";
+constexpr char acceleratedPreviewKey[] = "AcceleratedGraphicsPreview";
+constexpr char showAcceleratedBarKey[] = "ShowAcceleratedGraphicsBar";
+constexpr char useGraphicsHardwareKey[] = "UseGraphicsHardware";
+
+} // namespace
+
+bool Options::getAcceleratedGraphicsPreview() const
+{
+    return getProfileInt(graphicsSection, acceleratedPreviewKey, 0) != 0;
+}
+
+void Options::setAcceleratedGraphicsPreview(bool on)
+{
+    writeProfileInt(graphicsSection, acceleratedPreviewKey, on ? 1 : 0);
+}
+
+bool Options::getShowAcceleratedTalvoGraphicsBar() const
+{
+    return getProfileInt(graphicsSection, showAcceleratedBarKey, 1) != 0;
+}
+
+void Options::setShowAcceleratedTalvoGraphicsBar(bool show)
+{
+    writeProfileInt(graphicsSection, showAcceleratedBarKey, show ? 1 : 0);
+}
+
+bool Options::getUseGraphicsHardware() const
+{
+    return getProfileInt(graphicsSection, useGraphicsHardwareKey, 1) != 0;
+}
+
 } // namespace tlv

@@ -39,6 +39,17 @@ public:
     /// The profile's user name, else the login name.
     AString getUsernameAsAString() const;
 
+    // Graphics
+
+    /// Whether views may be drawn in the accelerated mode, which is offered as a preview.
+    bool getAcceleratedGraphicsPreview() const;
+    void setAcceleratedGraphicsPreview(bool on);
+    /// Whether a view in the accelerated mode shows the bar that says so.
+    bool getShowAcceleratedTalvoGraphicsBar() const;
+    void setShowAcceleratedTalvoGraphicsBar(bool show);
+    /// True unless the user has turned the graphics hardware off.
+    bool getUseGraphicsHardware() const;
+
 private:
     friend RegisterOptionsBundle;
 

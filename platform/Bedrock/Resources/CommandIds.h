@@ -467,6 +467,7 @@ inline constexpr CoreId ReloadLink{1382};
 inline constexpr CoreId UnloadLink{1383};
 inline constexpr CoreId DecalTypes{33188};
 inline constexpr CoreId LinkModel{33836};
+inline constexpr CoreId KeynotingSettings{3450};
 inline constexpr CoreId ReconcileHosting{35708};
 inline constexpr CoreId LocallyUnloadLink{51829};
 inline constexpr CoreId UnloadLinkForUser{51830};
@@ -488,6 +489,13 @@ inline constexpr CoreId ServerTestWrite{50206};
 inline constexpr CoreId ServerTestWriteObsoleteVersion{50207};
 inline constexpr CoreId ServerTestWriteIncompatibleVersion{50208};
 inline constexpr CoreId ServerTestWriteObsoleteVersionAgain{50209};
+
+// The accelerated view
+inline constexpr CoreId AcceleratedGraphicsView{56621};
+inline constexpr CoreId AcceleratedGraphicsPreview{56622};
+inline constexpr CoreId AccelDumpImage{56609};
+inline constexpr CoreId AccelContinuousOrbit{56610};
+inline constexpr CoreId ShowAcceleratedGraphicsBar{35459};
 
 } // namespace tlv::Cmd
 

@@ -29,6 +29,7 @@ enum class GNodeFlag : std::uint32_t {
     BoundsSolid = 0x40,        ///< A face whose back is inside a closed solid, and need not be drawn.
     PickOnly = 0x80,           ///< Picked, but never drawn.
     SubElement = 0x400,        ///< Stands for a part of the element that can be selected on its own.
+    LinkedElement = 0x1000,    ///< A `GLinkedElement`: one element of a linked model.
     NoCommand = 0x4000,        ///< A control whose command id is to be ignored.
     TakesPresses = 0x800000,   ///< A control that takes presses without running a command.
     BeforeElement = 0x10000000 ///< Offered ahead of the whole element.

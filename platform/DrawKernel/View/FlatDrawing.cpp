@@ -15,6 +15,14 @@ namespace {
 
 constexpr const char* formatHeading = "TALVO FLAT DRAWING 1";
 
+double depthOf(const Arr<XYZ>& corners)
+{
+    double sum = 0;
+    for (const XYZ& corner : corners)
+        sum += corner.z;
+    return sum / static_cast<double>(corners.size());
+}
+
 /// Collects in the camera's frame; the picture is laid on paper once its extent is known.
 class Flattener final : public GVisitor {
 public:
@@ -23,6 +31,7 @@ public:
     struct Face {
         Arr<XYZ> corners;
         Color color;
+        double depth = 0; ///< of its middle, which orders the faces from the farthest
     };
 
     Arr<Face> faces;
@@ -61,8 +70,10 @@ private:
             return;
         for (const Mesh::Triangle& triangle : mesh.triangles) {
             Face face{{}, context.style.fill};
+            face.corners.reserve(triangle.size());
             for (const std::uint32_t corner : triangle)
                 face.corners.push_back(toView(context, mesh.vertices[corner]));
+            face.depth = depthOf(face.corners);
             faces.push_back(std::move(face));
         }
     }
@@ -96,14 +107,6 @@ private:
     Trf m_toView;
 };
 
-double depthOf(const Flattener::Face& face)
-{
-    double sum = 0;
-    for (const XYZ& corner : face.corners)
-        sum += corner.z;
-    return sum / static_cast<double>(face.corners.size());
-}
-
 AString quoted(const AString& text)
 {
     return "\"" + text.replaced("\\", "\\\\").replaced("\"", "\\\"").replaced("\n", "\\n").replaced("\r", "") + "\"";
@@ -134,7 +137,7 @@ FlatDrawing FlatDrawing::project(const GNode& picture, const Camera& camera, dou
 {
     Flattener flattener(camera);
     flattener.traverse(picture);
-    std::ranges::stable_sort(flattener.faces, {}, depthOf);
+    std::ranges::stable_sort(flattener.faces, {}, &Flattener::Face::depth);
 
     const Outline extent = flattener.extent();
     const XYZ origin = extent.isEmpty() ? XYZ() : extent.min;
@@ -146,14 +149,18 @@ FlatDrawing FlatDrawing::project(const GNode& picture, const Camera& camera, dou
     drawing.title = std::move(title);
     if (!extent.isEmpty())
         drawing.size = {(extent.max.x - extent.min.x) * paperPerModel, (extent.max.y - extent.min.y) * paperPerModel};
+    drawing.fills.reserve(flattener.faces.size());
     for (const Flattener::Face& face : flattener.faces) {
         Fill fill{{}, face.color};
+        fill.outline.reserve(face.corners.size());
         for (const XYZ& corner : face.corners)
             fill.outline.push_back(onPaper(corner));
         drawing.fills.push_back(std::move(fill));
     }
+    drawing.lines.reserve(flattener.lines.size());
     for (const auto& [points, style] : flattener.lines) {
         Line line{{}, style.line, style.lineWeight};
+        line.points.reserve(points.size());
         for (const XYZ& point : points)
             line.points.push_back(onPaper(point));
         drawing.lines.push_back(std::move(line));

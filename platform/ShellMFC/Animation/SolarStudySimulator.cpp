@@ -1,6 +1,7 @@
 #include "SolarStudySimulator.h"
 
 #include "AnimationClock.h"
+#include "Bedrock/Journal/FYI.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Sun/SunAnnotationElem.h"
 #include "TalvoDB/Sun/SunSimulation.h"
@@ -161,6 +162,13 @@ void SolarStudySimulator::play(std::function<void()> onFrame)
         return;
     m_onFrame = std::move(onFrame);
     m_playingBack = true;
+    // A journal holds none of the frames of a play, only what was done after it ended: a replay plays it through.
+    if (FYI::filePlaying()) {
+        stopPlayback();
+        if (m_onFrame)
+            m_onFrame();
+        return;
+    }
     m_playFrame = getActiveFrame();
     m_playTick = AnimationClock::tickMilliseconds();
     m_playTimer.Start(this, playIntervalMs);

@@ -29,11 +29,16 @@ public:
     /// Raised when a panel starts or stops being held hidden.
     Signal<MainWindowPanel, bool>& heldChanged() { return m_heldChanged; }
 
+    /// Whether the browser of what linked models host is open; the browser clears it as it closes.
+    bool isHostedByLinksViewShown() const { return m_hostedByLinksShown; }
+    void setHostedByLinksViewShown(bool shown) { m_hostedByLinksShown = shown; }
+
 private:
     friend MainWindowInfo& getMainWindowInfo();
     MainWindowInfo() = default;
 
     int m_holds[2] = {};
+    bool m_hostedByLinksShown = false;
     Signal<MainWindowPanel, bool> m_heldChanged;
 };
 

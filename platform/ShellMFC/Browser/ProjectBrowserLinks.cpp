@@ -16,10 +16,14 @@ T factOfSelectedLink(const ADocument& document, Fact<T> key)
     return link ? link->fact(key) : T();
 }
 
+/// A file of this computer; a resource of another server has no file to open here.
 AString pathOfSelectedLink(const ADocument& document)
 {
     const auto* link = kindCast<TlxLinkSymbol>(getSingleSelectedType(document));
-    return link ? link->getLinkPath() : AString();
+    if (!link)
+        return {};
+    const ExternalResourceReference& reference = link->getResourceReference();
+    return reference.isValid() && !reference.isUsingBuiltInLocalServer_() ? AString() : link->getLinkPath();
 }
 
 } // namespace

@@ -121,6 +121,13 @@ void Canvas::invalidate()
     invalidateOverlays();
 }
 
+void Canvas::repaintNow()
+{
+    getGView();
+    if (m_widget)
+        m_widget->repaint();
+}
+
 void Canvas::invalidateOverlays()
 {
     if (m_widget)

@@ -76,6 +76,8 @@ public:
 
     void invalidate();
     void invalidateOverlays();
+    /// Paints at once, not when the event loop next runs.
+    void repaintNow();
     void redrawRequest(Redraw what) { what == Redraw::Overlays ? invalidateOverlays() : invalidate(); }
 
     /// Graphics of the canvas's own that lie over everything, such as the pivot ball; null for none.

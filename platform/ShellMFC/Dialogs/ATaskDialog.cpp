@@ -59,13 +59,16 @@ int ATaskDialog::show(const AString& id, const NamedArguments& arguments, bool* 
     return ATaskDialog(id, arguments).show(checked);
 }
 
-int ATaskDialog::conditionallyDontShowAgain(const AString& id, const NamedArguments& arguments, const AString& name)
+int ATaskDialog::conditionallyDontShowAgain(const AString& id, const NamedArguments& arguments, const AString& name,
+                                            bool journaled)
 {
     TaskDialogTemplate content = taskDialogContent(id, arguments);
     content.checkBox = AString::loadString(ResourceId("IDS_DONT_SHOW_AGAIN"));
     const bool isQuestion = content.buttons.size() + content.choices.size() > 1;
     const int refusal = isQuestion ? content.harmlessAnswer() : 0;
     TaskDialogWindow window(id, std::move(content));
+    if (!journaled)
+        window.disableJournaling();
 
     const AString& key = name.empty() ? id : name;
     if (const int remembered = getOptions()->getProfileInt(dontShowAgainSection, key, 0))

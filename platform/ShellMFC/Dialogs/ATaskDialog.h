@@ -20,6 +20,10 @@ protected:
 
 class ATaskDialogObserver {
 public:
+    /// A link to a help topic is this, the delimiter and the topic's id.
+    static constexpr char TaskDialogHelpTopicURL[] = "talvo-help:topics";
+    static constexpr char TaskDialogHelpTopicURLDelim = '/';
+
     virtual ~ATaskDialogObserver() = default;
 
     /// Whether the click was dealt with. By default a web address is opened in the browser.
@@ -43,9 +47,10 @@ public:
 
     static int show(const AString& id, const NamedArguments& arguments = {}, bool* checked = nullptr);
     /// Offers "do not show again", and from then on gives the answer that went with it, unless that was the way to
-    /// cancel. The profile keeps it under `name`, by default the id.
+    /// cancel. The profile keeps it under `name`, by default the id. Unjournaled, it is for a question that a replay
+    /// does not ask.
     static int conditionallyDontShowAgain(const AString& id, const NamedArguments& arguments = {},
-                                          const AString& name = {});
+                                          const AString& name = {}, bool journaled = true);
 
 private:
     AString m_id;

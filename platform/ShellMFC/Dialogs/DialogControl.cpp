@@ -5,8 +5,10 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -132,6 +134,20 @@ void DialogControl::setImage(const AString& name, int size)
 {
     if (auto* label = qobject_cast<QLabel*>(m_widget))
         label->setPixmap(loadIcon(name).pixmap(QSize(size, size)));
+}
+
+bool DialogControl::setPicture(const AString& path, int size)
+{
+    auto* label = qobject_cast<QLabel*>(m_widget);
+    if (!label)
+        return false;
+    const QImage image = path.empty() ? QImage() : QImage(toQString(path));
+    if (image.isNull()) {
+        label->clear();
+        return false;
+    }
+    label->setPixmap(QPixmap::fromImage(image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return true;
 }
 
 void DialogControl::clearItems()

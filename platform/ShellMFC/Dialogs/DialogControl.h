@@ -39,6 +39,9 @@ public:
     void setImage(const AString& name);
     /// The picture drawn this many pixels wide and high.
     void setImage(const AString& name, int size);
+    /// Shows an image file in a label, fitted into a square of `size` pixels. False, and the label emptied, when the
+    /// file cannot be read as an image.
+    bool setPicture(const AString& path, int size);
 
     /// Drop-down lists (QComboBox) and lists with columns (QTreeWidget). An item is known by its first column.
     void clearItems();

@@ -15,6 +15,12 @@ StartupPage* ManageViewDocTemplates::getStartupPage() const
     return page && page->isPageShown() ? page : nullptr;
 }
 
+void ManageViewDocTemplates::showHostedByLinksView(ADocument& document) const
+{
+    if (m_showHostedByLinks)
+        m_showHostedByLinks(document);
+}
+
 ManageViewDocTemplates::KeepStartPageAway::KeepStartPageAway()
 {
     ++instance().m_keepStartPageAway;

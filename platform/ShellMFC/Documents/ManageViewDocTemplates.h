@@ -4,8 +4,11 @@
 #include "Bedrock/Events/Signal.h"
 #include "Bedrock/Objects/Singleton.h"
 
+#include <functional>
+
 namespace tlv {
 
+class ADocument;
 class StartupPage;
 
 /// Decides when the main window shows its start page in place of the views.
@@ -21,6 +24,12 @@ public:
     bool keepsStartPageAway() const { return m_keepStartPageAway > 0; }
     Signal<>& keepingChanged() { return m_changed; }
 
+    /// Opens the browser of what the document's linked models host. The desktop supplies the browser; without one
+    /// nothing opens.
+    using HostedByLinksView = std::function<void(ADocument&)>;
+    void setHostedByLinksView(HostedByLinksView show) { m_showHostedByLinks = std::move(show); }
+    void showHostedByLinksView(ADocument& document) const;
+
     /// Keeps the start page away for its lifetime.
     class [[nodiscard]] KeepStartPageAway : NonCopyable {
     public:
@@ -33,6 +42,7 @@ private:
     ManageViewDocTemplates() = default;
 
     int m_keepStartPageAway = 0;
+    HostedByLinksView m_showHostedByLinks;
     Signal<> m_changed;
 };
 

@@ -42,6 +42,7 @@ constexpr ResultReport resultReports[] = {
     {LinkLoadResultType::NotAModel, "TaskDialog_Link_Not_Openable", "IDS_LINK_REPORT_NOT_A_MODEL"},
     {LinkLoadResultType::NewerFormat, "TaskDialog_Link_Not_Openable", "IDS_LINK_REPORT_NEWER_FORMAT"},
     {LinkLoadResultType::LinksToItsHost, "TaskDialog_Link_Links_To_Host", "IDS_LINK_REPORT_HOST_ITSELF"},
+    {LinkLoadResultType::ServerFailed, "TaskDialog_Link_Server_Failed", "IDS_LINK_REPORT_SERVER_FAILED"},
 };
 
 const ResultReport& reportOf(LinkLoadResultType type)

@@ -4,6 +4,7 @@
 
 #include "Bedrock/Api/Exceptions.h"
 #include "ChunkPass.h"
+#include "DrawAnalytics.h"
 #include "DrawKernel/Picks/Pick.h"
 #include "DrawKernel/View/Drawer.h"
 #include "DrawKernel/View/GView.h"
@@ -126,7 +127,7 @@ public:
         Arr<ElementId> wholes;
         highlight.partPicks.clear();
         for (const Pick& pick : picks) {
-            if (pick.depth() == 0 || pick.isInLink())
+            if (pick.depth() == 0 && !pick.isInLink())
                 wholes.push_back(pick.getElementId());
             else
                 highlight.partPicks.push_back(pick);

@@ -1,6 +1,7 @@
 #include "Tessellator.h"
 
 #include "DrawKernel/Nodes/GFace.h"
+#include "DrawKernel/Nodes/GLinkedElement.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/Picks/Pick.h"
 #include "GlyphAtlas.h"
@@ -70,6 +71,17 @@ void Tessellator::addHighlightOnlyParts(const GNode& node)
 void Tessellator::addPickedPart(const GNode& node, const Pick& pick)
 {
     m_highlighting = true;
+    if (pick.isInLink()) {
+        const ElementId wanted = pick.level(pick.levelCount() - 1).elementId;
+        PartFinder([&](const GNode& part, const GContext& context) {
+            const GLinkedElement* linked = GLinkedElement::of(part);
+            if (!linked || linked->linkedElementId() != wanted)
+                return false;
+            traverse(part, context);
+            return true;
+        }).traverse(node);
+        return;
+    }
     PartFinder([&](const GNode& part, const GContext& context) {
         const bool isCutEdge = context.hasFlag(GNodeFlag::Cut) && part.getGNodeType() != GNodeType::Face;
         if (part.tag() != pick.getLastTag() || (pick.isCutEdge() && !isCutEdge))

@@ -43,6 +43,9 @@ public:
     virtual void releaseCapture() = 0;
     virtual bool hasCapture() const = 0;
 
+    /// Shows or hides the bar of the accelerated mode as the view and the options now say.
+    virtual void refreshAcceleratedBar() {}
+
     /// An empty id stands for the arrow.
     virtual void setCursor(const ResourceId& cursor) = 0;
 

@@ -9,6 +9,8 @@
 #include "TalvoDB/Views/DBView.h"
 #include "ViewWindow.h"
 
+#include <algorithm>
+
 namespace tlv {
 namespace {
 
@@ -17,12 +19,29 @@ constexpr int largestViewSize = 16384;
 constexpr std::pair<const char*, XYZ Camera::*> cameraVectors[] = {
     {"eye", &Camera::eye}, {"target", &Camera::target}, {"up", &Camera::up}};
 
+/// The open documents of that title, in the order in which they opened. Two files of one name in other folders, or a
+/// model and a copy of it, can share a title.
+Arr<ADocument*> documentsTitled(const AString& title)
+{
+    Arr<ADocument*> titled;
+    for (ADocument* document : TalvoApplication::get().documents()) {
+        if (document->getTitleForDisplay() == title)
+            titled.push_back(document);
+    }
+    return titled;
+}
+
 JournalEntry recordNaming(const char* name, const DBView& view)
 {
     JournalEntry entry(name);
     entry.add(view.getTitle());
-    if (view.getDocument() != ManageEditing::instance().getActiveDocument())
-        entry.add("document", view.getDocument()->getTitleForDisplay());
+    ADocument* document = view.getDocument();
+    if (document == ManageEditing::instance().getActiveDocument())
+        return entry;
+    const AString title = document->getTitleForDisplay();
+    entry.add("document", title);
+    if (const Arr<ADocument*> titled = documentsTitled(title); titled.size() > 1)
+        entry.add("copy", int(std::ranges::find(titled, document) - titled.begin()) + 1);
     return entry;
 }
 
@@ -31,12 +50,16 @@ ADocument& documentNamedBy(const JournalEntry& entry)
     const JournalValue* title = entry.find("document");
     if (ADocument* active = ManageEditing::instance().getActiveDocument(); active && !title)
         return *active;
-    for (ADocument* document : TalvoApplication::get().documents()) {
-        if (!title || document->getTitleForDisplay() == title->asString())
-            return *document;
+    if (!title) {
+        if (const Arr<ADocument*> open = TalvoApplication::get().documents(); !open.empty())
+            return *open.front();
+        throw JournalFormatError("No document is open.");
     }
-    throw JournalFormatError(title ? AString::format("The document \"%s\" is not open.", title->asString())
-                                   : AString("No document is open."));
+    const Arr<ADocument*> titled = documentsTitled(title->asString());
+    const int copy = entry.get("copy", 1).asInt();
+    if (copy < 1 || copy > int(titled.size()))
+        throw JournalFormatError(AString::format("The document \"%s\" is not open.", title->asString()));
+    return *titled[std::size_t(copy - 1)];
 }
 
 /// Recorded lines give the title; one written by hand may give just the name.

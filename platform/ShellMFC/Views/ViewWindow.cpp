@@ -1,5 +1,6 @@
 #include "ViewWindow.h"
 
+#include "AcceleratedBar.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "DrawKernel/View/GView.h"
 #include "ShellMFC/Application/Artwork.h"
@@ -32,7 +33,8 @@ ViewWindow::ViewWindow(DBView& view)
       m_page(new QWidget),
       m_widget(m_canvas->createWidget(m_page)),
       m_input(std::make_unique<ViewInputFilter>(*this)),
-      m_modeFrame(std::make_unique<TempViewModeFrame>(*m_widget, m_document, m_viewId))
+      m_modeFrame(std::make_unique<TempViewModeFrame>(*m_widget, m_document, m_viewId)),
+      m_accelBar(std::make_unique<AcceleratedBar>(*m_widget, m_document, m_viewId))
 {
     m_widget->setMouseTracking(true);
     m_widget->setFocusPolicy(Qt::StrongFocus);
@@ -57,6 +59,7 @@ ViewWindow::~ViewWindow()
 {
     m_input.reset();
     m_modeFrame.reset();
+    m_accelBar.reset();
     m_viewChanged.reset();
     m_canvas.reset();
     // The window may be closing in answer to an event that Qt is still delivering to these widgets.
@@ -83,6 +86,8 @@ void ViewWindow::layOut()
     const QSize size = m_fixedSize.value_or(m_page->size()).expandedTo({1, 1});
     resizeView(size);
     m_widget->move((m_page->width() - size.width()) / 2, (m_page->height() - size.height()) / 2);
+    if (m_accelBar)
+        m_accelBar->update();
 }
 
 void ViewWindow::resizeView(QSize size)
@@ -134,6 +139,16 @@ DBView* ViewWindow::getDBView() const
 GView* ViewWindow::getGView() const
 {
     return &m_canvas->getGView();
+}
+
+void ViewWindow::refreshAcceleratedBar()
+{
+    m_accelBar->update();
+}
+
+bool ViewWindow::showsAcceleratedBar() const
+{
+    return m_accelBar->isShown();
 }
 
 void ViewWindow::refresh()

@@ -14,6 +14,7 @@
 
 namespace tlv {
 
+class AcceleratedBar;
 class TempViewModeFrame;
 class ViewInputFilter;
 
@@ -49,6 +50,8 @@ public:
     void releaseCapture() override { m_hasCapture = false; }
     bool hasCapture() const override { return m_hasCapture; }
     void setCursor(const ResourceId& cursor) override;
+    void refreshAcceleratedBar() override;
+    bool showsAcceleratedBar() const;
 
     const TempViewModeFrame& modeFrame() const { return *m_modeFrame; }
 
@@ -62,6 +65,7 @@ private:
     QPointer<QWidget> m_widget;
     Owner<ViewInputFilter> m_input;
     Owner<TempViewModeFrame> m_modeFrame;
+    Owner<AcceleratedBar> m_accelBar;
     Connection m_viewChanged;
 
     std::optional<QSize> m_fixedSize;

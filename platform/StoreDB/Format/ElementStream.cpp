@@ -4,6 +4,8 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 
+#include <algorithm>
+
 namespace tlv {
 namespace {
 
@@ -16,7 +18,7 @@ struct ElementRecord {
 
 /// A central keeps what every version of the program sent it, each element in the fields of its sender, and each
 /// element's fields end where its state ends. The first version that reads them whole is theirs.
-constexpr ModelFormat formatsOfCentrals[] = {currentModelFormat, ModelFormat::v2};
+constexpr ModelFormat formatsOfCentrals[] = {currentModelFormat, ModelFormat::v3, ModelFormat::v2};
 
 Owner<Element> readFields(const ElementFactoryBase& factory, std::string_view state, ModelFormat* format)
 {
@@ -80,6 +82,15 @@ Arr<ElementRecord> readRecords(std::string_view bytes)
     return records;
 }
 
+/// Whether the element is to die with one that this copy does not have, as a mark that another user put on an
+/// element that this user has deleted since.
+bool diesWithAMissingElement(const ADocument& document, const Element& element)
+{
+    return std::ranges::any_of(element.links(), [&](const ElementLink& link) {
+        return hasLink(link.kind, Link::DiesWith) && !document.getElement(link.target);
+    });
+}
+
 } // namespace
 
 std::string writeElementStream(const ADocument& document, const Arr<ElementId>& ids)
@@ -115,15 +126,24 @@ std::size_t applyElementStream(std::string_view bytes, ADocument& document)
 {
     Arr<ElementRecord> records = readRecords(bytes);
     Arr<ElementId> deleted;
+    Arr<ElementId> applied;
     for (ElementRecord& record : records) {
         if (!record.element) {
             deleted.push_back(record.id);
-        } else if (Element* existing = document.getElement(record.id)) {
+            continue;
+        }
+        if (Element* existing = document.getElement(record.id)) {
             Strict<FieldReader> fields(record.state, record.format);
             existing->assignFields(fields);
         } else {
             document.addElementAs(std::move(record.element), record.id);
         }
+        applied.push_back(record.id);
+    }
+    // What comes in whole may still depend on what this copy deleted and has not sent yet: it goes the same way.
+    for (const ElementId id : applied) {
+        if (diesWithAMissingElement(document, *document.getElement(id)))
+            deleted.push_back(id);
     }
     document.deleteElementsAndChildren(deleted);
     return records.size();

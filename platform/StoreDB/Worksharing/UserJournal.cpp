@@ -1,5 +1,7 @@
 // A replay works under the name of the user who recorded it: local copies and central models know users by name.
 
+#include "UserJournal.h"
+
 #include "Bedrock/Events/Signal.h"
 #include "Bedrock/Journal/JournalData.h"
 #include "Bedrock/Journal/ManageJournals.h"
@@ -19,4 +21,11 @@ const Connection journalRecordedUser =
     });
 
 } // namespace
+
+void workAsUser(const AString& user)
+{
+    getOptionsForWrite()->writeProfileString("General", "Username", user);
+    recordedUserDirective.drop(user);
+}
+
 } // namespace tlv

@@ -746,6 +746,23 @@ bool WorksharingSession::makeWorkshared(ADocument& document, const CentralAddres
     return session.saveLocalCopy();
 }
 
+ADocument& WorksharingSession::readLatestVersion(const CentralAddress& address,
+                                                 const std::function<void(ADocument&)>& prepare)
+{
+    const std::shared_ptr<CentralStore> store = openCentralStore(address);
+    if (!store->isSound())
+        throw CentralModelCorruptException(FunctionId(), AString(address.path));
+    ModelAccessProvider provider(store, currentUser());
+    const FileVersionNumbers everything{FileVersionNumbers::latestGeneration, 0};
+    provider.beginReadData(&everything, nullptr, synchronizedKeys, nullptr, nullptr);
+    const Download data = download(provider);
+    provider.endReadData(false);
+    return TalvoApplication::get().createDocument(DocumentKind::Project, [&](ADocument& made) {
+        applyDownload(data, made);
+        prepare(made);
+    });
+}
+
 ProjectRef WorksharingSession::openCentral(const CentralAddress& address)
 {
     const AString user = currentUser();

@@ -8,6 +8,7 @@
 #include "TalvoDB/Document/ProjectRef.h"
 #include "TalvoDB/Worksharing/ModelServerStates.h"
 
+#include <functional>
 #include <memory>
 
 namespace tlv {
@@ -59,6 +60,11 @@ public:
 
     /// The user's local copy of a central model, made the first time, taken up to date otherwise.
     static ProjectRef openCentral(const CentralAddress& address);
+
+    /// The latest version of a central model as a document of its own, which is neither a local copy nor saved: what
+    /// a link to the central shows. `prepare` is given it before it is announced. Throws what reading the central
+    /// throws.
+    static ADocument& readLatestVersion(const CentralAddress& address, const std::function<void(ADocument&)>& prepare);
 
     /// Connects a document that was opened from a local copy's file; a central that does not answer is reported
     /// and the copy stays usable without it.

@@ -68,4 +68,13 @@ void ElementType::visitFields(FieldVisitor& visit)
     visit("family", m_familyName);
 }
 
+AString titleOfElement(const Element& element)
+{
+    const ElementType* type = element.getType();
+    if (!type)
+        return element.getName();
+    return type->getFamilyName().empty() ? type->getName()
+                                         : AString::format("%s: %s", type->getFamilyName(), type->getName());
+}
+
 } // namespace tlv

@@ -30,4 +30,7 @@ private:
 
 inline constexpr Fact<bool> typeCannotBeCopied{"typeCannotBeCopied"};
 
+/// An element as the user knows it: "Family: Type" of its type, or its own name.
+AString titleOfElement(const Element& element);
+
 } // namespace tlv

@@ -11,10 +11,12 @@ enum class ModelFormat : int {
     /// and the active frame; views keep their inactive bounds; free shapes keep their geometry and where they came
     /// from.
     v2 = 2,
-    /// Fields that the features after version 2 added to earlier classes.
+    /// Links, crops, view positions, viewport anchors and the document's resources.
     v3 = 3,
+    /// Fields that the features after version 3 added to earlier classes.
+    v4 = 4,
 };
 
-inline constexpr ModelFormat currentModelFormat = ModelFormat::v3;
+inline constexpr ModelFormat currentModelFormat = ModelFormat::v4;
 
 } // namespace tlv

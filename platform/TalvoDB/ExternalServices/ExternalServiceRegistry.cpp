@@ -69,8 +69,11 @@ Arr<GUIDvalue> serverIds(const RegisteredService& entry)
     return ids;
 }
 
+/// Only a recordable service keeps its servers in documents, and so has anything to do when they change.
 void tellServersChanged(RegisteredService& entry, ServerChangeCause cause)
 {
+    if (!entry.options.getIsRecordable())
+        return;
     Arr<GUIDvalue> ids = serverIds(entry);
     entry.service->onServersChanged_(nullptr, cause, ids);
 }

@@ -48,6 +48,12 @@ const FamilySymbol* FamilyInstance::getSymbol() const
     return linked<FamilySymbol>(getTypeId());
 }
 
+void FamilyInstance::setLinkHost(const HostOrLinkElementId& host)
+{
+    modify(m_linkHostInstance, host.hostElementId);
+    modify(m_linkHostElement, host.linkedElement.elementId);
+}
+
 const Wall* FamilyInstance::getHostWall() const
 {
     return linked<Wall>(getHostId());
@@ -178,6 +184,10 @@ void FamilyInstance::visitFields(FieldVisitor& visit)
     visit("rotation", m_rotation);
     visit("handFlipped", m_handFlipped);
     visit("facingFlipped", m_facingFlipped);
+    if (visit.since(ModelFormat::v4)) {
+        visit("linkHostInstance", m_linkHostInstance);
+        visit("linkHostElement", m_linkHostElement, Link::Foreign);
+    }
 }
 
 } // namespace tlv

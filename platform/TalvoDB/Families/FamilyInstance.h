@@ -3,6 +3,7 @@
 #include "ShapeKit/Outline.h"
 #include "ShapeKit/Trf.h"
 #include "TalvoDB/Elements/Element.h"
+#include "TalvoDB/Links/HostOrLinkElementId.h"
 
 namespace tlv {
 
@@ -22,6 +23,11 @@ public:
 
     const FamilySymbol* getSymbol() const;
     const Wall* getHostWall() const;
+
+    /// What it was placed on: a floor of a linked model, named through the link instance that shows it; by default
+    /// none. It stays where it was put whether that model is loaded or not.
+    HostOrLinkElementId getLinkHost() const { return {m_linkHostInstance, {m_linkHostElement}}; }
+    void setLinkHost(const HostOrLinkElementId& host);
 
     /// From the symbol's coordinates to the model's.
     Trf getPlacement() const;
@@ -68,6 +74,8 @@ private:
     double m_rotation = 0;
     bool m_handFlipped = false;
     bool m_facingFlipped = false;
+    ElementId m_linkHostInstance;
+    ElementId m_linkHostElement; ///< In the linked model.
 };
 
 } // namespace tlv

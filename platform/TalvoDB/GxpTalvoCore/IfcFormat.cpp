@@ -3,6 +3,7 @@
 
 #include "ExchangeFiles.h"
 #include "IfcImportRules.h"
+#include "IsolatedRead.h"
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
@@ -208,16 +209,19 @@ ExchangeResult<ExchangeModel> readIfc(const std::string& path, const GxpIFCImpor
     if (schemas.front() != readSchema)
         return Unexpected(errorAbout(
             path, fmt::format("it is written in the schema {}; only {} files are read", schemas.front(), readSchema)));
-    Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFileFromMemory(bytes->data(), bytes->size(), ifcPostProcessing, "ifc");
-    if (!scene || !scene->mRootNode)
-        return Unexpected(errorAbout(path, fmt::format("the IFC data cannot be read ({})", importer.GetErrorString())));
-    IfcSceneWalk walk(*scene, rules);
-    walk.walk(*scene->mRootNode, aiMatrix4x4(), nullptr);
-    ExchangeModel model = walk.finish(std::filesystem::path(path).stem().string());
-    if (model.objects.empty())
-        return Unexpected(errorAbout(path, "it holds no objects with geometry"));
-    return model;
+    return readInChildProcess(path, [&]() -> ExchangeResult<ExchangeModel> {
+        Assimp::Importer importer;
+        const aiScene* scene = importer.ReadFileFromMemory(bytes->data(), bytes->size(), ifcPostProcessing, "ifc");
+        if (!scene || !scene->mRootNode)
+            return Unexpected(
+                errorAbout(path, fmt::format("the IFC data cannot be read ({})", importer.GetErrorString())));
+        IfcSceneWalk walk(*scene, rules);
+        walk.walk(*scene->mRootNode, aiMatrix4x4(), nullptr);
+        ExchangeModel model = walk.finish(std::filesystem::path(path).stem().string());
+        if (model.objects.empty())
+            return Unexpected(errorAbout(path, "it holds no objects with geometry"));
+        return model;
+    });
 }
 
 } // namespace tlv::gxp

@@ -3,9 +3,7 @@
 
 #include "StepFormat.h"
 #include "ExchangeFiles.h"
-
-#include "Bedrock/Journal/FYI.h"
-#include "Bedrock/Text/AString.h"
+#include "IsolatedRead.h"
 
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
@@ -42,7 +40,7 @@ protected:
     void send(const TCollection_AsciiString& text, const Message_Gravity gravity) const override
     {
         if (gravity >= GetTraceLevel())
-            FYI::fyiComment(AString(fmt::format("STEP reader: {}", text.ToCString())));
+            leaveReaderComment(fmt::format("STEP reader: {}", text.ToCString()));
     }
 };
 
@@ -125,7 +123,6 @@ ExchangeModel modelOf(const TopoDS_Shape& shape, const std::string& name)
 ExchangeResult<ExchangeModel> readStepText(const std::string& path, const std::string& text)
 {
     const std::string name = std::filesystem::path(path).stem().string();
-    const std::lock_guard held(kernelLock());
     routeKernelMessages();
     try {
         STEPControl_Reader reader;
@@ -165,7 +162,9 @@ ExchangeResult<ExchangeModel> readStep(const std::string& path)
     }
     if (const std::optional<std::string> problem = isoTextProblem(*bytes))
         return Unexpected(errorAbout(path, *problem));
-    return readStepText(path, *bytes);
+    // Held across the copy of the process, so that no other thread is inside the kernel when it is made.
+    const std::lock_guard held(kernelLock());
+    return readInChildProcess(path, [&] { return readStepText(path, *bytes); });
 }
 
 } // namespace tlv::gxp

@@ -13,6 +13,7 @@ enum class LinkLoadResultType {
     NotFound = 1,
     NotAModel = 2,      ///< damaged, or holds no model
     NewerFormat = 3,    ///< saved by a later version of the program
+    ServerFailed = 4,   ///< the resource server that holds the model is missing or failed
     LinksToItsHost = 10 ///< the file is the host itself, or links to it through other links
 };
 

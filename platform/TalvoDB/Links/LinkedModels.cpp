@@ -2,6 +2,7 @@
 
 #include "Bedrock/Events/SelfRegisteringEventObserver.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "DrawKernel/Nodes/GLinkedElement.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -11,6 +12,7 @@
 #include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
+#include "TalvoDB/Resources/ExternalResourceLoading.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/ViewScene.h"
 
@@ -24,8 +26,9 @@ bool samePath(const AString& a, const AString& b)
     return !a.empty() && normalizedLinkPath(a) == normalizedLinkPath(b);
 }
 
-/// The graphics of a linked model's own elements, in its coordinates: types, views and what belongs to one view show
-/// nothing of themselves. The host's view decides the categories; the linked model's primary design options show.
+/// The graphics of a linked model's own elements, in its coordinates, each under a node that names it: types, views and
+/// what belongs to one view show nothing of themselves. The host's view decides the categories; the linked model's
+/// primary design options show.
 GNodePtr buildLinkedGraphics(const ADocument& linked, const DBView* hostView)
 {
     auto symbol = std::make_shared<GGroup>();
@@ -40,9 +43,12 @@ GNodePtr buildLinkedGraphics(const ADocument& linked, const DBView* hostView)
         if (const ElementId option = element->getDesignOptionId();
             option.isValid() && !DesignOptionMgr::of(linked).isOptionShown(option, ElementId()))
             continue;
-        if (const GRepPtr rep = isPlan ? element->createGraphics(*hostView) : element->getGRep())
-            for (const GNodePtr& node : rep->subNodes())
-                symbol->attachSubNode(node);
+        const GRepPtr rep = isPlan ? element->createGraphics(*hostView) : element->getGRep();
+        if (!rep || rep->isEmpty())
+            continue;
+        auto& shown = symbol->add<GLinkedElement>(id);
+        for (const GNodePtr& node : rep->subNodes())
+            shown.attachSubNode(node);
     }
     return symbol;
 }
@@ -143,14 +149,72 @@ bool LinkedModels::leadsTo(const AString& path, const AString& hostPath, Set<ASt
     return std::ranges::any_of(linked, [&](const AString& next) { return leadsTo(next, hostPath, seen); });
 }
 
-LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& link)
+namespace {
+
+/// The file on this machine that holds a server's linked model, or empty when the server did not deliver one.
+AString fileFromServer(const ADocument& host, const TlxLinkSymbol& link, LinkLoadResult& result,
+                       ExternalResourceLoadData* served)
+{
+    ExternalResourceLoadData loaded = ExternalResourceUtils::loadExternalResource(
+        host, link.getResourceReference(), ExternalResourceLoadOperation::Automatic);
+    AString file;
+    switch (loaded.getLoadStatus()) {
+    case ExternalResourceLoadStatus::Success:
+        file = loaded.getLoadContent_()->getLoadedFilePath();
+        break;
+    case ExternalResourceLoadStatus::ServerNotAvailable:
+    case ExternalResourceLoadStatus::ServerFailure:
+        result.type = LinkLoadResultType::ServerFailed;
+        break;
+    case ExternalResourceLoadStatus::Unreadable:
+        result.type = LinkLoadResultType::NotAModel;
+        break;
+    default:
+        break;
+    }
+    if (file.empty() && result.isSuccess())
+        result.type = LinkLoadResultType::NotFound;
+    if (served)
+        *served = std::move(loaded);
+    return file;
+}
+
+void keepResult(ExternalResourceLoadData* served, const LinkLoadResult& result)
+{
+    if (auto* content = served ? dynamic_cast<LinkLoadContent*>(served->getLoadContentForWrite()) : nullptr)
+        content->setLinkLoadResult(result);
+}
+
+} // namespace
+
+LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& link, ExternalResourceLoadData* served)
 {
     LinkLoadResult result{.path = link.getLinkPath(), .reference = link.getResourceReference()};
-    if (Entry* entry = findEntry(result.path); entry && entry->document)
+    const ExternalResourceReference& reference = link.getResourceReference();
+    const bool viaServer = reference.isValid() && !reference.isUsingBuiltInLocalServer_();
+    if (viaServer)
+        result.path = reference.getPathForUser();
+    if (Entry* entry = findEntry(link.getLinkPath()); entry && entry->document)
         return result;
 
+    AString file = link.getLinkPath();
+    if (viaServer) {
+        file = fileFromServer(host, link, result, served);
+        if (file.empty()) {
+            keepResult(served, result);
+            return result;
+        }
+    }
+    result = openFile(host, link.getLinkPath(), file, std::move(result));
+    keepResult(served, result);
+    return result;
+}
+
+LinkLoadResult LinkedModels::openFile(const ADocument& host, const AString& key, const AString& file,
+                                      LinkLoadResult result)
+{
     Set<AString> seen;
-    if (leadsTo(result.path, host.getSavePath().getPath(), seen)) {
+    if (leadsTo(file, host.getSavePath().getPath(), seen)) {
         result.type = LinkLoadResultType::LinksToItsHost;
         return result;
     }
@@ -158,12 +222,12 @@ LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& li
         result.type = LinkLoadResultType::NotAModel;
         return result;
     }
-    const OpenOutcome opened = m_opener(result.path);
+    const OpenOutcome opened = m_opener(file);
     if (!opened.document) {
         result.type = opened.failure == LinkLoadResultType::Loaded ? LinkLoadResultType::NotAModel : opened.failure;
         return result;
     }
-    m_entries.push_back({normalizedLinkPath(result.path), opened.document, {}});
+    m_entries.push_back({normalizedLinkPath(key), opened.document, {}});
     return result;
 }
 
@@ -235,16 +299,20 @@ void LinkedModels::releaseUnwanted()
         }
 }
 
-GNodePtr LinkedModels::getGraphics(const AString& path, const DBView* hostView)
+GNodePtr LinkedModels::getGraphics(const AString& path, const DBView* hostView, double raisedBy)
 {
     Entry* entry = path.empty() ? nullptr : findEntry(path);
     if (!entry || !entry->document)
         return nullptr;
-    GraphicsKey key{hostView ? hostView->getPlanRange() : std::nullopt,
-                    hostView ? hostView->getHiddenCategories() : Set<ElementId>()};
+    std::optional<PlanRange> range = hostView ? hostView->getPlanRange() : std::nullopt;
+    if (range)
+        range = range->lowered(raisedBy);
+    GraphicsKey key{range, hostView ? hostView->getHiddenCategories() : Set<ElementId>()};
     for (const auto& [kept, graphics] : entry->graphics)
         if (kept == key)
             return graphics;
+    const std::optional<PlanRangeLowering> lowering =
+        range ? std::optional<PlanRangeLowering>(std::in_place, raisedBy) : std::nullopt;
     GNodePtr built = buildLinkedGraphics(*entry->document, hostView);
     entry->graphics.emplace_back(std::move(key), built);
     return built;
@@ -268,7 +336,7 @@ void LinkedModels::addNestedLinkTypes(ADocument& host, const TlxLinkSymbol& link
         UIHook::reportWarnSecondLevelLinks(link.getName(), host.getTitleForDisplay());
 }
 
-Map<AString, LinkLoadResult> LinkedModels::loadLinksOf(ADocument& host)
+Map<AString, LinkLoadResult> LinkedModels::loadLinksOf(ADocument& host, Arr<ExternalResourceLoadData>* served)
 {
     Map<AString, LinkLoadResult> results;
     if (host.isLinked())
@@ -278,8 +346,11 @@ Map<AString, LinkLoadResult> LinkedModels::loadLinksOf(ADocument& host)
         if (!link || link->getIsNestedLink() || !link->wantsLoaded())
             continue;
         const bool wasLoaded = find(link->getLinkPath()) != nullptr;
-        const LinkLoadResult result = load(host, *link);
+        ExternalResourceLoadData fromServer;
+        const LinkLoadResult result = load(host, *link, &fromServer);
         results[link->getName()] = result;
+        if (served && fromServer.getLoadRequestId().isValid())
+            served->push_back(std::move(fromServer));
         if (ADocument* linked = result.isSuccess() ? find(link->getLinkPath()) : nullptr; linked && !wasLoaded)
             addNestedLinkTypes(host, *link, *linked);
     }

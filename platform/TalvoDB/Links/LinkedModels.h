@@ -5,6 +5,7 @@
 #include "DrawKernel/Nodes/GNode.h"
 #include "TalvoDB/Graphics/PlanRange.h"
 #include "TalvoDB/Links/LinkLoadResult.h"
+#include "TalvoDB/Resources/ExternalResourceLoadData.h"
 
 #include <functional>
 #include <optional>
@@ -35,8 +36,9 @@ public:
     void setOpener(Opener opener, LinkPathReader linkPaths);
 
     /// Loads the link's file for the host, or finds it loaded. A file that is the host, or that leads back to it
-    /// through its own links, is refused with `LinksToItsHost`.
-    LinkLoadResult load(const ADocument& host, const TlxLinkSymbol& link);
+    /// through its own links, is refused with `LinksToItsHost`. A link to a server's resource asks the server for its
+    /// file first; what the server answered is put in `served`, with the result as its content.
+    LinkLoadResult load(const ADocument& host, const TlxLinkSymbol& link, ExternalResourceLoadData* served = nullptr);
     /// Reads the file again, for every host that shares it.
     LinkLoadResult reload(const ADocument& host, const TlxLinkSymbol& link);
     /// Null when the file is not loaded.
@@ -51,11 +53,13 @@ public:
     void releaseUnwanted();
 
     /// What an instance shows: the model's graphics, or what a plan of the host at its range sees of them (the host's
-    /// view stands in for one of the linked model). Null when the file is not loaded.
-    GNodePtr getGraphics(const AString& path, const DBView* hostView);
+    /// view stands in for one of the linked model). An instance that is `raisedBy` above the host's origin is cut
+    /// where the host's plan cuts. Null when the file is not loaded.
+    GNodePtr getGraphics(const AString& path, const DBView* hostView, double raisedBy = 0);
 
-    /// The host's links, loaded as far as they can be, with what came of each. Nested links are never loaded.
-    Map<AString, LinkLoadResult> loadLinksOf(ADocument& host);
+    /// The host's links, loaded as far as they can be, with what came of each. Nested links are never loaded. What
+    /// servers answered for links to their resources is added to `served`.
+    Map<AString, LinkLoadResult> loadLinksOf(ADocument& host, Arr<ExternalResourceLoadData>* served = nullptr);
 
     /// Brings what is loaded in line with what the host's links want, after undo, redo or a rollback changed them.
     /// Nothing is reported: the model was loaded before.
@@ -81,6 +85,8 @@ private:
     LinkedModels() = default;
     Entry* findEntry(const AString& path);
     const Entry* findEntry(const AString& path) const;
+    /// Opens `file` as the linked model known by `key`.
+    LinkLoadResult openFile(const ADocument& host, const AString& key, const AString& file, LinkLoadResult result);
     bool leadsTo(const AString& path, const AString& hostPath, Set<AString>& seen) const;
     void addNestedLinkTypes(ADocument& host, const TlxLinkSymbol& link, ADocument& linked);
     void closeEntry(std::size_t index);

@@ -2,8 +2,10 @@
 
 #include "DrawKernel/Nodes/GInstance.h"
 #include "DrawKernel/Nodes/GRep.h"
+#include "DrawKernel/Picks/Pick.h"
 #include "ShapeKit/Lengths.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Links/LinkedModels.h"
@@ -31,6 +33,14 @@ const TlxLinkSymbol* TlxLinkInstance::getSymbol() const
     return linked<TlxLinkSymbol>(getTypeId());
 }
 
+const Element* TlxLinkInstance::getLinkedElement(const ADocument& host, const Pick& pick)
+{
+    const auto* instance = pick.isInLink() ? host.getElement<TlxLinkInstance>(pick.getElementId()) : nullptr;
+    const TlxLinkSymbol* symbol = instance ? instance->getSymbol() : nullptr;
+    const ADocument* linked = symbol ? symbol->getOtherADoc(false) : nullptr;
+    return linked ? linked->getElement(pick.level(1).elementId) : nullptr;
+}
+
 Trf TlxLinkInstance::getTransform() const
 {
     const XYZ right{std::cos(m_rotation), std::sin(m_rotation), 0};
@@ -42,7 +52,7 @@ std::shared_ptr<const GRep> TlxLinkInstance::placed(const DBView* view) const
     const TlxLinkSymbol* symbol = getSymbol();
     if (!symbol || !symbol->getOtherADoc(false))
         return nullptr;
-    const GNodePtr graphics = LinkedModels::get().getGraphics(symbol->getLinkPath(), view);
+    const GNodePtr graphics = LinkedModels::get().getGraphics(symbol->getLinkPath(), view, m_position.z);
     if (!graphics)
         return nullptr;
     auto rep = std::make_shared<GElement>();

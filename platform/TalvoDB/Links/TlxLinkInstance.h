@@ -5,6 +5,8 @@
 
 namespace tlv {
 
+class ADocument;
+class Pick;
 class TlxLinkSymbol;
 
 /// A placed `TlxLinkSymbol`: the linked model, shown in the host through the instance's transform. It moves, turns
@@ -17,6 +19,9 @@ public:
     TlxLinkInstance(const TlxLinkSymbol& symbol, const XYZ& position, double rotation = 0);
 
     const TlxLinkSymbol* getSymbol() const;
+
+    /// The element of the loaded linked model that `pick`, made in the host, names; null for any other pick.
+    static const Element* getLinkedElement(const ADocument& host, const Pick& pick);
 
     /// From the linked model's coordinates to the host's.
     Trf getTransform() const;

@@ -37,9 +37,17 @@ void TlxLinkSymbol::setResourceReference(const ExternalResourceReference& refere
     modify(m_reference, reference);
 }
 
+AString TlxLinkSymbol::linkPathOf(const ExternalResourceReference& reference)
+{
+    // A server's resource is named by the server and its path there, never by a file of this machine.
+    if (reference.isValid() && !reference.isUsingBuiltInLocalServer_())
+        return reference.getServerId().asAString() + "://" + reference.getInSessionPath();
+    return reference.getPathForUser();
+}
+
 AString TlxLinkSymbol::getLinkPath() const
 {
-    const AString& path = m_reference.getPathForUser();
+    const AString path = linkPathOf(m_reference);
     return path.empty() ? fact(linkFilePath) : path;
 }
 

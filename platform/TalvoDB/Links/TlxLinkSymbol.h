@@ -36,8 +36,10 @@ public:
     /// The file, on whichever server serves it.
     const ExternalResourceReference& getResourceReference() const { return m_reference; }
     void setResourceReference(const ExternalResourceReference& reference);
-    /// The file's path as the user knows it.
+    /// The file's path as the user knows it; for a resource of another server than the files of this computer, the
+    /// server's id and the resource's path there.
     AString getLinkPath() const;
+    static AString linkPathOf(const ExternalResourceReference& reference);
 
     bool isGloballyUnloaded_() const { return m_globallyUnloaded; }
     void setGloballyUnloaded_(bool unloaded) { modify(m_globallyUnloaded, unloaded); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Api/EnumNames.h"
 #include "Bedrock/Core/GUIDvalue.h"
 #include "Bedrock/Events/EventArgs.h"
 #include "Bedrock/Text/AString.h"
@@ -16,6 +17,16 @@ enum Enum : int {
 inline constexpr bool isValid(int value)
 {
     return value >= ResourceSelected && value <= Cancelled;
+}
+
+inline constexpr EnumName enumeratorNames[] = {
+    {ResourceSelected, "ResourceSelected"},
+    {Failed, "Failed"},
+    {Cancelled, "Cancelled"},
+};
+inline EnumNames enumNames(Enum)
+{
+    return {"ExternalResourceUIBrowseResultType", enumeratorNames};
 }
 } // namespace ExternalResourceUIBrowseResultType
 

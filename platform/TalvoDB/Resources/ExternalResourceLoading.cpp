@@ -1,6 +1,5 @@
 #include "ExternalResourceLoading.h"
 
-#include "Bedrock/Diagnostics/DbgWarn.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Resources/ExternalResourceErrorAppInfo.h"
 #include "TalvoDB/Resources/ExternalResourceServiceUtils.h"
@@ -48,7 +47,7 @@ ExternalResourceLoadData loadExternalResource(const ADocument& document, const E
         if (content.getLoadStatus() == ExternalResourceLoadStatus::Success)
             data.getExternalResourceReference().setLoadedVersion(content.getVersion());
     } catch (...) {
-        dbgWarn("An external resource server threw an exception! Exception handled.", DbgWarnSeverity::Info);
+        // The user hears of it as a failure of the add-in, with the server's own words.
         Owner<ExternalResourceLoadContent> failed = ExternalResourceLoadContent::createFor(reference.getResourceType());
         failed->setFailureReason(describeFailure(std::current_exception()));
         data.setLoadContent(std::move(failed));

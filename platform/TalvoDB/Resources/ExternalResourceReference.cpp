@@ -1,6 +1,5 @@
 #include "ExternalResourceReference.h"
 
-#include "Bedrock/Diagnostics/DbgWarn.h"
 #include "TalvoDB/Elements/FieldVisitor.h"
 #include "TalvoDB/Resources/ExternalResourceServiceUtils.h"
 #include "TalvoDB/Resources/IExternalResourceServer.h"
@@ -40,7 +39,7 @@ ResourceVersionStatus ExternalResourceReference::getResourceVersionStatus() cons
     try {
         current = server->getCurrentVersion(*this);
     } catch (...) {
-        dbgWarn("An external resource server threw an exception! Exception handled.");
+        // A server that cannot tell now leaves the version unknown; loading the resource tells why.
         return ResourceVersionStatus::Unknown;
     }
     if (current.empty())

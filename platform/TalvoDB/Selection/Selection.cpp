@@ -141,6 +141,9 @@ void Selection::getAllPickedElements(Arr<ElementId>* out) const
 {
     HashSet<ElementId> listed;
     for (const Pick& pick : getPicks()) {
+        // An element of a linked model is read-only, and commands must not take the instance for it.
+        if (pick.isInLink())
+            continue;
         const ElementId element = pick.getElementId();
         if (!m_contents->partCounts.contains(element) || listed.insert(element).second)
             out->push_back(element);

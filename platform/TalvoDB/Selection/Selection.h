@@ -53,7 +53,8 @@ public:
     void getSelectedElements(Arr<ElementId>& out) const;
     void getSelectedElements(Set<ElementId>& out) const;
     Arr<ElementId> getSelectedElements() const;
-    /// These add, each once, the elements of which anything is selected.
+    /// These add, each once, the elements of which anything is selected. An element of a linked model is no part of
+    /// the instance that shows it.
     void getAllPickedElements(Arr<ElementId>* out) const;
     void getAllPickedElements(Set<ElementId>* out) const;
 

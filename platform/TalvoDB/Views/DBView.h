@@ -132,6 +132,15 @@ public:
     /// Has the windows show the temporary hiding as it now is.
     void refreshTemporaryVisibility();
 
+    /// A view that a dialog shows as a preview, and that no list of views offers. Not saved.
+    bool isPreview() const { return m_isPreview; }
+    void setIsPreview_(bool preview) { m_isPreview = preview; }
+
+    /// Whether windows draw the view through the accelerated scenes. Outside undo and files.
+    bool isAcceleratedGraphicsModeActive() const { return m_accelerated; }
+    /// Answers whether the mode is now as asked; a view that cannot take it refuses.
+    bool setAcceleratedGraphicsMode(bool on);
+
     /// Whether a 3D view draws its displacement sets away from their elements' places. New 3D views do.
     bool isExplodedViewMode() const;
     /// Needs a transaction.
@@ -191,6 +200,8 @@ private:
     ElementId m_viewPositionId;
     Set<ElementId> m_hiddenCategories;
     ElementId m_shownOptionId;
+    bool m_isPreview = false;
+    bool m_accelerated = false;
 };
 
 inline constexpr Fact<bool> viewShowsAssembly{"viewShowsAssembly"};

@@ -7,6 +7,8 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "Viewer.h"
 
+#include <utility>
+
 namespace tlv {
 
 Viewer* DBView::getViewer() const
@@ -44,6 +46,15 @@ bool DBView::getIsLocked() const
 bool DBView::isRotationAllowed() const
 {
     return (m_viewType == ViewType::ThreeD && !getIsLocked()) || DebugModes::EnableRotationInAnyView.isSet();
+}
+
+bool DBView::setAcceleratedGraphicsMode(bool on)
+{
+    if (on && !isModelViewType(m_viewType))
+        return false;
+    if (std::exchange(m_accelerated, on) != on)
+        getDocument()->updateAllViews(ViewUpdate::Everything);
+    return true;
 }
 
 Camera DBView::getCurrentCamera() const

@@ -22,7 +22,7 @@ DBViewPlan::DBViewPlan(const AString& name, ElementId level) : DBView(ViewType::
 std::optional<PlanRange> DBViewPlan::getPlanRange() const
 {
     const double floor = Level::elevationOf(*this);
-    return PlanRange{floor, floor + m_cutHeight};
+    return PlanRange{floor, floor + m_cutHeight}.lowered(PlanRangeLowering::current());
 }
 
 const ParamTable& DBViewPlan::parameters() const

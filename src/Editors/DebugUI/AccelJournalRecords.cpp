@@ -2,10 +2,15 @@
 
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Events/MainThreadQueue.h"
+#include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Journal/JournalPlayer.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
+#include "ShellMFC/Dialogs/AFileDialog.h"
 #include "ShellMFC/Editing/ManageEditing.h"
+#include "ShellMFC/Painting/AccelScenesManager.h"
 #include "ShellMFC/Painting/DrawAnalytics.h"
+#include "ShellMFC/Painting/ImageComparisonUtils.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Views/DBView.h"
 
@@ -233,6 +238,112 @@ void AccelJournalDrawAnalytics::overallJournalRunCompare()
     state.newRecords.clear();
     state.oldRecords.clear();
     state.newCount = state.oldCount = 0;
+}
+
+namespace {
+
+constexpr char imagePathKey[] = "ImgPath";
+constexpr char imageWidthKey[] = "ImgWidth";
+constexpr char imageHeightKey[] = "ImgHeight";
+constexpr char toleranceKey[] = "Tolerance";
+constexpr char fractionKey[] = "Fraction";
+constexpr char pngFilter[] = "PNG Files (*.png)|*.png||";
+constexpr char pngExtension[] = "png";
+
+/// Reference images lie beside the journal: the one being played, else the one being recorded.
+FilePath referenceFolder()
+{
+    if (const JournalPlayer* played = FYI::filePlaying()) {
+        const std::string path = played->path().utf8();
+        const std::size_t slash = path.rfind('/');
+        return FilePath(slash == std::string::npos ? std::string(".") : path.substr(0, slash));
+    }
+    return AutoName::journalDirectory();
+}
+
+AString relativeToReferences(const AString& path)
+{
+    const std::string folder = referenceFolder().native() + "/";
+    const std::string full = path.utf8();
+    return full.starts_with(folder) ? AString(full.substr(folder.size())) : path;
+}
+
+AString underReferences(const AString& path)
+{
+    const FilePath file(path);
+    return file.isAbsolute() ? path : (referenceFolder() / file).asAString();
+}
+
+bool isCapturableSize(int width, int height)
+{
+    const auto fits = [](int side) { return side > 0 && side <= ImageComparisonUtils::largestSide; };
+    return fits(width) && fits(height);
+}
+
+} // namespace
+
+const JournalDataClass AccelDumpImage::s_class{journalFactory<AccelDumpImage>, "AccelDumpImage", "0.0",
+                                               JournalRole::Directive};
+
+void AccelDumpImage::serialize(JournalEntry& entry)
+{
+    entry.field(imagePathKey, m_path);
+    entry.field(imageWidthKey, m_width);
+    entry.field(imageHeightKey, m_height);
+}
+
+void AccelDumpImage::executeDirective()
+{
+    AccelDumpImage played = *this;
+    runImageComparison(played, true);
+}
+
+const JournalDataClass ImageComparisonThresholdJournalData::s_class{journalFactory<ImageComparisonThresholdJournalData>,
+                                                                    "ImageComparisonThresholdJournalData", "0.0",
+                                                                    JournalRole::Data};
+
+void ImageComparisonThresholdJournalData::serialize(JournalEntry& entry)
+{
+    entry.field(toleranceKey, m_tolerance);
+    entry.field(fractionKey, m_fraction);
+}
+
+bool askForDumpImageFile(AccelDumpImage& record)
+{
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    const AString name = document ? document->getTitleNoExtension() : AString();
+    AFileDialog dialog(AFileDialog::Mode::Save, pngFilter, pngExtension,
+                       (referenceFolder() / FilePath(name)).asAString());
+    if (dialog.doModal() != ButtonId::Ok)
+        return false;
+    record.setPath(relativeToReferences(dialog.getPathName()));
+    return true;
+}
+
+void runImageComparison(AccelDumpImage& record, bool fromDirective)
+{
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    const ElementId view = ManageEditing::instance().getActiveDBViewId();
+    if (!document || !view.isValid()) {
+        FYI::reportError("Unexpected error in image comparison procedure.\n");
+        return;
+    }
+    if (!fromDirective && !askForDumpImageFile(record))
+        return;
+
+    const ARasterImage image =
+        isCapturableSize(record.width(), record.height())
+            ? getScenesManagerProvider()->getScenesManager()->render(document, view, record.width(), record.height())
+            : ARasterImage();
+    if (image.isNull()) {
+        FYI::reportError("Could not produce the new image for the image comparison procedure.\n");
+        return;
+    }
+    ImageComparisonThresholdJournalData threshold;
+    if (FYI::filePlaying() && threshold.peekAhead())
+        threshold.lookAhead();
+    ImageComparisonUtils::performImageComparison(underReferences(record.path()), image, threshold.tolerance(),
+                                                 threshold.fraction(), true);
 }
 
 } // namespace tlv

@@ -3,6 +3,8 @@
 #include "Bedrock/Journal/JournalData.h"
 #include "DrawKernel/View/Camera.h"
 
+#include <utility>
+
 namespace tlv {
 
 /// The camera of the active view's scene, journaled before a frame whose camera changed. Played, it puts that camera
@@ -60,5 +62,58 @@ private:
 
     Owner<Map<AString, int, LessNoCase>> m_counters;
 };
+
+/// The reference image of a dump of the active view: its file, relative to the journal's folder, and its size. Played,
+/// it compares the view with that file.
+class AccelDumpImage final : public JournalData {
+public:
+    static const JournalDataClass s_class;
+
+    AccelDumpImage() = default;
+    AccelDumpImage(AString path, int width, int height) : m_path(std::move(path)), m_width(width), m_height(height) {}
+
+    const AString& path() const { return m_path; }
+    void setPath(AString path) { m_path = std::move(path); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    void serialize(JournalEntry& entry) override;
+    void executeDirective() override;
+    const JournalDataClass& getJournalDataClass() const override { return s_class; }
+
+private:
+    AString m_path;
+    int m_width = -1;
+    int m_height = -1;
+};
+
+/// How far an image may stray from its reference: by `tolerance` in any channel, for no more than `fraction` of its
+/// pixels.
+class ImageComparisonThresholdJournalData final : public JournalData {
+public:
+    static const JournalDataClass s_class;
+
+    ImageComparisonThresholdJournalData() = default;
+    ImageComparisonThresholdJournalData(int tolerance, double fraction) : m_tolerance(tolerance), m_fraction(fraction)
+    {
+    }
+
+    int tolerance() const { return m_tolerance; }
+    double fraction() const { return m_fraction; }
+
+    void serialize(JournalEntry& entry) override;
+    const JournalDataClass& getJournalDataClass() const override { return s_class; }
+
+private:
+    int m_tolerance = 0;
+    double m_fraction = 0.0;
+};
+
+/// Asks where the reference image of a dump goes, and puts it into `record` relative to the journal's folder. False
+/// when the user chose none.
+bool askForDumpImageFile(AccelDumpImage& record);
+/// Captures the active view at the record's size and compares it with the record's file, or writes that file. Live,
+/// the file is asked for first.
+void runImageComparison(AccelDumpImage& record, bool fromDirective);
 
 } // namespace tlv

@@ -6,6 +6,7 @@
 #include "ShellMFC/Navigation/TalvoKestrixImpl.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementType.h"
+#include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Naming/NamingHelper.h"
 #include "TalvoDB/Picking/PickRules.h"
 #include "TalvoDB/Views/DBView.h"
@@ -60,6 +61,12 @@ AString PickEditor::evaluateStatusPrompt(bool forTooltip) const
         return helper ? helper->getDisplayName() : AString();
     }
 
+    // An element of a linked model is named as it is there, and by the link that shows it.
+    if (const Element* linked = TlxLinkInstance::getLinkedElement(*getADocument(), *pick)) {
+        const AString name = getStatusPromptName(*linked, GTarget::Element);
+        const Element* symbol = element->getType();
+        return name.empty() || !symbol ? name : name + " : " + symbol->getName();
+    }
     const Cand* control = candidates.currentControl();
     const AString name =
         control ? getStatusPromptName(*element, GTarget::Control, CoreId(control->getLastGNode()->commandId()))

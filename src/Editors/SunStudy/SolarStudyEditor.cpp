@@ -449,7 +449,12 @@ void SolarStudyEditor::processPlay()
 {
     stopSimulation();
     journalAnalytics({"Play"});
-    m_simulator->play([this] { refreshViews(); });
+    m_simulator->play([this] {
+        refreshViews();
+        // The stepping commands come back when the playback has shown its last frame.
+        if (!m_simulator->isPlayingBack())
+            refreshRibbonAndFocus();
+    });
 }
 
 void SolarStudyEditor::assimilateSliderGroup()

@@ -404,8 +404,10 @@ void SunPathEditor::changeYearTime(double param, bool moveStart, bool moveBoth)
     const DateParts snap = clock.parts(snapDay), first = clock.parts(start), last = clock.parts(end);
     const auto sameDay = [](const DateParts& a, const DateParts& b) { return a.month == b.month && a.day == b.day; };
     if (moveBoth) {
-        const SunTime newEnd = shiftDateRange(snapDay, start, end, m_controlTag != SunControlTag::range);
-        settings->setStartDateAndTime(snapDay);
+        // The analemma runs at the shown moment's time of day; a moved date keeps the start's own time.
+        const SunTime newStart = clock.atTimeOfDay(snapDay, first.hour, first.minute, first.second);
+        const SunTime newEnd = shiftDateRange(newStart, start, end, m_controlTag != SunControlTag::range);
+        settings->setStartDateAndTime(newStart);
         settings->setEndDateAndTime(newEnd);
     } else if (moveStart) {
         SunTime newStart = clock.compose(last.year, snap.month, snap.day, first.hour, first.minute, 0);

@@ -409,7 +409,8 @@ void SunPathMultiDayEditor::showDragFeedback(const MouseEvent& cursor)
             newStart = settings->getSunPathSnapTime_(param);
             newEnd = newStart + span;
         } else {
-            newStart = settings->getAnalemmaSnapDay_(param);
+            const DateParts first = clock.parts(start);
+            newStart = clock.atTimeOfDay(settings->getAnalemmaSnapDay_(param), first.hour, first.minute, first.second);
             const DateParts day = clock.parts(newStart + span), time = clock.parts(end);
             newEnd = clock.compose(day.year, day.month, day.day, time.hour, time.minute, time.second);
         }

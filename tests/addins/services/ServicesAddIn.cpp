@@ -1,7 +1,11 @@
-// Dialogs for the IFC entity tree, the macro manager, the revisions on a sheet and the site linker.
+// Dialogs for the IFC entity tree, the macro manager, the revisions on a sheet and the site linker, and a keynote table
+// from a server that names neither its vendor nor a link.
 
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "TalvoDB/ExternalServices/ExternalServiceRegistry.h"
+#include "TalvoDB/Resources/ExternalResourceLoadData.h"
+#include "TalvoDB/Resources/ExternalResourceServiceUtils.h"
+#include "TalvoDB/Resources/IExternalResourceServer.h"
 #include "TalvoUI/Api/AddInInterface.h"
 #include "TalvoUI/ExternalServices/ExternalServiceUIData.h"
 #include "TalvoUI/ExternalServices/ExternalServiceUIServers.h"
@@ -18,6 +22,7 @@ constexpr GUIDvalue macroServer{"6c1b7f3e-2d94-4a58-b0e7-000000000002"};
 constexpr GUIDvalue revisionServer{"6c1b7f3e-2d94-4a58-b0e7-000000000003"};
 constexpr GUIDvalue siteServer{"6c1b7f3e-2d94-4a58-b0e7-000000000004"};
 constexpr GUIDvalue linkedModels{"6c1b7f3e-2d94-4a58-b0e7-000000000005"};
+constexpr GUIDvalue keynoteServer{"6c1b7f3e-2d94-4a58-b0e7-000000000006"};
 
 template <class Interface>
 class Server : public Interface {
@@ -81,6 +86,33 @@ protected:
     bool showLinkDlg_(ADocument*, bool, SiteLinkerUIData*) override { return false; }
 };
 
+/// One keynote table of one row, always at its first version.
+class Keynotes final : public IExternalResourceServer {
+public:
+    GUIDvalue getServerId() const override { return keynoteServer; }
+    AString getName() const override { return "Test keynotes"; }
+    AString getVendorId() const override { return {}; }
+    AString getDescription() const override { return {}; }
+    AString getInformationLink() const override { return {}; }
+    bool supportsResourceType(const ExternalResourceType& type) const override
+    {
+        return type == BuiltInExternalResourceTypes::KeynoteTable;
+    }
+    Arr<AString> getResources(const ExternalResourceType&) const override { return {"keynotes.txt"}; }
+    void loadResource(const GUIDvalue&, const ExternalResourceReference& reference, const ExternalResourceLoadContext&,
+                      ExternalResourceLoadContent& content) override
+    {
+        if (reference.getInSessionPath() != "keynotes.txt") {
+            content.setLoadStatus(ExternalResourceLoadStatus::NotFound);
+            return;
+        }
+        dynamic_cast<KeynoteTableLoadContent&>(content).entries() = {{"T1", "Test row", ""}};
+        content.setVersion("1");
+        content.setLoadStatus(ExternalResourceLoadStatus::Success);
+    }
+    AString getCurrentVersion(const ExternalResourceReference&) const override { return "1"; }
+};
+
 /// A run that only lists the commands starts no application, and so has no services to serve.
 template <class Served>
 void serve()
@@ -100,6 +132,8 @@ TALVO_ADDIN_ENTRY void talvoAddInStart(AddInContext*)
     serve<Macros>();
     serve<Revisions>();
     serve<SiteLinker>();
+    if (!ExternalResourceServiceUtils::addServer(std::make_shared<Keynotes>()))
+        throw std::runtime_error("Another resource server has this add-in's id.");
 }
 
 TALVO_ADDIN_ENTRY void talvoAddInStop()
@@ -108,4 +142,5 @@ TALVO_ADDIN_ENTRY void talvoAddInStop()
     ExternalServiceRegistry::removeServer(MacroManagerUIService::serviceId, macroServer);
     ExternalServiceRegistry::removeServer(RevisionsOnSheetUIService::serviceId, revisionServer);
     ExternalServiceRegistry::removeServer(SiteLinkerUIService::serviceId, siteServer);
+    ExternalResourceServiceUtils::removeServer(keynoteServer);
 }

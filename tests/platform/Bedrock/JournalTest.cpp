@@ -1,4 +1,6 @@
 #include "Bedrock/Diagnostics/DebugModes.h"
+#include "Bedrock/Files/AutoName.h"
+#include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Journal/BlockTimer.h"
 #include "Bedrock/Journal/JournalPlayer.h"
 #include "Bedrock/Journal/ManageJournals.h"
@@ -157,6 +159,22 @@ TEST(Journal, BadJournalsAreRefusedWithTheLineAndTheReason)
         EXPECT_THAT(journals.errors().back().text.utf8(), HasSubstr("cannot be read"));
     }
     journals.clearErrors();
+}
+
+TEST(Journal, DumpsGoBesideTheRecordedJournalElseBesideTheOnePlayed)
+{
+    ManageJournals& journals = ManageJournals::instance();
+    const ScratchFolder played;
+    const ScratchFolder recorded;
+    const FilePath usual = AutoName::journalDirectory();
+    const FilePath journal = played.write("run.journal", "Journal 2.0\nEnd\n");
+    ASSERT_TRUE(succeeded(journals.startPlayback(journal)));
+    EXPECT_EQ(AutoName::journalDirectory(), FileUtil::canonicalPath(played.path()));
+    ASSERT_TRUE(succeeded(journals.startRecording(recorded / "new.journal")));
+    EXPECT_EQ(AutoName::journalDirectory(), recorded.path());
+    journals.stopRecording();
+    journals.stopPlayback();
+    EXPECT_EQ(AutoName::journalDirectory(), usual);
 }
 
 TEST(Journal, AMutatedJournalPlaysOrIsRefusedWithALine)

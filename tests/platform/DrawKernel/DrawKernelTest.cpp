@@ -1,5 +1,8 @@
 #include "DrawKernel/Nodes/GCurve.h"
+#include "DrawKernel/Nodes/GFace.h"
+#include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/Picks/Pick.h"
+#include "DrawKernel/View/FlatDrawing.h"
 #include "DrawKernel/View/GScene.h"
 #include "DrawKernel/View/GView.h"
 
@@ -85,6 +88,26 @@ TEST(Pick, EqualsAndHashesByWhatItNames)
     const HashSet<Pick> picks{Pick(wall),    pointed,       unlinked,
                               Pick(wall, 3), Pick(wall, 3), Pick(wall, 3, PickLevelKind::CutEdge)};
     EXPECT_EQ(picks.size(), 3u);
+}
+
+TEST(FlatDrawing, FacesAreLaidFromTheFarthestToTheNearestKeepingTheOrderOfEqualDepths)
+{
+    // The camera looks down from above: a higher triangle is nearer.
+    const std::pair<double, std::uint32_t> triangles[] = {
+        {10, 0xff0000}, {-10, 0x0000ff}, {0, 0x00ff00}, {0, 0xffff00}};
+    auto picture = std::make_shared<GRep>();
+    for (const auto& [height, color] : triangles) {
+        Mesh mesh{{{0, 0, height}, {1, 0, height}, {0, 1, height}}, {{0, 1, 2}}};
+        auto face = std::make_shared<GPolyMesh>(std::move(mesh));
+        face->setStyle({.fill = Color::rgb(color)});
+        picture->attachSubNode(face);
+    }
+    const FlatDrawing drawing = FlatDrawing::project(*picture, Camera{}, 1, "Plan");
+    std::vector<Color> order;
+    for (const FlatDrawing::Fill& fill : drawing.fills)
+        order.push_back(fill.color);
+    EXPECT_EQ(order,
+              (std::vector{Color::rgb(0x0000ff), Color::rgb(0x00ff00), Color::rgb(0xffff00), Color::rgb(0xff0000)}));
 }
 
 } // namespace

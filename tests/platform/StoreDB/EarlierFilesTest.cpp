@@ -26,6 +26,7 @@ struct EarlierFile {
 constexpr EarlierFile earlierFileTable[] = {
     {"house-v1.tlx", 1},
     {"house-v2.tlx", 2},
+    {"house-v3.tlx", 3},
     {"furniture-template-v1.tqt", 1},
     {"metric-template-v1.ttx", 1},
 };

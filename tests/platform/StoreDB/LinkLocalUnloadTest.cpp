@@ -3,6 +3,7 @@
 #include "StoreDB/ManageDocTemplates.h"
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
+#include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Links/LinkedModels.h"
 #include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
@@ -78,6 +79,31 @@ TEST_F(LinkLocalUnloadTest, UnloadingForBenLeavesAnaHerLinkAndIsNeverSent)
 
     becomeUser("ben");
     EXPECT_TRUE(linkIn(ben()).shouldLocallyUnload()) << "and is still his after the synchronise";
+}
+
+TEST_F(LinkLocalUnloadTest, ALinkToTheCentralShowsItsLatestVersionAndReadsItAgainOnReload)
+{
+    TestDocument site;
+    TlxLinkSymbol* link = nullptr;
+    site.edit([&] {
+        link = &site->add<TlxLinkSymbol>("house.tlxc");
+        link->setResourceReference(
+            ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink, AString(central.path)));
+        site->add<TlxLinkInstance>(*link, XYZ{});
+    });
+    ASSERT_TRUE(LinkedModels::get().load(*site, *link).isSuccess());
+    const ADocument* linked = link->getOtherADoc(false);
+    ASSERT_TRUE(linked && linked->isLinked());
+    EXPECT_TRUE(linked->getElement<TlxLinkSymbol>(linkId)) << "what Ana sent";
+    EXPECT_FALSE(WorksharingSession::of(*linked)) << "the version itself, no copy of the central";
+
+    ElementId added;
+    benDocument->edit([&] { added = ben().add<Level>("Roof", 20).getId(); });
+    ASSERT_TRUE(WorksharingSession::of(ben())->synchronize({.comment = "roof"}));
+    EXPECT_FALSE(link->getOtherADoc(false)->getElement(added)) << "read again only on reload";
+    site.edit([&] { link->reloadOrUnloadIfFailure(site.get(), nullptr); });
+    ASSERT_TRUE(link->getOtherADoc(false));
+    EXPECT_TRUE(link->getOtherADoc(false)->getElement(added));
 }
 
 } // namespace

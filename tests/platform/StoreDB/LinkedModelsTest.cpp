@@ -1,9 +1,13 @@
 #include "TalvoDB/Links/LinkedModels.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "DrawKernel/Nodes/GRep.h"
+#include "DrawKernel/Nodes/GVisitor.h"
 #include "Samples/SampleHouse.h"
 #include "StoreDB/ModelFile.h"
+#include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Families/FamilyInstance.h"
+#include "TalvoDB/Links/HostedByLinks.h"
 #include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
@@ -86,6 +90,41 @@ TEST_F(LinkedModelsTest, OneReadOnlyDocumentServesEveryHostAndIsDrawnThroughTheI
         << "built once per load and range";
 }
 
+/// How many nodes of the graphics the plan's cut made.
+int cutNodesIn(const GNode& graphics)
+{
+    struct Counter final : GVisitor {
+        int count = 0;
+        bool enter(const GNode& node, const GContext&) override
+        {
+            count += node.hasFlag(GNodeFlag::Cut);
+            return true;
+        }
+    } counter;
+    counter.traverse(graphics);
+    return counter.count;
+}
+
+TEST_F(LinkedModelsTest, APlanCutsARaisedLinkWhereTheHostsPlanCuts)
+{
+    const TlxLinkSymbol& link = addLink(host, annexPath);
+    ASSERT_EQ(loadOf(host, link), LinkLoadResultType::Loaded);
+    const ADocument& linked = *link.getOtherADoc(false);
+    const auto* ground = linked.getElement<DBView>(house.groundPlan);
+    const auto* upper = linked.getElement<DBView>(house.upperPlan);
+    const double storey = linked.getElement<Level>(house.upperLevel)->getElevation();
+    const auto cutsOf = [&](const DBView* plan, double raisedBy) {
+        return cutNodesIn(*LinkedModels::get().getGraphics(link.getLinkPath(), plan, raisedBy));
+    };
+
+    const int groundCuts = cutsOf(ground, 0);
+    ASSERT_GT(groundCuts, 0);
+    EXPECT_NE(cutsOf(upper, 0), groundCuts) << "the upper storey has walls of its own";
+    EXPECT_EQ(cutsOf(upper, storey), groundCuts) << "raised by a storey, the upper plan cuts its ground storey";
+    EXPECT_EQ(PlanRangeLowering::current(), 0) << "the plans give their own ranges again";
+    EXPECT_EQ(upper->getPlanRange()->floor, storey);
+}
+
 TEST_F(LinkedModelsTest, UnloadFollowsUndoAndRedoAndReachesEveryHost)
 {
     TlxLinkSymbol& link = addLink(host, annexPath);
@@ -139,6 +178,37 @@ TEST_F(LinkedModelsTest, UnloadingForOneUserNeedsALocalCopyAndChangesNothingOfTh
     EXPECT_FALSE(link.getOtherADoc(false));
     ASSERT_TRUE(host->getUndoMgr().undo());
     EXPECT_TRUE(link.getOtherADoc(false));
+}
+
+TEST_F(LinkedModelsTest, WhatLinkedElementsHostIsListedAsHostedOrOrphaned)
+{
+    TlxLinkSymbol& link = addLink(host, annexPath);
+    ASSERT_EQ(loadOf(host, link), LinkLoadResultType::Loaded);
+    const ElementId instance = host->elements().ofType(link.getId()).at(0);
+    ElementId onFloor, onNothing;
+    host.edit([&] {
+        onFloor = host->add<FamilyInstance>().getId();
+        host->getElement<FamilyInstance>(onFloor)->setLinkHost({instance, {house.groundFloor}});
+        onNothing = host->add<FamilyInstance>().getId();
+        host->getElement<FamilyInstance>(onNothing)->setLinkHost(
+            {instance, {ElementId(house.groundFloor.value() + 100000)}});
+        host->add<FamilyInstance>();
+    });
+    const auto statuses = [&] {
+        Arr<std::pair<ElementId, HostedByLinkStatus>> listed;
+        for (const HostedByLinkRow& row : listHostedByLinks(*host))
+            listed.emplace_back(row.hosted, row.status);
+        return listed;
+    };
+    using testing::Pair;
+    EXPECT_THAT(statuses(), testing::ElementsAre(Pair(onFloor, HostedByLinkStatus::Hosted),
+                                                 Pair(onNothing, HostedByLinkStatus::HostGone)));
+
+    host.edit([&] { link.unloadInternal(host.get(), false, nullptr); });
+    EXPECT_THAT(statuses(), testing::ElementsAre(Pair(onFloor, HostedByLinkStatus::LinkNotLoaded),
+                                                 Pair(onNothing, HostedByLinkStatus::LinkNotLoaded)));
+    host.edit([&] { host->deleteElementAndChildren(instance); });
+    EXPECT_TRUE(statuses().empty()) << "nothing is hosted by a link that is gone";
 }
 
 TEST_F(LinkedModelsTest, ClosingTheLinkedModelFirstAndThenItsHostIsSafe)

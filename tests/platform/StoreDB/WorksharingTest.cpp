@@ -9,6 +9,7 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestModel/ModelFixture.h"
 
@@ -112,6 +113,51 @@ TEST_F(WorksharingTest, AnElementThatOneUserChangedIsRefusedToTheOtherUntilSentA
     EXPECT_EQ(DocumentHistoryAccess(ana()).ptr()->getIncrementTable().nIncrements(1), 3u);
 }
 
+TEST_F(WorksharingTest, WhatOneUserAddedStaysWithHimAfterTheOtherTookItIn)
+{
+    becomeUser("ben");
+    ElementId added;
+    benDocument->edit([&] { added = benDocument->add<TestElement>(6.0).getId(); });
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    ASSERT_NE(ana().getElement(added), nullptr);
+    EXPECT_FALSE(findLocalCopy(ana())->unsent.contains(added)) << "what came in is no change of Ana's";
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_NE(ben().getElement(added), nullptr);
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_NE(ana().getElement(added), nullptr);
+}
+
+TEST_F(WorksharingTest, WhatOneUserHungOnAnElementThatTheOtherDeletedGoesWithItInBothCopies)
+{
+    becomeUser("ana");
+    anaDocument.edit([&] { ana().deleteElementAndChildren(wall->getId()); });
+
+    becomeUser("ben");
+    ElementId hung;
+    benDocument->edit([&] {
+        TestElement& mark = ben().add<TestElement>(8.0);
+        mark.setHostId(wall->getId());
+        hung = mark.getId();
+    });
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    EXPECT_EQ(ana().getElement(hung), nullptr) << "it came in on an element that Ana had deleted";
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(ben().getElement(wall->getId()), nullptr);
+    EXPECT_EQ(ben().getElement(hung), nullptr);
+    EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
+}
+
 TEST_F(WorksharingTest, UndoOfWhatWasGivenBackIsRefused)
 {
     becomeUser("ana");
@@ -207,6 +253,28 @@ TEST_F(WorksharingTest, ACentralMadeAnewUnderACopyIsRefused)
     ASSERT_TRUE(fresh.get());
     EXPECT_TRUE(session(*fresh).isConnected());
     EXPECT_EQ(FileUtil::listFiles(folder / "local", "house_ben_replaced*.tlx").size(), 1u);
+}
+
+TEST_F(WorksharingTest, ADamagedCentralOpensAsItWasOrIsRefusedWithAWord)
+{
+    const std::string bytes = *FileUtil::readFile(FilePath(central.path));
+    const std::string whole = modelSnapshot(ben());
+    becomeUser("cy");
+    Mutator mutator;
+    int refused = 0;
+    for (int round = Mutator::rounds(40); round > 0; --round) {
+        const CentralAddress damaged{(folder / ("damaged" + std::to_string(round) + ".tlxc")).native()};
+        ASSERT_TRUE(FileUtil::memoryToFile(mutator.damage(bytes), FilePath(damaged.path)));
+        heard.clear();
+        const TestDocument opened(WorksharingSession::openCentral(damaged).get());
+        if (opened.get()) {
+            EXPECT_EQ(modelSnapshot(*opened), whole) << "round " << round;
+        } else {
+            ++refused;
+            EXPECT_THAT(heard, testing::Not(testing::IsEmpty())) << "round " << round;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace

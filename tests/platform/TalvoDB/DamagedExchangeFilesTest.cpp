@@ -1,6 +1,7 @@
 #include "TalvoDB/GxpTalvoCore/ExchangeFormats.h"
 #include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
+#include "TestModel/ExchangeFixtures.h"
 
 #include <cmath>
 #include <fstream>
@@ -54,33 +55,45 @@ bool isSound(const ExchangeModel& model)
     return true;
 }
 
-TEST(DamagedExchangeFiles, AreReadSoundOrRefusedWithAMessageThatNamesThem)
+/// Reads `rounds` damaged copies of `bytes`: each is read whole and sound, or refused with a message naming it.
+void expectDamagedCopiesSoundOrRefused(Type type, const std::string& file, const std::string& bytes, int rounds)
+{
+    SCOPED_TRACE(file);
+    const ScratchFolder folder;
+    Mutator mutator;
+    const std::string damagedName = "damaged-" + file;
+    int refused = 0;
+    for (int round = Mutator::rounds(rounds); round > 0; --round) {
+        const std::string path = folder.write(damagedName, mutator.damage(bytes)).native();
+        const ExchangeResult<ExchangeModel> read = formatOf(type).read(path);
+        if (read) {
+            ASSERT_TRUE(isSound(*read));
+            continue;
+        }
+        ++refused;
+        ASSERT_NE(read.error().message.find("\"" + damagedName + "\""), std::string::npos) << read.error().message;
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST(DamagedExchangeFiles, OfOurOwnFormatsAreReadSoundOrRefusedWithAMessageThatNamesThem)
 {
     const ScratchFolder folder;
     const struct {
         Type type;
         const char* file;
     } formats[] = {{Type::GxpXML, "house.gxpx"}, {Type::GxpX, "house.gxpxz"}, {Type::NZJJSON, "house.payload.json"}};
-    Mutator mutator;
     for (const auto& [type, file] : formats) {
-        SCOPED_TRACE(file);
         const std::string good = (folder / file).native();
         ASSERT_TRUE(formatOf(type).write(sampleModel(), good, {}));
-        const std::string bytes = bytesOf(good);
-        const std::string damagedName = std::string("damaged-") + file;
-        int refused = 0;
-        for (int round = Mutator::rounds(300); round > 0; --round) {
-            const std::string path = folder.write(damagedName, mutator.damage(bytes)).native();
-            const ExchangeResult<ExchangeModel> read = formatOf(type).read(path);
-            if (read) {
-                ASSERT_TRUE(isSound(*read));
-                continue;
-            }
-            ++refused;
-            ASSERT_NE(read.error().message.find("\"" + damagedName + "\""), std::string::npos) << read.error().message;
-        }
-        EXPECT_GT(refused, 0);
+        expectDamagedCopiesSoundOrRefused(type, file, bytesOf(good), 300);
     }
+}
+
+TEST(DamagedExchangeFiles, OfIfcAndStepAreReadSoundOrRefusedWithAMessageThatNamesThem)
+{
+    expectDamagedCopiesSoundOrRefused(Type::IFC, "small.ifc", fixtures::smallIfc(), 60);
+    expectDamagedCopiesSoundOrRefused(Type::STEP, "tet.step", fixtures::smallStep, 60);
 }
 
 } // namespace

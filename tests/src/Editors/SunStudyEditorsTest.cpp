@@ -146,6 +146,28 @@ TEST_F(SunStudyEditors, ASingleDayStartCannotBeDraggedPastTheEnd)
     EXPECT_EQ(day.getEndDateAndTime_(), end);
 }
 
+TEST_F(SunStudyEditors, DraggingASingleDaysDateAlongTheAnalemmaKeepsItsTimes)
+{
+    useKind(SunAndShadowType::SingleDay);
+    SunAndShadowSettings& day = study(house.singleDayStudy);
+    // The analemma runs at the shown moment's time of day, which is not the start's.
+    edit([&] { day.setActiveFrame(4); });
+    const DateParts start = clock().parts(day.getStartDateAndTime_()), end = clock().parts(day.getEndDateAndTime_());
+    const SunTime shown = day.getDateAndTime_();
+    ASSERT_NE(clock().parts(shown).hour, start.hour);
+    press(day.getSunCenter(clock().atTimeOfDay(day.getStartDateAndTime_(), 12, 0, 0)));
+    moveTo(day.getSunCenter(clock().addDays(shown, 20)));
+    moveTo(day.getSunCenter(clock().addDays(shown, 40)));
+    release(day.getSunCenter(clock().addDays(shown, 40)));
+    const DateParts movedStart = clock().parts(day.getStartDateAndTime_());
+    const DateParts movedEnd = clock().parts(day.getEndDateAndTime_());
+    EXPECT_EQ(movedStart.month, 7);
+    EXPECT_NEAR(movedStart.day, 31, 2);
+    EXPECT_EQ((std::tuple{movedStart.hour, movedStart.minute}), (std::tuple{start.hour, start.minute}));
+    EXPECT_EQ((std::tuple{movedEnd.month, movedEnd.day}), (std::tuple{movedStart.month, movedStart.day}));
+    EXPECT_EQ((std::tuple{movedEnd.hour, movedEnd.minute}), (std::tuple{end.hour, end.minute}));
+}
+
 TEST_F(SunStudyEditors, TheDateTextOpensAPickerThatCommitsOnEnterAndLeavesTheStudyOnEscape)
 {
     const SunAnnotationElem* annotation = SunAnnotationElem::findIn(document(), house.sunStudyView);

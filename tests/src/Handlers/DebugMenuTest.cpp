@@ -10,7 +10,9 @@
 #include "TalvoDB/Analysis/WatchElem.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Categories/GraphicsStyle.h"
+#include "TalvoDB/Controls/DragCtrlElem.h"
 #include "TalvoDB/Selection/SelectionFacts.h"
+#include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/DBView3d.h"
 #include "TalvoDB/Views/DBViewPlan.h"
@@ -271,7 +273,7 @@ TEST_F(DebugMenuTest, RemoveWatchesAndSelectPhysicalActOnTheWallOfTheSampleHouse
 
 TEST_F(DebugMenuTest, AddLightIsOneUndoStepAndUndoSimulationFindsTheModelUnchanged)
 {
-    openSampleHouse();
+    const SampleHouse house = openSampleHouse();
     command(Cmd::DebugAddLight);
     ASSERT_EQ(document().idsOf<Light>().size(), 1u);
     EXPECT_EQ(document().getElement<Light>(document().idsOf<Light>()[0])->getPosition(), XYZ(0, 0, 10));
@@ -279,6 +281,16 @@ TEST_F(DebugMenuTest, AddLightIsOneUndoStepAndUndoSimulationFindsTheModelUnchang
     EXPECT_EQ(document().idsOf<Light>().size(), 1u);
     command(Cmd::DebugSimulateUndoAll);
     EXPECT_EQ(document().idsOf<Light>().size(), 1u);
+    // The grips of a selected element stay out of undo, and so out of the comparison.
+    select({house.eastWall});
+    ASSERT_FALSE(document().idsOf<DragCtrlElem>().empty());
+    command(Cmd::DebugSimulateUndoAll);
+    // Inside an open group, as during a drag, nothing is undone and nothing is reported as wrong.
+    {
+        const TransactionGroup group(TransactionIdentity(), &document());
+        command(Cmd::DebugSimulateUndoAll);
+        EXPECT_EQ(document().idsOf<Light>().size(), 1u);
+    }
     command(Cmd::EditUndo);
     EXPECT_TRUE(document().idsOf<Light>().empty());
 }

@@ -10,7 +10,9 @@
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
+#include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
+#include "TestModel/ModelFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -183,6 +185,20 @@ TEST_F(MaterialTestsTest, ALibraryThatIsGarbledTruncatedOrAmbiguousIsRefusedWhol
     ASSERT_NE(library, nullptr);
     EXPECT_EQ(library->size(), 2U);
     EXPECT_FALSE(library->hasPropertySet_("Mineral Wool"));
+}
+
+TEST_F(MaterialTestsTest, ADamagedLibraryIsReadOrRefusedAndLeavesTheModelAlone)
+{
+    const std::string library = FileUtil::readFile(tree / "PropertySets.xml").value();
+    const std::string before = modelSnapshot(document());
+    Mutator mutator;
+    for (int round = Mutator::rounds(300); round > 0; --round) {
+        const FilePath damaged = tree.write("damaged.xml", mutator.damage(library));
+        if (const auto read = PropertySetLibrary::importXml(document(), damaged, round % 2 == 0)) {
+            EXPECT_LE(read->size(), 3U);
+        }
+    }
+    EXPECT_EQ(modelSnapshot(document()), before);
 }
 
 TEST_F(MaterialTestsTest, TheTableRefusesEmptyAndTakenNamesAndUndoes)

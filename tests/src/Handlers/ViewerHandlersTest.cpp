@@ -220,6 +220,15 @@ TEST_F(CropRegions, ASideGripMovesOnlyItsSideAndThePreviewDoesNotAddUpItsMoves)
     EXPECT_EQ(layout().getRegion(0).bounds, before);
 }
 
+TEST_F(CropRegions, AClickOnAGripWithoutAMoveLeavesTheCropAsItWas)
+{
+    const Outline before = layout().getRegion(0).bounds;
+    const AString lastStep = undoName();
+    click(gripOf(0, RegionGrip::Top));
+    EXPECT_EQ(layout().getRegion(0).bounds, before);
+    EXPECT_EQ(undoName(), lastStep);
+}
+
 TEST_F(CropRegions, AnOffsetDrawsARegionApartWithoutChangingWhatItShows)
 {
     rightClick(onLeftSideOf(0), Cmd::BreakCropVertically);

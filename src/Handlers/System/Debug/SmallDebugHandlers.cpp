@@ -91,11 +91,15 @@ public:
 
 using ModelStates = HashMap<ElementId, ElementState>;
 
+/// The states of what undo keeps: transient elements such as grips stay out of it, and may come and go.
 ModelStates captureModel(const ADocument& document)
 {
     ModelStates states;
-    for (const ElementId id : document.elements().all())
-        states.emplace(id, captureState(*document.getElement(id)));
+    for (const ElementId id : document.elements().all()) {
+        const Element& element = *document.getElement(id);
+        if (!element.isTransient())
+            states.emplace(id, captureState(element));
+    }
     return states;
 }
 
@@ -136,9 +140,19 @@ public:
             FYI::fyiComment("Undo simulation: there is nothing to undo");
             return Err::Success;
         }
+        // A drag or a mode that is still open holds changes or a group that undo may not reach past.
+        if (!undo.isTransactionStateClean(true) || undo.innermostGroup()) {
+            FYI::fyiComment("Undo simulation: an edit is still open, so nothing is undone");
+            return Err::Success;
+        }
         const ModelStates before = captureModel(document);
-        if (!undo.undo(steps) || !undo.redo(steps)) {
-            FYI::reportError(AString::format("Undo simulation: %d steps could not be undone and redone", steps));
+        // Undo may be refused outright, as for what a shared model has given back; then nothing has changed.
+        if (!undo.undo(steps)) {
+            FYI::fyiComment(AString::format("Undo simulation: the last %d steps cannot be undone now", steps));
+            return Err::Success;
+        }
+        if (!undo.redo(steps)) {
+            FYI::reportError(AString::format("Undo simulation: %d steps were undone and could not be redone", steps));
             return Err::Failure;
         }
         const Arr<ElementId> differing = modelDifferences(before, captureModel(document));

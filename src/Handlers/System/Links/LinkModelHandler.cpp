@@ -1,4 +1,5 @@
-// Linking another model into the project: a link type for the file, and one instance of it at the origin.
+// Linking another model into the project: a link type for the file or the server's resource, and one instance of it
+// at the origin.
 
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Resources/CommandIds.h"
@@ -11,16 +12,17 @@
 #include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
+#include "TalvoUI/ExternalResources/ExternalResourceBrowser.h"
 
 namespace tlv {
 namespace {
 
 constexpr ResourceId linkModelName{"IDS_LINK_MODEL_UNDO", 33837};
 
-/// The file's link type in the document, if it is linked already.
-TlxLinkSymbol* findLinkTo(ADocument& document, const AString& path)
+/// The resource's link type in the document, if it is linked already.
+TlxLinkSymbol* findLinkTo(ADocument& document, const ExternalResourceReference& resource)
 {
-    const AString wanted = normalizedLinkPath(path);
+    const AString wanted = normalizedLinkPath(TlxLinkSymbol::linkPathOf(resource));
     for (const ElementId id : document.idsOf<TlxLinkSymbol>())
         if (auto* link = document.getElement<TlxLinkSymbol>(id);
             link && !link->getIsNestedLink() && normalizedLinkPath(link->getLinkPath()) == wanted)
@@ -28,15 +30,32 @@ TlxLinkSymbol* findLinkTo(ADocument& document, const AString& path)
     return nullptr;
 }
 
-TlxLinkSymbol& addLinkType(ADocument& document, const AString& path)
+TlxLinkSymbol& addLinkType(ADocument& document, const ExternalResourceReference& resource)
 {
-    auto& link = document.add<TlxLinkSymbol>(FilePath(path.utf8()).fileName());
-    link.setResourceReference(ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink, path));
+    auto& link = document.add<TlxLinkSymbol>(FilePath(resource.getPathForUser().utf8()).fileName());
+    link.setResourceReference(resource);
     if (const auto* own = TlxLinkSymbolLocallyUnloadData::getDataForCurrentUser_(document);
         own && own->getLocallyUnloadNewTlxLinkSymbols())
         TlxLinkSymbolLocallyUnloadData::getOrCreateDataForCurrentUser(&document)->setLocallyUnloaded(link.getId(),
                                                                                                      true);
     return link;
+}
+
+/// A model of a resource server, when one offers any, or else a file of this computer.
+std::optional<ExternalResourceReference> chooseModelToLink()
+{
+    constexpr ExternalResourceType linkedModel = BuiltInExternalResourceTypes::TalvoLink;
+    if (anyServerOffersResources(linkedModel)) {
+        ExternalResourceBrowseOutcome outcome = browseExternalResources(linkedModel, true);
+        if (!outcome.wantsLocalFile)
+            return std::move(outcome.chosen);
+    }
+    const std::optional<ModelPath> chosen = DesktopPromptFileName::promptForOpen(
+        OpenFolder::Models, AString::loadString(ResourceId("IDS_LINK_MODEL_FILTER")));
+    if (!chosen)
+        return std::nullopt;
+    return ExternalResourceReference::forLocalFile(linkedModel,
+                                                   FileUtil::canonicalPath(chosen->asFilePath()).asAString());
 }
 
 class LinkModelHandler final : public ACommandHandler {
@@ -53,20 +72,22 @@ public:
 
     Err execute(const ACommandContext& context) const override
     {
-        const std::optional<ModelPath> chosen = DesktopPromptFileName::promptForOpen(OpenFolder::Models, "*.tlx");
+        const std::optional<ExternalResourceReference> chosen = chooseModelToLink();
         if (!chosen)
             return Err::Success;
         ADocument& document = *context.getADocument();
-        const AString path = FileUtil::canonicalPath(chosen->asFilePath()).asAString();
 
         ExternalResourceUINotificationEvent event(&document, false);
         Transaction transaction(TransactionIdentity(), &document, linkModelName);
-        TlxLinkSymbol* link = findLinkTo(document, path);
+        TlxLinkSymbol* link = findLinkTo(document, *chosen);
         if (!link)
-            link = &addLinkType(document, path);
+            link = &addLinkType(document, *chosen);
         if (link->wantsLoaded()) {
-            const LinkLoadResult result = LinkedModels::get().load(document, *link);
+            ExternalResourceLoadData served;
+            const LinkLoadResult result = LinkedModels::get().load(document, *link, &served);
             event.getLinkLoadResultsMap_()[link->getName()] = result;
+            if (served.getLoadRequestId().isValid())
+                event.addLoadData(std::move(served));
             if (!result.isSuccess()) {
                 transaction.rollBack();
                 event.raise();
