@@ -696,16 +696,19 @@ void odbcExport(State& state, Workbench& bench)
     }
 }
 
-/// Reads as many typed ids as the lattice has boxes.
+/// Reads as many typed ids as the lattice has boxes into the elements that they name, as the debug editor does when
+/// they are typed: the numbers, each looked up and tested for a duplicate.
 void readTypedIds(State& state, Workbench& bench)
 {
     AString text;
     for (const ElementId box : bench.lattice().boxes)
         text += AString::format("%d ", box.value());
     for (auto _ : state) {
-        Arr<std::int64_t> numbers;
-        state.SetIterationTime(secondsFor([&] { numbers = parseIdText(text); }));
-        verify(numbers.size() == bench.lattice().boxes.size(), "every id to be read");
+        Arr<ElementId> found;
+        bool read = false;
+        state.SetIterationTime(
+            secondsFor([&] { read = findTypedElements(bench.document(), parseIdText(text), &found); }));
+        verify(read && found.size() == bench.lattice().boxes.size(), "every id to be read");
     }
 }
 
@@ -875,7 +878,7 @@ constexpr Benchmark benchmarks[] = {
     {"sunFrameDrag", sunFrameDrag, 10, benchmark::kMillisecond},
     {"editUndoUpdated", editUndoUpdated, 200, benchmark::kMicrosecond},
     {"deleteUnrelated", deleteUnrelated, 2, benchmark::kMillisecond},
-    {"readTypedIds", readTypedIds, 5, benchmark::kMillisecond},
+    {"readTypedIds", readTypedIds, 20, benchmark::kMillisecond},
     {"displaceDrag", displaceDrag, 20, benchmark::kMillisecond},
     {"exportView", exportView, 3, benchmark::kMillisecond},
     {"import", importFile, 3, benchmark::kMillisecond},

@@ -10,6 +10,9 @@ void registerBenchmarks(Workbench& bench);
 void registerBatchBenchmarks(Workbench& bench);
 /// Spelling, and find and replace.
 void registerSpellingBenchmarks(Workbench& bench);
+/// The developers' commands that walk the whole model, on the lattice; Validate Geometry on solids of 1,000 and
+/// 10,000 faces; deleting all views, on 100 and 1,000 views.
+void registerDebugBenchmarks(Workbench& bench);
 /// The central store alone, in centrals of 10 and of 1,000 versions.
 void registerCentralBenchmarks();
 

@@ -42,6 +42,7 @@ void runBenchmarks()
     registerBenchmarks(bench);
     registerBatchBenchmarks(bench);
     registerSpellingBenchmarks(bench);
+    registerDebugBenchmarks(bench);
     registerCentralBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

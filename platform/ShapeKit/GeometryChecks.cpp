@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace tlv {
 namespace {
@@ -172,29 +174,78 @@ Side meeting(const Face& face, const Face& other)
     return worst;
 }
 
-/// Faces are swept along x, so that only those whose boxes overlap are compared.
+/// Whether two faces cross, or touch where they should not; which of the two, when they do.
+std::optional<bool> facePairProblem(const Face& a, const Face& b, const GeomValidationOptions& options)
+{
+    const Side side = std::max(meeting(a, b), meeting(b, a));
+    if (side == Side::Inside)
+        return true;
+    if (side == Side::Border && !options.allowBorderlineIntersections)
+        return false;
+    return std::nullopt;
+}
+
+/// Faces are put in the cells of a grid about as fine as they are large, so that only faces whose boxes overlap are
+/// compared, and each such pair once: in the cell that holds the low corner of where their boxes overlap.
 bool facesCross(const Geometry& solid, const GeomValidationOptions& options, GeomValidationInfo* info)
 {
-    std::vector<std::pair<Outline, std::size_t>> boxes;
-    boxes.reserve(solid.faces.size());
-    for (std::size_t i = 0; i < solid.faces.size(); ++i)
-        boxes.emplace_back(solid.faces[i].outline().grown(cornerTolerance), i);
-    std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.first.min.x < b.first.min.x; });
+    const std::size_t count = solid.faces.size();
+    if (count < 2)
+        return false;
+    std::vector<Outline> boxes;
+    boxes.reserve(count);
+    Outline all;
+    double extents = 0;
+    for (const Face& face : solid.faces) {
+        boxes.push_back(face.outline().grown(cornerTolerance));
+        all.add(boxes.back());
+        const XYZ size = boxes.back().size();
+        extents += std::max({size.x, size.y, size.z});
+    }
+    // Cells as large as the typical face; and no more of them than a few per face, however the faces lie, so that a
+    // face that spans them all costs no more than the others together.
+    constexpr double cellsPerFaceAtMost = 8;
+    const auto maxCellsPerAxis =
+        static_cast<std::int64_t>(std::cbrt(cellsPerFaceAtMost * static_cast<double>(count))) + 1;
+    const XYZ span = all.size();
+    const double cellSize = std::max(extents / static_cast<double>(count), cornerTolerance);
+    const auto cellsAlong = [&](double length) {
+        return std::clamp<std::int64_t>(static_cast<std::int64_t>(length / cellSize) + 1, 1, maxCellsPerAxis);
+    };
+    const std::int64_t cells[3] = {cellsAlong(span.x), cellsAlong(span.y), cellsAlong(span.z)};
+    const auto cellOf = [&](const XYZ& point, int axis) {
+        const double length = span[axis] > 0 ? span[axis] : 1;
+        const auto cell = static_cast<std::int64_t>((point[axis] - all.min[axis]) / length * double(cells[axis]));
+        return std::clamp<std::int64_t>(cell, 0, cells[axis] - 1);
+    };
+    const auto key = [&](const XYZ& point) {
+        return (cellOf(point, 0) * cells[1] + cellOf(point, 1)) * cells[2] + cellOf(point, 2);
+    };
 
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].first.min.x <= boxes[i].first.max.x; ++j) {
-            if (!boxes[i].first.intersects(boxes[j].first))
-                continue;
-            const Face& a = solid.faces[boxes[i].second];
-            const Face& b = solid.faces[boxes[j].second];
-            const Side side = std::max(meeting(a, b), meeting(b, a));
-            if (side == Side::Inside) {
-                report(info, "two faces cross");
-                return true;
+    // Ordered, so that the first problem reported is the same in every run.
+    std::map<std::int64_t, std::vector<std::size_t>> grid;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Outline& box = boxes[i];
+        for (std::int64_t x = cellOf(box.min, 0); x <= cellOf(box.max, 0); ++x) {
+            for (std::int64_t y = cellOf(box.min, 1); y <= cellOf(box.max, 1); ++y) {
+                for (std::int64_t z = cellOf(box.min, 2); z <= cellOf(box.max, 2); ++z)
+                    grid[(x * cells[1] + y) * cells[2] + z].push_back(i);
             }
-            if (side == Side::Border && !options.allowBorderlineIntersections) {
-                report(info, "two faces touch other than along a shared edge");
-                return true;
+        }
+    }
+    for (const auto& [cell, members] : grid) {
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            for (std::size_t n = m + 1; n < members.size(); ++n) {
+                const Outline& a = boxes[members[m]];
+                const Outline& b = boxes[members[n]];
+                const XYZ low{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y), std::max(a.min.z, b.min.z)};
+                if (!a.intersects(b) || key(low) != cell)
+                    continue;
+                if (const std::optional<bool> crossing =
+                        facePairProblem(solid.faces[members[m]], solid.faces[members[n]], options)) {
+                    report(info, *crossing ? "two faces cross" : "two faces touch other than along a shared edge");
+                    return true;
+                }
             }
         }
     }

@@ -456,6 +456,12 @@ inline constexpr CoreId DebugFindLargeElements{49741};
 inline constexpr CoreId DebugViewDataStats{50048};
 inline constexpr CoreId DebugCategoryStats{33515};
 inline constexpr CoreId DebugNew3dView{33169};
+inline constexpr CoreId DebugDumpWorksharingUsers{53679};
+inline constexpr CoreId DebugNewWorksharingDumpFile{53682};
+inline constexpr CoreId DebugWorksharingTooltipInfo{53678};
+inline constexpr CoreId DebugPendingEditingRequests{53683};
+inline constexpr CoreId DebugEditingRequestNotifications{53784};
+inline constexpr CoreId DebugDumpInvalidWorksets{35861};
 
 inline constexpr CoreId ReloadLink{1382};
 inline constexpr CoreId UnloadLink{1383};

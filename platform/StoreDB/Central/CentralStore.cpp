@@ -387,6 +387,39 @@ Arr<std::pair<ElementId, AString>> CentralStore::elementOwners()
     return owners;
 }
 
+AString CentralStore::elementOwner(ElementId element)
+{
+    const Arr<SqlRow> rows =
+        m_connection->query("SELECT username FROM {T:element_owners} WHERE element = ?", {element.value()});
+    return rows.empty() ? AString() : AString(sqlText(rows[0][0]));
+}
+
+Arr<AString> CentralStore::editingRequesters(ElementId element)
+{
+    Arr<AString> users;
+    for (const SqlRow& row : m_connection->query(
+             "SELECT username FROM {T:editing_requests} WHERE element = ? ORDER BY username", {element.value()}))
+        users.emplace_back(sqlText(row[0]));
+    return users;
+}
+
+int CentralStore::pendingEditingRequestCount(const AString& owner)
+{
+    const Arr<SqlRow> rows =
+        m_connection->query("SELECT COUNT(*) FROM {T:editing_requests} AS r JOIN "
+                            "{T:element_owners} AS o ON o.element = r.element WHERE o.username = ?",
+                            {owner.utf8()});
+    return rows.empty() ? 0 : static_cast<int>(sqlInt(rows[0][0]));
+}
+
+Arr<AString> CentralStore::userNames()
+{
+    Arr<AString> users;
+    for (const SqlRow& row : m_connection->query("SELECT username FROM {T:central_users}"))
+        users.emplace_back(sqlText(row[0]));
+    return users;
+}
+
 std::pair<AString, AString> CentralStore::elementHistory(ElementId element)
 {
     const Arr<SqlRow> rows = m_connection->query(

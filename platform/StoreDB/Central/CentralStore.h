@@ -93,6 +93,14 @@ public:
     Map<PartitionId, AString> worksetOwners();
     /// Of the elements that someone holds, ascending.
     Arr<std::pair<ElementId, AString>> elementOwners();
+    /// Who holds the element itself, apart from its workset; empty for nobody.
+    AString elementOwner(ElementId element);
+    /// The users who have asked to edit the element, ascending.
+    Arr<AString> editingRequesters(ElementId element);
+    /// The requests that wait for `owner` to give up what others asked for.
+    int pendingEditingRequestCount(const AString& owner);
+    /// Everyone who has worked with the central.
+    Arr<AString> userNames();
     /// The creator and last changer of an element; empty when the central has never had it.
     std::pair<AString, AString> elementHistory(ElementId element);
 

@@ -143,7 +143,8 @@ private:
         Arr<ElementId> ids;
         for (; count > 0; --count) {
             const ElementId id(get<std::int64_t>());
-            require(id > (ids.empty() ? ElementId(0) : ids.back()) && id.value() < nextId, "element id");
+            const bool reserved = id.value() >= ElemTable::firstReservedId && id.value() < ElemTable::firstTransientId;
+            require(id > (ids.empty() ? ElementId(0) : ids.back()) && (id.value() < nextId || reserved), "element id");
             const auto classIndex = get<std::size_t>();
             require(classIndex < factories.size(), "class");
 

@@ -1,5 +1,7 @@
 #include "ElementDump.h"
 
+#include "TalvoDB/Document/AppInfo.h"
+
 #include "Bedrock/Diagnostics/ADumpContext.h"
 #include "DrawKernel/Nodes/GBRep.h"
 #include "DrawKernel/Nodes/GCurve.h"
@@ -287,6 +289,48 @@ AString testJsonRoundTrip(const Element& element)
 std::string elementToYaml(const Element& element)
 {
     return toYaml(elementJson(element));
+}
+
+namespace {
+
+Json appInfoJson(AppInfo& info)
+{
+    Json root = Json::object();
+    root["class"] = info.getClassName();
+    root["type"] = info.getAppInfoType();
+    Json& fields = root["fields"] = Json::object();
+    JsonFieldWriter writer(fields);
+    info.visitFields(writer);
+    return root;
+}
+
+} // namespace
+
+std::string appInfoToJson(AppInfo& info, int indent)
+{
+    return dumpJson(appInfoJson(info), indent);
+}
+
+std::string appInfoToYaml(AppInfo& info)
+{
+    return toYaml(appInfoJson(info));
+}
+
+std::string appInfoManagerToYaml(const AppInfoManager& manager)
+{
+    Json root = Json::object();
+    root["class"] = "AppInfoManager";
+    Json& infos = root["appInfos"] = Json::array();
+    manager.visitAll([&](AppInfo& info) { infos.push_back(appInfoJson(info)); });
+    return toYaml(root);
+}
+
+void dumpAppInfo(ADumpContext& output, const ADocument& document, int type)
+{
+    if (AppInfo* info = document.service<AppInfoManager>().getAppInfo(type))
+        output.printf("AppInfo %d %s %s\n", type, info->getClassName(), appInfoToJson(*info, compactJson));
+    else
+        output.printf("*** No such AppInfo: %d\n", type);
 }
 
 std::string gnodeToJson(const GNode& node, int indent)

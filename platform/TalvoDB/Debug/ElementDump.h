@@ -9,6 +9,8 @@
 namespace tlv {
 
 class ADocument;
+class AppInfo;
+class AppInfoManager;
 class ADumpContext;
 class Element;
 class GNode;
@@ -28,6 +30,14 @@ std::string elementToJson(const Element& element, int indent);
 /// Reads the element's JSON into a copy of it: empty when the copy has the same fields, else what went wrong.
 AString testJsonRoundTrip(const Element& element);
 std::string elementToYaml(const Element& element);
+
+/// The class, type and fields of an application information object, as JSON or YAML; the manager's with every
+/// object of it.
+std::string appInfoToJson(AppInfo& info, int indent);
+std::string appInfoToYaml(AppInfo& info);
+std::string appInfoManagerToYaml(const AppInfoManager& manager);
+/// The object's class, type and fields on one line, or that the document has none of that type.
+void dumpAppInfo(ADumpContext& output, const ADocument& document, int type);
 
 /// A graphics node and all within it.
 std::string gnodeToJson(const GNode& node, int indent);

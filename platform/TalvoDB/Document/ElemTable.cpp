@@ -224,8 +224,8 @@ void ElemTable::reserveIdsBelow(std::int64_t id)
 
 void ElemTable::allocateIdsFrom(std::int64_t begin, std::int64_t end)
 {
-    m_rangeNext = std::clamp<std::int64_t>(begin, 1, firstTransientId);
-    m_rangeEnd = std::clamp<std::int64_t>(end, m_rangeNext, firstTransientId);
+    m_rangeNext = std::clamp<std::int64_t>(begin, 1, firstReservedId);
+    m_rangeEnd = std::clamp<std::int64_t>(end, m_rangeNext, firstReservedId);
 }
 
 Element& ElemTable::insert(Owner<Element> owned, ElementId id)
@@ -234,11 +234,11 @@ Element& ElemTable::insert(Owner<Element> owned, ElementId id)
     if (!id.isValid() && !element.isTransient() && m_rangeNext < m_rangeEnd) {
         id = ElementId(m_rangeNext++);
     } else if (!id.isValid()) {
-        if (!element.isTransient() && m_nextId >= firstTransientId)
+        if (!element.isTransient() && m_nextId >= firstReservedId)
             throw InvalidOperationException(FunctionId(), "The document has run out of element ids.");
         id = ElementId(element.isTransient() ? m_nextTransientId++ : m_nextId++);
     }
-    if (id.value() < firstTransientId)
+    if (id.value() < firstReservedId)
         m_nextId = std::max(m_nextId, id.value() + 1);
     element.m_document = &m_document;
     element.m_id = id;

@@ -16,6 +16,9 @@ class ElemTable {
 public:
     /// Transient elements are numbered apart, so that the ids of a model do not depend on which grips were shown.
     static constexpr std::int64_t firstTransientId = std::int64_t(1) << 30;
+    /// The ids just below the transient ones are kept for what every document has, such as its object styles: taking
+    /// one moves no id that the model's own elements get.
+    static constexpr std::int64_t firstReservedId = firstTransientId - (std::int64_t(1) << 20);
 
     explicit ElemTable(ADocument& document);
     ~ElemTable();

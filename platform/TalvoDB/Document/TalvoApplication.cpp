@@ -2,6 +2,7 @@
 
 #include "DocumentEvents.h"
 #include "DocumentScopes.h"
+#include "TalvoDB/Categories/GraphicsStyle.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ ADocument& TalvoApplication::createDocument(DocumentKind kind, const std::functi
     {
         const UnrecordedChangeScope building(document);
         fill(document);
+        ObjectStyles::ensure(document);
         document.regenerate(RegenerateOptions("TalvoApplication::createDocument"));
     }
     m_documents.push_back(std::move(owned));

@@ -261,6 +261,14 @@ void LinkedModels::closeEntry(std::size_t index)
         TalvoApplication::get().closeDocument(*document);
 }
 
+Arr<std::pair<AString, ADocument*>> LinkedModels::loaded() const
+{
+    Arr<std::pair<AString, ADocument*>> documents;
+    for (const Entry& entry : m_entries)
+        documents.emplace_back(entry.path, entry.document);
+    return documents;
+}
+
 void LinkedModels::forget(const ADocument& linked)
 {
     std::erase_if(m_entries, [&](const Entry& entry) { return entry.document == &linked; });

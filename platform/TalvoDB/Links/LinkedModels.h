@@ -43,6 +43,8 @@ public:
     LinkLoadResult reload(const ADocument& host, const TlxLinkSymbol& link);
     /// Null when the file is not loaded.
     ADocument* find(const AString& path) const;
+    /// Every loaded model, in the order in which they were loaded, with its path.
+    Arr<std::pair<AString, ADocument*>> loaded() const;
     /// Closes the linked document now, whoever else uses it; every open host is redrawn.
     void release(const AString& path);
     /// Drops a linked document that is being closed from elsewhere.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/GUIDvalue.h"
 #include "Bedrock/Files/FilePath.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoUI/Editors/DebugUI/DumpIdDialog.h"
@@ -111,11 +112,17 @@ private:
     Selection m_ownSelection;
     Arr<std::int64_t> m_typedNumbers;
     Arr<ElementId> m_typedIds;
+    /// Of the loaded model that the typed ids lie in; the null GUID when they are the host's.
+    GUIDvalue m_documentGuid;
 };
 
 /// The numbers in the text, whatever separates them; a text that begins with no digit gives 0 first. A prefix before
 /// a colon names a document: "any", or a GUID, which is answered in `guid`; any other prefix is read as numbers too.
 Arr<std::int64_t> parseIdText(const AString& text, AString* guid = nullptr);
+
+/// The elements of the document that the numbers name, each once, in `found`. Reports the missing ones, and fails on
+/// a duplicate.
+bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found);
 
 /// Makes a file for a dump, replacing what it held; the file is locked against other writers while it is open.
 /// Null when it cannot be made.

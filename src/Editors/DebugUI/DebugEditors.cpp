@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/GUIDvalue.h"
 #include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Files/TextFile.h"
 #include "Bedrock/Journal/FYI.h"
@@ -13,6 +14,7 @@
 #include "ShellMFC/Editing/ActionUI.h"
 #include "ShellMFC/Editing/MouseEvent.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Links/ContentDocuments.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TalvoUI/Editors/DebugUI/DebugEditorHandler.h"
 #include "TalvoUI/Editors/DebugUI/ValidateGeometryDlg.h"
@@ -49,25 +51,6 @@ void refreshTempElements(Selection& selection, ADocument* document, ElementId vi
 {
     if (ModScope* scope = ModScopeUtil::getModScopeOrNull(document); scope && &selection == scope)
         scope->updateTempElements(view, gView, RestrictTempElemCreation::Default);
-}
-
-/// The elements of the document that the numbers name, each once. Reports the missing ones, and fails on a duplicate.
-bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found)
-{
-    bool read = true;
-    HashSet<ElementId> seen;
-    for (const std::int64_t number : numbers) {
-        const ElementId id(number);
-        if (!document.isElementValid(id)) {
-            stdMessageBoxAsIs(AString::format("Element with id %I64d does not exist", number));
-        } else if (!seen.insert(id).second) {
-            stdMessageBoxAsIs(AString::format("Duplicate id %I64d", number));
-            read = false;
-        } else {
-            found->push_back(id);
-        }
-    }
-    return read;
 }
 
 class DebugValidateGeometryEditor final : public PickEditor {
@@ -208,6 +191,26 @@ Arr<std::int64_t> parseIdText(const AString& text, AString* guid)
     return numbers;
 }
 
+bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found)
+{
+    bool read = true;
+    HashSet<ElementId> seen;
+    seen.reserve(numbers.size());
+    found->reserve(found->size() + numbers.size());
+    for (const std::int64_t number : numbers) {
+        const ElementId id(number);
+        if (!document.isElementValid(id)) {
+            stdMessageBoxAsIs(AString::format("Element with id %I64d does not exist", number));
+        } else if (!seen.insert(id).second) {
+            stdMessageBoxAsIs(AString::format("Duplicate id %I64d", number));
+            read = false;
+        } else {
+            found->push_back(id);
+        }
+    }
+    return read;
+}
+
 DebugEditor::DebugEditor(ADocument* document)
 {
     // A click replaces the selection whatever the keys, for Shift asks for more of the dump instead.
@@ -269,26 +272,58 @@ DebugEditor::Reading DebugEditor::readIdsFromDialog(bool forAction)
 {
     m_typedNumbers.clear();
     m_typedIds.clear();
+    m_documentGuid = GUIDvalue();
     if (!m_bar->exchangeData(true))
         return Reading::Failed;
 
-    AString guid;
-    const Arr<std::int64_t> numbers = parseIdText(m_bar->idText, &guid);
-    if (!guid.empty() && guid.compareNoCase(anyDocumentKeyword) != 0) {
-        // Loaded models are not looked into: the ids are those of this document.
-        stdMessageBoxAsIs(AString::format("No loaded model has the GUID %s.", guid));
-        return Reading::Failed;
+    AString guidText;
+    const Arr<std::int64_t> numbers = parseIdText(m_bar->idText, &guidText);
+    const bool anyDocument = guidText.compareNoCase(anyDocumentKeyword) == 0;
+    const ADocument* content = nullptr;
+    if (!guidText.empty() && !anyDocument) {
+        m_documentGuid = GUIDvalue::parse(guidText.utf8()).value_or(GUIDvalue());
+        content = ContentDocuments::find(m_documentGuid);
+        if (!content) {
+            dbgWarn("Bad GUID - no ADoc!");
+            return Reading::Failed;
+        }
     }
     if (!forAction && isTypedNumberMode(m_bar->getModeIndex())) {
-        if (!guid.empty())
+        if (anyDocument)
             stdMessageBoxAsIs("The 'any' GUID keyword is meaningless unless followed by an ElementId!");
         m_typedNumbers = numbers;
+        m_documentGuid = GUIDvalue();
         return Reading::Read;
     }
-    if (!findTypedElements(*getADocument(), numbers, &m_typedIds))
+    if (anyDocument) {
+        // The first id that the host or a loaded model holds decides where all of them are looked up.
+        bool fixed = false;
+        for (const std::int64_t number : numbers) {
+            const GUIDvalue found = ContentDocuments::findGUID4ElementId(*getADocument(), ElementId(number));
+            const bool held = found.isValid() || getADocument()->isElementValid(ElementId(number));
+            if (!fixed) {
+                fixed = held;
+                m_documentGuid = found;
+                content = found.isValid() ? ContentDocuments::find(found) : nullptr;
+                if (found.isValid() && !content) {
+                    dbgWarn("Oops - failed to get a Content Doc!");
+                    return Reading::Failed;
+                }
+            } else if (held && found != m_documentGuid) {
+                stdMessageBoxAsIs("Elements belong to different Documents - we don't handle this case. Some will be "
+                                  "reported as non-existent!");
+            }
+        }
+    }
+    if (!findTypedElements(content ? *content : *getADocument(), numbers, &m_typedIds))
         return Reading::Failed;
-    if (m_typedIds.empty())
+    // Actions change the host alone: ids of a loaded model give it nothing to act on.
+    if (m_typedIds.empty() || (forAction && content))
         return forAction && !m_bar->idText.trimmed().empty() ? Reading::NothingFound : Reading::Read;
+    if (content) {
+        editorSelection().clearSelected();
+        return Reading::Read;
+    }
     editorSelection().setSelectedElements(m_typedIds);
     refreshTempElements(editorSelection(), getADocument(), getDBViewId(), getGView());
     return Reading::Read;

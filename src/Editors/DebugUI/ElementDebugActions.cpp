@@ -4,16 +4,20 @@
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/TextFile.h"
+#include "Bedrock/Resources/CommandIds.h"
 #include "DebugEditor.h"
 #include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/View/GScene.h"
 #include "GeometryVisitors.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "ShellMFC/Editing/ManageEditing.h"
 #include "TalvoDB/Debug/ElementRelations.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementState.h"
 #include "TalvoDB/Failures/FailureMessage.h"
+#include "TalvoDB/Groups/ElementGroup.h"
+#include "TalvoDB/Groups/GroupEditModeMgr.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/Deletion/DeleteElements.h"
 #include "TalvoUI/ModScope/ModScope.h"
@@ -168,6 +172,18 @@ void selectUnrelated(ADocument& document, const DBView& view, const Arr<ElementI
     scope->updateTempElements(view.getId(), nullptr, RestrictTempElemCreation::Default);
 }
 
+/// A group opens in its edit mode once this editor has ended, so that the mode outlives the action's transaction,
+/// which is rolled back. Groups are the only elements here with a mode of their own to edit them in.
+bool editElement(ADocument& document, ElementId id)
+{
+    if (!document.getElement<ElementGroup>(id) || !GroupEditModeMgr::canStartEditing(document))
+        return false;
+    ModScope* scope = ModScopeUtil::getModScope(&document);
+    scope->setSelectedElements(Arr<ElementId>{id});
+    ManageEditing::instance().postCommand(Cmd::EditGroup);
+    return true;
+}
+
 } // namespace
 
 int DebugEditor::debugSelection(ElemDebugAction action)
@@ -207,7 +223,10 @@ int DebugEditor::debugSelection(ElemDebugAction action)
             failed(document->regenerate(RegenerateOptions("DebugEditor::debugSelection"))) ? actionFailed : actionDone;
         break;
     case Action::Edit:
-        stdMessageBoxAsIs(ids.size() == 1 ? "can't edit this element" : "need a single element");
+        if (ids.size() != 1)
+            stdMessageBoxAsIs("need a single element");
+        else if (!editElement(*document, ids.front()))
+            stdMessageBoxAsIs("can't edit this element");
         break;
     case Action::DeleteSelected:
         editorSelection().clearSelected();

@@ -14,8 +14,11 @@
 #include "TalvoDB/Debug/ElementDump.h"
 #include "TalvoDB/Debug/ElementRelations.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/AppInfo.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Families/FamilySymbol.h"
+#include "TalvoDB/Links/ContentDocuments.h"
+#include "TalvoDB/Materials/MaterialElem.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/Worksets.h"
@@ -35,6 +38,9 @@ DebugModes::DebugMode testJsonRoundTripMode("TestJsonRoundTrip", DebugModes::Cat
 using DumpMode = DebugEditor::DumpMode;
 
 constexpr char geometryDumpFile[] = "geometry_dump.txt";
+constexpr char appInfoDumpEnd[] = "--- AppInfoDump END ---\n";
+/// Typed in the YAML mode of application information, it asks for the document's whole manager.
+constexpr std::int64_t wholeAppInfoManager = -1;
 constexpr char grepDumpFile[] = "grep_dump.txt";
 
 /// The files of one dump, each made afresh at its first use, so that a dump of several elements keeps them all.
@@ -354,9 +360,21 @@ void DebugEditor::dumpSelection(DumpMode mode)
 {
     ADocument* document = getADocument();
     const DBView* view = getDBView();
-    const Arr<ElementId> ids = editorSelection().getSelectedElements();
+    Arr<ElementId> ids = editorSelection().getSelectedElements();
+    AString label = "<Host>";
+    // Typed ids of a loaded model are dumped there, without a view of it.
+    if (ids.empty() && m_documentGuid.isValid()) {
+        document = ContentDocuments::find(m_documentGuid);
+        if (!document) {
+            dbgWarn("Content Doc with such GUID does not exist!");
+            return;
+        }
+        ids = m_typedIds;
+        view = nullptr;
+        label = m_documentGuid.asAString();
+    }
     ADumpContext& output = dbgOut();
-    output.printf("======= %s in ADoc %s =======\n", DumpIdDialog::modeName(static_cast<int>(mode)), "<Host>");
+    output.printf("======= %s in ADoc %s =======\n", DumpIdDialog::modeName(static_cast<int>(mode)), label);
 
     DumpFiles files;
     if (mode == DumpMode::DeletionClosure) {
@@ -427,10 +445,34 @@ void DebugEditor::dumpTypedNumbers(DumpMode mode)
             output.printf("No graveyard record of element %I64d.\n", number);
             break;
         case DumpMode::AsMaterial:
-            output.printf("Material %I64d does not exist\n", number);
+            // The document's material table is the index of its material elements.
+            if (const auto* element = document.getElement<MaterialElem>(ElementId(number))) {
+                const Material& material = element->getMaterial();
+                output.printf("Material %I64d \"%s\", transparency:%g, surfPat:%I64d\n", number, material.getName(),
+                              material.getTransparency(), material.getSurfacePatternId().value());
+            } else {
+                output.printf("Material %I64d does not exist\n", number);
+            }
+            break;
+        case DumpMode::AsAppInfo:
+            dumpAppInfo(output, document, static_cast<std::int32_t>(number));
+            break;
+        case DumpMode::AsAppInfoJson:
+            if (AppInfo* info = document.service<AppInfoManager>().getAppInfo(static_cast<std::int32_t>(number))) {
+                output.printf("%s\n", appInfoToJson(*info, compactJson));
+                output.write(appInfoDumpEnd);
+            } else {
+                output.printf("*** No such AppInfo: %I64d\n", number);
+            }
             break;
         default:
-            output.printf("*** No such AppInfo: %I64d\n", number);
+            if (number == wholeAppInfoManager)
+                output.write(appInfoManagerToYaml(document.service<AppInfoManager>()));
+            else if (AppInfo* info = document.service<AppInfoManager>().getAppInfo(static_cast<std::int32_t>(number)))
+                output.write(appInfoToYaml(*info));
+            else
+                output.printf("*** No such AppInfo: %I64d\n", number);
+            output.write(appInfoDumpEnd);
             break;
         }
     }

@@ -2,6 +2,9 @@
 
 #include "Bedrock/Files/FileUtil.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Categories/CategoryInfo.h"
+#include "TalvoDB/Categories/CategoryTable.h"
+#include "TalvoDB/Categories/GraphicsStyle.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/Parameters/CommonParams.h"
@@ -10,6 +13,7 @@
 #include "TestBase/ScratchFolder.h"
 #include "TestModel/ModelFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <gmock/gmock.h>
@@ -52,6 +56,32 @@ protected:
     TestElement* host = nullptr;
     TestElement* guest = nullptr;
 };
+
+TEST_F(ModelFileTest, EveryDocumentHasItsObjectStylesWithoutMovingTheIdsOfItsElements)
+{
+    const auto styleOf = [](const ADocument& document, ElementId category, GraphicsStyleType type) {
+        return ObjectStyles::graphicsStyleId(document, category, type);
+    };
+    // The first element of a model still takes the first id.
+    const TestDocument fresh;
+    EXPECT_EQ(fresh.add().getId(), ElementId(1));
+    const ElementId wallsCut = styleOf(*document, CAT_Walls, GraphicsStyleType::Cut);
+    EXPECT_TRUE(wallsCut.isValid());
+    EXPECT_EQ(styleOf(*fresh, CAT_Walls, GraphicsStyleType::Cut), wallsCut);
+    EXPECT_FALSE(styleOf(*document, CAT_WallTags, GraphicsStyleType::Cut).isValid());
+    EXPECT_EQ(document->idsOf<GraphicsStyle>().size(),
+              CategoryTable::builtIn().all().size() +
+                  std::size_t(std::ranges::count_if(
+                      getCategoryInfo(), [](auto& entry) { return entry.second.has(CategoryInfoFlag::Cuttable); })));
+
+    // A file without them gets them as it opens, under the same ids.
+    document.edit([&] { document->deleteElementsAndChildren(document->idsOf<GraphicsStyle>()); });
+    ASSERT_TRUE(saveModel(*document, path));
+    const TestDocument reopened(openModel(path).value());
+    EXPECT_EQ(styleOf(*reopened, CAT_Walls, GraphicsStyleType::Cut), wallsCut);
+    EXPECT_EQ(reopened->idsOf<GraphicsStyle>().size(), fresh->idsOf<GraphicsStyle>().size());
+    EXPECT_EQ(reopened->elements().nextId(), document->elements().nextId());
+}
 
 TEST_F(ModelFileTest, ReopeningGivesTheSameModelWithoutTransientsAndNeverReusesAnId)
 {

@@ -54,7 +54,7 @@ TEST_F(DocumentTest, DeletionTakesDependentsAndPartsAndClearsWhatRefersToThem)
     EXPECT_THAT(closure, UnorderedElementsAre(wall.getId(), door.getId(), bystander.getId()));
 
     document.edit([&] { document->deleteElementAndChildren(type.getId()); });
-    EXPECT_EQ(document->elements().all(), Arr<ElementId>{tag.getId()});
+    EXPECT_EQ(document->idsOf<TestElement>(), Arr<ElementId>{tag.getId()});
     EXPECT_FALSE(tag.leader().isValid());
 
     document->getUndoMgr().undo();

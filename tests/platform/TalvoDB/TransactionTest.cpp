@@ -219,7 +219,7 @@ private:
 
     void edit(int choice)
     {
-        const Arr<ElementId> ids = m_document.elements().all();
+        const Arr<ElementId> ids = m_document.idsOf<TestElement>();
         if (ids.size() < 5 || choice == 0) {
             m_document.add<TestElement>(below(9));
             return;

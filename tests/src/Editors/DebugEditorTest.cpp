@@ -1,13 +1,25 @@
 #include "TalvoUI/Editors/DebugUI/DebugEditor.h"
 #include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Diagnostics/DbgWarnInfo.h"
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "Samples/SampleHouse.h"
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
+#include "StoreDB/ModelFile.h"
+#include "TalvoDB/Analysis/Light.h"
 #include "TalvoDB/Debug/TempGeometry.h"
+#include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Families/FamilyInstance.h"
+#include "TalvoDB/Groups/GroupEditModeMgr.h"
+#include "TalvoDB/Links/ContentDocuments.h"
+#include "TalvoDB/Links/LinkedModels.h"
+#include "TalvoDB/Links/TlxLinkInstance.h"
+#include "TalvoDB/Links/TlxLinkSymbol.h"
+#include "TalvoDB/Materials/MaterialElem.h"
 #include "TalvoDB/Shapes/FreeShape.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
@@ -173,9 +185,9 @@ TEST_F(DebugEditorTest, ModesDescribeTheElementsAndTheirRelations)
     EXPECT_EQ(std::count(grep.begin(), grep.end(), '\n') > 2, true);
 }
 
-TEST_F(DebugEditorTest, TypedNumbersAreEpisodesInTheEpisodeModes)
+TEST_F(DebugEditorTest, TypedNumbersAreEpisodesAndMaterialsInTheirModes)
 {
-    openSampleHouse();
+    const SampleHouse house = openSampleHouse();
     const EpisodeId episode =
         DocumentHistoryAccess(document()).ptr()->addEpisode(GUIDvalue("0b7e4a52-1c3d-4e5f-8a9b-0c1d2e3f4a5b"), "ann");
     command(Cmd::DebugEditor);
@@ -187,6 +199,34 @@ TEST_F(DebugEditorTest, TypedNumbersAreEpisodesInTheEpisodeModes)
         output(),
         AllOf(HasSubstr(AString::format("Episode %d, guid 0b7e4a52-1c3d-4e5f-8a9b-0c1d2e3f4a5b:\n", episode).utf8()),
               HasSubstr("Episode 777 does not exist.\n")));
+
+    // A finish of the house is a material of its table; a wall is none.
+    const ElementId finish = house.materials.front();
+    const Material& material = document().getElement<MaterialElem>(finish)->getMaterial();
+    chooseMode(DebugEditor::DumpMode::AsMaterial);
+    type(AString::format("%d %d", finish.value(), house.southWall.value()));
+    dump();
+    EXPECT_THAT(output(),
+                AllOf(HasSubstr(AString::format("Material %d \"%s\", transparency:%g, surfPat:", finish.value(),
+                                                material.getName(), material.getTransparency())
+                                    .utf8()),
+                      HasSubstr(AString::format("Material %d does not exist\n", house.southWall.value()).utf8())));
+
+    // The preview settings are application information 9, and follow the automatic clipping of elevations.
+    command(Cmd::DebugAutoClipElevations);
+    command(Cmd::DebugEditor);
+    output();
+    chooseMode(DebugEditor::DumpMode::AsAppInfoJson);
+    type("9 5");
+    dump();
+    EXPECT_THAT(output(), testing::EndsWith(
+                              "\n{\"class\":\"PreviewSettings\",\"type\":9,\"fields\":{\"autoClipElevations\":true}}\n"
+                              "--- AppInfoDump END ---\n*** No such AppInfo: 5\n"));
+    chooseMode(DebugEditor::DumpMode::AsAppInfoYaml);
+    type("-1");
+    dump();
+    EXPECT_THAT(output(), AllOf(HasSubstr("class: \"AppInfoManager\""), HasSubstr("autoClipElevations: true"),
+                                testing::EndsWith("--- AppInfoDump END ---\n")));
 }
 
 TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
@@ -213,6 +253,79 @@ TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
     command(Cmd::Undo);
     EXPECT_TRUE(document().isElementValid(house.sofa));
     EXPECT_TRUE(document().isElementValid(house.groundFloor));
+}
+
+TEST_F(DebugEditorTest, EditOpensAGroupInItsEditModeAndRefusesAWall)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::DebugEditor);
+    chooseAction(DebugEditor::ElemDebugAction::Edit);
+    dialogs.press(ButtonId::Ok);
+    type(idText(house.southWall));
+    runAction();
+    EXPECT_EQ(dialogs.last().text, "can't edit this element");
+    EXPECT_EQ(groupEditModeMgr(&document()), nullptr);
+
+    type(idText(house.diningGroup));
+    runAction();
+    idle();
+    ASSERT_NE(groupEditModeMgr(&document()), nullptr);
+    EXPECT_EQ(groupEditModeMgr(&document())->getEditedElemId(), house.diningGroup);
+}
+
+TEST_F(DebugEditorTest, IdsOfALoadedModelAreDumpedThereAndNeverActedOn)
+{
+    const SampleHouse house = openSampleHouse();
+    // The annex is the house with three lights more: the host's link takes the first two ids, not the third.
+    const FilePath annexPath = scratch.path() / "annex.tlx";
+    ElementId onlyInAnnex;
+    TalvoApplication& application = TalvoApplication::get();
+    ADocument& annex = application.createDocument(DocumentKind::Project, [&](ADocument& made) {
+        buildSampleHouse(made);
+        for (int i = 0; i < 3; ++i)
+            onlyInAnnex = makeNewLightElement(made, XYZ(i, 0, 0)).getId();
+    });
+    ASSERT_TRUE(saveModel(annex, annexPath));
+    application.closeDocument(annex);
+    TlxLinkSymbol* link = nullptr;
+    edit([&] {
+        link = &document().add<TlxLinkSymbol>(annexPath.fileName());
+        link->setResourceReference(
+            ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink, annexPath.asAString()));
+        document().add<TlxLinkInstance>(*link, XYZ{});
+    });
+    ASSERT_EQ(LinkedModels::get().load(document(), *link).type, LinkLoadResultType::Loaded);
+    ASSERT_FALSE(document().isElementValid(onlyInAnnex));
+    const AString guid = ContentDocuments::guidOf(*link->getOtherADoc(false)).asAString();
+
+    command(Cmd::DebugEditor);
+    output();
+    for (const AString& typed : {AString("any:") + idText(onlyInAnnex), guid + ":" + idText(onlyInAnnex)}) {
+        type(typed);
+        dump();
+        EXPECT_THAT(output(), AllOf(HasSubstr(AString::format("======= Element in ADoc %s =======\n", guid).utf8()),
+                                    HasSubstr("Light")))
+            << typed;
+    }
+
+    // An id of the host stays the host's; a GUID of no loaded model reads nothing.
+    std::string warned;
+    const DbgWarnInterceptor warnings(
+        [&](const DbgWarnInfo& warning) { return warned = warning.message.utf8(), true; });
+    type(AString("any:") + idText(house.southWall));
+    dump();
+    EXPECT_THAT(output(), HasSubstr("======= Element in ADoc <Host> =======\n"));
+    type("0b7e4a52-1c3d-4e5f-8a9b-0c1d2e3f4a5b:12");
+    dump();
+    EXPECT_EQ(warned, "Bad GUID - no ADoc!");
+
+    // Actions change the host alone.
+    const std::size_t steps = document().getUndoMgr().undoCount();
+    chooseAction(DebugEditor::ElemDebugAction::DeleteSelected);
+    type(AString("any:") + idText(onlyInAnnex));
+    runAction();
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps);
+    EXPECT_TRUE(link->getOtherADoc(false)->isElementValid(onlyInAnnex));
 }
 
 TEST_F(DebugEditorTest, ValidationFindsNoProblemInAWallAndNothingInAnEmptyBox)

@@ -8,6 +8,8 @@
 #include "TalvoDB/Analysis/AnalyticalModel.h"
 #include "TalvoDB/Analysis/Light.h"
 #include "TalvoDB/Analysis/WatchElem.h"
+#include "TalvoDB/Categories/BuiltInCategories.h"
+#include "TalvoDB/Categories/GraphicsStyle.h"
 #include "TalvoDB/Controls/DragCtrlElem.h"
 #include "TalvoDB/Selection/SelectionFacts.h"
 #include "TalvoDB/Transactions/Transaction.h"
@@ -30,6 +32,9 @@ using testing::StartsWith;
 
 class DebugMenuTest : public AppTest {
 protected:
+    // Each test's debug output is a file in its own journal folder.
+    DebugMenuTest() { ManageLogging::startNewDebugOutput(); }
+
     /// The file that the last message names.
     FilePath namedFile()
     {
@@ -125,7 +130,8 @@ TEST_F(DebugMenuTest, EachFileDumpWritesANewNumberedFileAndNamesIt)
     dialogs.press(ButtonId::Ok);
     command(Cmd::DebugDumpAllAppinfos);
     EXPECT_THAT(dialogs.last().text, HasSubstr(".tsv, "));
-    EXPECT_EQ(contentsOfNamedFile(), "ClassName\tSize\n");
+    // The list names each object of application information, the preview settings among them.
+    EXPECT_THAT(contentsOfNamedFile(), StartsWith("ClassName\tSize\nPreviewSettings\t"));
 }
 
 TEST_F(DebugMenuTest, TheCategoryCountsOfTwoDocumentsShareOneFileUnderOneHeader)
@@ -174,6 +180,39 @@ TEST_F(DebugMenuTest, TheCategoryInformationListsParametersUnderTheirCategory)
     EXPECT_THAT(parameters, HasSubstr("IDS_PARAM_HEIGHT,-1300104,Height,talvo.parameter.IDS_PARAM_HEIGHT,+,+\n"));
     // Listed by several categories, a parameter is written once.
     EXPECT_EQ(parameters.find("-1900001"), parameters.rfind("-1900001"));
+}
+
+TEST_F(DebugMenuTest, TheCategoryTableNamesEachCategorysObjectStylesAndWarnsOfAMissingOne)
+{
+    openSampleHouse();
+    const ElementId wallsProjection =
+        ObjectStyles::graphicsStyleId(document(), CAT_Walls, GraphicsStyleType::Projection);
+    const ElementId wallsCut = ObjectStyles::graphicsStyleId(document(), CAT_Walls, GraphicsStyleType::Cut);
+    const auto* style = document().getElement<GraphicsStyle>(wallsCut);
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->getStyledCategoryId(), CAT_Walls);
+    EXPECT_FALSE(style->getCategoryId().isValid());
+
+    // Walls can be cut, tags cannot; the styles of a category that is not cut end at its projection.
+    const ElementId tagsProjection =
+        ObjectStyles::graphicsStyleId(document(), CAT_WallTags, GraphicsStyleType::Projection);
+    int warnings = 0;
+    const DbgWarnInterceptor counted([&](const DbgWarnInfo&) { return ++warnings, true; });
+    output();
+    command(Cmd::DebugDumpCategoryTable);
+    std::string text = output();
+    EXPECT_THAT(text, HasSubstr(AString::format("Walls\t%I64d\tGStypeIds: Proj = %I64d, Cut = %I64d\n",
+                                                CAT_Walls.value(), wallsProjection.value(), wallsCut.value())
+                                    .utf8()));
+    EXPECT_THAT(text,
+                HasSubstr(AString::format("\tGStypeIds: Proj = %I64d, Cut = -1\n", tagsProjection.value()).utf8()));
+    EXPECT_EQ(warnings, 0);
+
+    edit([&] { document().deleteElementAndChildren(wallsProjection); });
+    command(Cmd::DebugDumpCategoryTable);
+    text = output();
+    EXPECT_THAT(text, HasSubstr(AString::format("\tGStypeIds: Proj = -1, Cut = %I64d\n", wallsCut.value()).utf8()));
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(DebugMenuTest, TheTypeIdConstantsReplaceTheTableWhileTheSwitchIsOn)

@@ -15,6 +15,7 @@
 #include "ShellMFC/Palette/PropertiesPaletteView.h"
 #include "TalvoDB/Categories/CategoryInfo.h"
 #include "TalvoDB/Categories/CategoryTable.h"
+#include "TalvoDB/Categories/GraphicsStyle.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Failures/FailureDefinitions.h"
 #include "TalvoDB/Parameters/ParamDef.h"
@@ -32,9 +33,6 @@ DebugModes::DebugMode vauntCategoryTypeId(
     "VauntCategoryTypeId", DebugModes::Category::Testing,
     "Create a class CategoryTypeId providing VauntTypeId constants identifying all built-in categories");
 
-/// This model draws categories with the styles of its category table, and keeps no style elements for them.
-constexpr std::int64_t noStyleElement = -1;
-
 constexpr char jsonFilter[] = "JSON Files (*.json)|*.json||";
 constexpr char jsonExtension[] = "json";
 
@@ -50,20 +48,23 @@ public:
     Rs request() const override { return R_UndoTransaction; }
     bool isEnabledForAssemblyViews(const ACommandContext&) const override { return false; }
 
-    Err execute(const ACommandContext&) const override
+    Err execute(const ACommandContext& context) const override
     {
         ADumpContext& output = dbgOut();
         if (vauntCategoryTypeId.isSet()) {
             writeCategoryTypeIdConstants(output);
         } else {
+            const ADocument& document = *context.getADocument();
             output.write("=== Start of built-in category table ===\n");
-            // Every category lacks its style elements here, so the warnings go to the log, not to a dialog each.
-            const WarningsHiddenScope logged;
             for (const auto& [id, category] : CategoryTable::builtIn().all()) {
+                const ElementId projection = ObjectStyles::graphicsStyleId(document, id, GraphicsStyleType::Projection);
+                const ElementId cut = ObjectStyles::graphicsStyleId(document, id, GraphicsStyleType::Cut);
                 output.printf("%s\t%I64d\tGStypeIds: Proj = %I64d, Cut = %I64d\n", category.getName(), id.value(),
-                              noStyleElement, noStyleElement);
-                dbgWarn(AString::format("Category %I64d has a missing Projection GStyle id. See dump file for details.",
-                                        id.value()));
+                              projection.value(), cut.value());
+                if (!projection.isValid()) {
+                    dbgWarn(AString::format(
+                        "Category %I64d has a missing Projection GStyle id. See dump file for details.", id.value()));
+                }
             }
             output.write("=== End of built-in category table ===\n");
         }

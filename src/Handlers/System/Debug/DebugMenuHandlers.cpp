@@ -20,6 +20,7 @@
 #include "TalvoDB/Debug/ElementDump.h"
 #include "TalvoDB/Debug/ExpansionData.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/AppInfo.h"
 #include "TalvoDB/Elements/Fact.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
@@ -32,9 +33,6 @@
 
 namespace tlv {
 namespace {
-
-/// The preview settings of a document: elevations are clipped to their crop automatically.
-inline constexpr Fact<bool> autoClipElevations{"autoClipElevations"};
 
 DebugModes::DebugMode journalElementExpansionData("JournalElementExpansionData", DebugModes::Category::Testing,
                                                   "Journal the element expansion data after every command");
@@ -217,19 +215,34 @@ public:
     }
 };
 
-/// This model keeps no application information objects, so the list holds its header alone.
+/// A line a object in the list, and each object's dump in the other file.
 class DumpAllAppInfosCommandHandler final : public DocumentDebugCommand {
 public:
-    Err execute(const ACommandContext&) const override
+    Err execute(const ACommandContext& context) const override
     {
-        const std::optional<FilePath> list = writeJournalDumpFile(
-            "appInfoList.dump", "tsv", [](ADumpContext& output) { output.write("ClassName\tSize\n"); });
+        const ADocument& document = *context.getADocument();
+        const AppInfoManager& manager = document.service<AppInfoManager>();
+        int count = 0;
+        std::uint64_t total = 0;
+        const std::optional<FilePath> list = writeJournalDumpFile("appInfoList.dump", "tsv", [&](ADumpContext& output) {
+            output.write("ClassName\tSize\n");
+            manager.visitAll([&](AppInfo& info) {
+                output.printf("%s\t%I64u\n", info.getClassName(), std::uint64_t(info.memoryUse()));
+                ++count;
+                total += info.memoryUse();
+            });
+        });
         if (!list)
             return Err::Success;
-        const std::optional<FilePath> objects = writeJournalDumpFile("appInfos.dump", "txt", [](ADumpContext&) {});
+        const std::optional<FilePath> objects = writeJournalDumpFile("appInfos.dump", "txt", [&](ADumpContext& output) {
+            manager.visitAll([&](AppInfo& info) {
+                dumpAppInfo(output, document, info.getAppInfoType());
+                output.write("\n");
+            });
+        });
         if (!objects)
             return Err::Success;
-        FYI::fyiComment(AString::format("DUMP: %d AppInfos are dumped, total size: %I64u", 0, std::uint64_t(0)));
+        FYI::fyiComment(AString::format("DUMP: %d AppInfos are dumped, total size: %I64u", count, total));
         stdMessageBox(ResourceId("String_Talvo_AllAppinfosDumped"), list->asAString() + ", " + objects->asAString());
         return Err::Success;
     }

@@ -145,6 +145,8 @@ public:
             stdMessageBox(ResourceId("String_Talvo_PleaseDisableWorksets", 11120));
             return Err::Success;
         }
+        // A tool that still ran would roll the new 3D view back with its own changes when the view is activated.
+        ManageEditing::instance().completeEditing(&document);
         const AString unnamed = AString::loadString(ResourceId("IDS_UNNAMED_VIEW", 10682));
         ElementId kept;
         Arr<ElementId> doomed;
@@ -204,13 +206,12 @@ public:
                 result.push_back(physical);
                 ++added;
             }
-            if (chosen.erase(id) > 0) {
-                std::erase(result, id);
+            if (chosen.erase(id) > 0)
                 ++removed;
-            }
         }
         if (added == 0 && removed == 0)
             return Err::Success;
+        std::erase_if(result, [&](ElementId id) { return !chosen.contains(id); });
         FYI::fyiComment(AString::format("ID_DEBUG_SELECT_PHYSICAL: added %d, removed %d", added, removed));
         scope->setSelectedElements(result);
         scope->updateTempElements(context.getDBView()->getId(), context.getGView(), RestrictTempElemCreation::Default);
