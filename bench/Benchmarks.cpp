@@ -35,6 +35,7 @@
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/Displacement.h"
 #include "TalvoDB/Views/Viewer.h"
+#include "TalvoHost/Files/DatabaseExport.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoUI/Editors/DebugUI/DebugEditor.h"
 #include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
@@ -673,6 +674,22 @@ void importFile(State& state, Workbench& bench)
     }
 }
 
+/// The project written to a new SQLite database through ODBC: a row for each box and each type.
+void odbcExport(State& state, Workbench& bench)
+{
+    const FilePath path = scratchModel("exported", bench).withExtension("db");
+    const std::optional<AString> connection = DatabaseExport::sqliteFileConnection(path.asAString());
+    verify(connection.has_value(), "a path that the driver takes");
+    for (auto _ : state) {
+        FileUtil::remove(path);
+        Expected<DatabaseExport::Written, AString> written;
+        state.SetIterationTime(
+            secondsFor([&] { written = DatabaseExport::exportDocument(bench.document(), *connection); }));
+        verify(written && static_cast<std::size_t>(written->rows) >= bench.lattice().boxes.size(),
+               "a row for every box");
+    }
+}
+
 /// Reads as many typed ids as the lattice has boxes.
 void readTypedIds(State& state, Workbench& bench)
 {
@@ -762,6 +779,7 @@ constexpr Benchmark benchmarks[] = {
     {"exportView", exportView, 3, benchmark::kMillisecond},
     {"import", importFile, 3, benchmark::kMillisecond},
     {"printCheck", printCheck, 200, benchmark::kMicrosecond},
+    {"odbcExport", odbcExport, 3, benchmark::kMillisecond},
     // Last: they open models of their own and sign in as other users.
     {"sync", sync, 5, benchmark::kMillisecond},
     {"reload", reload, 5, benchmark::kMillisecond},

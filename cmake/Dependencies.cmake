@@ -17,6 +17,7 @@ pkg_check_modules(hunspell REQUIRED IMPORTED_TARGET hunspell)
 pkg_check_modules(libpq REQUIRED IMPORTED_TARGET libpq)
 pkg_check_modules(assimp REQUIRED IMPORTED_TARGET assimp)
 pkg_check_modules(libcurl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(odbc REQUIRED IMPORTED_TARGET odbc)
 
 # The geometry kernel that reads STEP files, and the parts of it that the reader and the mesher need.
 find_package(OpenCASCADE REQUIRED)

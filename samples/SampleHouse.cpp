@@ -16,6 +16,7 @@
 #include "TalvoDB/DesignOptions/DesignOption.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentScopes.h"
+#include "TalvoDB/Document/UniqueElements.h"
 #include "TalvoDB/Elements/TilePatternType.h"
 #include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilyInstance.h"
@@ -667,7 +668,10 @@ private:
 SampleHouse buildSampleHouse(ADocument& document)
 {
     const UnrecordedChangeScope building(document);
-    return HouseBuilder(document).build();
+    const SampleHouse house = HouseBuilder(document).build();
+    // After the house, so that the ids of its elements stay those of earlier samples.
+    UniqueElementsTracking::ensureFor(document);
+    return house;
 }
 
 } // namespace tlv

@@ -9,6 +9,7 @@
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
 #include "ShellMFC/Views/ViewRecords.h"
+#include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/TalvoEventArgs.h"
@@ -21,8 +22,10 @@ Expected<void, AString> openWithViews(const FilePath& path)
     Expected<void, AString> outcome;
     ManageEditing::instance().runGuarded([&] {
         if (const auto document = openModel(path)) {
+            ManageDocOpen::ensureUniqueElements(**document);
             ManageViewWindows::instance().openInitialViews(**document);
-            DocumentOpenedEventArgs(*document).raise();
+            // An opening that is abandoned has told the user why, and leaves no document open.
+            announceDocument<DocumentOpenedEventArgs>(**document);
         } else
             outcome = Unexpected(document.error().message);
     });

@@ -5,6 +5,9 @@
 
 namespace tlv {
 
+struct GeomValidationOptions;
+struct GeomValidationInfo;
+
 /// What a plane cuts out of a solid.
 struct CrossSection {
     /// A piece of the cut's border, with the index of the solid's face that it runs across.
@@ -32,6 +35,9 @@ struct Geometry {
     Outline outline() const;
     double volume() const;
     CrossSection section(const Plane& plane) const;
+
+    /// Whether the solid is what `options` asks for; each problem found goes to `info`, which may be null.
+    bool validate(const GeomValidationOptions& options, GeomValidationInfo* info) const;
 };
 
 } // namespace tlv

@@ -250,4 +250,9 @@ const char* getSurfTypeStr(int /*surfaceType*/)
     return "Plane";
 }
 
+bool Geometry::validate(const GeomValidationOptions& options, GeomValidationInfo* info) const
+{
+    return debugValidate(*this, options, info);
+}
+
 } // namespace tlv

@@ -1,5 +1,6 @@
 #include "ManageDocOpen.h"
 
+#include "Bedrock/Files/ArchiveException.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Journal/FYI.h"
 #include "ManageDocTemplates.h"
@@ -8,6 +9,7 @@
 #include "TalvoDB/Document/DocumentLoadStoreOptions.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Document/TalvoEventArgs.h"
+#include "TalvoDB/Document/UniqueElements.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Hooks/PromptEvents.h"
 #include "Worksharing/LocalCopy.h"
@@ -73,6 +75,7 @@ ProjectRef showDocument(ADocument* document)
     return project;
 }
 
+/// Shows the document; the caller announces it.
 ProjectRef loadForUser(const ModelFile& file, const std::function<void(ADocument&)>& prepare)
 {
     if (!userAcceptsOrigin(file))
@@ -80,15 +83,24 @@ ProjectRef loadForUser(const ModelFile& file, const std::function<void(ADocument
     const Stored<ADocument*> document = file.load([&](ADocument& loaded) {
         prepare(loaded);
         ManageDocTemplates::ensureView(loaded);
+        ManageDocOpen::ensureUniqueElements(loaded);
     });
     if (!document) {
         reportOpenFailure(document.error());
         return {};
     }
-    const ProjectRef project = showDocument(*document);
-    if (project.get())
-        DocumentOpenedEventArgs(project.get()).raise();
-    return project;
+    return showDocument(*document);
+}
+
+/// An empty reference when an observer abandoned the document.
+template <class Announcement>
+ProjectRef announced(ProjectRef project)
+{
+    ADocument* document = project.get();
+    if (!document || announceDocument<Announcement>(*document))
+        return project;
+    project.release();
+    return {};
 }
 
 /// "Project 1", or the next such name that no open document has.
@@ -120,6 +132,46 @@ void untitle(ADocument& document, DocTemplateSpec spec)
 
 } // namespace
 
+template <class Announcement>
+bool announceDocument(ADocument& document)
+{
+    try {
+        Announcement(&document).raise();
+        return true;
+    } catch (const Archive::Exception& abandoned) {
+        const AString title = document.getTitleForDisplay();
+        TalvoApplication::get().closeDocument(document);
+        if (abandoned.code != Archive::Error::userCancelledLoad)
+            UIHook::reportStdMessageOrLog(
+                AString::formatRes(ResourceId("Store_OpenAbandoned"), title, Archive::errorName(abandoned.code)));
+        return false;
+    }
+}
+
+template bool announceDocument<DocumentOpenedEventArgs>(ADocument&);
+template bool announceDocument<DocumentCreatedEventArgs>(ADocument&);
+
+void ManageDocOpen::ensureUniqueElements(ADocument& document)
+{
+    if (UniqueElementsTracking::getAppInfoFW(document))
+        return;
+    Set<ElementId> held;
+    for (const UniqueElementHelper& helper : UniqueElementHelper::all())
+        held.insert(document.elements().firstOfClass(helper.getElementClass()));
+    UniqueElementsTracking::ensureFor(document);
+    LocalCopyState* copy = findLocalCopy(document);
+    const UniqueElementsTracking* tracking = UniqueElementsTracking::getAppInfoFW(document);
+    if (!copy || !tracking)
+        return;
+    Arr<ElementId> made{tracking->getId()};
+    for (const UniqueElementHelper& helper : UniqueElementHelper::all()) {
+        if (const ElementId id = tracking->getRegisteredId(helper.getKey()); id.isValid() && !held.contains(id))
+            made.push_back(id);
+    }
+    copy->unsent.insert(made.begin(), made.end());
+    copy->unsentAdded.insert(made.begin(), made.end());
+}
+
 ProjectRef ManageDocOpen::specialOpenDocumentFile(DocTemplateSpec spec, const AString& openPath,
                                                   const AString& templatePath, bool journalFailure, bool useUnitSystem,
                                                   UnitSystem units)
@@ -133,6 +185,7 @@ ProjectRef ManageDocOpen::specialOpenDocumentFile(DocTemplateSpec spec, const AS
         return ProjectRef(&TalvoApplication::get().createDocument(spec.kind(), [&](ADocument& document) {
             untitle(document, spec);
             setUp(document);
+            UniqueElementsTracking::ensureFor(document);
         }));
     }
 
@@ -152,6 +205,7 @@ ProjectRef ManageDocOpen::specialOpenDocumentFile(DocTemplateSpec spec, const AS
             else
                 untitle(loaded, spec);
             setUp(loaded);
+            ensureUniqueElements(loaded);
         });
     });
     return document ? ProjectRef(*document) : fail(document.error().message);
@@ -189,14 +243,16 @@ ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
     const std::optional<ModelFile> file = readForUser(path);
     if (!file || !hasFittingExtension(*file, modelPath.asFilePath()))
         return {};
-    const ProjectRef project = loadForUser(*file, [&](ADocument& document) {
+    ProjectRef project = loadForUser(*file, [&](ADocument& document) {
         if (!detachIfAsked(document, path))
             document.setSavePath(ModelPath(path));
     });
-    if (project.isValidProject() && !isUnattendedLoadOrStore())
-        RecentFiles::add(path);
+    // A local copy is connected to its central first, so that what the opening asks can bring it up to date.
     if (project.isValidProject() && findLocalCopy(*project.get()))
         WorksharingSession::attach(*project.get());
+    project = announced<DocumentOpenedEventArgs>(std::move(project));
+    if (project.isValidProject() && !isUnattendedLoadOrStore())
+        RecentFiles::add(path);
     return project;
 }
 
@@ -207,10 +263,12 @@ ProjectRef ManageDocOpen::newDocument(DocTemplateSpec spec, const FilePath& temp
         document.setUntitledName(freeUntitledName(spec));
     };
     if (templatePath.empty()) {
-        return showDocument(&TalvoApplication::get().createDocument(spec.kind(), [&](ADocument& document) {
-            makeUntitled(document);
-            ManageDocTemplates::ensureView(document);
-        }));
+        return announced<DocumentCreatedEventArgs>(
+            showDocument(&TalvoApplication::get().createDocument(spec.kind(), [&](ADocument& document) {
+                makeUntitled(document);
+                ManageDocTemplates::ensureView(document);
+                UniqueElementsTracking::ensureFor(document);
+            })));
     }
 
     const std::optional<ModelFile> file = readForUser(templatePath);
@@ -221,7 +279,7 @@ ProjectRef ManageDocOpen::newDocument(DocTemplateSpec spec, const FilePath& temp
             AString::formatRes(ResourceId("Store_WrongTemplate"), file->name, spec.getName()));
         return {};
     }
-    const ProjectRef project = loadForUser(*file, makeUntitled);
+    const ProjectRef project = announced<DocumentCreatedEventArgs>(loadForUser(*file, makeUntitled));
     if (project.isValidProject() && !spec.isFamily())
         ManageDocTemplates::setRecentTemplateFileName(templatePath);
     return project;

@@ -14,6 +14,11 @@ public:
     using DocumentEvent::DocumentEvent;
 };
 
+/// Raises `DocumentOpenedEventArgs` or `DocumentCreatedEventArgs` for the document. When an observer abandons it with
+/// an `Archive::Exception`, closes it and, unless the user chose that, says why; answers whether the document stays.
+template <class Announcement>
+bool announceDocument(ADocument& document);
+
 /// Opens and creates documents for the user: what goes wrong is asked and reported through the hooks, and the answer
 /// is then not a valid project. The documents that are open already are never touched.
 namespace ManageDocOpen {
@@ -33,6 +38,10 @@ ProjectRef newDocument(DocTemplateSpec spec, const FilePath& templatePath);
 /// its lengths in `units`. Nothing is added to the recent files.
 ProjectRef specialOpenDocumentFile(DocTemplateSpec spec, const AString& openPath, const AString& templatePath,
                                    bool journalFailure, bool useUnitSystem, UnitSystem units);
+
+/// A file of an earlier version, or one that lost the record of its unique elements, gets them without a question.
+/// A local copy sends those it made at its next synchronize, as if the user had made them.
+void ensureUniqueElements(ADocument& document);
 
 /// Closes the document unsaved, whatever it holds, and lets go of it.
 void closeDocumentFile(ProjectRef& project);

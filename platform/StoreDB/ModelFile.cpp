@@ -106,8 +106,10 @@ Stored<ModelFile> ModelFile::read(const FilePath& path)
                                 modelFormatVersion);
         }
         file.model = readCheckedStream(compound, modelStream);
-        if (compound.readStream(localCopyStreamName))
+        if (compound.readStream(localCopyStreamName)) {
             file.worksharing = readCheckedStream(compound, localCopyStreamName);
+            file.sentRecord = FileUtil::readFile(sentRecordPath(path)).value_or(std::string());
+        }
     } catch (const MalformedData& error) {
         return damagedFile(file.name, error.what());
     }
@@ -164,10 +166,13 @@ Stored<ADocument*> ModelFile::load(const std::function<void(ADocument&)>& prepar
             readModelStream(model, document, fieldsVersionOf(header));
             if (!worksharing.empty())
                 readLocalCopyStream(worksharing, document);
+            if (!sentRecord.empty())
+                applySentRecord(sentRecord, document);
             if (document.getKind() != header.kind)
                 throw MalformedData("the header and the model disagree");
             if (header.version < firstVersionWithFamilies && !document.isFamilyOwned())
                 FamilyBase::adoptSymbols(document);
+            FamilyBase::adoptOwnFamily(document);
             DBDrawing::giveEveryViewItsDrawing(document);
             prepare(document);
         });
@@ -178,7 +183,21 @@ Stored<ADocument*> ModelFile::load(const std::function<void(ADocument&)>& prepar
 
 Stored<void> saveModel(const ADocument& document, const FilePath& path)
 {
-    return ModelFile::of(document).and_then([&](const ModelFile& file) { return file.write(path); });
+    return ModelFile::of(document).and_then([&](const ModelFile& file) -> Stored<void> {
+        Stored<void> written = file.write(path);
+        LocalCopyState* copy = findLocalCopy(document);
+        if (written && copy) {
+            // The file now holds all that the record said.
+            const FilePath record = sentRecordPath(path);
+            if (FileUtil::fileExists(record))
+                FileUtil::remove(record);
+            if (FileUtil::canonicalPath(path).native() == document.getSavePath().asFilePath().native()) {
+                copy->sentSinceSave.clear();
+                copy->streamsSinceSave.clear();
+            }
+        }
+        return written;
+    });
 }
 
 Stored<ADocument*> openModel(const FilePath& path)

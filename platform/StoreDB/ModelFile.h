@@ -61,6 +61,7 @@ struct ModelFile {
     std::string model;
     std::string summary;     ///< XML for other programs; written, never read
     std::string worksharing; ///< empty unless the model is a local copy of a central model
+    std::string sentRecord;  ///< of a local copy, what synchronising sent since the file was saved
 };
 
 /// Writes the document and changes nothing in it. Asks and shows nothing.

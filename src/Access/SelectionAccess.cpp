@@ -1,6 +1,6 @@
 #include "DLLAccess_TalvoUIImpl.h"
 
-#include "TalvoDB/Families/FamilyHelper.h"
+#include "TalvoUI/Handlers/System/Families/FamilyToEdit.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
@@ -20,12 +20,7 @@ int DLLAccess_TalvoUIImpl::getSelectableElementsWithGivenType(ADocument* documen
 
 ElementId DLLAccess_TalvoUIImpl::getSelectionFamIdForEditing(const ADocument* document)
 {
-    const ModScope* scope = ModScopeUtil::getModScopeOrNull(document);
-    if (!scope)
-        return {};
-    Set<ElementId> picked;
-    scope->getAllPickedElements(&picked);
-    return FamilyHelper::getSelectionFamIdForEditing(document, picked);
+    return familyToEditFromSelection(document);
 }
 
 } // namespace tlv

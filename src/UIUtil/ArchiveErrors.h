@@ -6,7 +6,10 @@
 
 namespace tlv {
 
-const char* archiveErrorName(Archive::Error code);
+inline const char* archiveErrorName(Archive::Error code)
+{
+    return Archive::errorName(code);
+}
 
 /// Notes the error as a debug warning for information, and throws it. An unknown code becomes `softwareProblem`.
 [[noreturn]] void throwArchiveException(Archive::Error code, const AString& detail = {}, const AString& fileName = {},

@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "Bedrock/Resources/CommandIds.h"
+#include "Bedrock/Resources/FreeShapeCommandIds.h"
 #include "Bedrock/Resources/StringCatalogue.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
 #include "ShellMFC/Editing/Editor.h"
@@ -35,8 +36,8 @@ constexpr std::size_t mostRivalCommands = 12;
 /// workshared model, one that warns by design that it is still experimental, the two state buttons of unloading links
 /// for oneself, which warn by design that pressing them does nothing; and the developers' commands that end
 /// the program, exhaust its memory, raise exceptions or warnings on purpose, start a thread that warns when stopped
-/// too soon, warn of every category's style elements, which this model does not keep, or forget the undo history
-/// that the checks go back through.
+/// too soon, warn of every category's style elements, which this model does not keep, forget the undo history that
+/// the checks go back through, or warn of every file that holds no geometry they can import.
 bool isSparedCommand(CoreId command)
 {
     static const Set<CoreId> spared = {Cmd::Exit,
@@ -58,7 +59,13 @@ bool isSparedCommand(CoreId command)
                                        Cmd::DebugReclamationStart,
                                        Cmd::DebugReclamationStop,
                                        Cmd::DebugDumpCategoryTable,
-                                       Cmd::DebugFlushUndo};
+                                       Cmd::DebugFlushUndo,
+                                       FreeShapeCmd::ImportGeometry,
+                                       FreeShapeCmd::ImportMesh,
+                                       FreeShapeCmd::ImportGroup,
+                                       FreeShapeCmd::ImportFaceSetFromVertices,
+                                       FreeShapeCmd::ImportCurvesFromVertices,
+                                       FreeShapeCmd::ImportClosedCurvesFromVertices};
     return spared.contains(command);
 }
 

@@ -337,6 +337,17 @@ TEST_F(Painting, TheSunCastsShadowsThatTurnWithItWithoutAnUpload)
     EXPECT_EQ(after.uploadedElements, before.uploadedElements);
     EXPECT_EQ(after.sceneCoats, before.sceneCoats + 1);
 
+    // The camera moves over the same shadows; a tower moved under a still sun takes its shadow along, although the
+    // faces still span the same bounds.
+    m_view.setCamera(windowZoomed(m_view.camera(), {}, 1.25));
+    EXPECT_LT(gray(east), gray(west) - 60);
+    auto moved = std::make_shared<GElement>();
+    moved->setStyle({.fill = red});
+    moved->addSolid(Geometry::box(Outline{{-3, 17, 0}, {3, 23, 20}}));
+    scene().set(ElementId(2), moved);
+    EXPECT_NEAR(gray(east), gray(west), 6);
+    EXPECT_LT(gray({15, 20, 0}), gray(east) - 60);
+
     // No shadow is darker than its intensity allows.
     scene().setSunlight({.castsShadows = true, .towardsSun = XYZ(-1, 0, 1).asUnitOrZero(), .sunlight = 0, .shadow = 0});
     EXPECT_EQ(gray(east), gray(west));

@@ -35,6 +35,10 @@ enum class Error : int {
     unknownError,
 };
 
+/// A code without a name of its own is `softwareProblem`.
+Error knownError(Error code);
+const char* errorName(Error code);
+
 /// Ends the reading or writing of a model file.
 struct Exception {
     Error code;

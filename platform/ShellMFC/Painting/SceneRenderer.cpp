@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <limits>
 
 #include <utility>
 
@@ -47,15 +48,16 @@ constexpr HighlightStyle highlightStyles[] = {
      0.45f},
 };
 
-/// The side of the shadow map, in texels: about the larger side of the picture, which gives a shadow's edge the
-/// detail that the picture can show and costs what the picture costs.
+/// The side of the shadow map, in texels. The map spans just the faces that cast shadows, as the sun sees them, so
+/// that half the larger side of the picture gives a texel to about a pixel of a model that fills the view: a sharper
+/// map only costs more to draw and to read.
 constexpr int smallestShadowMapSide = 512;
 constexpr int largestShadowMapSide = 2048;
 
 int shadowMapSideFor(const QSize& picture)
 {
     int side = smallestShadowMapSide;
-    while (side < largestShadowMapSide && side < std::max(picture.width(), picture.height()))
+    while (side < largestShadowMapSide && 2 * side < std::max(picture.width(), picture.height()))
         side *= 2;
     return side;
 }
@@ -80,6 +82,14 @@ struct OcclusionTest {
     Owner<GpuBatch> box;
     Outline outline;
     XYZ origin;
+};
+
+/// What the shadow map depends on, apart from the faces.
+struct ShadowMapKey {
+    glm::dmat4 toLight{0};
+    int side = 0;
+
+    friend bool operator==(const ShadowMapKey&, const ShadowMapKey&) = default;
 };
 
 /// What the image of the scene depends on, apart from the elements.
@@ -203,6 +213,7 @@ private:
     {
         const SceneBatches::Changes changes = m_batches.catchUp();
         m_sceneIsStale = m_sceneIsStale || changes.drawing || conditions != m_conditions;
+        m_shadowsAreStale = m_shadowsAreStale || changes.drawing;
         m_conditions = std::move(conditions);
         if (m_sceneIsStale)
             m_depthContents = m_view.scene().looseBounds();
@@ -262,7 +273,7 @@ private:
     {
         ++m_sceneCoats;
         DrawAnalytics::countSceneCoat();
-        prepareSun(scene);
+        prepareSun();
         m_gl.glBindFramebuffer(GL_FRAMEBUFFER, image.handle());
         m_painter.clear(m_view.camera().crop ? GScene::Backdrop() : scene.backdrop());
         for (int piece = 0; piece < m_painter.cropPieceCount(); ++piece) {
@@ -280,17 +291,44 @@ private:
         m_painter.drawCropBorder();
     }
 
-    /// Draws what the sun sees of the faces into the shadow map, and has the faces lit by the sun.
-    void prepareSun(const GScene& scene)
+    /// Draws what the sun sees of the faces into the shadow map, and has the faces lit by the sun. The map stays while
+    /// the sun and the faces do, so that a camera that moves over a still model draws only the picture.
+    void prepareSun()
     {
         const GScene::Sunlight& sun = m_conditions.sunlight;
-        const Outline bounds = scene.looseBounds();
-        if (!sun.castsShadows || bounds.isEmpty()) {
+        const Outline casters = shadowCasterBounds();
+        if (!sun.castsShadows || casters.isEmpty()) {
             m_painter.setSunShading(std::nullopt);
             return;
         }
-        const glm::dmat4 toLight = sunView(bounds, sun.towardsSun);
+        const glm::dmat4 toLight = sunView(casters, sun.towardsSun);
         const int side = shadowMapSideFor(m_conditions.size);
+        const ShadowMapKey key{toLight, side};
+        if (std::exchange(m_shadowsAreStale, false) || key != m_shadowMapKey) {
+            m_shadowMapKey = key;
+            drawShadowMap(toLight, side);
+            m_painter.begin(m_view, m_depthContents, m_conditions.pixelRatio);
+        }
+        m_painter.setSunShading(SunShading{.shadowMap = m_shadowMap,
+                                           .toLight = toLight,
+                                           .towardsSun = sun.towardsSun,
+                                           .sunlight = sun.sunlight,
+                                           .shadow = sun.shadow});
+    }
+
+    /// The faces of the model: the annotation casts no shadow.
+    Outline shadowCasterBounds() const
+    {
+        Outline bounds;
+        for (const auto& chunk : m_batches.chunks()) {
+            if (chunk->stratum == Stratum::Model && chunk->count(Layer::Faces) > 0)
+                bounds.add(chunk->outline);
+        }
+        return bounds;
+    }
+
+    void drawShadowMap(const glm::dmat4& toLight, int side)
+    {
         m_gl.glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer(side));
         m_painter.beginShadowPass(toLight, side);
         for (const auto& chunk : m_batches.chunks()) {
@@ -301,15 +339,9 @@ private:
             m_painter.drawShadowCasters(m_batches.batchOf(*chunk, Layer::Faces), chunk->origin, all);
         }
         m_painter.end();
-        m_painter.begin(m_view, m_depthContents, m_conditions.pixelRatio);
-        m_painter.setSunShading(SunShading{.shadowMap = m_shadowMap,
-                                           .toLight = toLight,
-                                           .towardsSun = sun.towardsSun,
-                                           .sunlight = sun.sunlight,
-                                           .shadow = sun.shadow});
     }
 
-    /// A parallel view from the sun that takes in the whole scene.
+    /// A parallel view from the sun that just takes in `bounds` across, with the depths of the sphere about them.
     static glm::dmat4 sunView(const Outline& bounds, const XYZ& towardsSun)
     {
         const XYZ middle = (bounds.min + bounds.max) / 2;
@@ -318,7 +350,19 @@ private:
         const XYZ up = std::abs(towardsSun.z) > 0.99 ? XYZ::basisY() : XYZ::basisZ();
         const glm::dmat4 look = glm::lookAt(glm::dvec3(eye.x, eye.y, eye.z), glm::dvec3(middle.x, middle.y, middle.z),
                                             glm::dvec3(up.x, up.y, up.z));
-        return glm::ortho(-reach, reach, -reach, reach, reach * 0.5, reach * 3.5) * look;
+        glm::dvec2 low(std::numeric_limits<double>::max()), high(std::numeric_limits<double>::lowest());
+        for (int i = 0; i < Outline::cornerCount; ++i) {
+            const XYZ corner = bounds.corner(i);
+            const glm::dvec4 seen = look * glm::dvec4(corner.x, corner.y, corner.z, 1);
+            low = glm::min(low, glm::dvec2(seen));
+            high = glm::max(high, glm::dvec2(seen));
+        }
+        // Room about the edges, so that the filtered lookups at them stay within the map, and a wall that the sun sees
+        // edge on still spans some of it.
+        const glm::dvec2 room(2 * reach / smallestShadowMapSide);
+        low -= room;
+        high += room;
+        return glm::ortho(low.x, high.x, low.y, high.y, reach * 0.5, reach * 3.5) * look;
     }
 
     /// The frame buffer of a shadow map of `side` texels, made or resized as needed.
@@ -573,6 +617,8 @@ private:
     unsigned m_shadowFramebuffer = 0;
     unsigned m_shadowMap = 0;
     int m_shadowMapSide = 0;
+    ShadowMapKey m_shadowMapKey;
+    bool m_shadowsAreStale = true;
     bool m_sceneIsStale = true;
     bool m_sceneImageWasSkipped = false;
     bool m_selectionIsStale = true;

@@ -24,6 +24,22 @@ CREATE TABLE {T:element_history} (element BIGINT PRIMARY KEY, creator TEXT NOT N
     version BIGINT NOT NULL);
 )";
 
+/// The newest version of every stream, so that a read finds what changed without going through the versions. A
+/// central of the first schema gains it, filled from its streams, when it is opened or written.
+constexpr const char* currentStreamsStatements = R"(
+CREATE TABLE {T:central_current_streams} (datakey INTEGER NOT NULL, stream TEXT NOT NULL, version BIGINT NOT NULL,
+    PRIMARY KEY (datakey, stream));
+CREATE INDEX {T:central_current_by_version} ON {T:central_current_streams} (datakey, version);
+INSERT INTO {T:central_current_streams} (datakey, stream, version)
+    SELECT datakey, stream, MAX(version) FROM {T:central_streams} GROUP BY datakey, stream;
+)";
+
+/// The schema that had no table of current streams; a central of it is brought up to ours.
+constexpr int schemaWithoutCurrentStreams = 1;
+
+constexpr const char* streamColumns =
+    "SELECT s.datakey, s.stream, s.version, s.data, s.checksum, s.deleted, s.elements FROM {T:central_streams} s ";
+
 /// Ids are handed out in ranges this large, far below the ids of transient elements.
 constexpr std::int64_t idRangeSize = std::int64_t(1) << 20;
 
@@ -89,6 +105,7 @@ Owner<CentralStore> CentralStore::create(Owner<SqlConnection> connection, const 
         SqlWriteTransaction transaction(*connection);
         try {
             connection->exec(schemaStatements);
+            connection->exec(currentStreamsStatements);
         } catch (const CentralModelException& failure) {
             if (failure.getState() == ModelServerStates::ServerFailure)
                 throw CentralModelException(FunctionId(), failure.getMessage(), ModelServerStates::ModelAlreadyExists);
@@ -105,8 +122,9 @@ Owner<CentralStore> CentralStore::create(Owner<SqlConnection> connection, const 
 void CentralStore::drop(SqlConnection& connection)
 {
     SqlWriteTransaction transaction(connection);
-    for (const char* table : {"central_meta", "central_versions", "central_streams", "workset_owners", "element_owners",
-                              "editing_requests", "central_users", "element_history"})
+    for (const char* table :
+         {"central_meta", "central_versions", "central_streams", "central_current_streams", "workset_owners",
+          "element_owners", "editing_requests", "central_users", "element_history"})
         connection.exec(std::string("DROP TABLE IF EXISTS {T:") + table + "}");
     transaction.commit();
 }
@@ -137,10 +155,41 @@ void CentralStore::readIdentity()
     const AString where(m_connection->describe());
     if (!schema || !m_guid.isValid() || m_generation < 1)
         throw CentralModelCorruptException(FunctionId(), where);
-    if (*schema < schemaVersion)
+    if (*schema < schemaWithoutCurrentStreams)
         throw CentralModelException(FunctionId(), where, ModelServerStates::OlderServer);
     if (*schema > schemaVersion)
         throw CentralModelException(FunctionId(), where, ModelServerStates::IncompatibleModel);
+    m_hasCurrentStreams = *schema == schemaVersion;
+    if (!m_hasCurrentStreams)
+        upgradeWhereAllowed();
+}
+
+void CentralStore::upgradeWhereAllowed()
+{
+    try {
+        SqlWriteTransaction transaction(*m_connection);
+        m_connection->exec("{lock T:central_versions}");
+        addCurrentStreamsIfMissing();
+        transaction.commit();
+        m_hasCurrentStreams = true;
+    } catch (const CentralModelCorruptException&) {
+        throw;
+    } catch (const TalvoServerNativeException&) {
+        // A reader that may not write reads by going through the versions.
+    } catch (const CentralModelException&) {
+        // A folder the user may not change, or a central busy with a synchronise: this session reads by going
+        // through the versions, and whoever writes next brings the central up to date.
+    }
+}
+
+void CentralStore::addCurrentStreamsIfMissing()
+{
+    const Arr<SqlRow> rows = m_connection->query("SELECT value FROM {T:central_meta} WHERE name = 'schema'");
+    if (!rows.empty() && sqlInt(rows[0][0]) == schemaWithoutCurrentStreams) {
+        m_connection->exec(currentStreamsStatements);
+        m_connection->exec("UPDATE {T:central_meta} SET value = ? WHERE name = 'schema'",
+                           {std::to_string(schemaVersion)});
+    }
 }
 
 CentralVersion CentralStore::latest()
@@ -155,24 +204,41 @@ std::optional<CentralVersion> CentralStore::version(std::int64_t count)
     return rows.empty() ? std::nullopt : std::optional(versionOf(rows[0]));
 }
 
-Arr<CentralVersion> CentralStore::versions()
+Arr<CentralVersion> CentralStore::versions(std::int64_t after)
 {
     Arr<CentralVersion> all;
-    for (const SqlRow& row : m_connection->query(std::string(versionColumns) + " ORDER BY count"))
+    for (const SqlRow& row :
+         m_connection->query(std::string(versionColumns) + " WHERE count > ? ORDER BY count", {after}))
         all.push_back(versionOf(row));
     return all;
 }
 
+Arr<SqlRow> CentralStore::newestStreamRows(const Arr<int>& keys, std::int64_t after, std::int64_t upTo)
+{
+    if (!m_hasCurrentStreams) {
+        return m_connection->query(
+            std::string(streamColumns) +
+                "JOIN (SELECT datakey, stream, MAX(version) AS newest FROM {T:central_streams} WHERE version > ? AND "
+                "version <= ? AND datakey IN {ids ?} GROUP BY datakey, stream) m "
+                "ON s.datakey = m.datakey AND s.stream = m.stream AND s.version = m.newest "
+                "ORDER BY s.version, s.datakey, s.stream",
+            {after, upTo, idList(keys)});
+    }
+    // Only streams whose newest version came after `after` can have changed since; of each, the version that stood
+    // at `upTo` is one step down the stream's own versions.
+    return m_connection->query(
+        std::string(streamColumns) +
+            "JOIN {T:central_current_streams} c ON s.datakey = c.datakey AND s.stream = c.stream "
+            "WHERE c.datakey IN {ids ?} AND c.version > ? AND s.version > ? AND s.version = "
+            "(SELECT MAX(v.version) FROM {T:central_streams} v WHERE v.datakey = c.datakey AND v.stream = c.stream "
+            "AND v.version <= ?) "
+            "ORDER BY s.version, s.datakey, s.stream",
+        {idList(keys), after, after, upTo});
+}
+
 Arr<CentralStream> CentralStore::streamsChanged(const Arr<int>& keys, std::int64_t after, std::int64_t upTo)
 {
-    const Arr<SqlRow> rows = m_connection->query(
-        "SELECT s.datakey, s.stream, s.version, s.data, s.checksum, s.deleted, s.elements FROM {T:central_streams} s "
-        "JOIN "
-        "(SELECT datakey, stream, MAX(version) AS newest FROM {T:central_streams} WHERE version > ? AND version <= ? "
-        "AND datakey IN {ids ?} GROUP BY datakey, stream) m "
-        "ON s.datakey = m.datakey AND s.stream = m.stream AND s.version = m.newest "
-        "ORDER BY s.version, s.datakey, s.stream",
-        {after, upTo, idList(keys)});
+    const Arr<SqlRow> rows = newestStreamRows(keys, after, upTo);
     Arr<CentralStream> streams;
     for (const SqlRow& row : rows) {
         CentralStream& stream =
@@ -209,6 +275,7 @@ void CentralStore::commit(const CentralVersion& base, const CentralVersion& next
         throw CentralModelHasNewVersionException(FunctionId(), AString(m_connection->describe()));
     if (current.episode != base.episode)
         throw CentralModelIncompatibleRollbackException(FunctionId(), AString(m_connection->describe()));
+    addCurrentStreamsIfMissing();
 
     m_connection->exec("INSERT INTO {T:central_versions} (count, generation, episode, username, comment, time) VALUES "
                        "(?, ?, ?, ?, ?, ?)",
@@ -220,6 +287,9 @@ void CentralStore::commit(const CentralVersion& base, const CentralVersion& next
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
             {std::int64_t(stream.key), stream.name, next.count, SqlBlob{stream.data}, checksumText(stream.data),
              std::int64_t(stream.deleted), std::int64_t(stream.elementCount)});
+        m_connection->exec("INSERT INTO {T:central_current_streams} (datakey, stream, version) VALUES (?, ?, ?) "
+                           "ON CONFLICT (datakey, stream) DO UPDATE SET version = excluded.version",
+                           {std::int64_t(stream.key), stream.name, next.count});
     }
     const std::string user = next.user.utf8();
     m_connection->exec("INSERT INTO {T:element_history} (element, creator, last_changer, version) "
@@ -231,6 +301,7 @@ void CentralStore::commit(const CentralVersion& base, const CentralVersion& next
                        "version = excluded.version",
                        {user, user, next.count, idList(stamps.changed)});
     transaction.commit();
+    m_hasCurrentStreams = true;
 }
 
 std::optional<BorrowRefusal> CentralStore::borrow(const AString& user, const Arr<ElementId>& elements,
@@ -344,9 +415,18 @@ void CentralStore::noteUser(const AString& user)
                        {user.utf8(), now()});
 }
 
+bool CentralStore::isSoundForExchange()
+{
+    for (const char* table : {"central_meta", "central_versions"}) {
+        if (!m_connection->checkTableIntegrity(table))
+            return false;
+    }
+    return !m_hasCurrentStreams || m_connection->checkTableIntegrity("central_current_streams");
+}
+
 bool CentralStore::isSound()
 {
-    if (!m_connection->checkIntegrity(true))
+    if (!m_connection->checkIntegrity())
         return false;
     try {
         const CentralVersion newest = latest();

@@ -49,10 +49,11 @@ struct BorrowRefusal {
 /// central is always at one whole version; a version keeps only what changed.
 class CentralStore {
 public:
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
 
-    /// Opens a central that exists. Throws `CentralModelException`: `ModelNotFound` for an empty database,
-    /// `OlderServer` for a schema older than ours, `CentralModelCorruptException` for one that is not ours.
+    /// Opens a central that exists, bringing one of the schema before ours up to it where the user may write.
+    /// Throws `CentralModelException`: `ModelNotFound` for an empty database, `OlderServer` for a schema older than
+    /// that, `CentralModelCorruptException` for one that is not ours.
     explicit CentralStore(Owner<SqlConnection> connection);
 
     /// Makes a new, empty central with its first generation; throws with `ModelAlreadyExists` over one that exists.
@@ -66,8 +67,8 @@ public:
 
     CentralVersion latest();
     std::optional<CentralVersion> version(std::int64_t count);
-    /// Ascending.
-    Arr<CentralVersion> versions();
+    /// The versions after `after`, ascending.
+    Arr<CentralVersion> versions(std::int64_t after = 0);
 
     /// The streams of the keys that versions after `after` and up to `upTo` wrote, each as the newest of them left
     /// it, ascending by version. Their checksums are verified: a mismatch throws `CentralModelCorruptException`.
@@ -101,13 +102,21 @@ public:
 
     /// The database is sound, every stream matches its checksum and the latest version is there.
     bool isSound();
+    /// The tables through which every read and write finds its streams are sound. What a synchronise or a reload
+    /// reads of the streams is checked against its checksums as it comes, so the check costs what changed.
+    bool isSoundForExchange();
 
 private:
     void readIdentity();
+    void upgradeWhereAllowed();
+    /// Inside a write transaction: adds and fills the table of current streams to a central of the earlier schema.
+    void addCurrentStreamsIfMissing();
+    Arr<SqlRow> newestStreamRows(const Arr<int>& keys, std::int64_t after, std::int64_t upTo);
 
     Owner<SqlConnection> m_connection;
     GUIDvalue m_guid;
     std::int64_t m_generation = 0;
+    bool m_hasCurrentStreams = false;
 };
 
 /// Data keys that hold one stream, under this name.

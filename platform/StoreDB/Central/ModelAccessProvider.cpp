@@ -124,10 +124,13 @@ bool ModelAccessProvider::beginReadData(const FileVersionNumbers* from, const Ep
         if (!key.isElementStreams() && after > 0)
             wholeKeys.push_back(static_cast<int>(key.getType()));
     }
-    const auto take = [&read](Arr<CentralStream> streams) {
+    const auto take = [&](Arr<CentralStream> streams) {
         for (CentralStream& stream : streams) {
-            if (!stream.deleted)
-                read.streams[std::uint32_t(stream.key)].push_back(std::move(stream));
+            if (stream.deleted)
+                continue;
+            if (m_keeper)
+                m_keeper(stream);
+            read.streams[std::uint32_t(stream.key)].push_back(std::move(stream));
         }
     };
     // Data other than elements is small, and is handed out whole.

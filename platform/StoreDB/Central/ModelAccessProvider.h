@@ -155,6 +155,8 @@ public:
     void setElementStamps(ElementStamps stamps) { m_stamps = std::move(stamps); }
     bool isReading() const { return m_read.has_value(); }
     bool isWriting() const { return m_write.has_value(); }
+    /// Sees every stream that a read brings, as the version that wrote it left it.
+    void setReadKeeper(std::function<void(const CentralStream&)> keeper) { m_keeper = std::move(keeper); }
 
 private:
     friend class DataWriteSequence;
@@ -177,6 +179,7 @@ private:
     std::optional<OpenRead> m_read;
     std::optional<OpenWrite> m_write;
     ElementStamps m_stamps;
+    std::function<void(const CentralStream&)> m_keeper;
 };
 
 /// The central model of a document, for those who talk to it directly.

@@ -311,10 +311,15 @@ void PostgresConnection::rollback()
     exec("ROLLBACK");
 }
 
-bool PostgresConnection::checkIntegrity(bool /*thorough*/)
+bool PostgresConnection::checkIntegrity()
 {
     // The server keeps its own files sound; what is ours to check is the checksums.
     return PQstatus(m_connection) == CONNECTION_OK;
+}
+
+bool PostgresConnection::checkTableIntegrity(std::string_view /*table*/)
+{
+    return checkIntegrity();
 }
 
 } // namespace tlv

@@ -49,7 +49,8 @@ public:
     void beginWrite() override;
     void commit() override;
     void rollback() override;
-    bool checkIntegrity(bool thorough) override;
+    bool checkIntegrity() override;
+    bool checkTableIntegrity(std::string_view table) override;
     std::string describe() const override { return m_address.describe(); }
 
     /// The name of the database on every server, from the profile; "talvo" unless it says otherwise.

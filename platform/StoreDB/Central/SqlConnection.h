@@ -37,8 +37,10 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
-    /// Whether the database finds itself sound; the quick check leaves out what takes longest.
-    virtual bool checkIntegrity(bool thorough) = 0;
+    /// Whether the database finds itself sound, all of it.
+    virtual bool checkIntegrity() = 0;
+    /// Whether one table and its indexes are sound, quickly: a check that costs what the table holds.
+    virtual bool checkTableIntegrity(std::string_view table) = 0;
     /// A text for messages: the file or the server and database.
     virtual std::string describe() const = 0;
 };

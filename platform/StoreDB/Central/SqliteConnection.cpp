@@ -157,14 +157,28 @@ void SqliteConnection::rollback()
         exec("ROLLBACK");
 }
 
-bool SqliteConnection::checkIntegrity(bool thorough)
+namespace {
+
+bool answersOk(SqlConnection& connection, std::string_view check)
 {
     try {
-        const Arr<SqlRow> rows = query(thorough ? "PRAGMA integrity_check" : "PRAGMA quick_check");
+        const Arr<SqlRow> rows = connection.query(check);
         return rows.size() == 1 && sqlText(rows[0][0]) == "ok";
     } catch (const CentralModelCorruptException&) {
         return false;
     }
+}
+
+} // namespace
+
+bool SqliteConnection::checkIntegrity()
+{
+    return answersOk(*this, "PRAGMA integrity_check");
+}
+
+bool SqliteConnection::checkTableIntegrity(std::string_view table)
+{
+    return answersOk(*this, "PRAGMA quick_check({T:" + std::string(table) + "})");
 }
 
 } // namespace tlv

@@ -70,6 +70,8 @@ public:
         if (!loaded)
             return fail(loaded.error().message);
         OwnerArr<Element> types = typesToLoad(**loaded, m_aux);
+        const FamilyBase* own = getOwnerFamilyBase(*loaded);
+        const FamilyParams named = own ? own->getDefaultParams() : FamilyParams();
         TalvoApplication::get().closeDocument(**loaded);
         if (types.empty())
             return fail(AString::format("%s holds no types", m_path.asAString()));
@@ -82,6 +84,8 @@ public:
             m_document.addElement(std::move(type));
             family->addSymbol(*symbol);
         }
+        if (family->getDefaultParams().getNumNamedParams() == 0)
+            family->setDefaultParams(named);
         if (familyId)
             *familyId = family->getId();
         return Err::Success;

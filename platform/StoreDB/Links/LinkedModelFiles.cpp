@@ -1,5 +1,6 @@
-// Linked models are model files, read by this layer for the model layer's registry of linked models. A host that
-// opens loads its links and its keynote table at once, and what came of it is raised for the user to hear.
+// Linked models are model files, read by this layer for the model layer's registry of linked models, and the models of
+// content links are written by it. A host that opens loads its links and its keynote table at once, and what came of
+// it is raised for the user to hear.
 
 #include "Bedrock/Events/SelfRegisteringEventObserver.h"
 #include "Bedrock/Files/FileUtil.h"
@@ -8,6 +9,7 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Document/TalvoEventArgs.h"
 #include "TalvoDB/Elements/ElementState.h"
+#include "TalvoDB/Links/ContentDocLinkUtils.h"
 #include "TalvoDB/Links/ExternalResourceUINotificationEvent.h"
 #include "TalvoDB/Links/LinkedModels.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
@@ -95,9 +97,22 @@ Arr<AString> linkPathsOf(const AString& path)
     return paths;
 }
 
+/// The model of a content link, written as any model file is.
+std::optional<AString> saveContentModel(const ADocument& document, const AString& path)
+{
+    const Stored<void> saved = saveModel(document, FilePath(path.utf8()));
+    if (saved)
+        return std::nullopt;
+    return saved.error().message;
+}
+
 class LoadLinksOnOpen final : public SelfRegisteringEventObserver<DocumentOpenedEventArgs> {
 public:
-    LoadLinksOnOpen() { LinkedModels::get().setOpener(&openLinkedModel, &linkPathsOf); }
+    LoadLinksOnOpen()
+    {
+        LinkedModels::get().setOpener(&openLinkedModel, &linkPathsOf);
+        ContentDocLinkUtils::setSaver(&saveContentModel);
+    }
 
 private:
     void handleEvent(DocumentOpenedEventArgs& event) override

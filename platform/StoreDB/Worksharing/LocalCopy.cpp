@@ -1,7 +1,9 @@
 #include "LocalCopy.h"
 
+#include "StoreDB/Format/ElementStream.h"
 #include "StoreDB/Format/StrictFields.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Worksharing/CentralModelLocation.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 
@@ -14,6 +16,52 @@ struct LocalCopyHolder {
 };
 
 constexpr std::int64_t localCopyFormat = 1;
+constexpr std::int64_t sentRecordFormat = 1;
+constexpr const char* sentRecordSuffix = ".sent";
+
+/// The fields of a record of what was sent, read and written alike.
+struct SentRecord {
+    AString centralGuid;
+    Set<ElementId> sent;
+    Set<ElementId> borrowed;
+    std::int64_t idNext = 0;
+    std::int64_t idEnd = 0;
+    Map<PartitionId, AString> worksetNames;
+    Arr<std::string> streams; ///< after the fields, each as its size and its bytes
+
+    void visitFields(FieldVisitor& visit)
+    {
+        visit("centralGuid", centralGuid);
+        visit("sent", sent);
+        visit("borrowed", borrowed);
+        visit("idNext", idNext);
+        visit("idEnd", idEnd);
+        visit("worksetNames", worksetNames);
+    }
+};
+
+void appendSize(std::string& bytes, std::uint64_t size)
+{
+    for (int shift = 0; shift < 64; shift += 8)
+        bytes += static_cast<char>((size >> shift) & 0xff);
+}
+
+/// Takes a size and as many bytes from the front; nothing when there are fewer.
+std::optional<std::string_view> takeSized(std::string_view& bytes)
+{
+    constexpr std::size_t sizeBytes = 8;
+    if (bytes.size() < sizeBytes)
+        return std::nullopt;
+    std::uint64_t size = 0;
+    for (std::size_t at = 0; at < sizeBytes; ++at)
+        size |= std::uint64_t(static_cast<unsigned char>(bytes[at])) << (8 * at);
+    bytes.remove_prefix(sizeBytes);
+    if (size > bytes.size())
+        return std::nullopt;
+    const std::string_view taken = bytes.substr(0, size);
+    bytes.remove_prefix(size);
+    return taken;
+}
 
 } // namespace
 
@@ -114,6 +162,85 @@ void readLocalCopyStream(std::string_view bytes, ADocument& document)
     worksets.setActive(state.activeWorkset);
     makeLocalCopy(document) = std::move(state);
     *DocumentHistoryAccess(document).ptr() = std::move(history);
+}
+
+FilePath sentRecordPath(const FilePath& copy)
+{
+    return FilePath(copy.native() + sentRecordSuffix);
+}
+
+std::string writeSentRecord(const ADocument& document)
+{
+    const LocalCopyState* state = findLocalCopy(document);
+    if (!state)
+        return {};
+    SentRecord record{.centralGuid = state->centralGuid,
+                      .sent = state->sentSinceSave,
+                      .borrowed = state->borrowed,
+                      .idNext = document.elements().idRange().first,
+                      .idEnd = state->idEnd,
+                      .worksetNames = document.service<Worksets>().names()};
+    std::string fields;
+    Strict<FieldWriter> writer(fields);
+    std::int64_t format = sentRecordFormat;
+    writer("format", format);
+    record.visitFields(writer);
+    std::string bytes;
+    appendSize(bytes, fields.size());
+    bytes += fields;
+    for (const std::string& stream : state->streamsSinceSave) {
+        appendSize(bytes, stream.size());
+        bytes += stream;
+    }
+    return bytes;
+}
+
+void applySentRecord(std::string_view bytes, ADocument& document)
+{
+    LocalCopyState* state = findLocalCopy(document);
+    SentRecord record;
+    try {
+        std::optional<std::string_view> fields = takeSized(bytes);
+        if (!fields)
+            return;
+        Strict<FieldReader> reader(*fields);
+        std::int64_t format = 0;
+        reader("format", format);
+        reader.require(format == sentRecordFormat, "format");
+        record.visitFields(reader);
+        reader.require(reader.atEnd(), "end");
+        while (!bytes.empty()) {
+            const std::optional<std::string_view> stream = takeSized(bytes);
+            if (!stream)
+                return;
+            countElementStream(*stream);
+            record.streams.emplace_back(*stream);
+        }
+    } catch (const MalformedData&) {
+        return;
+    }
+    if (!state || record.centralGuid != state->centralGuid)
+        return;
+    try {
+        const UnrecordedChangeScope unrecorded(document);
+        for (const std::string& stream : record.streams)
+            applyElementStream(stream, document);
+    } catch (const MalformedData&) {
+        // What came before the stream that does not apply stays: the central model has it all.
+    }
+    document.service<Worksets>().setNames(std::move(record.worksetNames));
+    state->streamsSinceSave = std::move(record.streams);
+    for (ElementId id : record.sent) {
+        state->unsent.erase(id);
+        state->unsentAdded.erase(id);
+    }
+    state->borrowed = std::move(record.borrowed);
+    state->sentSinceSave = std::move(record.sent);
+    if (record.idNext > state->idNext && record.idNext <= record.idEnd) {
+        state->idNext = record.idNext;
+        state->idEnd = record.idEnd;
+        document.allocateIdsFrom(state->idNext, state->idEnd);
+    }
 }
 
 } // namespace tlv

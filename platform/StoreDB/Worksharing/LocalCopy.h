@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Files/FilePath.h"
 #include "Bedrock/Text/AString.h"
 #include "TalvoDB/Worksharing/Worksets.h"
 
@@ -28,6 +29,10 @@ struct LocalCopyState {
     Map<PartitionId, AString> worksetNames;
     Set<PartitionId> closedWorksets;
     PartitionId activeWorkset = 0;
+    /// Sent by synchronising since the copy's file was last saved; not saved in the file, which no longer needs it.
+    Set<ElementId> sentSinceSave;
+    /// The element streams taken in and sent since the copy's file was last saved, in order.
+    Arr<std::string> streamsSinceSave;
 
     void visitFields(FieldVisitor& visit);
 };
@@ -48,5 +53,14 @@ AString centralGuidOfLocalCopyStream(std::string_view bytes);
 
 /// The stream of the model file that holds it.
 inline constexpr const char* localCopyStreamName = "Worksharing";
+
+/// A synchronise does not save the copy, which would cost the whole model. It leaves beside the copy's file a record
+/// of what it sent and what the copy still holds, and the element streams taken in and sent since the file was
+/// saved: a copy opened from that file has all it had, even while its central model cannot be read, and neither
+/// sends again nor believes it holds what went to the central model. Saving the copy removes the record.
+FilePath sentRecordPath(const FilePath& copy);
+std::string writeSentRecord(const ADocument& document);
+/// Takes in a record of the copy's own central model; one that is damaged or of another central is ignored.
+void applySentRecord(std::string_view bytes, ADocument& document);
 
 } // namespace tlv

@@ -12,7 +12,8 @@ namespace tlv {
 
 /// The data of versions of server-based central models, kept on this computer: a version never changes once
 /// written, so what was downloaded once is read from here. Under the XDG cache folder, a folder per central model
-/// named by its GUID and a file per version and key named by their numbers; nothing from the server names a file.
+/// named by its GUID and a file per version, key and stream named by their numbers; nothing from the server names a
+/// file, and a stream whose name is not a number is not kept.
 namespace ServerCache {
 
 struct Entry {
@@ -24,8 +25,10 @@ struct Entry {
 
 FilePath folder();
 
-void store(const GUIDvalue& central, const AString& server, std::int64_t version, int key, const std::string& data);
-std::optional<std::string> fetch(const GUIDvalue& central, std::int64_t version, int key);
+/// `stream` is empty for a key of one stream, else decimal digits.
+void store(const GUIDvalue& central, const AString& server, std::int64_t version, int key, const std::string& stream,
+           const std::string& data);
+std::optional<std::string> fetch(const GUIDvalue& central, std::int64_t version, int key, const std::string& stream);
 
 Arr<Entry> list();
 /// Removes all of it; false when something could not be removed.

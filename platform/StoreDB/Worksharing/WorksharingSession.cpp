@@ -6,6 +6,7 @@
 #include "Bedrock/Hooks/ButtonId.h"
 #include "Bedrock/Options/Options.h"
 #include "LocalCopy.h"
+#include "ServerCache.h"
 #include "StoreDB/Central/CentralExceptions.h"
 #include "StoreDB/Central/PostgresConnection.h"
 #include "StoreDB/Central/SqliteConnection.h"
@@ -16,6 +17,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Document/UniqueElements.h"
 #include "TalvoDB/Failures/FailureMessage.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
@@ -24,7 +26,9 @@
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace tlv {
@@ -142,10 +146,19 @@ void applyDownload(const Download& data, ADocument& document)
     for (const CentralStream& stream : data.elementStreams)
         countElementStream(stream.data);
     std::optional<Map<PartitionId, AString>> worksets;
-    if (data.worksets)
+    if (data.worksets) {
         worksets = readWorksets(*data.worksets);
+        // Worksets made here since the copy last sent are newer than any the central model lists, and stay.
+        const PartitionId newestSent = worksets->empty() ? Worksets::defaultWorkset : worksets->rbegin()->first;
+        for (const auto& [id, name] : document.service<Worksets>().names()) {
+            if (id > newestSent)
+                worksets->emplace(id, name);
+        }
+    }
 
     const UnrecordedChangeScope unrecorded(document);
+    // Where new elements go is each user's own choice, though it is kept among the settings.
+    const PartitionId active = document.service<Worksets>().getActive();
     if (data.settings) {
         // Settings are read straight into the document: what they replace comes back when they do not decode.
         const std::string before = settingsOf(document);
@@ -162,6 +175,7 @@ void applyDownload(const Download& data, ADocument& document)
         applyElementStream(stream.data, document);
     if (worksets)
         document.service<Worksets>().setNames(*worksets);
+    document.service<Worksets>().setActive(active);
     document.regenerate(RegenerateOptions("reload"));
     document.updateAllViews(ViewUpdate::Everything);
 }
@@ -186,6 +200,16 @@ std::pair<std::int64_t, std::int64_t> claimIdRange(CentralStore& store, std::int
             throw;
         return {0, 0};
     }
+}
+
+/// What is read from a server is kept on this computer: a version's data never change.
+void keepInServerCache(ModelAccessProvider& channel, const CentralAddress& address, const GUIDvalue& central)
+{
+    if (!address.isServer())
+        return;
+    channel.setReadKeeper([central, server = AString(address.path)](const CentralStream& stream) {
+        ServerCache::store(central, server, stream.version, stream.key, stream.name, stream.data);
+    });
 }
 
 FilePath localCopyPath(const CentralAddress& address, const AString& user)
@@ -250,8 +274,9 @@ WorksharingSession::~WorksharingSession()
 
 WorksharingSession* WorksharingSession::of(const ADocument& document)
 {
+    // A copy that stopped sharing keeps its session object until it closes, but is no local copy any more.
     const SessionHolder* holder = document.findService<SessionHolder>();
-    return holder ? holder->session.get() : nullptr;
+    return holder && findLocalCopy(document) ? holder->session.get() : nullptr;
 }
 
 FilePath WorksharingSession::localFolder()
@@ -344,8 +369,9 @@ bool WorksharingSession::connect()
         }
         noteUser(*store, localCopy().user);
         m_store = std::move(store);
-        ObservableWriteAccess(m_document)
-            ->setCentralModelAccessProvider(std::make_shared<ModelAccessProvider>(m_store, localCopy().user));
+        auto channel = std::make_shared<ModelAccessProvider>(m_store, localCopy().user);
+        keepInServerCache(*channel, address(), m_store->guid());
+        ObservableWriteAccess(m_document)->setCentralModelAccessProvider(std::move(channel));
         return true;
     } catch (const ModelServerException& failure) {
         return report(failure);
@@ -360,7 +386,7 @@ void WorksharingSession::refreshOwners()
 void WorksharingSession::takeLatest(const CentralVersion& latest)
 {
     // Every synchronise and reload looks at the database first: a damaged central is never read from or written to.
-    if (m_corrupt || !m_store->connection().checkIntegrity(false)) {
+    if (m_corrupt || !m_store->isSoundForExchange()) {
         m_corrupt = true;
         throw CentralModelCorruptException(FunctionId(), AString(localCopy().centralPath));
     }
@@ -377,14 +403,14 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
     const Download data = download(channel);
     channel.endReadData(false);
     applyDownload(data, m_document);
+    for (const CentralStream& stream : data.elementStreams)
+        localCopy().streamsSinceSave.push_back(stream.data);
 
     Map<std::int64_t, Map<std::string, std::uint32_t>> totalsByVersion;
     for (const CentralStream& stream :
          m_store->streamsChanged({int(DataKeyType::ElementStreams)}, seen.second, latest.count))
         totalsByVersion[stream.version][stream.name] = stream.elementCount;
-    for (const CentralVersion& version : m_store->versions()) {
-        if (version.count <= seen.second)
-            continue;
+    for (const CentralVersion& version : m_store->versions(seen.second)) {
         const EpisodeId id = history.addEpisode(version.episode, version.user);
         const Map<std::string, std::uint32_t>* totals = findValue(totalsByVersion, version.count);
         history.getIncrementTable().add(
@@ -435,6 +461,8 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
         }
         const EpisodeId episodeId = history.addEpisode(episode, state.user);
         history.getIncrementTable().add({next, episodeId, {{streamName.utf8(), elementCount}}});
+        state.sentSinceSave.insert(ids.begin(), ids.end());
+        state.streamsSinceSave.push_back(elements);
         state.unsent.clear();
         state.unsentAdded.clear();
     });
@@ -445,7 +473,7 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
         state.borrowed.clear();
         refreshOwners();
     });
-    return saveLocalCopy() && relinquished;
+    return noteWhatWasSent() && relinquished;
 }
 
 bool WorksharingSession::relinquishAll()
@@ -577,6 +605,16 @@ bool WorksharingSession::mayExchange(const Arr<ElementId>& touched)
     return permitted;
 }
 
+bool WorksharingSession::noteWhatWasSent()
+{
+    const FilePath copy = m_document.getSavePath().asFilePath();
+    if (copy.empty() || FileUtil::memoryToFile(writeSentRecord(m_document), sentRecordPath(copy)))
+        return true;
+    UIHook::reportStdMessageOrLog(
+        AString::formatRes(ResourceId("Store_CannotWrite"), sentRecordPath(copy).asAString(), std::strerror(errno)));
+    return false;
+}
+
 bool WorksharingSession::saveLocalCopy()
 {
     const Stored<void> saved = saveModel(m_document, m_document.getSavePath().asFilePath());
@@ -704,6 +742,8 @@ bool WorksharingSession::makeWorkshared(ADocument& document, const CentralAddres
 {
     if (document.isWorksharingEnabled() || findLocalCopy(document))
         return false;
+    // Every copy is to find the same unique elements in the central.
+    UniqueElementsTracking::ensureFor(document);
     const AString user = currentUser();
     std::shared_ptr<CentralStore> store;
     try {
@@ -784,6 +824,7 @@ ProjectRef WorksharingSession::openCentral(const CentralAddress& address)
 
         const CentralVersion latest = store->latest();
         ModelAccessProvider provider(store, user);
+        keepInServerCache(provider, address, store->guid());
         const FileVersionNumbers everything{FileVersionNumbers::latestGeneration, 0};
         provider.beginReadData(&everything, nullptr, synchronizedKeys, nullptr, nullptr);
         const Download data = download(provider);

@@ -112,6 +112,7 @@ private:
     void takeLatest(const CentralVersion& latest);
     void refreshOwners();
     bool saveLocalCopy();
+    bool noteWhatWasSent();
     template <class Work>
     bool withRetries(Work work);
 

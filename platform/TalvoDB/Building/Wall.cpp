@@ -57,8 +57,9 @@ bool Wall::moveEnd(End end, const XYZ& point)
     if (!isBuildableLength(line.length()))
         return false;
     if (end == AtStart) {
+        // Inserts keep their place in the world, also those that the moved start passes.
         for (FamilyInstance* insert : insertsOf(*this))
-            insert->setDistanceAlongHost(insert->getDistanceAlongHost() + line.length() - getLength());
+            insert->shiftAlongHost(line.length() - getLength());
     }
     modify(m_line, line);
     return true;

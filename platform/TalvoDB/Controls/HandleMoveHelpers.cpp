@@ -2,24 +2,19 @@
 
 #include "DragCtrlElem.h"
 #include "TalvoDB/Building/Wall.h"
-#include "TalvoDB/Document/ADocument.h"
-#include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Move/MoveHelper.h"
 #include "TalvoDB/Views/Viewer.h"
+
+#include <algorithm>
 
 namespace tlv {
 namespace {
 
-/// How far an end can be drawn in before it would reach a door, a window or the other end.
-double spareLengthAt(const Wall& wall, Wall::End end)
+/// How far an end can be drawn in before it would reach the other end. Doors and windows that it passes no longer fit
+/// in the wall, and the wall's warnings say so.
+double spareLengthAt(const Wall& wall)
 {
-    double bare = wall.getLength();
-    for (const ElementId id : wall.getDocument()->elements().hostedBy(wall.getId())) {
-        const auto* insert = wall.linked<FamilyInstance>(id);
-        if (const Outline opening = insert ? insert->getOpening() : Outline(); !opening.isEmpty())
-            bare = std::min(bare, end == Wall::AtStart ? opening.min.x : wall.getLength() - opening.max.x);
-    }
-    return std::max(bare - wall.getThickness(), 0.0);
+    return std::max(wall.getLength() - wall.getThickness(), 0.0);
 }
 
 /// The handles of a wall are its ends, numbered as `Wall::End`. They stretch it along its line.
@@ -52,7 +47,7 @@ private:
         auto& wall = static_cast<Wall&>(*getElement());
         const auto moving = Wall::End(*handle);
         const XYZ outwards = wall.getLine().direction() * (moving == Wall::AtStart ? -1 : 1);
-        wall.moveEnd(moving, *end + outwards * std::max(delta.dot(outwards), -spareLengthAt(wall, moving)));
+        wall.moveEnd(moving, *end + outwards * std::max(delta.dot(outwards), -spareLengthAt(wall)));
         return true;
     }
 };

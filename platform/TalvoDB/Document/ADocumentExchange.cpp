@@ -10,6 +10,7 @@
 #include "TalvoDB/Building/Floor.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Categories/CategoryTable.h"
+#include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Shapes/FreeShape.h"
@@ -121,6 +122,18 @@ ElementId addShape(ADocument& document, const ExchangeObject& object, const AStr
     return document.addElement(std::move(shape));
 }
 
+/// What an object is called in an exchange file: the element's own name, else its family and type, as the user knows
+/// them; instances have no names of their own.
+AString exchangeNameOf(const Element& element)
+{
+    if (!element.getName().empty())
+        return element.getName();
+    const ElementType* type = element.getType();
+    if (!type)
+        return {};
+    return type->getFamilyName().empty() ? type->getName() : type->getFamilyName() + " : " + type->getName();
+}
+
 gxp::ExchangeResult<ExchangeModel> readExchangeFile(const AString& path, const GxpImportOptions& options)
 {
     return options.readFile(path);
@@ -141,7 +154,7 @@ ExchangeModel modelOfView(const ADocument& document, const DBView& view, bool wi
             continue;
         ExchangeObject& object = model.objects.emplace_back();
         object.id = std::to_string(id.value());
-        object.name = element->getName().utf8();
+        object.name = exchangeNameOf(*element).utf8();
         object.className = element->getClassName();
         object.category = categories.getName(categories.getTopLevelId(element->getCategoryId())).utf8();
         if (withParameters)
@@ -314,8 +327,9 @@ bool ADocumentExchange::exportToNZJ(ADocument& document, const AString& url, con
 double ADocumentExchange::computeBuildingArea(const ADocument& document)
 {
     double squareFeet = 0;
+    // Pads of the site are floors too, but no part of the building.
     for (const ElementId id : document.idsOf<Floor>())
-        if (const auto* floor = document.getElement<Floor>(id))
+        if (const auto* floor = document.getElement<Floor>(id); floor && floor->getCategoryId() == CAT_Floors)
             squareFeet += floor->getArea();
     return squareFeet * metresPerFoot * metresPerFoot;
 }

@@ -38,7 +38,7 @@ bool exportToGBXML(ADocument& document, const AString& folder, const AString& fi
 /// options ask for. The URL's credentials reach no message and no log.
 bool exportToNZJ(ADocument& document, const AString& url, const NZJExportOptions& options);
 
-/// The area of all the floors of the document, in square metres.
+/// The area of the floors of the document (not the pads of its site), in square metres.
 double computeBuildingArea(const ADocument& document);
 
 } // namespace ADocumentExchange

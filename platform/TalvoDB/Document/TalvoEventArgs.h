@@ -78,12 +78,40 @@ public:
     using TalvoEventArgs::TalvoEventArgs;
 };
 
-/// A document has been opened from its file, and its windows are up.
-class DocumentOpenedEventArgs final : public TalvoAPIPostDocEventArgs {
-    TLV_EVENT_CLASS(DocumentOpenedEventArgs, TalvoAPIPostDocEventArgs);
+/// How the operation that an event follows ended.
+enum class DocumentEventStatus { Succeeded = 0, Failed = 1 };
+
+/// An event for add-ins that follows the opening or the making of a document, with how that ended. An
+/// `Archive::Exception` out of an observer abandons the document: it is closed again.
+class DocumentArrivalEventArgs : public TalvoAPIPostDocEventArgs {
+    TLV_EVENT_CLASS(DocumentArrivalEventArgs, TalvoAPIPostDocEventArgs);
 
 public:
-    explicit DocumentOpenedEventArgs(ADocument* document) : TalvoAPIPostDocEventArgs(document) {}
+    explicit DocumentArrivalEventArgs(ADocument* document, DocumentEventStatus status = DocumentEventStatus::Succeeded)
+        : TalvoAPIPostDocEventArgs(document), m_status(status)
+    {
+    }
+
+    DocumentEventStatus getStatus() const { return m_status; }
+
+private:
+    DocumentEventStatus m_status;
+};
+
+/// A document has been opened from its file, and its windows are up.
+class DocumentOpenedEventArgs final : public DocumentArrivalEventArgs {
+    TLV_EVENT_CLASS(DocumentOpenedEventArgs, DocumentArrivalEventArgs);
+
+public:
+    using DocumentArrivalEventArgs::DocumentArrivalEventArgs;
+};
+
+/// A new document has been made, from nothing or from a template.
+class DocumentCreatedEventArgs final : public DocumentArrivalEventArgs {
+    TLV_EVENT_CLASS(DocumentCreatedEventArgs, DocumentArrivalEventArgs);
+
+public:
+    using DocumentArrivalEventArgs::DocumentArrivalEventArgs;
 };
 
 } // namespace tlv

@@ -1,6 +1,8 @@
 #include "IFCCategoryTableLookup.h"
 
+#include "IFCCategoryClasses.h"
 #include "TalvoDB/Categories/CategoryTable.h"
+#include "TalvoDB/Document/ADocument.h"
 
 namespace tlv {
 
@@ -9,6 +11,16 @@ IFCCategoryTableLookup::IFCCategoryTableLookup(const CategoryTable& table)
     for (const auto& [id, category] : table.all())
         if (!category.isSubcategory() && !category.getIFCClass().empty())
             m_categoryByClass.try_emplace(category.getIFCClass(), category.getName().utf8());
+}
+
+IFCCategoryTableLookup::IFCCategoryTableLookup(const ADocument& document)
+{
+    for (const auto& [id, category] : document.getCategoryTable().all()) {
+        if (category.isSubcategory())
+            continue;
+        if (const std::string ifcClass = IFCCategoryClasses::classOf(document, id); !ifcClass.empty())
+            m_categoryByClass.try_emplace(ifcClass, category.getName().utf8());
+    }
 }
 
 std::optional<std::string> IFCCategoryTableLookup::categoryOf(std::string_view ifcClass) const

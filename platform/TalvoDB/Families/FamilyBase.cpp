@@ -4,6 +4,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Families/FamilySymbol.h"
+#include "TalvoDB/Parameters/ParamTable.h"
 
 #include <algorithm>
 
@@ -68,12 +69,54 @@ void FamilyBase::adoptSymbols(ADocument& document)
     }
 }
 
+FamilyParams FamilyBase::namedParamsOf(const FamilySymbol& symbol)
+{
+    Arr<ElementId> named;
+    for (const ParamBinding& binding : symbol.parameters()) {
+        const ParamDef& parameter = *binding.definition;
+        if (binding.set && parameter.getUnitKind() == UnitKind::Length && parameter.isUserVisible())
+            named.push_back(parameter.getId());
+    }
+    return FamilyParams(std::move(named));
+}
+
+FamilyBase* FamilyBase::adoptOwnFamily(ADocument& document)
+{
+    if (!document.isFamilyOwned())
+        return nullptr;
+    if (FamilyBase* own = getOwnerFamilyBase(&document))
+        return own;
+    FamilyBase& own = document.add<FamilyBase>(document.getTitleForDisplay());
+    const Arr<ElementId> symbols = document.idsOf<FamilySymbol>();
+    for (const ElementId id : symbols)
+        own.addSymbol(*document.getElement<FamilySymbol>(id));
+    if (!symbols.empty())
+        own.setDefaultParams(namedParamsOf(*document.getElement<FamilySymbol>(symbols.front())));
+    return &own;
+}
+
 void FamilyBase::visitFields(FieldVisitor& visit)
 {
     Element::visitFields(visit);
     visit("symbols", m_symbols, Link::Owns);
     visit("savable", m_savable);
     visit("locked", m_locked);
+    if (visit.since(ModelFormat::v4))
+        visit("defaultParams", m_defaultParams);
+}
+
+FamilyBase* getOwnerFamilyBase(ADocument* document)
+{
+    if (!document || !document->isFamilyOwned())
+        return nullptr;
+    const Arr<ElementId> ids = document->idsOf<FamilyBase>();
+    return ids.empty() ? nullptr : document->getElement<FamilyBase>(ids.front());
+}
+
+ElementId getOwnerFamilyId(const ADocument* document)
+{
+    const FamilyBase* own = getOwnerFamilyBase(const_cast<ADocument*>(document));
+    return own ? own->getId() : ElementId();
 }
 
 } // namespace tlv

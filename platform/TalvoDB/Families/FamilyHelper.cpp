@@ -1,5 +1,6 @@
 #include "FamilyHelper.h"
 
+#include "FamilyBase.h"
 #include "FamilySymbol.h"
 #include "TalvoDB/Document/ADocument.h"
 
@@ -18,7 +19,9 @@ ElementId FamilyHelper::getSelectionFamIdForEditing(const ADocument* document, c
     }
     if (inPlace)
         *inPlace = first && first->fact(familyIsInPlace);
-    return first ? first->getId() : ElementId();
+    const FamilyBase* family =
+        first ? FamilyBase::find(const_cast<ADocument&>(*document), first->getFamilyName()) : nullptr;
+    return family ? family->getId() : ElementId();
 }
 
 } // namespace tlv

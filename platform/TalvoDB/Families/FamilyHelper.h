@@ -13,7 +13,7 @@ inline constexpr Fact<bool> familyIsInPlace{"familyIsInPlace"};
 
 namespace FamilyHelper {
 
-/// The family of which all the elements are instances or symbols, named by the first symbol met; else the invalid id.
+/// The loaded family of which all the elements are instances or types; else the invalid id.
 ElementId getSelectionFamIdForEditing(const ADocument* document, const Set<ElementId>& elements,
                                       bool* inPlace = nullptr);
 

@@ -42,6 +42,8 @@ public:
     /// Never so near an end that the opening would leave the wall.
     double getDistanceAlongHost() const;
     void setDistanceAlongHost(double distance) { modify(m_position.x, distance); }
+    /// Moves it along its host by that much from where it stands, even where the host no longer holds it.
+    void shiftAlongHost(double distance) { modify(m_position.x, m_position.x + distance); }
 
     bool isHandFlipped() const { return m_handFlipped; }
     void setHandFlipped(bool flipped) { modify(m_handFlipped, flipped); }

@@ -1,8 +1,11 @@
 #include "FreeShape.h"
 
+#include "DrawKernel/Nodes/GCurve.h"
 #include "DrawKernel/Nodes/GFace.h"
+#include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "TalvoDB/Categories/CategoryTable.h"
+#include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Elements/FieldVisitor.h"
 #include "TalvoDB/Elements/GeometryFields.h"
@@ -50,6 +53,61 @@ void visitFields(FieldVisitor& visit, Mesh& mesh)
                                   static_cast<std::uint32_t>(corners[i + 2])});
 }
 
+void visitFields(FieldVisitor& visit, FreeShapeCurve& curve)
+{
+    visit("points", curve.points);
+    visit("tag", curve.tag);
+}
+
+FreeShape* FreeShape::createElement(ADocument& document, ElementId category, const AString& firstId,
+                                    const AString& secondId)
+{
+    if (!isValidCategoryId_(category))
+        return nullptr;
+    auto shape = std::make_unique<FreeShape>();
+    shape->setCategoryId(category);
+    shape->m_externalId = firstId;
+    shape->m_externalSource = secondId;
+    return document.getElement<FreeShape>(document.addElement(std::move(shape)));
+}
+
+void FreeShape::setShape(const Arr<const ShapeNode*>& nodes)
+{
+    const Edit edit(*this);
+    m_solids.clear();
+    m_meshes.clear();
+    m_curves.clear();
+    m_points.clear();
+    const auto take = [this](const ShapeNode& node, const auto& self) -> void {
+        switch (node.kind) {
+        case ShapeNodeClass::Geometry:
+            m_solids.push_back(node.solid);
+            break;
+        case ShapeNodeClass::PolyMesh:
+            m_meshes.push_back(node.mesh);
+            break;
+        case ShapeNodeClass::Curve:
+            m_curves.push_back({node.points, node.tag});
+            break;
+        case ShapeNodeClass::Point:
+            m_points.insert(m_points.end(), node.points.begin(), node.points.end());
+            break;
+        case ShapeNodeClass::Group:
+            for (const Owner<ShapeNode>& sub : node.subNodes) {
+                if (sub)
+                    self(*sub, self);
+            }
+            break;
+        case ShapeNodeClass::Text:
+            break;
+        }
+    };
+    for (const ShapeNode* node : nodes) {
+        if (node)
+            take(*node, take);
+    }
+}
+
 void FreeShape::addSolid(const Geometry& solid)
 {
     const Edit edit(*this);
@@ -70,7 +128,7 @@ void FreeShape::setExternalIdentity(const AString& id, const AString& source)
 
 std::shared_ptr<const GRep> FreeShape::getGRep() const
 {
-    if (m_solids.empty() && m_meshes.empty())
+    if (m_solids.empty() && m_meshes.empty() && m_curves.empty() && m_points.empty())
         return nullptr;
     auto rep = std::make_shared<GElement>();
     int tag = 0;
@@ -80,6 +138,13 @@ std::shared_ptr<const GRep> FreeShape::getGRep() const
         GGroup& surfaces = rep->addGroup(Styles::surface(freeShapeColor));
         for (const Mesh& mesh : m_meshes)
             surfaces.add<GPolyMesh>(mesh).setTag(tag++);
+    }
+    if (!m_curves.empty() || !m_points.empty()) {
+        GGroup& lines = rep->addGroup(Styles::symbolic);
+        for (const FreeShapeCurve& curve : m_curves)
+            lines.add<GPolyLine>(curve.points).setTag(curve.tag);
+        for (const XYZ& point : m_points)
+            lines.add<GPoint>(point).setTag(tag++);
     }
     return rep;
 }
@@ -94,6 +159,10 @@ void FreeShape::visitFields(FieldVisitor& visit)
     visit("externalId", m_externalId);
     visit("externalSource", m_externalSource);
     visit("importGUID", m_importGUID);
+    if (!visit.since(ModelFormat::v4))
+        return;
+    visit("curves", m_curves);
+    visit("points", m_points);
 }
 
 std::optional<GUIDvalue> ImportOrLinkGUIDDataCell::tryToRetrieveGUID(const Element& element)

@@ -1,5 +1,12 @@
 #include "StoreDB/ModelFile.h"
 
+#include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Options/Options.h"
+#include "StoreDB/Central/CentralStore.h"
+#include "StoreDB/Central/SqliteConnection.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
+#include "TalvoDB/Building/Wall.h"
+
 #include "TalvoDB/Elements/ElementState.h"
 #include "TalvoDB/Elements/GeometryFields.h"
 #include "TalvoDB/Families/FamilyBase.h"
@@ -24,10 +31,7 @@ struct EarlierFile {
 };
 
 constexpr EarlierFile earlierFileTable[] = {
-    {"house-v1.tlx", 1},
-    {"house-v2.tlx", 2},
-    {"house-v3.tlx", 3},
-    {"furniture-template-v1.tqt", 1},
+    {"house-v1.tlx", 1},           {"house-v2.tlx", 2}, {"house-v3.tlx", 3}, {"furniture-template-v1.tqt", 1},
     {"metric-template-v1.ttx", 1},
 };
 
@@ -91,6 +95,56 @@ TEST(EarlierFilesTest, AWalkthroughOfTheFirstVersionLooksAheadAlongItsPath)
     EXPECT_EQ(read.frameCount, WalkthroughPath::defaultFrameCount);
     EXPECT_GT(read.evaluate(0).look.x, 0);
     EXPECT_GT(read.evaluate(2).look.y, 0);
+}
+
+/// Of each stream, its key, name and the version that wrote it.
+Arr<std::tuple<int, std::string, std::int64_t>> streamVersions(const Arr<CentralStream>& streams)
+{
+    Arr<std::tuple<int, std::string, std::int64_t>> versions;
+    for (const CentralStream& stream : streams)
+        versions.emplace_back(stream.key, stream.name, stream.version);
+    return versions;
+}
+
+TEST(EarlierFilesTest, ACentralOfTheFirstSchemaIsBroughtUpToDateAndReadsAsBefore)
+{
+    // Three versions: the shared house, its south wall raised, and one that changed nothing.
+    const ScratchFolder scratch;
+    const FilePath central = scratch / "house.tlxc";
+    const std::optional<std::string> earlier = FileUtil::readFile(earlierFiles / "house-central-schema1.tlxc");
+    ASSERT_TRUE(earlier && FileUtil::memoryToFile(*earlier, central));
+    auto store = std::make_unique<CentralStore>(
+        std::make_unique<SqliteConnection>(central, SqliteConnection::Mode::OpenExisting));
+    EXPECT_EQ(sqlInt(store->connection().query("SELECT value FROM central_meta WHERE name = 'schema'")[0][0]),
+              CentralStore::schemaVersion);
+    EXPECT_EQ(store->latest().count, 3);
+
+    using Streams = Arr<std::tuple<int, std::string, std::int64_t>>;
+    const Arr<int> header{int(DataKeyType::Header)};
+    const Arr<int> elements{int(DataKeyType::ElementStreams)};
+    EXPECT_EQ(streamVersions(store->streamsChanged(header, 0, 3)), (Streams{{10, "", 1}}));
+    EXPECT_EQ(streamVersions(store->streamsChanged(elements, 0, 3)),
+              (Streams{{12, "0", 1}, {12, "1", 2}, {12, "2", 3}}));
+    EXPECT_EQ(streamVersions(store->streamsChanged(elements, 1, 3)), (Streams{{12, "1", 2}, {12, "2", 3}}));
+    EXPECT_EQ(streamVersions(store->streamsChanged({1, 12}, 1, 2)), (Streams{{1, "", 2}, {12, "1", 2}}));
+    EXPECT_THAT(store->streamsChanged({1, 2, 12}, 3, 3), testing::IsEmpty());
+    store.reset();
+
+    // A copy made from it takes in every version, and what it sends is read back as the newest.
+    getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", (scratch / "local").asAString());
+    getOptionsForWrite()->writeProfileString("General", "Username", "ben");
+    const TestDocument copy(WorksharingSession::openCentral({central.native()}).get());
+    ASSERT_TRUE(copy.get());
+    const Arr<ElementId> walls = copy->idsOf<Wall>();
+    ASSERT_FALSE(walls.empty());
+    const double height = copy->getElement<Wall>(walls.front())->getHeight();
+    copy.edit([&] { copy->getElement<Wall>(walls.front())->setHeight(height + 1); });
+    ASSERT_TRUE(WorksharingSession::of(*copy)->synchronize({}));
+    CentralStore reopened(std::make_unique<SqliteConnection>(central, SqliteConnection::Mode::OpenExisting));
+    const Arr<CentralStream> sent = reopened.streamsChanged(elements, 3, 4);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].version, 4);
+    EXPECT_EQ(streamVersions(reopened.streamsChanged(elements, 0, 4)).size(), 4u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "StoreDB/Central/CentralExceptions.h"
 #include "StoreDB/Central/PostgresConnection.h"
 #include "StoreDB/ManageDocTemplates.h"
+#include "StoreDB/Worksharing/ServerCache.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
 
 #include "Bedrock/Files/FileUtil.h"
@@ -104,6 +105,20 @@ TEST_F(ServerCentralTest, TwoUsersShareAModelOnTheServer)
     EXPECT_EQ(ben.edit([&] { ben->getElement<TestElement>(wall)->setValue(7); }), TransactionStatus::Committed);
     EXPECT_TRUE(WorksharingSession::of(*ben)->synchronize({}));
     EXPECT_THAT(statesShown, testing::IsEmpty());
+
+    // What ben downloaded, the first version when he opened the model and ana's when he reloaded, is kept here.
+    const GUIDvalue central = WorksharingSession::of(*ben)->store()->guid();
+    const Arr<ServerCache::Entry> cached = ServerCache::list();
+    const auto entry =
+        std::ranges::find_if(cached, [&](const ServerCache::Entry& each) { return each.central == central; });
+    ASSERT_NE(entry, cached.end());
+    EXPECT_EQ(entry->server, AString(address));
+    EXPECT_EQ(entry->versions, 2);
+    EXPECT_GT(entry->bytes, 0u);
+    EXPECT_TRUE(ServerCache::fetch(central, 2, int(DataKeyType::ElementStreams), "1"));
+    EXPECT_FALSE(ServerCache::fetch(central, 2, int(DataKeyType::ElementStreams), "../1"));
+    EXPECT_TRUE(ServerCache::clear());
+    EXPECT_THAT(ServerCache::list(), testing::IsEmpty());
 }
 
 TEST_F(ServerCentralTest, EachRefusalOfTheServerIsItsOwnState)
@@ -169,6 +184,41 @@ TEST_F(ServerCentralTest, AReaderOpensTheModelButMayNotChangeIt)
     const ElementId wall = reader->elements().all().front();
     EXPECT_NE(reader.edit([&] { reader->getElement<TestElement>(wall)->setValue(3); }), TransactionStatus::Committed);
     EXPECT_THAT(statesShown, testing::ElementsAre(ModelServerStates::ReadOnly));
+}
+
+TEST_F(ServerCentralTest, AModelOfTheEarlierSchemaIsReadByAReaderAndBroughtUpToDateByAWriter)
+{
+    TestDocument ana;
+    const std::string address = sharedHouse(ana, "earlier");
+    const ElementId wall = ana->elements().all().front();
+    ana.edit([&] { ana->getElement<TestElement>(wall)->setValue(5); });
+    ASSERT_TRUE(WorksharingSession::of(*ana)->synchronize({}));
+    // As the earlier program left a model: without the table of current streams.
+    SqlConnection& earlier = WorksharingSession::of(*ana)->store()->connection();
+    earlier.exec("DROP TABLE {T:central_current_streams}");
+    earlier.exec("UPDATE {T:central_meta} SET value = '1' WHERE name = 'schema'");
+    const auto schemaOf = [](const TestDocument& copy) {
+        return sqlInt(WorksharingSession::of(*copy)->store()->connection().query(
+            "SELECT value FROM {T:central_meta} WHERE name = 'schema'")[0][0]);
+    };
+
+    signInAs("reader");
+    TestDocument reader(WorksharingSession::openCentral({address}).get());
+    ASSERT_TRUE(reader.get());
+    EXPECT_EQ(reader->getElement<TestElement>(wall)->value(), 5);
+    EXPECT_EQ(schemaOf(reader), 1);
+
+    signInAs("ben");
+    TestDocument ben(WorksharingSession::openCentral({address}).get());
+    ASSERT_TRUE(ben.get());
+    EXPECT_EQ(schemaOf(ben), CentralStore::schemaVersion);
+    EXPECT_EQ(ben.edit([&] { ben->getElement<TestElement>(wall)->setValue(7); }), TransactionStatus::Committed);
+    ASSERT_TRUE(WorksharingSession::of(*ben)->synchronize({}));
+
+    signInAs("reader");
+    ASSERT_TRUE(WorksharingSession::of(*reader)->reloadLatest());
+    EXPECT_EQ(reader->getElement<TestElement>(wall)->value(), 7);
+    EXPECT_THAT(statesShown, testing::IsEmpty());
 }
 
 TEST(ServerErrorStates, TheServersErrorClassesMapToStates)

@@ -113,6 +113,67 @@ TEST_F(WorksharingTest, AnElementThatOneUserChangedIsRefusedToTheOtherUntilSentA
     EXPECT_EQ(DocumentHistoryAccess(ana()).ptr()->getIncrementTable().nIncrements(1), 3u);
 }
 
+TEST_F(WorksharingTest, ACopyThatCannotReachItsCentralStillHasWhatItSentSinceItWasSaved)
+{
+    becomeUser("ben");
+    const FilePath file = ben().getSavePath().asFilePath();
+    const ElementId added = benDocument->add<TestElement>(3.0).getId();
+    benDocument->edit([&] { in(ben(), door).setValue(9); });
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    benDocument.reset();
+    ASSERT_TRUE(FileUtil::rename(FilePath(central.path), folder / "elsewhere.tlxc"));
+
+    const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ASSERT_TRUE(reopened.get());
+    EXPECT_THAT(heard, testing::Not(testing::IsEmpty()));
+    ASSERT_NE(reopened->getElement<TestElement>(added), nullptr);
+    EXPECT_EQ(reopened->getElement<TestElement>(added)->value(), 3);
+    EXPECT_EQ(reopened->getElement<TestElement>(door->getId())->value(), 9);
+    EXPECT_THAT(findLocalCopy(*reopened)->unsent, testing::IsEmpty());
+}
+
+TEST_F(WorksharingTest, StoppingSharingGivesBackWhatTheCopyHeldAndEndsItsSession)
+{
+    becomeUser("ben");
+    benDocument->edit([&] { in(ben(), door).setValue(9); });
+    ASSERT_TRUE(session(ben()).stopSharing());
+    EXPECT_EQ(WorksharingSession::of(ben()), nullptr);
+    EXPECT_FALSE(ben().isWorksharingEnabled());
+
+    becomeUser("ana");
+    EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
+}
+
+TEST_F(WorksharingTest, AWorksetArrivesWithItsNameButTheActiveWorksetStaysEachUsersOwn)
+{
+    becomeUser("ana");
+    PartitionId interiors = -1;
+    anaDocument.edit([&] {
+        interiors = ana().service<Worksets>().create("Interiors");
+        ana().service<Worksets>().setActive(interiors);
+    });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(ben().service<Worksets>().nameOf(interiors), "Interiors");
+    EXPECT_EQ(ben().service<Worksets>().getActive(), Worksets::defaultWorkset);
+    EXPECT_EQ(ana().service<Worksets>().getActive(), interiors);
+
+    // One that Ben makes while Ana sends something else stays his, and reaches her with his next synchronise.
+    PartitionId furniture = -1;
+    benDocument->edit([&] { furniture = ben().service<Worksets>().create("Furniture"); });
+    becomeUser("ana");
+    anaDocument.edit([&] { in(ana(), wall).setValue(2); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    EXPECT_EQ(ben().service<Worksets>().nameOf(furniture), "Furniture");
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(ana().service<Worksets>().nameOf(furniture), "Furniture");
+}
+
 TEST_F(WorksharingTest, WhatOneUserAddedStaysWithHimAfterTheOtherTookItIn)
 {
     becomeUser("ben");
@@ -203,6 +264,40 @@ TEST_F(WorksharingTest, AReopenedCopyKeepsItsUnsentChangesAndBorrowings)
     becomeUser("ana");
     ASSERT_TRUE(session(ana()).reloadLatest());
     EXPECT_EQ(in(ana(), door).value(), 9);
+}
+
+TEST_F(WorksharingTest, ACopyNotSavedAfterSynchronisingNeitherSendsAgainNorHoldsWhatItGaveBack)
+{
+    becomeUser("ben");
+    const FilePath file = ben().getSavePath().asFilePath();
+    benDocument->edit([&] { in(ben(), door).setValue(9); });
+    ASSERT_TRUE(saveModel(ben(), file));
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    const ElementId added = benDocument->add<TestElement>(3.0).getId();
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    // Ben's program ends without saving; Ana takes the door meanwhile.
+    benDocument.reset();
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
+
+    becomeUser("ben");
+    const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ASSERT_TRUE(reopened.get());
+    const LocalCopyState& state = *findLocalCopy(*reopened);
+    EXPECT_THAT(state.unsent, testing::IsEmpty());
+    EXPECT_THAT(state.borrowed, testing::IsEmpty());
+    EXPECT_NE(reopened->getElement(added), nullptr);
+    {
+        FailureLog failures;
+        EXPECT_NE(reopened.edit([&] { reopened->getElement<TestElement>(door->getId())->setValue(7); }),
+                  TransactionStatus::Committed);
+        ASSERT_EQ(failures.shown.size(), 1u);
+        EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ana"));
+    }
+    // Saving makes the record needless.
+    ASSERT_TRUE(saveModel(*reopened, file));
+    EXPECT_FALSE(FileUtil::fileExists(sentRecordPath(file)));
 }
 
 TEST_F(WorksharingTest, AGarbledCentralIsReportedAndTheCopyKeepsItsChanges)

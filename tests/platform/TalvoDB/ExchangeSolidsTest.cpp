@@ -2,9 +2,11 @@
 
 #include "Bedrock/Hooks/UIIFun.h"
 #include "Samples/SampleHouse.h"
+#include "StoreDB/ModelFile.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocumentExchange.h"
 #include "TalvoDB/Document/PrintExportEvents.h"
+#include "TalvoDB/ExportShim/IFCCategoryClasses.h"
 #include "TalvoDB/ExportShim/IFCCategoryTableLookup.h"
 #include "TalvoDB/ExportShim/IFCParameterSchemas.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
@@ -144,6 +146,32 @@ TEST(ExchangeSolids, CutOffWrongSchemaAndDamagedFilesAreRefusedNamingTheCause)
 }
 
 class ExchangeEvents : public HouseExchangeTest {};
+
+TEST_F(ExchangeEvents, TheDocumentKeepsItsOwnIfcClassOfACategory)
+{
+    const AString path(folder.write("small.ifc", fixtures::smallIfc()).native());
+    EXPECT_EQ(IFCCategoryClasses::classOf(*document, CAT_Furniture), "IfcFurnishingElement");
+    document.edit([&] {
+        EXPECT_TRUE(IFCCategoryClasses::setClassOf(*document, CAT_Furniture, "IfcBuildingElementProxy"));
+        EXPECT_FALSE(IFCCategoryClasses::setClassOf(*document, ElementId(-1), "IfcWall"));
+    });
+    const FilePath saved = folder / "classes.tlx";
+    ASSERT_TRUE(saveModel(*document, saved));
+    const Stored<ADocument*> reopened = openModel(saved);
+    ASSERT_TRUE(reopened);
+    const TestDocument again(*reopened);
+    EXPECT_EQ(IFCCategoryClasses::classOf(*again, CAT_Furniture), "IfcBuildingElementProxy");
+    EXPECT_EQ(IFCCategoryClasses::classOf(*again, CAT_Walls), "IfcWallStandardCase");
+
+    // The proxy of the file now lands among the furniture.
+    GxpIFCImportOptions options(GxpIFCImportRules::makeCategoryRuleProvider(IFCCategoryTableLookup(*again).asLookup()));
+    Arr<ElementId> ids;
+    again.edit([&] { ids = ADocumentExchange::import(*again, path, options); });
+    Set<ElementId> categories;
+    for (const ElementId id : ids)
+        categories.insert(again->getElement<FreeShape>(id)->getCategoryId());
+    EXPECT_EQ(categories, (Set<ElementId>{CAT_Walls, CAT_Furniture}));
+}
 
 TEST_F(ExchangeEvents, AnIfcImportLandsInTheCategoriesOfTheDocumentsTable)
 {

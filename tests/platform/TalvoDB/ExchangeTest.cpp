@@ -66,6 +66,10 @@ TEST_F(Exchange, AnExportedViewComesBackAsFreeShapesInTheirCategories)
         std::size_t walls = 0;
         for (const ElementId id : ids) {
             const auto& shape = *target->getElement<FreeShape>(id);
+            // An instance, which has no name of its own, is named by its family and type.
+            if (shape.getExternalId() == AString(std::to_string(house.sofa.value()))) {
+                EXPECT_TRUE(shape.getName().startsWith("Sofa : ")) << shape.getName().utf8();
+            }
             if (shape.getExternalId() == AString(std::to_string(house.southWall.value()))) {
                 wall = &shape;
                 EXPECT_EQ(shape.getCategoryId(), CAT_Walls);

@@ -130,7 +130,8 @@ TEST_F(ExchangeUrls, AGbXmlExportCarriesThePlaceTheBuildingAndItsSurfaces)
     options.m_longitude = 24.94;
     options.setBuildingType(gbXMLBuildingType::Retail);
     options.m_buildingArea = ADocumentExchange::computeBuildingArea(*document);
-    ASSERT_GT(*options.m_buildingArea, 0);
+    // The four floors of the house, without the pads of its site.
+    EXPECT_NEAR(*options.m_buildingArea, 212.67, 0.01);
     ASSERT_TRUE(ADocumentExchange::exportToGBXML(*document, AString(folder.path().native()), "house.gbxml", options));
     const std::string xml = contentsOf(folder / "house.gbxml");
     EXPECT_THAT(xml, HasSubstr("<Latitude>60.17</Latitude>"));

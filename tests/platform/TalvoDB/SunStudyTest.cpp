@@ -13,6 +13,9 @@
 #include "TestModel/ModelFixture.h"
 
 #include <gtest/gtest.h>
+#include <libnova/precession.h>
+#include <libnova/solar.h>
+#include <libnova/transform.h>
 
 #include <cmath>
 
@@ -73,6 +76,41 @@ TEST(SolarPositionTest, NoonOfTheSolsticeStandsWhereTheDeclinationOfTheDatePutsI
     EXPECT_LT(morning.azimuth, 135);
     EXPECT_GT(towardsSun(morning).x, 0.5);
     EXPECT_GT(towardsSun(morning).z, 0);
+}
+
+TEST(SolarPositionTest, AgreesWithTheFullSeriesAtAnyMoment)
+{
+    constexpr double unixEpochJulianDay = 2440587.5;
+    constexpr double southToNorth = 180, fullTurn = 360;
+    const auto fullSeries = [](SunTime time, const GeoPosition& site) {
+        const double julianDay = unixEpochJulianDay + double(time) / secondsPerDay;
+        ln_equ_posn mean{}, ofDate{};
+        ln_get_solar_equ_coords(julianDay, &mean);
+        ln_get_equ_prec2(&mean, JD2000, julianDay, &ofDate);
+        ln_lnlat_posn observer{.lng = site.longitude, .lat = site.latitude};
+        ln_hrz_posn horizontal{};
+        ln_get_hrz_from_equ(&ofDate, &observer, julianDay, &horizontal);
+        return SunPosition{std::fmod(horizontal.az + southToNorth, fullTurn), horizontal.alt};
+    };
+    const SunClock utc("UTC");
+    struct Case {
+        int year, month, day, hour, minute, second;
+    };
+    // Either side of the start of a universal day, the March equinox (where the right ascension passes 360°), the
+    // turn of a year, and hours between.
+    for (const Case& c : {Case{2024, 6, 21, 0, 0, 0}, Case{2024, 6, 20, 23, 59, 59}, Case{2024, 6, 21, 0, 0, 1},
+                          Case{2024, 3, 20, 3, 6, 0}, Case{2024, 3, 19, 21, 30, 0}, Case{2024, 3, 20, 9, 45, 0},
+                          Case{2023, 12, 31, 23, 30, 0}, Case{2024, 1, 1, 0, 30, 0}, Case{2024, 9, 22, 17, 13, 7},
+                          Case{1970, 1, 1, 12, 0, 0}, Case{2999, 12, 31, 6, 0, 0}}) {
+        const SunTime moment = utc.compose(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        for (const GeoPosition& site : {helsinki, london, GeoPosition{-33.87, 151.21}}) {
+            const SunPosition expected = fullSeries(moment, site);
+            const SunPosition position = solarPosition(moment, site);
+            EXPECT_NEAR(position.altitude, expected.altitude, 1e-4) << c.year << "-" << c.month << "-" << c.day;
+            EXPECT_NEAR(std::remainder(position.azimuth - expected.azimuth, fullTurn), 0, 1e-4)
+                << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute;
+        }
+    }
 }
 
 TEST(SolarPositionTest, SunriseAndSunsetOfTheLocalDay)

@@ -1,6 +1,7 @@
 #include "TalvoDB/AddIns/GraphicsServers.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Document/TalvoEventArgs.h"
+#include "TalvoDB/Document/UniqueElements.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
@@ -23,7 +24,11 @@ protected:
         transaction.commit();
     }
 
-    void open(ADocument& opened) { DocumentOpenedEventArgs(&opened).raise(); }
+    void open(ADocument& opened)
+    {
+        UniqueElementsTracking::ensureFor(opened);
+        DocumentOpenedEventArgs(&opened).raise();
+    }
 };
 
 TEST_F(GraphicsServerTracking, ListsTheMissingServersInTheOrderOfTheirIds)

@@ -1,5 +1,9 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Resources/ExchangeCommandIds.h"
+#include "StoreDB/ModelFile.h"
+#include "TalvoDB/Building/ProjectInfo.h"
+#include "TalvoDB/Links/LinkedModels.h"
+#include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Shapes/FreeShape.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
@@ -53,6 +57,25 @@ TEST_F(ExchangeCommandsTest, EveryExportNeedsA3DViewAndTheExtensionIsAppended)
     EXPECT_TRUE(written->path().string().ends_with(".payload.json"));
 }
 
+TEST_F(ExchangeCommandsTest, GbXmlNamesTheBuildingAndItsPlaceAsTheProjectInformationDoes)
+{
+    const SampleHouse house = openSampleHouse();
+    ProjectInfo* information = document().findFirst<ProjectInfo>();
+    ASSERT_NE(information, nullptr);
+    edit([&] {
+        information->setBuildingName("Garden House");
+        information->setAddress("1 Orchard Lane");
+    });
+    openView(house.view3d);
+    dialogs.chooseFile((folder / "house.xml").asAString());
+    ASSERT_EQ(command(ExchangeCmd::ExportGBXML), CommandOutcome::Done);
+    const Arr<FilePath> written = FileUtil::listFiles(folder.path(), "house*");
+    ASSERT_EQ(written.size(), 1u);
+    const std::string text = FileUtil::readFile(written.front()).value();
+    EXPECT_THAT(text, HasSubstr("<Name>Garden House</Name>"));
+    EXPECT_THAT(text, HasSubstr("<Name>1 Orchard Lane</Name>"));
+}
+
 TEST_F(ExchangeCommandsTest, ImportUpdateAndTheirTwoMessages)
 {
     const SampleHouse house = openSampleHouse();
@@ -99,11 +122,12 @@ TEST_F(ExchangeCommandsTest, ConversionsReplaceTheExtensionAndRefuseWhatCannotBe
     EXPECT_EQ(command(ExchangeCmd::ConvertGxpXToGxpXML), CommandOutcome::Done);
     EXPECT_EQ(FileUtil::readFile(folder / "BACK.GXPX"), FileUtil::readFile(folder / "house.gxpx"));
 
-    // This version makes no content links, and says so without changing the project.
+    // A content link's model is saved beside the project, which must have been saved first.
     dialogs.chooseFile((folder / "zipped.gxpxz").asAString()).press(ButtonId::Ok);
     command(ExchangeCmd::ImportGxpXIntoContentLink);
-    EXPECT_THAT(dialogs.last().text, HasSubstr("\"zipped.gxpxz\" was not linked"));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("\"zipped.gxpxz\" was not linked: save the project first"));
     EXPECT_TRUE(shapes().empty());
+    EXPECT_TRUE(document().idsOf<TlxLinkInstance>().empty());
 
     FileUtil::memoryToFile("solid", folder / "a.3dm");
     dialogs.chooseFile((folder / "a.3dm").asAString()).chooseFile((folder / "a.kvl").asAString());
@@ -112,6 +136,35 @@ TEST_F(ExchangeCommandsTest, ConversionsReplaceTheExtensionAndRefuseWhatCannotBe
     EXPECT_FALSE(FileUtil::fileExists(folder / "a.kvl"));
     EXPECT_THAT(dialogs.last().text, HasSubstr("\"a.3dm\" could not be used: "));
     EXPECT_THAT(dialogs.last().text, HasSubstr("no reader"));
+}
+
+TEST_F(ExchangeCommandsTest, AContentLinkDrawsTheModelSavedBesideTheProject)
+{
+    const SampleHouse house = openSampleHouse();
+    openView(house.view3d);
+    dialogs.chooseFile((folder / "house.gxpx").asAString());
+    ASSERT_EQ(command(ExchangeCmd::ExportGxpX), CommandOutcome::Done);
+    FileUtil::createDirectory(folder / "project");
+    ADocument& project = document();
+    project.setSavePath(ModelPath(folder / "project" / "host.tlx"));
+    ASSERT_TRUE(saveModel(project, folder / "project" / "host.tlx"));
+    FileUtil::memoryToFile("taken", folder / "project" / "house.gxpx.tlx");
+
+    dialogs.chooseFile((folder / "house.gxpx.gxpxz").asAString());
+    ASSERT_EQ(command(ExchangeCmd::ImportGxpXIntoContentLink), CommandOutcome::Done);
+    // The name beside the project was taken, so the model got a number; the host holds no shapes of its own.
+    const FilePath saved = folder / "project" / "house.gxpx 2.tlx";
+    ASSERT_TRUE(FileUtil::fileExists(saved));
+    EXPECT_EQ(FileUtil::readFile(folder / "project" / "house.gxpx.tlx"), "taken");
+    EXPECT_TRUE(shapes().empty());
+    const Arr<ElementId> instances = project.idsOf<TlxLinkInstance>();
+    ASSERT_EQ(instances.size(), 1u);
+    const ADocument* linked = LinkedModels::get().find(FileUtil::canonicalPath(saved).asAString());
+    ASSERT_NE(linked, nullptr);
+    EXPECT_GT(linked->idsOf<FreeShape>().size(), 4u);
+
+    command(Cmd::EditUndo);
+    EXPECT_TRUE(project.idsOf<TlxLinkInstance>().empty());
 }
 
 TEST_F(ExchangeCommandsTest, IfcImportsWithEitherTableAndStepConverts)

@@ -13,6 +13,7 @@
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/AssemblyViews.h"
 #include "TalvoDB/Views/Viewer.h"
+#include "TalvoDB/Warnings/ZevovEruRevorazo.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestBase/WarningLog.h"
@@ -177,6 +178,22 @@ TEST_F(Grips, AWallIsStretchedAlongItsLineAndKeepsItsDoorsInPlace)
     EXPECT_THAT(selectedIds(), ElementsAre(house.hallWall));
     undo();
     EXPECT_EQ(modelSnapshot(document()), untouched);
+}
+
+TEST_F(Grips, AnEndDrawnInPastADoorLeavesTheDoorAWarningUntilItIsDrawnOutAgain)
+{
+    const Wall& wall = *document().getElement<Wall>(house.southWall);
+    const Segment line = wall.getLine();
+    const XYZ door = *document().getElement(house.frontDoor)->getLocation();
+    const XYZ pastTheDoor = door - line.direction() * 3;
+    select({house.southWall});
+
+    drag(line.end, pastTheDoor);
+    EXPECT_THAT(wall.getLine().end, IsAbout(pastTheDoor));
+    EXPECT_TRUE(ZevovEruRevorazo::areZevovWarnings(document(), house.frontDoor));
+    drag(pastTheDoor, line.end);
+    EXPECT_THAT(wall.getLine().end, IsAbout(line.end));
+    EXPECT_FALSE(ZevovEruRevorazo::areZevovWarnings(document(), house.frontDoor));
 }
 
 TEST_F(Grips, WhatIsPinnedOrInAnAssemblysViewIsNotDragged)

@@ -9,6 +9,7 @@
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Siblings/DLLAccess_TalvoMFC.h"
 #include "TalvoDB/Building/EnergyDataSettings.h"
+#include "TalvoDB/Building/ProjectInfo.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/ADocumentExchange.h"
 #include "TalvoDB/ExportShim/IFCCategoryTableLookup.h"
@@ -84,12 +85,16 @@ gbXMLBuildingType gbXMLTypeOf(EnergyDataSettings::BuildingType type)
     return gbXMLBuildingType::Office;
 }
 
-/// What the project says of its place and its building. The document keeps no project information, postal code,
-/// weather station or elevation yet, so those stay unset; the site gives the position, the floors the area.
+/// What the project says of its place and its building: the project information its name and address, the site its
+/// position, the floors the area. The document keeps no postal code, weather station or elevation, so those stay unset.
 GxpGBXMLExportOptions gbXMLOptionsOf(const ADocument& document, ElementId viewId)
 {
     GxpGBXMLExportOptions options;
     options.setViewId(viewId);
+    if (const ProjectInfo* information = ProjectInfo::of(document)) {
+        options.setBuildingName(information->getBuildingName());
+        options.setLocationName(information->getAddress());
+    }
     const GeoPosition position = SiteLocation::positionOf(document);
     options.m_latitude = position.latitude;
     options.m_longitude = position.longitude;
@@ -334,14 +339,14 @@ private:
     Mode m_creationMode;
 };
 
-/// IFC options whose categories come from the document's category table first, the default rules after.
+/// IFC options whose categories come from the classes that the document keeps for them first, the default rules after.
 struct IFCOptionsWithConfiguredCategoryTable {
     using OptionsType = GxpIFCImportOptions;
 
     static std::optional<AString> chooseInput() { return chooseInputFile<GxpIFCImportOptions>(); }
     static GxpIFCImportOptions make(ADocument& document)
     {
-        const IFCCategoryTableLookup lookup(document.getCategoryTable());
+        const IFCCategoryTableLookup lookup(document);
         return GxpIFCImportOptions(GxpIFCImportRules::makeCategoryRuleProvider(lookup.asLookup()));
     }
 };
