@@ -746,6 +746,9 @@ void printCheck(State& state, Workbench& bench)
         bench.document().add<KeynoteSettings>().chooseTable(
             {CurrentTables::id, BuiltInExternalResourceTypes::KeynoteTable, AString::format("table%d.txt", table)});
     reading.commit();
+    // The first check after the model was built pays once for the allocator sorting what the build freed, which a
+    // print in use never meets; it is not the check's own cost.
+    DocumentPrintingEventArgs(&bench.document(), {}).raise();
     for (auto _ : state) {
         DocumentPrintingEventArgs printing(&bench.document(), {});
         state.SetIterationTime(secondsFor([&] { printing.raise(); }));

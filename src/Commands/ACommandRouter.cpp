@@ -52,9 +52,16 @@ void refreshTempElements(ADocument* document, ElementId viewId, const GView* gVi
 void obtainEditor(const Routing& routing, const ACommandRouter::TransactionArgs& args, std::shared_ptr<Editor>& editor)
 {
     const ACommandHandler::Ws will = routing.handler.will();
-    if (routing.usesCallersTransaction)
+    // An editor that changes the document only inside the caller's transaction is not begun when that transaction
+    // cannot be, as in a document that is read only.
+    if (routing.usesCallersTransaction) {
         args.transaction->start(TransactionIdentity(editorTransactionName), routing.context.getADocument(),
                                 routing.transactionId);
+        if (!args.transaction->hasStarted()) {
+            editor = nullptr;
+            return;
+        }
+    }
     {
         const StartEditorScope starting((will & ACommandHandler::W_ReturnEditor) != 0);
         editor = routing.subjectsRemain() ? routing.handler.getEditor(routing.trimmed) : nullptr;

@@ -469,8 +469,9 @@ bool ViewManipEditor::isInTransactionMode() const
 
 std::shared_ptr<TalvoKestrixImpl> ViewManipEditor::listeningEngine() const
 {
+    // A replay feeds it the journaled drag as the user's mouse did, so that the view moves and is kept as it was.
     auto engine = getKestrix();
-    const bool listens = engine && !FYI::filePlaying() && engine->receiveMessagesFrom() == MessageOrigin::DynamicView;
+    const bool listens = engine && engine->receiveMessagesFrom() == MessageOrigin::DynamicView;
     return listens ? engine : nullptr;
 }
 

@@ -229,6 +229,21 @@ TEST_F(CropRegions, AClickOnAGripWithoutAMoveLeavesTheCropAsItWas)
     EXPECT_EQ(undoName(), lastStep);
 }
 
+TEST_F(CropRegions, AGripOfADocumentThatCannotBeChangedIsNotDragged)
+{
+    const Outline before = layout().getRegion(0).bounds;
+    const XYZ top = gripOf(0, RegionGrip::Top);
+    // As the views of a linked model are.
+    document().setReadOnly(true);
+    click(top);
+    press(top);
+    moveTo(top + frame().yAxis * 2);
+    release(top + frame().yAxis * 2);
+    document().setReadOnly(false);
+    EXPECT_EQ(layout().getRegion(0).bounds, before);
+    EXPECT_FALSE(document().isModified());
+}
+
 TEST_F(CropRegions, AnOffsetDrawsARegionApartWithoutChangingWhatItShows)
 {
     rightClick(onLeftSideOf(0), Cmd::BreakCropVertically);
