@@ -34,7 +34,8 @@ constexpr std::size_t mostRivalCommands = 12;
 /// Those that would end the run or its journal, one that the program sends to itself when it has prepared the
 /// selection, one that warns the developer who has not written its word list, one that warns by design outside a
 /// workshared model, one that warns by design that it is still experimental, the two state buttons of unloading links
-/// for oneself, which warn by design that pressing them does nothing; and the developers' commands that end
+/// for oneself, which warn by design that pressing them does nothing, the dump of the accelerated view, which needs a
+/// display with OpenGL and so reports an error in a hidden run; and the developers' commands that end
 /// the program, exhaust its memory, raise exceptions or warnings on purpose, start a thread that warns when stopped
 /// too soon, warn of every category's style elements, which this model does not keep, forget the undo history that
 /// the checks go back through, or warn of every file that holds no geometry they can import.
@@ -50,6 +51,7 @@ bool isSparedCommand(CoreId command)
                                        Cmd::PurgeViewPositions,
                                        Cmd::LinkLocallyUnloadIsSet,
                                        Cmd::LocallyUnloadNewLinksIsSet,
+                                       Cmd::AccelDumpImage,
                                        Cmd::DebugCrash,
                                        Cmd::DebugCheckAbnormalConditions,
                                        Cmd::DebugTestCrashReport,
