@@ -83,17 +83,33 @@ ExchangeResult<ExchangeModel> parseXml(const std::string& path, const std::strin
     return model;
 }
 
+/// Appends the shortest text that reads back as exactly this number, and a space.
+template <class Number>
+void appendNumber(std::string& out, Number value)
+{
+    constexpr std::size_t longestNumber = 32;
+    char text[longestNumber];
+    const std::to_chars_result written = std::to_chars(text, text + longestNumber, value);
+    out.append(text, written.ptr);
+    out += ' ';
+}
+
 std::string numbersOf(const Mesh& mesh, bool points)
 {
-    std::ostringstream out;
-    out.precision(17);
-    if (points)
-        for (const XYZ& point : mesh.vertices)
-            out << point.x << ' ' << point.y << ' ' << point.z << ' ';
-    else
-        for (const Mesh::Triangle& triangle : mesh.triangles)
-            out << triangle[0] << ' ' << triangle[1] << ' ' << triangle[2] << ' ';
-    return std::move(out).str();
+    std::string out;
+    if (points) {
+        for (const XYZ& point : mesh.vertices) {
+            appendNumber(out, point.x);
+            appendNumber(out, point.y);
+            appendNumber(out, point.z);
+        }
+    } else {
+        for (const Mesh::Triangle& triangle : mesh.triangles) {
+            for (const std::uint32_t corner : triangle)
+                appendNumber(out, corner);
+        }
+    }
+    return out;
 }
 
 std::string composeXml(const ExchangeModel& model, const WriteOptions& options)
