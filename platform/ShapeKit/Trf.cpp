@@ -1,5 +1,7 @@
 #include "Trf.h"
 
+#include <cmath>
+
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -33,6 +35,11 @@ Trf Trf::inverse() const
     Trf result = linearTrf(glm::inverse(glm::dmat3(toGlm(xAxis), toGlm(yAxis), toGlm(zAxis))));
     result.origin = -result.transformVector(origin);
     return result;
+}
+
+double Trf::turnInPlan(double rotation) const
+{
+    return std::remainder(rotation + std::atan2(xAxis.y, xAxis.x), 2 * pi);
 }
 
 } // namespace tlv

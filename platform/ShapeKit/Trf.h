@@ -26,6 +26,10 @@ struct Trf {
 
     constexpr double determinant() const { return xAxis.cross(yAxis).dot(zAxis); }
 
+    /// A rotation in plan, in radians counter-clockwise from the x axis, turned as the transform turns the plan's x
+    /// axis, within a half turn either way.
+    double turnInPlan(double rotation) const;
+
     /// The transform must not be singular.
     Trf inverse() const;
 

@@ -64,7 +64,7 @@ void BoxBase::transform(const Trf& trf)
 {
     const Edit edit(*this);
     m_center = trf.transformPoint(m_center);
-    m_rotation = std::remainder(m_rotation + std::atan2(trf.xAxis.y, trf.xAxis.x), 2 * pi);
+    m_rotation = trf.turnInPlan(m_rotation);
 }
 
 void BoxBase::visitFields(FieldVisitor& visit)

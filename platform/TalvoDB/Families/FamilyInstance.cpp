@@ -146,7 +146,7 @@ void FamilyInstance::transform(const Trf& trf)
     }
     const Edit edit(*this);
     m_position += shift;
-    m_rotation = std::remainder(m_rotation + std::atan2(trf.xAxis.y, trf.xAxis.x), 2 * pi);
+    m_rotation = trf.turnInPlan(m_rotation);
 }
 
 Err FamilyInstance::regenerate()

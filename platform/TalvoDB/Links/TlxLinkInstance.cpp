@@ -74,7 +74,7 @@ void TlxLinkInstance::transform(const Trf& trf)
 {
     const Edit edit(*this);
     m_position = trf.transformPoint(m_position);
-    m_rotation = std::remainder(m_rotation + std::atan2(trf.xAxis.y, trf.xAxis.x), 2 * pi);
+    m_rotation = trf.turnInPlan(m_rotation);
 }
 
 void TlxLinkInstance::visitFields(FieldVisitor& visit)
