@@ -295,6 +295,7 @@ int DebugEditor::debugSelection(ElemDebugAction action)
         break;
     }
     default:
+        // Every action of the bar has its branch: this is a number outside the table, from a journal or typed by hand.
         dbgWarn("action not implemented");
         break;
     }

@@ -140,6 +140,12 @@ void dumpEpisode(ADumpContext& output, const ADocument& document, std::int64_t n
     output.printf(" valid: %d, strength %d, common %d\n", valid ? 1 : 0, 0, common ? 1 : 0);
 }
 
+/// What a mode that has nothing to dump here says: a number outside the table, or the view's geometry without a view.
+void warnOfModeWithoutBranch()
+{
+    dbgWarn("dumpMode not implemented");
+}
+
 void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& document, const Element& element,
                        DumpMode mode, const DBView* view)
 {
@@ -170,7 +176,7 @@ void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& 
     case DumpMode::ViewSpecificGeometry: {
         const bool ofView = mode == DumpMode::ViewSpecificGeometry;
         if (ofView && !view) {
-            output.write("There is no view to take the geometry from.\n");
+            warnOfModeWithoutBranch();
             break;
         }
         if (ADumpContext* file = files.get(geometryDumpFile)) {
@@ -330,7 +336,8 @@ void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& 
         output.write("No history of geometry steps is kept in this program.\n");
         break;
     default:
-        dbgWarn("dumpMode not implemented");
+        // A number outside the table, from a journal or typed by hand.
+        warnOfModeWithoutBranch();
         break;
     }
     output.Flush();
