@@ -268,11 +268,11 @@ void editUndoUpdated(State& state, Workbench& bench)
 void paletteAll(State& state, Workbench& bench)
 {
     selectEverything(bench);
-    Set<ElementId> everything;
-    bench.selection().getSelectedElements(everything);
+    Arr<ElementId> everything;
+    bench.selection().getAllPickedElements(&everything);
 
     PropertiesPalette& palette = *PropertiesPalette::instance();
-    const auto show = [&](const Set<ElementId>& elements) {
+    const auto show = [&](const Arr<ElementId>& elements) {
         palette.displayElementProperties(&bench.document(), elements);
         palette.updatePropertiesPalette();
         palette.contents();

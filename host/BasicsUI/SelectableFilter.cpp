@@ -41,7 +41,7 @@ bool SelectableFilter::optionsAllow(const Element& element) const
         return false;
     if (!m_pinned && SelectionUIOptions::elementSelectsAsPinned(element.getDocument(), &element))
         return false;
-    const GSceneEntry* shown = m_underlay ? nullptr : m_scene->find(element.getId());
+    const GSceneEntry* shown = m_underlay || !m_scene->hasUnderlay() ? nullptr : m_scene->find(element.getId());
     return !shown || !shown->rep->hasRepFlag(GRepFlag::Underlay);
 }
 
