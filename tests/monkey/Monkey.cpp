@@ -131,12 +131,13 @@ void Monkey::chooseHabits()
         {&Monkey::pressMetaKey, 2}, {&Monkey::workBrowser, 5},
         {&Monkey::typeText, 2},     {&Monkey::activateView, 3},
         {&Monkey::navigate, 1},     {&Monkey::selectAndPullAGrip, 4},
-        {&Monkey::copyAndPaste, 1},
+        {&Monkey::copyAndPaste, 1}, {&Monkey::runNeglectedCommand, 2},
     };
     for (const auto& [action, share] : usualShares)
         m_actions.insert(m_actions.end(), share * m_dice.between(1, strongestHabit), action);
 
-    for (const CoreId command : allCommands()) {
+    m_everyCommand = allCommands();
+    for (const CoreId command : m_everyCommand) {
         const int habit = m_dice.between(0, strongestHabit);
         m_tally.count("command", command.getCoreDescriptor().utf8(), 0);
         m_commands.insert(m_commands.end(), habit, command);
@@ -207,6 +208,21 @@ void Monkey::runAnyCommand()
 void Monkey::runEditingCommand()
 {
     runOneOf(m_editingCommands);
+}
+
+void Monkey::runNeglectedCommand()
+{
+    // Many commands are enabled only in a mode or for one kind of selection, which chance seldom meets when it
+    // samples: whenever such a command is offered and has not run yet, it goes first.
+    Arr<CoreId> neglected;
+    for (const CoreId command : m_everyCommand) {
+        if (m_timesRun[command] == 0 && isOffered(command))
+            neglected.push_back(command);
+    }
+    if (neglected.empty())
+        runAnyCommand();
+    else
+        run(m_dice.pick(neglected));
 }
 
 void Monkey::runOneOf(const Arr<CoreId>& commands)
