@@ -264,8 +264,11 @@ void Monkey::copyAndPaste()
 
 void Monkey::activateView()
 {
-    // The more there is in a document, the more can go wrong in it.
-    const Arr<ADocument*> documents = TalvoApplication::get().documents();
+    // The more there is in a document, the more can go wrong in it. A linked model is shown only through its host.
+    Arr<ADocument*> documents = TalvoApplication::get().documents();
+    std::erase_if(documents, [](const ADocument* document) { return document->isLinked(); });
+    if (documents.empty())
+        return;
     const auto size = [](const ADocument* document) { return document->elements().size(); };
     ADocument& document = m_dice.oneIn(4) ? *m_dice.pick(documents) : *std::ranges::max(documents, {}, size);
     if (const Arr<ElementId> views = document.getAllDBViews(); !views.empty())
