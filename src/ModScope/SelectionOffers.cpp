@@ -97,12 +97,12 @@ bool perspectiveAllowsEditing(const ADocument& document, const DBView& view, con
 bool activeViewAllowsEditing(const ADocument& document, const Arr<ElementId>& elements, const Arr<ElementId>& selected)
 {
     const CanvasInterface* canvas = ManageEditing::instance().getCanvasOf(&document);
-    const DBView* view = canvas ? canvas->getDBView() : nullptr;
+    const DBView* view = canvas ? canvas->getWorkingDBView() : nullptr;
     if (!view)
         return true;
     if (!EditModeMgr::inEditMode(&document) && containsAssemblyMemberOfAssemblyView(elements, view))
         return false;
-    return !canvas->getGView()->isPerspective() || perspectiveAllowsEditing(document, *view, selected);
+    return !canvas->getWorkingGView()->isPerspective() || perspectiveAllowsEditing(document, *view, selected);
 }
 
 /// Each of `ids` once, in their order.
