@@ -1,8 +1,10 @@
 #include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Diagnostics/CrashReport.h"
 #include "Bedrock/Diagnostics/DbgWarnInfo.h"
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Journal/ManageJournals.h"
 #include "DrawKernel/View/Drawer.h"
 #include "ShapeKit/Lengths.h"
 #include "TalvoDB/Analysis/AnalyticalModel.h"
@@ -293,6 +295,45 @@ TEST_F(DebugMenuTest, AddLightIsOneUndoStepAndUndoSimulationFindsTheModelUnchang
     }
     command(Cmd::EditUndo);
     EXPECT_TRUE(document().idsOf<Light>().empty());
+}
+
+TEST_F(DebugMenuTest, TheTestExceptionsShowTheErrorAndWriteReportsWithTheStackWhereTheyWereRaised)
+{
+    openSampleHouse();
+    const struct {
+        CoreId command;
+        const char* raisedIn;
+    } cases[] = {{Cmd::DebugTestCrashReport, "TestCrashReportHandler::execute"},
+                 {Cmd::DebugTestCrashReportInThread, "TaskTestCrashReport::body"}};
+    for (const auto& [raising, raisedIn] : cases) {
+        const Arr<FilePath> before = FileUtil::listFiles(CrashReports::folder(), "error-*.txt");
+        dialogs.press(ButtonId::Ok);
+        command(raising);
+        EXPECT_EQ(dialogs.last().name, "IDS_OPERATION_FAILED");
+        EXPECT_THAT(dialogs.last().text, HasSubstr("This is a test exception"));
+        Arr<FilePath> added = FileUtil::listFiles(CrashReports::folder(), "error-*.txt");
+        std::erase_if(added, [&](const FilePath& path) { return std::ranges::find(before, path) != before.end(); });
+        ASSERT_EQ(added.size(), 1u) << raising.getCoreDescriptor();
+        const std::string report = FileUtil::readFile(added[0]).value_or("");
+        EXPECT_THAT(report, StartsWith("Error: This is a test exception"));
+        EXPECT_THAT(report, HasSubstr(raisedIn));
+    }
+    // Raised on purpose, they are no errors of the journal.
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_F(DebugMenuTest, TheAllocatorCommandOnlySaysInTheJournalThatItDoesNothing)
+{
+    openSampleHouse();
+    const ScratchFolder folder;
+    const FilePath journal = folder / "allocator.journal";
+    ASSERT_TRUE(succeeded(ManageJournals::instance().startRecording(journal)));
+    output();
+    command(Cmd::DebugAllocatorDiagnostics);
+    ManageJournals::instance().stopRecording();
+    EXPECT_THAT(FileUtil::readFile(journal).value_or(""),
+                HasSubstr("\n# This command does nothing - we no longer have the old logDiagnostics\n"));
+    EXPECT_EQ(output(), "");
 }
 
 TEST_F(DebugMenuTest, TheRefusedCommandsSayWhatTheProgramLacks)
