@@ -10,6 +10,8 @@ struct State {
     FrameObserver observer;
     DrawCounts counts;
     DrawCounts lastFrame;
+    /// The view whose scene the last frame drew.
+    const void* lastFrameOwner = nullptr;
     std::optional<Camera> lastCamera;
     const void* sourceOwner = nullptr;
     std::function<void()> paintAfresh;
@@ -75,15 +77,21 @@ void countSceneCoat()
 /// Keeps the counts of a frame that drew the scene; of the others, what they drew over it.
 void keepIfSceneCoat(State& current)
 {
-    if (std::exchange(current.sceneCoat, false))
+    if (std::exchange(current.sceneCoat, false)) {
         current.lastFrame = current.counts;
-    else
+        current.lastFrameOwner = current.sourceOwner;
+    } else
         current.lastFrame.thinHighlights = current.counts.thinHighlights;
 }
 
 DrawCounts lastFrame()
 {
     return state().lastFrame;
+}
+
+bool lastFrameDrewSceneOf(const void* owner)
+{
+    return owner && state().lastFrameOwner == owner;
 }
 
 void setFrameObserver(FrameObserver observer)
@@ -124,6 +132,8 @@ void setFullFrameSource(const void* owner, std::function<void()> paintAfresh)
 
 void clearFullFrameSource(const void* owner)
 {
+    if (state().lastFrameOwner == owner)
+        state().lastFrameOwner = nullptr;
     if (state().sourceOwner != owner)
         return;
     state().sourceOwner = nullptr;
