@@ -354,6 +354,23 @@ TEST_F(Painting, TheSunCastsShadowsThatTurnWithItWithoutAnUpload)
     EXPECT_EQ(gray(east), gray(west));
 }
 
+TEST_F(Painting, TheLastFrameKeepsTheCountsOfItsOwnSceneWhateverIsPaintedOutsideIt)
+{
+    putBox(1, {}, red);
+    const auto scene = [this] {
+        renderer().redrawEverything();
+        m_offscreen->paint();
+    };
+    DrawAnalytics::paintObserved(m_view.camera(), scene);
+    const int triangles = DrawAnalytics::lastFrame().tris;
+    EXPECT_GT(triangles, 0);
+    // As a view that is not the active one paints its scene; then a frame of the active view draws only what lies
+    // over its scene.
+    scene();
+    DrawAnalytics::paintObserved(m_view.camera(), [this] { m_offscreen->paint(); });
+    EXPECT_EQ(DrawAnalytics::lastFrame().tris, triangles);
+}
+
 TEST_F(Painting, TheDebugSwitchesShowInTheCountsOfTheFrame)
 {
     DrawAnalytics::setFullFrameSource(this, [this] {

@@ -107,6 +107,8 @@ void paintObserved(const Camera& camera, const std::function<void()>& paint)
         paint();
         return;
     }
+    // Only what this frame draws counts, not what views painted outside of it drew.
+    current.sceneCoat = false;
     if (!current.observer.framePainted) {
         current.counts = {};
         paint();
@@ -147,9 +149,12 @@ std::optional<DrawCounts> countFullFrame()
         return std::nullopt;
     current.countingFullFrame = true;
     current.counts = {};
+    current.sceneCoat = false;
     const auto paint = current.paintAfresh;
     paint();
     current.countingFullFrame = false;
+    // That frame is told to nobody, and so is not the last frame either.
+    current.sceneCoat = false;
     return current.counts;
 }
 
