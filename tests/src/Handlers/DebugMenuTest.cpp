@@ -322,6 +322,15 @@ TEST_F(DebugMenuTest, TheTestExceptionsShowTheErrorAndWriteReportsWithTheStackWh
     EXPECT_TRUE(takeErrors().empty());
 }
 
+TEST_F(DebugMenuTest, TheUpgradeVersionsOfTheDocumentGoToTheDebugOutput)
+{
+    openSampleHouse();
+    output();
+    command(Cmd::DebugUpgradeVersions);
+    EXPECT_THAT(output(), AllOf(StartsWith("Upgrade versions of "), HasSubstr(":\n  None: "),
+                                HasSubstr("\n  Current format: 4\n")));
+}
+
 TEST_F(DebugMenuTest, TheAllocatorCommandOnlySaysInTheJournalThatItDoesNothing)
 {
     openSampleHouse();
