@@ -1,3 +1,4 @@
+#include "Bedrock/Core/ScopeExit.h"
 #include "Bedrock/Diagnostics/ADumpContext.h"
 #include "Bedrock/Diagnostics/CrashReport.h"
 #include "Bedrock/Diagnostics/DbgWarnInfo.h"
@@ -355,9 +356,24 @@ TEST_F(DebugMenuTest, TheRefusedCommandsSayWhatTheProgramLacks)
         command(refused);
         EXPECT_THAT(dialogs.last().text, HasSubstr("This program")) << refused.getCoreDescriptor();
     }
+}
+
+TEST_F(DebugMenuTest, TheDebugPlugInRunsOnceItIsInstalledBesideTheLibraries)
+{
+    openSampleHouse();
     dialogs.press(ButtonId::Ok);
     command(Cmd::DebugTlxdbgCommand);
+    EXPECT_EQ(dialogs.last().name, "String_Talvo_TlxdbgNotFound");
     EXPECT_THAT(dialogs.last().text, HasSubstr("libTlxDbg.so"));
+
+    const FilePath installed = AutoName::libraryDirectory() / "libTlxDbg.so";
+    const std::optional<std::string> plugin = FileUtil::readFile(FilePath(TALVO_DEBUG_PLUGIN));
+    ASSERT_TRUE(plugin);
+    ASSERT_TRUE(FileUtil::memoryToFile(*plugin, installed));
+    const ScopeExit uninstall([&] { FileUtil::remove(installed); });
+    output();
+    command(Cmd::DebugTlxdbgCommand);
+    EXPECT_THAT(output(), HasSubstr("The debug plug-in ran in view " + view().getName().utf8() + " of "));
 }
 
 } // namespace
