@@ -8,6 +8,7 @@
 #include "Bedrock/Journal/ManageJournals.h"
 #include "DrawKernel/View/Drawer.h"
 #include "ShapeKit/Lengths.h"
+#include "StoreDB/ModelFile.h"
 #include "TalvoDB/Analysis/AnalyticalModel.h"
 #include "TalvoDB/Analysis/Light.h"
 #include "TalvoDB/Analysis/WatchElem.h"
@@ -330,6 +331,50 @@ TEST_F(DebugMenuTest, TheUpgradeVersionsOfTheDocumentGoToTheDebugOutput)
     command(Cmd::DebugUpgradeVersions);
     EXPECT_THAT(output(), AllOf(StartsWith("Upgrade versions of "), HasSubstr(":\n  None: "),
                                 HasSubstr("\n  Current format: 4\n")));
+}
+
+TEST_F(DebugMenuTest, TheFreeShapeCategoriesGoToTheChosenJsonFileWhichIsReplacedOnlyWhenAllowed)
+{
+    openSampleHouse();
+    const ScratchFolder folder;
+    // The question names the file that the added extension makes.
+    const FilePath existing = folder.write("shapes.json", "kept");
+    dialogs.chooseFile((folder / "shapes").asAString()).press(ButtonId::No);
+    command(Cmd::DebugDumpFreeshapeCategories);
+    EXPECT_THAT(dialogs.last().text, HasSubstr("shapes.json already exists"));
+    EXPECT_EQ(FileUtil::readFile(existing), "kept");
+
+    dialogs.chooseFile((folder / "shapes.txt").asAString());
+    command(Cmd::DebugDumpFreeshapeCategories);
+    const std::string text = FileUtil::readFile(folder / "shapes.txt.json").value_or("");
+    EXPECT_THAT(text, AllOf(StartsWith("[\n  \"talvo.category."), HasSubstr(",\n  \"talvo.category.Walls\""),
+                            Not(HasSubstr("WallsCutOutlines")), testing::EndsWith("\"\n]")));
+
+    dialogs.chooseFile((folder / "upper.JSON").asAString());
+    command(Cmd::DebugDumpFreeshapeCategories);
+    EXPECT_EQ(FileUtil::readFile(folder / "upper.JSON"), text);
+}
+
+TEST_F(DebugMenuTest, TheFileCheckReportsANormalModelAndTheStateOfADamagedCopy)
+{
+    openSampleHouse();
+    const ScratchFolder folder;
+    const FilePath normal = folder / "house.tlx";
+    ASSERT_TRUE(saveModel(document(), normal));
+    const std::string bytes = FileUtil::readFile(normal).value_or("");
+    const FilePath truncated = folder.write("house_Truncated.tlx", std::string_view(bytes).substr(0, bytes.size() / 2));
+    const struct {
+        FilePath path;
+        std::string message;
+    } cases[] = {
+        {normal, "'" + normal.native() + "' is a normal model, and should be opened successfully by Talvo!"},
+        {truncated, "Model '" + truncated.native() + "' is corrupt due to the state is 'Truncated'."},
+    };
+    for (const auto& [path, message] : cases) {
+        dialogs.chooseFile(path.asAString()).press(ButtonId::Ok);
+        command(Cmd::DebugFileCorruptionCheck);
+        EXPECT_EQ(dialogs.last().text, message);
+    }
 }
 
 TEST_F(DebugMenuTest, TheAllocatorCommandOnlySaysInTheJournalThatItDoesNothing)
