@@ -20,6 +20,7 @@
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/DBView3d.h"
 #include "TalvoDB/Views/DBViewPlan.h"
+#include "TalvoUI/Handlers/System/Debug/MemoryAnalysis.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
@@ -375,6 +376,20 @@ TEST_F(DebugMenuTest, TheFileCheckReportsANormalModelAndTheStateOfADamagedCopy)
         command(Cmd::DebugFileCorruptionCheck);
         EXPECT_EQ(dialogs.last().text, message);
     }
+}
+
+TEST_F(DebugMenuTest, TheReclamationTestsCommandsAlternateAndAQuickRestartRunsOneThreadAtATime)
+{
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_TRUE(isEnabled(Cmd::DebugReclamationStart));
+        EXPECT_FALSE(isEnabled(Cmd::DebugReclamationStop));
+        MemoryReclamationTest::start();
+        EXPECT_FALSE(isEnabled(Cmd::DebugReclamationStart));
+        EXPECT_TRUE(isEnabled(Cmd::DebugReclamationStop));
+        // Stop waits for the thread, so the next start launches a thread of its own while no other runs.
+        MemoryReclamationTest::stop();
+    }
+    EXPECT_FALSE(MemoryReclamationTest::isRunning());
 }
 
 TEST_F(DebugMenuTest, TheAllocatorCommandOnlySaysInTheJournalThatItDoesNothing)
