@@ -171,6 +171,9 @@ void CanvasWidget::paintGL()
             m_renderer->redrawEverything();
         grabFramebuffer();
     });
+    // The counters shown are of this view's scene, which may not have been drawn since the view became active.
+    if (Drawer::getSceneDiagnostics() && !DrawAnalytics::lastFrameDrewSceneOf(this))
+        m_renderer->redrawEverything();
     DrawAnalytics::paintObserved(m_canvas.m_gView.camera(), paint);
     if (Drawer::getSceneDiagnostics())
         paintDiagnostics();

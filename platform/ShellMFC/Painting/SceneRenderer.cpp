@@ -440,7 +440,7 @@ private:
             if (test.query == 0)
                 m_gl.glGenQueries(1, &test.query);
             if (!test.box || test.outline != chunk->outline || test.origin != chunk->origin) {
-                test.box = boundsBox(chunk->outline, chunk->origin);
+                test.box = boundsBox(occlusionTestBounds(chunk->outline), chunk->origin);
                 test.outline = chunk->outline;
                 test.origin = chunk->origin;
             }
@@ -452,6 +452,15 @@ private:
         }
         m_gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         m_gl.glDepthMask(GL_TRUE);
+    }
+
+    /// A little larger than the chunk, so that the faces of the box lie in front of the chunk's outermost faces: the
+    /// box of a chunk whose faces are its bounds would otherwise be hidden by those faces themselves.
+    static Outline occlusionTestBounds(const Outline& outline)
+    {
+        constexpr double relativeMargin = 0.01;
+        constexpr double leastMargin = 0.01;
+        return outline.grown(std::max(outline.diagonal() * relativeMargin, leastMargin));
     }
 
     Owner<GpuBatch> boundsBox(const Outline& outline, const XYZ& origin)
