@@ -136,7 +136,8 @@ void PointProbe::probeLinkedModel(const GLinkedModel& model, const GContext& con
     const std::optional<PickVolume> widened =
         index.pixelReach() > m_pixelReach ? std::optional(apertureWidenedBy(index.pixelReach())) : std::nullopt;
     Arr<NearElement> near;
-    index.query(widened ? *widened : m_widenedAperture, context.trf, [&](const LinkedModelIndex::Item& item) {
+    const PickVolume aperture = (widened ? *widened : m_widenedAperture).inCoordinatesOf(context.trf);
+    index.query(aperture, [&](const LinkedModelIndex::Item& item) {
         near.push_back(
             {item.liesOverModel ? Outline::far : frontOf(item.outline.transformed(context.trf)), item.order});
     });

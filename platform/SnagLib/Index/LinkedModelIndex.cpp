@@ -47,9 +47,9 @@ LinkedModelIndex::LinkedModelIndex(const GLinkedModel& model) : m_tree(std::make
 
 LinkedModelIndex::~LinkedModelIndex() = default;
 
-void LinkedModelIndex::query(const PickVolume& volume, const Trf& placement, const Visit& visit) const
+void LinkedModelIndex::query(const PickVolume& volume, const Visit& visit) const
 {
-    m_tree->items.query(TouchesVolume{&volume, &placement}, boost::make_function_output_iterator(std::cref(visit)));
+    m_tree->items.query(TouchesVolume{&volume}, boost::make_function_output_iterator(std::cref(visit)));
 }
 
 } // namespace tlv

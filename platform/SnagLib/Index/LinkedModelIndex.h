@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DrawKernel/Nodes/GLinkedModel.h"
-#include "ShapeKit/Trf.h"
 
 #include <functional>
 
@@ -29,8 +28,8 @@ public:
     /// The most pixels by which any marker or screen-sized text reaches beyond the outline of its element.
     double pixelReach() const { return m_pixelReach; }
 
-    /// Visits the elements whose outline, placed by `placement`, may touch `volume`.
-    void query(const PickVolume& volume, const Trf& placement, const Visit& visit) const;
+    /// Visits the elements whose outline may touch `volume`, which is in the model's coordinates.
+    void query(const PickVolume& volume, const Visit& visit) const;
 
 private:
     struct Tree;

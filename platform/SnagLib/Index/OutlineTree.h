@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ShapeKit/Outline.h"
-#include "ShapeKit/Trf.h"
 #include "SnagLib/PickVolume.h"
 
 #define BOOST_ALLOW_DEPRECATED_HEADERS
@@ -20,10 +19,9 @@ BOOST_GEOMETRY_REGISTER_BOX(tlv::Outline, tlv::XYZ, min, max)
 
 namespace tlv {
 
-/// Asks for the items whose outline may touch a pick volume, once `placement` has taken it to the volume's space.
+/// Asks for the items whose outline may touch a pick volume.
 struct TouchesVolume {
     const PickVolume* volume;
-    const Trf* placement = nullptr;
 };
 
 } // namespace tlv
@@ -34,8 +32,8 @@ struct boost::geometry::index::detail::predicate_check<tlv::TouchesVolume, Tag> 
     template <class Value, class Box, class Strategy>
     static bool apply(const tlv::TouchesVolume& predicate, const Value&, const Box& box, const Strategy&)
     {
-        const tlv::Outline outline{{get<min_corner, 0>(box), get<min_corner, 1>(box), get<min_corner, 2>(box)},
-                                   {get<max_corner, 0>(box), get<max_corner, 1>(box), get<max_corner, 2>(box)}};
-        return predicate.volume->mayTouch(predicate.placement ? outline.transformed(*predicate.placement) : outline);
+        return predicate.volume->mayTouch(
+            tlv::Outline{{get<min_corner, 0>(box), get<min_corner, 1>(box), get<min_corner, 2>(box)},
+                         {get<max_corner, 0>(box), get<max_corner, 1>(box), get<max_corner, 2>(box)}});
     }
 };
