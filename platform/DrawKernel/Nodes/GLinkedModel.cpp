@@ -26,20 +26,17 @@ GLinkedModel::GLinkedModel(Arr<std::shared_ptr<const GLinkedElement>> elements)
     attachNestedByPlace(*this, {std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end())});
     for (const GNodePtr& node : subNodes())
         listInWalkOrder(*node, m_elements);
-    m_orders.reserve(m_elements.size());
-    for (std::size_t order = 0; order < m_elements.size(); ++order)
-        m_orders.emplace(m_elements[order]->linkedElementId(), order);
-}
-
-std::size_t GLinkedModel::orderOf(const GLinkedElement& element) const
-{
-    return m_orders.at(element.linkedElementId());
 }
 
 const GLinkedElement* GLinkedModel::find(ElementId linkedElementId) const
 {
-    const std::size_t* order = findValue(m_orders, linkedElementId);
-    return order ? m_elements[*order] : nullptr;
+    if (m_byId.empty()) {
+        m_byId.reserve(m_elements.size());
+        for (const GLinkedElement* element : m_elements)
+            m_byId.emplace(element->linkedElementId(), element);
+    }
+    const GLinkedElement* const* found = findValue(m_byId, linkedElementId);
+    return found ? *found : nullptr;
 }
 
 GContext contextWithin(const GContext& outer, const GNode& node)

@@ -25,9 +25,8 @@ public:
 
     /// In the order in which a walk through the group meets them.
     std::span<const GLinkedElement* const> elements() const { return m_elements; }
-    /// Where `element` stands in `elements`.
-    std::size_t orderOf(const GLinkedElement& element) const;
-    /// Null when the model shows nothing of the element.
+    /// Null when the model shows nothing of the element. The first call makes the table of ids, which a model that is
+    /// only looked at never needs.
     const GLinkedElement* find(ElementId linkedElementId) const;
 
     /// The node as a linked model, or null.
@@ -46,7 +45,7 @@ public:
 
 private:
     Arr<const GLinkedElement*> m_elements;
-    HashMap<ElementId, std::size_t> m_orders;
+    mutable HashMap<ElementId, const GLinkedElement*> m_byId;
     mutable OwnerArr<Companion> m_companions;
 };
 
