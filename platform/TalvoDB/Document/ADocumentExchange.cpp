@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 
 namespace tlv {
 namespace {
@@ -61,16 +62,26 @@ protected:
     }
 };
 
-ElementId categoryNamed(const CategoryTable& table, const std::string& name)
-{
-    if (!name.empty()) {
-        const AString wanted(name);
+/// The top-level categories by name, looked up once for each object that a file brings; Generic Models for a name
+/// that none has. Of two with one name, the first in the table's order wins.
+class CategoriesByName {
+public:
+    explicit CategoriesByName(const CategoryTable& table)
+    {
         for (const auto& [id, category] : table.all())
-            if (table.getTopLevelId(id) == id && category.getName() == wanted)
-                return id;
+            if (table.getTopLevelId(id) == id)
+                m_ids.emplace(category.getName().utf8(), id);
     }
-    return CAT_GenericModel;
-}
+
+    ElementId operator()(const std::string& name) const
+    {
+        const auto found = name.empty() ? m_ids.end() : m_ids.find(name);
+        return found == m_ids.end() ? CAT_GenericModel : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, ElementId> m_ids;
+};
 
 /// What the import makes: one object for the whole file in mode 0, the file's own objects otherwise.
 std::vector<ExchangeObject> objectsToCreate(ExchangeModel model, GxpTalvoConsumerResultCreationMode mode,
@@ -100,12 +111,12 @@ bool sameMeshes(const Arr<Mesh>& a, const Arr<Mesh>& b)
         a, b, [](const Mesh& x, const Mesh& y) { return x.vertices == y.vertices && x.triangles == y.triangles; });
 }
 
-void shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoryTable& categories)
+void shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoriesByName& categories)
 {
     const AString name(object.name);
     if (shape.getName() != name)
         shape.setName(name);
-    const ElementId category = categoryNamed(categories, object.category);
+    const ElementId category = categories(object.category);
     if (shape.getCategoryId() != category)
         shape.setCategoryId(category);
     Arr<Mesh> meshes = modelMeshesOf(object);
@@ -113,10 +124,11 @@ void shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoryTable
         shape.setMeshes(std::move(meshes));
 }
 
-ElementId addShape(ADocument& document, const ExchangeObject& object, const AString& source, const GUIDvalue& guid)
+ElementId addShape(ADocument& document, const ExchangeObject& object, const CategoriesByName& categories,
+                   const AString& source, const GUIDvalue& guid)
 {
     auto shape = std::make_unique<FreeShape>();
-    shapeUp(*shape, object, document.getCategoryTable());
+    shapeUp(*shape, object, categories);
     shape->setExternalIdentity(AString(object.id), source);
     ImportOrLinkGUIDDataCell::setGUID(*shape, guid);
     return document.addElement(std::move(shape));
@@ -228,9 +240,10 @@ Arr<ElementId> ADocumentExchange::import(ADocument& document, const AString& pat
         return {};
     }
     const GUIDvalue guid = GUIDvalue::generate();
+    const CategoriesByName categories(document.getCategoryTable());
     Arr<ElementId> ids;
     for (const ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8()))
-        ids.push_back(addShape(document, object, path, guid));
+        ids.push_back(addShape(document, object, categories, path, guid));
     return ids;
 }
 
@@ -248,14 +261,15 @@ Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& pat
         if (shape && ImportOrLinkGUIDDataCell::tryToRetrieveGUID(*shape) == guid)
             earlier.emplace(shape->getExternalId().utf8(), shape);
     }
+    const CategoriesByName categories(document.getCategoryTable());
     Arr<ElementId> ids;
     for (const ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8())) {
         const auto found = earlier.find(object.id);
         if (found == earlier.end()) {
-            ids.push_back(addShape(document, object, path, guid));
+            ids.push_back(addShape(document, object, categories, path, guid));
             continue;
         }
-        shapeUp(*found->second, object, document.getCategoryTable());
+        shapeUp(*found->second, object, categories);
         ids.push_back(found->second->getId());
         earlier.erase(found);
     }
