@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace tlv {
@@ -111,17 +112,26 @@ bool sameMeshes(const Arr<Mesh>& a, const Arr<Mesh>& b)
         a, b, [](const Mesh& x, const Mesh& y) { return x.vertices == y.vertices && x.triangles == y.triangles; });
 }
 
-void shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoriesByName& categories)
+/// Gives the shape the object's name, category and meshes; answers whether any of them differed.
+bool shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoriesByName& categories)
 {
+    bool changed = false;
     const AString name(object.name);
-    if (shape.getName() != name)
+    if (shape.getName() != name) {
         shape.setName(name);
+        changed = true;
+    }
     const ElementId category = categories(object.category);
-    if (shape.getCategoryId() != category)
+    if (shape.getCategoryId() != category) {
         shape.setCategoryId(category);
+        changed = true;
+    }
     Arr<Mesh> meshes = modelMeshesOf(object);
-    if (!sameMeshes(shape.meshes(), meshes))
+    if (!sameMeshes(shape.meshes(), meshes)) {
         shape.setMeshes(std::move(meshes));
+        changed = true;
+    }
+    return changed;
 }
 
 ElementId addShape(ADocument& document, const ExchangeObject& object, const CategoriesByName& categories,
@@ -149,6 +159,28 @@ AString exchangeNameOf(const Element& element)
 gxp::ExchangeResult<ExchangeModel> readExchangeFile(const AString& path, const GxpImportOptions& options)
 {
     return options.readFile(path);
+}
+
+/// Writes what an import or update did into the log folder of the options, when they name one.
+void logImport(const GxpImportOptions& options, const AString& path, const gxp::ImportReport& report)
+{
+    const auto* logging = dynamic_cast<const GxpImportOptionsWithLogging*>(&options);
+    if (!logging || logging->getLogOutputDirectory().empty())
+        return;
+    const auto logged = gxp::writeImportLog(logging->getLogOutputDirectory().utf8(), path.utf8(), report);
+    if (!logged)
+        tellUser(logged.error());
+}
+
+/// The model of the file, or nothing after telling the user and the log why not.
+std::optional<ExchangeModel> readToImport(const AString& path, const GxpImportOptions& options, bool update)
+{
+    auto model = readExchangeFile(path, options);
+    if (model)
+        return std::move(*model);
+    tellUser(model.error());
+    logImport(options, path, {.update = update, .error = model.error().message});
+    return std::nullopt;
 }
 
 ExchangeModel modelOfView(const ADocument& document, const DBView& view, bool withParameters)
@@ -234,26 +266,25 @@ std::string joined(const AString& folder, const AString& fileName)
 
 Arr<ElementId> ADocumentExchange::import(ADocument& document, const AString& path, const GxpImportOptions& options)
 {
-    auto model = readExchangeFile(path, options);
-    if (!model) {
-        tellUser(model.error());
+    std::optional<ExchangeModel> model = readToImport(path, options, false);
+    if (!model)
         return {};
-    }
+    const std::size_t objects = model->objects.size();
     const GUIDvalue guid = GUIDvalue::generate();
     const CategoriesByName categories(document.getCategoryTable());
     Arr<ElementId> ids;
     for (const ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8()))
         ids.push_back(addShape(document, object, categories, path, guid));
+    logImport(options, path, {.objects = objects, .added = ids.size()});
     return ids;
 }
 
 Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& path, const GxpImportOptions& options)
 {
-    auto model = readExchangeFile(path, options);
-    if (!model) {
-        tellUser(model.error());
+    std::optional<ExchangeModel> model = readToImport(path, options, true);
+    if (!model)
         return {};
-    }
+    gxp::ImportReport report{.update = true, .objects = model->objects.size()};
     const GUIDvalue& guid = options.getExternalDataGUID();
     std::map<std::string, FreeShape*> earlier;
     for (const ElementId id : document.idsOf<FreeShape>()) {
@@ -267,9 +298,10 @@ Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& pat
         const auto found = earlier.find(object.id);
         if (found == earlier.end()) {
             ids.push_back(addShape(document, object, categories, path, guid));
+            ++report.added;
             continue;
         }
-        shapeUp(*found->second, object, categories);
+        ++(shapeUp(*found->second, object, categories) ? report.changed : report.kept);
         ids.push_back(found->second->getId());
         earlier.erase(found);
     }
@@ -278,6 +310,8 @@ Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& pat
         gone.push_back(shape->getId());
     if (!gone.empty())
         document.deleteElementsAndChildren(gone);
+    report.deleted = gone.size();
+    logImport(options, path, report);
     return ids;
 }
 
