@@ -98,11 +98,17 @@ std::vector<ExchangeObject> objectsToCreate(ExchangeModel model, GxpTalvoConsume
     return {std::move(whole)};
 }
 
-Arr<Mesh> modelMeshesOf(const ExchangeObject& object)
+/// The object's meshes in model units, which the object gives up.
+Arr<Mesh> takeModelMeshes(ExchangeObject& object)
 {
+    constexpr double feetPerMetre = 1 / metresPerFoot;
     Arr<Mesh> meshes;
-    for (const Mesh& mesh : object.meshes)
-        meshes.push_back(scaled(mesh, 1 / metresPerFoot));
+    meshes.reserve(object.meshes.size());
+    for (Mesh& mesh : object.meshes) {
+        for (XYZ& point : mesh.vertices)
+            point = point * feetPerMetre;
+        meshes.push_back(std::move(mesh));
+    }
     return meshes;
 }
 
@@ -112,8 +118,9 @@ bool sameMeshes(const Arr<Mesh>& a, const Arr<Mesh>& b)
         a, b, [](const Mesh& x, const Mesh& y) { return x.vertices == y.vertices && x.triangles == y.triangles; });
 }
 
-/// Gives the shape the object's name, category and meshes; answers whether any of them differed.
-bool shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoriesByName& categories)
+/// Gives the shape the object's name, category and meshes, which the object gives up; answers whether any of them
+/// differed.
+bool shapeUp(FreeShape& shape, ExchangeObject& object, const CategoriesByName& categories)
 {
     bool changed = false;
     const AString name(object.name);
@@ -126,7 +133,7 @@ bool shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoriesByN
         shape.setCategoryId(category);
         changed = true;
     }
-    Arr<Mesh> meshes = modelMeshesOf(object);
+    Arr<Mesh> meshes = takeModelMeshes(object);
     if (!sameMeshes(shape.meshes(), meshes)) {
         shape.setMeshes(std::move(meshes));
         changed = true;
@@ -134,7 +141,7 @@ bool shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoriesByN
     return changed;
 }
 
-ElementId addShape(ADocument& document, const ExchangeObject& object, const CategoriesByName& categories,
+ElementId addShape(ADocument& document, ExchangeObject& object, const CategoriesByName& categories,
                    const AString& source, const GUIDvalue& guid)
 {
     auto shape = std::make_unique<FreeShape>();
@@ -273,7 +280,7 @@ Arr<ElementId> ADocumentExchange::import(ADocument& document, const AString& pat
     const GUIDvalue guid = GUIDvalue::generate();
     const CategoriesByName categories(document.getCategoryTable());
     Arr<ElementId> ids;
-    for (const ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8()))
+    for (ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8()))
         ids.push_back(addShape(document, object, categories, path, guid));
     logImport(options, path, {.objects = objects, .added = ids.size()});
     return ids;
@@ -294,7 +301,7 @@ Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& pat
     }
     const CategoriesByName categories(document.getCategoryTable());
     Arr<ElementId> ids;
-    for (const ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8())) {
+    for (ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8())) {
         const auto found = earlier.find(object.id);
         if (found == earlier.end()) {
             ids.push_back(addShape(document, object, categories, path, guid));
