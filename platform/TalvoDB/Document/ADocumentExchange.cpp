@@ -39,12 +39,11 @@ const bool conversionFailuresTold = [] {
     return true;
 }();
 
-Mesh scaled(const Mesh& mesh, double factor)
+Mesh scaled(Mesh mesh, double factor)
 {
-    Mesh result = mesh;
-    for (XYZ& point : result.vertices)
+    for (XYZ& point : mesh.vertices)
         point = point * factor;
-    return result;
+    return mesh;
 }
 
 /// The triangles of a graphics tree, in the coordinates in which the walk began.
@@ -101,14 +100,10 @@ std::vector<ExchangeObject> objectsToCreate(ExchangeModel model, GxpTalvoConsume
 /// The object's meshes in model units, which the object gives up.
 Arr<Mesh> takeModelMeshes(ExchangeObject& object)
 {
-    constexpr double feetPerMetre = 1 / metresPerFoot;
     Arr<Mesh> meshes;
     meshes.reserve(object.meshes.size());
-    for (Mesh& mesh : object.meshes) {
-        for (XYZ& point : mesh.vertices)
-            point = point * feetPerMetre;
-        meshes.push_back(std::move(mesh));
-    }
+    for (Mesh& mesh : object.meshes)
+        meshes.push_back(scaled(std::move(mesh), 1 / metresPerFoot));
     return meshes;
 }
 
@@ -210,7 +205,7 @@ ExchangeModel modelOfView(const ADocument& document, const DBView& view, bool wi
         object.category = categories.getName(categories.getTopLevelId(element->getCategoryId())).utf8();
         if (withParameters)
             object.parameters.emplace_back("Category", object.category);
-        object.meshes.push_back(scaled(collector.mesh, metresPerFoot));
+        object.meshes.push_back(scaled(std::move(collector.mesh), metresPerFoot));
     }
     return model;
 }
