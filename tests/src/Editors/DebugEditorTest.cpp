@@ -7,6 +7,7 @@
 #include "Samples/SampleHouse.h"
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
+#include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Analysis/Light.h"
 #include "TalvoDB/Debug/TempGeometry.h"
@@ -21,6 +22,7 @@
 #include "TalvoDB/Shapes/FreeShape.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
@@ -227,6 +229,71 @@ TEST_F(DebugEditorTest, TypedNumbersAreEpisodesAndMaterialsInTheirModes)
     dump();
     EXPECT_THAT(output(), AllOf(HasSubstr("class: \"AppInfoManager\""), HasSubstr("autoClipElevations: true"),
                                 testing::EndsWith("--- AppInfoDump END ---\n")));
+}
+
+TEST_F(DebugEditorTest, AnEpisodeListsWhatItChangedAndADeletedElementLeavesItsRecord)
+{
+    const SampleHouse house = openSampleHouse();
+    const FilePath file = scratch / "house.tlx";
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
+    edit([&] {
+        document().getElement(house.southWall)->setName("South");
+        document().deleteElementsAndChildren({house.livingWindow});
+    });
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
+    const AString guid = DocumentHistoryAccess(document()).ptr()->getEpisode(2)->guid.asAString();
+    const std::string host = "ADoc " + GUIDvalue().asAString().utf8() + " has ";
+    command(Cmd::DebugEditor);
+    output();
+
+    // The episode alone, then with its elements: those it changed, and those it deleted.
+    chooseMode(DebugEditor::DumpMode::AsEpisode);
+    type("2");
+    dump();
+    EXPECT_EQ(output(), AString::format("======= As Episode in ADoc <Host> =======\nEpisode 2, guid %s:\n"
+                                        " valid: 1, strength 0, common 0\n",
+                                        guid)
+                            .utf8());
+    const std::string window = idText(house.livingWindow).utf8();
+    {
+        const DebugModes::ScopedDebugMode verbose(*DebugModes::find("EpisodeDumpVerbose"));
+        type("-2");
+        dump();
+        const std::string lines = output();
+        // The window's wall changed with it, and its tag went with it.
+        EXPECT_THAT(lines, HasSubstr(host + "1 related elems: " + idText(house.southWall).utf8() + "\n"));
+        EXPECT_THAT(lines, HasSubstr(host + "2 related elems: " + window + ", "));
+    }
+    chooseMode(DebugEditor::DumpMode::AsElementsInEpisode);
+    type("2 1");
+    dump();
+    // The first save changed nothing.
+    EXPECT_THAT(output(),
+                testing::EndsWith(host + "1 related elems\n" + host + "2 related elems\nEpisode 1, guid " +
+                                  DocumentHistoryAccess(document()).ptr()->getEpisode(1)->guid.asAString().utf8() +
+                                  ":\n valid: 1, strength 0, common 0\n"));
+    {
+        const DebugModes::ScopedDebugMode everyOne(*DebugModes::find("EpisodeDumpVeryVerbose"));
+        type("2");
+        dump();
+        const std::string lines = output();
+        EXPECT_THAT(lines, HasSubstr("  " + idText(house.southWall).utf8() + " Wall \"South\"\n"));
+        EXPECT_THAT(lines, HasSubstr("Deleted elements with this episode in history in ADoc " +
+                                     GUIDvalue().asAString().utf8() + ":\n  GraveyardRec " + window));
+    }
+
+    // The record of the deleted window, which its wall does not have.
+    chooseMode(DebugEditor::DumpMode::AsGraveyardRec);
+    type(AString::format("%d %d", house.livingWindow.value(), house.southWall.value()));
+    dump();
+    const GraveyardRec& rec = *elementHistoryOf(document()).graveyardRec(house.livingWindow);
+    EXPECT_EQ(output(), AString::format("======= As GraveyardRec in ADoc <Host> =======\n"
+                                        "GraveyardRec %d %s \"%s\": category %d, partition -1, deleted in episode 2\n"
+                                        "  Episodes: episode 2 deleted\n"
+                                        "No graveyard record of element %d.\n",
+                                        house.livingWindow.value(), rec.className, rec.name, rec.category,
+                                        house.southWall.value())
+                            .utf8());
 }
 
 TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
