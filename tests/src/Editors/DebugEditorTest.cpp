@@ -27,6 +27,8 @@
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <unistd.h>
 
 namespace tlv {
@@ -294,6 +296,31 @@ TEST_F(DebugEditorTest, AnEpisodeListsWhatItChangedAndADeletedElementLeavesItsRe
                                         house.livingWindow.value(), rec.className, rec.name, rec.category,
                                         house.southWall.value())
                             .utf8());
+}
+
+TEST_F(DebugEditorTest, TheBarsOfTheDebugEditorsFitAWindowOfTheUsualWidth)
+{
+    openSampleHouse();
+    for (const auto& [command, name] : {std::pair(Cmd::DebugEditor, "Dialog_Talvo_DumpById"),
+                                        std::pair(Cmd::DebugValidateGeometry, "Dialog_Talvo_ValidateGeometry")}) {
+        this->command(command);
+        QWidget& bar = *ADialogBar::find(name)->widget();
+        QWidget& frame = *bar.window();
+        // What the program opens on a screen 1600 pixels wide.
+        frame.resize(1472, 920);
+        frame.show();
+        QApplication::processEvents();
+        const QList<QWidget*> controls = bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* one : controls) {
+            EXPECT_GE(one->width(), one->minimumSizeHint().width()) << name << " " << one->objectName().toStdString();
+            for (const QWidget* other : controls) {
+                if (one != other && one->isVisible() && other->isVisible()) {
+                    EXPECT_FALSE(one->geometry().intersects(other->geometry()))
+                        << name << " " << one->objectName().toStdString() << " " << other->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
