@@ -115,6 +115,12 @@ void dumpWorksetPartition(ADumpContext& output, const ADocument& document, Parti
                   document.service<Worksets>().isOpen(partition) ? "open" : "closed");
 }
 
+/// A workset of the document's table; a document that is not shared has none.
+bool partitionExists(const ADocument& document, PartitionId partition)
+{
+    return document.isWorksharingEnabled() && document.service<Worksets>().names().contains(partition);
+}
+
 Arr<ElementId> elementsOnPartition(const ADocument& document, PartitionId partition)
 {
     Arr<ElementId> ids;
@@ -284,7 +290,7 @@ void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& 
         break;
     }
     case DumpMode::Partition:
-        if (document.isWorksharingEnabled())
+        if (partitionExists(document, element.fact(worksetId)))
             dumpWorksetPartition(output, document, element.fact(worksetId));
         break;
     case DumpMode::DeletionParents: {
@@ -472,15 +478,14 @@ void DebugEditor::dumpTypedNumbers(DumpMode mode)
         case DumpMode::AsPartition:
         case DumpMode::AsElementsOnPartition: {
             const auto partition = static_cast<PartitionId>(number);
-            if (!document.isWorksharingEnabled()) {
+            if (partitionExists(document, partition))
+                dumpWorksetPartition(output, document, partition);
+            else
                 output.printf("Partition %I64d does not exist.\n", number);
-                if (mode == DumpMode::AsElementsOnPartition) {
-                    output.write("Worksets not enabled.\n");
-                    return;
-                }
-                break;
+            if (mode == DumpMode::AsElementsOnPartition && !document.isWorksharingEnabled()) {
+                output.write("Worksets not enabled.\n");
+                return;
             }
-            dumpWorksetPartition(output, document, partition);
             if (mode == DumpMode::AsElementsOnPartition) {
                 output.write("Elements with this partition: \n");
                 {

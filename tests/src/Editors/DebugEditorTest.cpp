@@ -23,6 +23,7 @@
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/ElementHistory.h"
+#include "TalvoDB/Worksharing/Worksets.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
@@ -296,6 +297,35 @@ TEST_F(DebugEditorTest, AnEpisodeListsWhatItChangedAndADeletedElementLeavesItsRe
                                         house.livingWindow.value(), rec.className, rec.name, rec.category,
                                         house.southWall.value())
                             .utf8());
+}
+
+TEST_F(DebugEditorTest, APartitionIsAWorksetOfTheTableWithItsLiveAndDeletedElements)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::DebugEditor);
+    chooseMode(DebugEditor::DumpMode::AsElementsOnPartition);
+    type("0");
+    dump();
+    EXPECT_THAT(output(), testing::EndsWith("Partition 0 does not exist.\nWorksets not enabled.\n"));
+
+    document().setFact(worksharingEnabled, true);
+    document().service<Worksets>().setNames({{Worksets::defaultWorkset, "Shared"}});
+    edit([&] { document().deleteElementsAndChildren({house.livingWindow}); });
+    command(Cmd::DebugEditor);
+    output();
+    chooseMode(DebugEditor::DumpMode::AsPartition);
+    type(AString::format("%d 7", Worksets::defaultWorkset));
+    dump();
+    EXPECT_THAT(output(), testing::EndsWith(AString::format("Partition %d, owner \"\", open\nPartition 7 does not "
+                                                            "exist.\n",
+                                                            Worksets::defaultWorkset)
+                                                .utf8()));
+    chooseMode(DebugEditor::DumpMode::AsElementsOnPartition);
+    type(AString::format("%d", Worksets::defaultWorkset));
+    dump();
+    EXPECT_THAT(output(), AllOf(HasSubstr("  " + idText(house.southWall).utf8() + " Wall"),
+                                HasSubstr("Deleted elements with this partition: \n  GraveyardRec " +
+                                          idText(house.livingWindow).utf8())));
 }
 
 TEST_F(DebugEditorTest, TheBarsOfTheDebugEditorsFitAWindowOfTheUsualWidth)
