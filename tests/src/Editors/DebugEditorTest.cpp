@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <numbers>
 #include <unistd.h>
 
 namespace tlv {
@@ -377,6 +378,23 @@ TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
     command(Cmd::Undo);
     EXPECT_TRUE(document().isElementValid(house.sofa));
     EXPECT_TRUE(document().isElementValid(house.groundFloor));
+
+    // Of the four outer walls, only the one turned by a tenth of a degree is slightly off the axes.
+    const Element& east = *document().getElement(house.eastWall);
+    edit([&] {
+        document()
+            .getElement(house.eastWall)
+            ->transform(Trf::rotation(XYZ::basisZ(), 0.1 * std::numbers::pi / 180, *east.getLocation()));
+    });
+    command(Cmd::DebugEditor);
+    chooseAction(Action::CheckForInaccuracies);
+    const Arr<ElementId> walls{house.southWall, house.eastWall, house.northWall, house.westWall};
+    dialogs.press(ButtonId::Ok);
+    type(AString::format("%d %d %d %d", walls[0].value(), walls[1].value(), walls[2].value(), walls[3].value()));
+    runAction();
+    EXPECT_THAT(
+        dialogs.last().text,
+        HasSubstr(AString::format("Element %d has edges slightly off the axes.", house.eastWall.value()).utf8()));
 }
 
 TEST_F(DebugEditorTest, EditOpensAGroupInItsEditModeAndRefusesAWall)
