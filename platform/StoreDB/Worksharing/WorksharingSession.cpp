@@ -710,9 +710,11 @@ void WorksharingSession::writeFirstVersion(ADocument& document, CentralStore& st
     provider.endWriteData(&first, &episode, AString::loadString(ResourceId("Worksharing_FirstVersion")), false);
 
     DocumentHistory& history = *DocumentHistoryAccess(document).ptr();
+    // The central's versions number their episodes afresh.
     history.clear();
     const EpisodeId firstEpisode = history.addEpisode(episode, user);
     history.getIncrementTable().add({first, firstEpisode, {{"0", std::uint32_t(all.size())}}});
+    elementHistoryOf(document).forgetEndedEpisodes();
     elementHistoryOf(document).endEpisode(firstEpisode);
 }
 

@@ -143,6 +143,13 @@ void ElementHistory::endEpisode(EpisodeId episode)
     m_pendingRecs.clear();
 }
 
+void ElementHistory::forgetEndedEpisodes()
+{
+    m_episodes.clear();
+    m_byEpisode.clear();
+    std::erase_if(m_graveyard, [](const auto& entry) { return entry.second.deletedIn != episodeUnderWay; });
+}
+
 Arr<ElementEpisode> ElementHistory::episodesOf(ElementId id) const
 {
     Arr<ElementEpisode> episodes;

@@ -72,6 +72,8 @@ public:
     /// Stamps the marks of the episode under way with its id, and makes the records of what it deleted.
     void endEpisode(EpisodeId episode);
     bool hasOpenChanges() const { return !m_open.empty(); }
+    /// A history that starts again, as a central model's does, keeps only the episode under way.
+    void forgetEndedEpisodes();
 
     /// The episodes of an element, oldest first, the one under way last with id 0; empty when none touched it.
     Arr<ElementEpisode> episodesOf(ElementId id) const;

@@ -3,6 +3,7 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Options/Options.h"
 #include "StoreDB/ManageDocOpen.h"
+#include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ManageDocTemplates.h"
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/LocalCopy.h"
@@ -147,6 +148,20 @@ TEST_F(WorksharingTest, EachVersionIsAnEpisodeOfWhatItChangedInEveryCopy)
     EXPECT_EQ(rec->className, "TestElement");
     EXPECT_EQ(rec->deletedIn, received.id);
     EXPECT_FALSE(elementHistoryOf(ben()).hasOpenChanges());
+}
+
+TEST_F(WorksharingTest, TheCentralsFirstVersionBeginsTheHistoryOfAModelThatWasSavedBefore)
+{
+    becomeUser("ana");
+    TestDocument solo;
+    const ElementId changed = solo.add(1.0).getId(), kept = solo.add(2.0).getId();
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(*solo, folder / "solo.tlx"));
+    solo.edit([&] { solo->getElement<TestElement>(changed)->setValue(3); });
+    ASSERT_TRUE(WorksharingSession::makeWorkshared(*solo, CentralAddress{(folder / "solo.tlxc").native()}));
+    const DocumentHistory& history = *DocumentHistoryAccess(*solo).ptr();
+    ASSERT_THAT(history.getAllEpisodeIds(nullptr, true), testing::ElementsAre(1));
+    EXPECT_THAT(elementHistoryOf(*solo).elementsOfEpisode(1), testing::ElementsAre(changed));
+    EXPECT_TRUE(elementHistoryOf(*solo).episodesOf(kept).empty());
 }
 
 TEST_F(WorksharingTest, ACopyThatCannotReachItsCentralStillHasWhatItSentSinceItWasSaved)
