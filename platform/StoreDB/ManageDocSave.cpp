@@ -13,6 +13,8 @@
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Hooks/PromptEvents.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
+#include "Worksharing/LocalCopy.h"
 
 namespace tlv {
 namespace {
@@ -95,6 +97,9 @@ bool ManageDocSave::doSaveDocumentFile(ADocument& document, const FilePath& targ
 
     ScopeExit restoreKind([&document, kind = document.getKind()] { document.setKind(kind); });
     document.setKind(DocTemplateSpec::ofPath(named)->kind());
+    // Each save is a version of a document of its own; a shared one has the versions of its central model.
+    if (!findLocalCopy(document))
+        endLocalEpisode(document);
     if (!writeForUser(document, path))
         return false;
     restoreKind.dismiss();

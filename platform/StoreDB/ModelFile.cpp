@@ -1,11 +1,12 @@
-// A model file is a compound file with three streams: the header, the model, and a summary for other programs.
-// The first two end with their checksums.
+// A model file is a compound file with three streams: the header, the model, and a summary for other programs; a
+// local copy and a document with a history have a stream for each. All but the summary end with their checksums.
 
 #include "ModelFile.h"
 
 #include "Bedrock/Files/FileUtil.h"
 #include "DocTemplateSpec.h"
 #include "Format/CompoundFile.h"
+#include "Format/HistoryStream.h"
 #include "Format/ModelStream.h"
 #include "Format/Summary.h"
 #include "TalvoDB/Document/TalvoApplication.h"
@@ -111,6 +112,8 @@ Stored<ModelFile> ModelFile::read(const FilePath& path)
             file.worksharing = readCheckedStream(compound, localCopyStreamName);
             file.sentRecord = FileUtil::readFile(sentRecordPath(path)).value_or(std::string());
         }
+        if (compound.readStream(historyStreamName))
+            file.history = readCheckedStream(compound, historyStreamName);
     } catch (const MalformedData& error) {
         return damagedFile(file.name, error.what());
     }
@@ -130,15 +133,15 @@ Stored<void> ModelFile::write(const FilePath& path) const
     if (summaryBytes) {
         const CompoundFile::Stream summaryStream{isFamily ? partSummaryStream : projectInformationStream,
                                                  *summaryBytes};
-        if (worksharing.empty()) {
-            bytes =
-                CompoundFile::compose({{headerStream, headerBytes}, {modelStream, withChecksum(model)}, summaryStream});
-        } else {
-            bytes = CompoundFile::compose({{headerStream, headerBytes},
-                                           {modelStream, withChecksum(model)},
-                                           summaryStream,
-                                           {localCopyStreamName, withChecksum(worksharing)}});
-        }
+        const std::string modelBytes = withChecksum(model);
+        const std::string worksharingBytes = withChecksum(worksharing);
+        const std::string historyBytes = withChecksum(history);
+        Arr<CompoundFile::Stream> streams = {{headerStream, headerBytes}, {modelStream, modelBytes}, summaryStream};
+        if (!worksharing.empty())
+            streams.push_back({localCopyStreamName, worksharingBytes});
+        if (!history.empty())
+            streams.push_back({historyStreamName, historyBytes});
+        bytes = CompoundFile::composeAll(streams);
     }
     if (bytes && FileUtil::memoryToFile(*bytes, path))
         return {};
@@ -154,7 +157,9 @@ Stored<ModelFile> ModelFile::of(const ADocument& document)
                          {.kind = document.getKind()},
                          writeModelStream(document),
                          summaryXml(document),
-                         writeLocalCopyStream(document)};
+                         writeLocalCopyStream(document),
+                         {},
+                         writeHistoryStream(document)};
     } catch (const MalformedData& error) {
         return storeFailure(StoreError::Unsavable, "Store_Unsavable", title, error.what());
     }
@@ -170,6 +175,8 @@ Stored<ADocument*> ModelFile::load(const std::function<void(ADocument&)>& prepar
                 readLocalCopyStream(worksharing, document);
             if (!sentRecord.empty())
                 applySentRecord(sentRecord, document);
+            if (!history.empty())
+                readHistoryStream(history, document);
             if (document.getKind() != header.kind)
                 throw MalformedData("the header and the model disagree");
             if (header.version < firstVersionWithFamilies && !document.isFamilyOwned())

@@ -62,6 +62,7 @@ struct ModelFile {
     std::string summary;     ///< XML for other programs; written, never read
     std::string worksharing; ///< empty unless the model is a local copy of a central model
     std::string sentRecord;  ///< of a local copy, what synchronising sent since the file was saved
+    std::string history;     ///< the episodes and what they did to the elements; empty when there is none
 };
 
 /// Writes the document and changes nothing in it. Asks and shows nothing.

@@ -1,6 +1,7 @@
 #include "Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tlv {
 
@@ -41,14 +42,34 @@ CameraMatrix cameraMatrixOf(const Camera& camera)
     return {x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, eye.x, eye.y, eye.z, 1};
 }
 
+namespace {
+
+/// Equal to the last few bits: what a journal wrote back is read as the same pose.
+bool sameMatrix(const CameraMatrix& one, const CameraMatrix& other)
+{
+    constexpr double tolerance = 1e-9;
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        if (std::abs(one[i] - other[i]) > tolerance * std::max(1.0, std::abs(one[i])))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The matrix holds the up of the frame, at a right angle to the line of sight. A camera whose own up gives the same
+// frame keeps it, and one already in the pose keeps its target, so that a pose put back changes nothing.
 Camera cameraWithMatrix(Camera camera, const CameraMatrix& matrix)
 {
+    if (sameMatrix(cameraMatrixOf(camera), matrix))
+        return camera;
     const XYZ up{matrix[4], matrix[5], matrix[6]};
     const XYZ towardEye{matrix[8], matrix[9], matrix[10]};
     const double distance = camera.distance();
     camera.eye = {matrix[12], matrix[13], matrix[14]};
     camera.target = camera.eye - towardEye.asUnitOrZero() * distance;
-    camera.up = up;
+    if (!sameMatrix(cameraMatrixOf(camera), matrix))
+        camera.up = up;
     return camera;
 }
 

@@ -63,7 +63,7 @@ bool zipDirectoryLists(std::string_view archive, std::string_view entry)
 }
 
 template <class MakeContainer>
-std::optional<std::string> composeContainer(MakeContainer make, std::initializer_list<CompoundFile::Stream> streams)
+std::optional<std::string> composeContainer(MakeContainer make, std::span<const CompoundFile::Stream> streams)
 {
     const GObjectOwner<GsfOutput> sink(gsf_output_memory_new());
     const GObjectOwner<GsfOutfile> container(make(sink.get()));
@@ -84,9 +84,14 @@ std::optional<std::string> composeContainer(MakeContainer make, std::initializer
 
 } // namespace
 
-std::optional<std::string> CompoundFile::compose(std::initializer_list<Stream> streams)
+std::optional<std::string> CompoundFile::composeAll(std::span<const Stream> streams)
 {
     return composeContainer(gsf_outfile_msole_new, streams);
+}
+
+std::optional<std::string> CompoundFile::compose(std::initializer_list<Stream> streams)
+{
+    return composeAll(std::span<const Stream>(streams.begin(), streams.size()));
 }
 
 bool CompoundFile::hasSignature(std::string_view bytes)
@@ -121,7 +126,8 @@ std::string checksumOf(std::string_view bytes)
 
 std::optional<std::string> zipOne(const char* name, std::string_view bytes)
 {
-    return composeContainer([](GsfOutput* sink) { return gsf_outfile_zip_new(sink, nullptr); }, {{name, bytes}});
+    const CompoundFile::Stream one[] = {{name, bytes}};
+    return composeContainer([](GsfOutput* sink) { return gsf_outfile_zip_new(sink, nullptr); }, one);
 }
 
 std::optional<std::string> unzipFirst(std::string_view archive)

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ public:
         std::string_view bytes;
     };
 
+    static std::optional<std::string> composeAll(std::span<const Stream> streams);
     static std::optional<std::string> compose(std::initializer_list<Stream> streams);
     static bool hasSignature(std::string_view bytes);
 

@@ -122,6 +122,14 @@ std::uint32_t countElementStream(std::string_view bytes)
     return static_cast<std::uint32_t>(readRecords(bytes).size());
 }
 
+Arr<std::pair<ElementId, bool>> elementStreamContents(std::string_view bytes)
+{
+    Arr<std::pair<ElementId, bool>> contents;
+    for (const ElementRecord& record : readRecords(bytes))
+        contents.emplace_back(record.id, record.element != nullptr);
+    return contents;
+}
+
 std::size_t applyElementStream(std::string_view bytes, ADocument& document)
 {
     Arr<ElementRecord> records = readRecords(bytes);

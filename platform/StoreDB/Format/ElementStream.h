@@ -20,6 +20,9 @@ std::string writeElementStream(const ADocument& document, const Arr<ElementId>& 
 /// The number of elements that a stream lists. Throws `MalformedData`.
 std::uint32_t countElementStream(std::string_view bytes);
 
+/// The elements that a stream lists, each with whether it still exists. Throws `MalformedData`.
+Arr<std::pair<ElementId, bool>> elementStreamContents(std::string_view bytes);
+
 /// Makes the document as the stream says, without undo: the caller holds an `UnrecordedChangeScope`. Throws
 /// `MalformedData` before it changes anything when the stream is not sound.
 std::size_t applyElementStream(std::string_view bytes, ADocument& document);

@@ -24,6 +24,7 @@
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/CommitGuard.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -178,6 +179,35 @@ void applyDownload(const Download& data, ADocument& document)
     document.service<Worksets>().setActive(active);
     document.regenerate(RegenerateOptions("reload"));
     document.updateAllViews(ViewUpdate::Everything);
+}
+
+/// What each downloaded version did to the elements, by the name of its stream, before the document takes it in. The
+/// elements that a version deletes leave their records in the history.
+Map<std::string, Arr<std::pair<ElementId, EpisodeUsage::Bits>>> versionChanges(const Download& data,
+                                                                               const ADocument& document)
+{
+    Map<std::string, Arr<std::pair<ElementId, EpisodeUsage::Bits>>> changes;
+    HashMap<ElementId, bool> present;
+    const auto isPresent = [&](ElementId id) {
+        const bool* known = findValue(present, id);
+        return known ? *known : document.isElementValid(id);
+    };
+    for (const CentralStream& stream : data.elementStreams) {
+        Arr<std::pair<ElementId, EpisodeUsage::Bits>>& ofVersion = changes[stream.name];
+        for (const auto& [id, exists] : elementStreamContents(stream.data)) {
+            const bool before = isPresent(id);
+            const EpisodeUsage::Bits usage = exists   ? (before ? EpisodeUsage::Changed : EpisodeUsage::Created)
+                                             : before ? EpisodeUsage::Deleted
+                                                      : 0;
+            if (usage & EpisodeUsage::Deleted) {
+                if (const Element* element = document.getElement(id))
+                    elementHistoryOf(document).noteLeaving(*element);
+            }
+            ofVersion.emplace_back(id, usage);
+            present[id] = exists;
+        }
+    }
+    return changes;
 }
 
 /// A user who may only read is still welcome to; only what needs writing is refused.
@@ -403,6 +433,7 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
         return;
     const Download data = download(channel);
     channel.endReadData(false);
+    const auto changes = versionChanges(data, m_document);
     applyDownload(data, m_document);
     for (const CentralStream& stream : data.elementStreams)
         localCopy().streamsSinceSave.push_back(stream.data);
@@ -413,6 +444,9 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
         totalsByVersion[stream.version][stream.name] = stream.elementCount;
     for (const CentralVersion& version : m_store->versions(seen.second)) {
         const EpisodeId id = history.addEpisode(version.episode, version.user);
+        // Version n + 1 added the stream named n.
+        if (const auto* changed = findValue(changes, std::to_string(version.count - 1)))
+            elementHistoryOf(m_document).noteVersion(id, *changed);
         const Map<std::string, std::uint32_t>* totals = findValue(totalsByVersion, version.count);
         history.getIncrementTable().add(
             {versionNumbers(version), id, totals ? *totals : Map<std::string, std::uint32_t>()});
@@ -462,6 +496,7 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
         }
         const EpisodeId episodeId = history.addEpisode(episode, state.user);
         history.getIncrementTable().add({next, episodeId, {{streamName.utf8(), elementCount}}});
+        elementHistoryOf(m_document).endEpisode(episodeId);
         state.sentSinceSave.insert(ids.begin(), ids.end());
         state.streamsSinceSave.push_back(elements);
         state.unsent.clear();
@@ -675,8 +710,12 @@ void WorksharingSession::writeFirstVersion(ADocument& document, CentralStore& st
     provider.endWriteData(&first, &episode, AString::loadString(ResourceId("Worksharing_FirstVersion")), false);
 
     DocumentHistory& history = *DocumentHistoryAccess(document).ptr();
+    // The central's versions number their episodes afresh.
     history.clear();
-    history.getIncrementTable().add({first, history.addEpisode(episode, user), {{"0", std::uint32_t(all.size())}}});
+    const EpisodeId firstEpisode = history.addEpisode(episode, user);
+    history.getIncrementTable().add({first, firstEpisode, {{"0", std::uint32_t(all.size())}}});
+    elementHistoryOf(document).forgetEndedEpisodes();
+    elementHistoryOf(document).endEpisode(firstEpisode);
 }
 
 bool WorksharingSession::saveAsNewCentral()

@@ -10,6 +10,7 @@
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
 #include "TalvoDB/Transactions/ChangeSet.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
 
 #include <algorithm>
 
@@ -132,9 +133,10 @@ void ADocument::deleteElementsAndChildren(const Arr<ElementId>& ids)
         for (ElementId target : ElemTable::affectedTargets(*element, element->links()))
             changed.modified.push_back(target);
         m_regenSteps.remove(id);
-        if (isRecorded(*element))
+        if (isRecorded(*element)) {
+            elementHistoryOf(*this).noteLeaving(*element);
             m_undoMgr->currentChanges().noteDeleted(std::move(element));
-        else
+        } else
             discarded.push_back(std::move(element));
     }
     for (ElementId id : survivors)

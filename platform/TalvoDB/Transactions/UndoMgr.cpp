@@ -8,6 +8,7 @@
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Worksharing/CommitGuard.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
 
 #include <algorithm>
 
@@ -157,6 +158,7 @@ void UndoMgr::moveStep(OwnerArr<UndoStep>& from, OwnerArr<UndoStep>& to, UndoOpe
 
 void UndoMgr::publish(DocumentChangedEventArgs& event)
 {
+    elementHistoryOf(m_document).noteChange(event);
     m_document.updateAllViews();
     event.raise();
 }

@@ -45,9 +45,10 @@ const Episode* DocumentHistory::getEpisode(EpisodeId id) const
     return found == m_episodes.end() ? nullptr : &*found;
 }
 
+// A document that was never shared has no versions that could obsolete its episodes.
 bool DocumentHistory::isValid(EpisodeId id) const
 {
-    return !m_table.m_increments.empty() && id >= m_table.m_increments.front().greatestEpisode;
+    return m_table.m_increments.empty() || id >= m_table.m_increments.front().greatestEpisode;
 }
 
 Arr<EpisodeId> DocumentHistory::getAllEpisodeIds(const void* /*filter*/, bool withInvalid) const

@@ -13,6 +13,7 @@
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "TalvoDB/Debug/ElementDump.h"
 #include "TalvoDB/Debug/ElementRelations.h"
+#include "TalvoDB/Debug/HistoryDump.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/AppInfo.h"
 #include "TalvoDB/Families/FamilyInstance.h"
@@ -21,6 +22,7 @@
 #include "TalvoDB/Materials/MaterialElem.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
 #include "TalvoDB/Worksharing/Worksets.h"
 
 namespace tlv {
@@ -113,6 +115,12 @@ void dumpWorksetPartition(ADumpContext& output, const ADocument& document, Parti
                   document.service<Worksets>().isOpen(partition) ? "open" : "closed");
 }
 
+/// A workset of the document's table; a document that is not shared has none.
+bool partitionExists(const ADocument& document, PartitionId partition)
+{
+    return document.isWorksharingEnabled() && document.service<Worksets>().names().contains(partition);
+}
+
 Arr<ElementId> elementsOnPartition(const ADocument& document, PartitionId partition)
 {
     Arr<ElementId> ids;
@@ -123,9 +131,49 @@ Arr<ElementId> elementsOnPartition(const ADocument& document, PartitionId partit
     return ids;
 }
 
-/// The episode of the number's low 32 bits. Its elements would follow, but elements do not keep the episodes that
-/// changed them, and an empty list is not written.
-void dumpEpisode(ADumpContext& output, const ADocument& document, std::int64_t number)
+/// "ADoc <GUID> has <count> related elems", with the ids when the developer asks for them.
+void dumpRelatedElemsLine(ADumpContext& output, const GUIDvalue& content, const Arr<ElementId>& ids)
+{
+    if (ids.empty())
+        return;
+    output.printf("ADoc %s has %d related elems", content.asAString(), static_cast<int>(ids.size()));
+    if (episodeDumpVerbose.isSet()) {
+        AString list;
+        for (const ElementId id : ids)
+            list += AString(list.empty() ? "" : ", ") + AString::format("%I64d", id.value());
+        output.printf(": %s", list);
+    }
+    output.write("\n");
+}
+
+/// The elements of each loaded document that have the episode in their history, live and deleted.
+void dumpElementsOfEpisode(ADumpContext& output, const ADocument& document, const Episode& episode)
+{
+    visitContent4Episode(
+        document, episode,
+        [&](const GUIDvalue& guid, const ADocument& content, EpisodeId id, const Arr<ElementId>& ids) {
+            if (!episodeDumpVeryVerbose.isSet()) {
+                Arr<ElementId> deleted;
+                dumpGraveyardRecsWithEpisode(content, id,
+                                             [&](const GraveyardRec& rec) { deleted.push_back(ElementId(rec.id)); });
+                dumpRelatedElemsLine(output, guid, ids);
+                dumpRelatedElemsLine(output, guid, deleted);
+                return;
+            }
+            output.printf("Elements with this episode in history in ADoc %s:\n", guid.asAString());
+            {
+                const ADumpContext::IndentScope indent(output);
+                dumpElementIds(output, content, ids);
+            }
+            output.printf("Deleted elements with this episode in history in ADoc %s:\n", guid.asAString());
+            const ADumpContext::IndentScope indent(output);
+            dumpGraveyardRecsWithEpisode(content, id, makeGraveyardDumpCB(output, content));
+        });
+}
+
+/// The episode of the number's low 32 bits; with its elements in the mode that asks for them, or for a negative
+/// number.
+void dumpEpisode(ADumpContext& output, const ADocument& document, std::int64_t number, bool withElements)
 {
     const EpisodeId id = std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(number)));
     const DocumentHistory& history = *DocumentHistoryAccess(document).ptr();
@@ -138,6 +186,8 @@ void dumpEpisode(ADumpContext& output, const ADocument& document, std::int64_t n
     const bool common = valid && id <= history.getIncrementTable().lastGreatestEpisodeId(1);
     output.printf("Episode %d, guid %s:\n", id, episode->guid.asAString());
     output.printf(" valid: %d, strength %d, common %d\n", valid ? 1 : 0, 0, common ? 1 : 0);
+    if (withElements || number < 0)
+        dumpElementsOfEpisode(output, document, *episode);
 }
 
 /// What a mode that has nothing to dump here says: a number outside the table, or the view's geometry without a view.
@@ -240,7 +290,7 @@ void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& 
         break;
     }
     case DumpMode::Partition:
-        if (document.isWorksharingEnabled())
+        if (partitionExists(document, element.fact(worksetId)))
             dumpWorksetPartition(output, document, element.fact(worksetId));
         break;
     case DumpMode::DeletionParents: {
@@ -428,28 +478,32 @@ void DebugEditor::dumpTypedNumbers(DumpMode mode)
         case DumpMode::AsPartition:
         case DumpMode::AsElementsOnPartition: {
             const auto partition = static_cast<PartitionId>(number);
-            if (!document.isWorksharingEnabled()) {
+            if (partitionExists(document, partition))
+                dumpWorksetPartition(output, document, partition);
+            else
                 output.printf("Partition %I64d does not exist.\n", number);
-                if (mode == DumpMode::AsElementsOnPartition) {
-                    output.write("Worksets not enabled.\n");
-                    return;
-                }
-                break;
+            if (mode == DumpMode::AsElementsOnPartition && !document.isWorksharingEnabled()) {
+                output.write("Worksets not enabled.\n");
+                return;
             }
-            dumpWorksetPartition(output, document, partition);
             if (mode == DumpMode::AsElementsOnPartition) {
                 output.write("Elements with this partition: \n");
+                {
+                    const ADumpContext::IndentScope indent(output);
+                    dumpElementIds(output, document, elementsOnPartition(document, partition));
+                }
+                output.write("Deleted elements with this partition: \n");
                 const ADumpContext::IndentScope indent(output);
-                dumpElementIds(output, document, elementsOnPartition(document, partition));
+                dumpGraveyardRecsWithPartition(output, document, partition);
             }
             break;
         }
         case DumpMode::AsEpisode:
         case DumpMode::AsElementsInEpisode:
-            dumpEpisode(output, document, number);
+            dumpEpisode(output, document, number, mode == DumpMode::AsElementsInEpisode);
             break;
         case DumpMode::AsGraveyardRec:
-            output.printf("No graveyard record of element %I64d.\n", number);
+            dumpGraveyardRec(output, document, number);
             break;
         case DumpMode::AsMaterial:
             // The document's material table is the index of its material elements.

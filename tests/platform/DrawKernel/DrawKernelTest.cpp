@@ -55,6 +55,28 @@ struct SceneLog : GSceneObserver {
     void onSceneReset() override { text += '!'; }
 };
 
+TEST(Camera, APosePutBackByItsMatrixLeavesTheCameraAsItWas)
+{
+    // Up is the world's, not at a right angle to the line of sight, as in a 3D view.
+    const Camera tilted{.eye = {140, -145, 76}, .target = {22.1, 11.9, 13.4}, .up = {0, 0, 1}, .windowHeight = 140};
+    EXPECT_EQ(cameraWithMatrix(tilted, cameraMatrixOf(tilted)), tilted);
+
+    // Moved to another pose, it keeps its own up where that gives the same frame.
+    Camera turned = tilted;
+    turned.eye = {-140, 145, 76};
+    const Camera moved = cameraWithMatrix(tilted, cameraMatrixOf(turned));
+    EXPECT_EQ(moved.up, XYZ(0, 0, 1));
+    EXPECT_EQ(moved.eye, turned.eye);
+    const CameraMatrix expected = cameraMatrixOf(turned), got = cameraMatrixOf(moved);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(got[i], expected[i], 1e-9) << i;
+
+    // A roll has no other up to keep.
+    Camera rolled = tilted;
+    rolled.up = {1, 0, 0};
+    EXPECT_NE(cameraWithMatrix(tilted, cameraMatrixOf(rolled)).up, XYZ(0, 0, 1));
+}
+
 TEST(GScene, ReportsEachRealChangeOnceAndMayDieBeforeItsObserver)
 {
     const auto line = [] {

@@ -3,6 +3,7 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Options/Options.h"
 #include "StoreDB/ManageDocOpen.h"
+#include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ManageDocTemplates.h"
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/LocalCopy.h"
@@ -10,6 +11,7 @@
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
 #include "TalvoDB/Worksharing/Worksets.h"
 #include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
@@ -113,6 +115,53 @@ TEST_F(WorksharingTest, AnElementThatOneUserChangedIsRefusedToTheOtherUntilSentA
     EXPECT_EQ(in(ana(), door).value(), 3);
     EXPECT_EQ(session(ana()).store()->latest().comment, "and again");
     EXPECT_EQ(DocumentHistoryAccess(ana()).ptr()->getIncrementTable().nIncrements(1), 3u);
+}
+
+TEST_F(WorksharingTest, EachVersionIsAnEpisodeOfWhatItChangedInEveryCopy)
+{
+    const auto lastEpisodeOf = [](const ADocument& document, const TestElement* element) {
+        const Arr<ElementEpisode> episodes = elementHistoryOf(document).episodesOf(element->getId());
+        return episodes.empty() ? std::pair<EpisodeId, int>()
+                                : std::pair<EpisodeId, int>(episodes.back().episode, episodes.back().usage);
+    };
+    const auto latestEpisode = [](const ADocument& document) {
+        const DocumentHistory& history = *DocumentHistoryAccess(document).ptr();
+        return *history.getEpisode(history.getIncrementTable().lastGreatestEpisodeId(1));
+    };
+    becomeUser("ana");
+    EXPECT_EQ(lastEpisodeOf(ana(), wall), std::pair(latestEpisode(ana()).id, int(EpisodeUsage::Created)));
+    const ElementId doorId = door->getId();
+    anaDocument.edit([&] { in(ana(), wall).setValue(5); });
+    anaDocument.edit([&] { ana().deleteElementsAndChildren({doorId}); });
+    ASSERT_TRUE(session(ana()).synchronize({.comment = "no door"}));
+    const Episode sent = latestEpisode(ana());
+    EXPECT_EQ(lastEpisodeOf(ana(), wall), std::pair(sent.id, int(EpisodeUsage::Changed)));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    const Episode received = latestEpisode(ben());
+    EXPECT_EQ(received.guid, sent.guid);
+    EXPECT_EQ(lastEpisodeOf(ben(), wall), std::pair(received.id, int(EpisodeUsage::Changed)));
+    EXPECT_THAT(elementHistoryOf(ben()).elementsOfEpisode(received.id), testing::ElementsAre(wall->getId(), doorId));
+    const GraveyardRec* rec = elementHistoryOf(ben()).graveyardRec(doorId);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->className, "TestElement");
+    EXPECT_EQ(rec->deletedIn, received.id);
+    EXPECT_FALSE(elementHistoryOf(ben()).hasOpenChanges());
+}
+
+TEST_F(WorksharingTest, TheCentralsFirstVersionBeginsTheHistoryOfAModelThatWasSavedBefore)
+{
+    becomeUser("ana");
+    TestDocument solo;
+    const ElementId changed = solo.add(1.0).getId(), kept = solo.add(2.0).getId();
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(*solo, folder / "solo.tlx"));
+    solo.edit([&] { solo->getElement<TestElement>(changed)->setValue(3); });
+    ASSERT_TRUE(WorksharingSession::makeWorkshared(*solo, CentralAddress{(folder / "solo.tlxc").native()}));
+    const DocumentHistory& history = *DocumentHistoryAccess(*solo).ptr();
+    ASSERT_THAT(history.getAllEpisodeIds(nullptr, true), testing::ElementsAre(1));
+    EXPECT_THAT(elementHistoryOf(*solo).elementsOfEpisode(1), testing::ElementsAre(changed));
+    EXPECT_TRUE(elementHistoryOf(*solo).episodesOf(kept).empty());
 }
 
 TEST_F(WorksharingTest, ACopyThatCannotReachItsCentralStillHasWhatItSentSinceItWasSaved)

@@ -7,6 +7,7 @@
 #include "Samples/SampleHouse.h"
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
+#include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Analysis/Light.h"
 #include "TalvoDB/Debug/TempGeometry.h"
@@ -21,10 +22,15 @@
 #include "TalvoDB/Shapes/FreeShape.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
+#include "TalvoDB/Worksharing/Worksets.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
 
+#include <QApplication>
+#include <QWidget>
+#include <numbers>
 #include <unistd.h>
 
 namespace tlv {
@@ -229,6 +235,125 @@ TEST_F(DebugEditorTest, TypedNumbersAreEpisodesAndMaterialsInTheirModes)
                                 testing::EndsWith("--- AppInfoDump END ---\n")));
 }
 
+TEST_F(DebugEditorTest, AnEpisodeListsWhatItChangedAndADeletedElementLeavesItsRecord)
+{
+    const SampleHouse house = openSampleHouse();
+    const FilePath file = scratch / "house.tlx";
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
+    edit([&] {
+        document().getElement(house.southWall)->setName("South");
+        document().deleteElementsAndChildren({house.livingWindow});
+    });
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
+    const AString guid = DocumentHistoryAccess(document()).ptr()->getEpisode(2)->guid.asAString();
+    const std::string host = "ADoc " + GUIDvalue().asAString().utf8() + " has ";
+    command(Cmd::DebugEditor);
+    output();
+
+    // The episode alone, then with its elements: those it changed, and those it deleted.
+    chooseMode(DebugEditor::DumpMode::AsEpisode);
+    type("2");
+    dump();
+    EXPECT_EQ(output(), AString::format("======= As Episode in ADoc <Host> =======\nEpisode 2, guid %s:\n"
+                                        " valid: 1, strength 0, common 0\n",
+                                        guid)
+                            .utf8());
+    const std::string window = idText(house.livingWindow).utf8();
+    {
+        const DebugModes::ScopedDebugMode verbose(*DebugModes::find("EpisodeDumpVerbose"));
+        type("-2");
+        dump();
+        const std::string lines = output();
+        // The window's wall changed with it, and its tag went with it.
+        EXPECT_THAT(lines, HasSubstr(host + "1 related elems: " + idText(house.southWall).utf8() + "\n"));
+        EXPECT_THAT(lines, HasSubstr(host + "2 related elems: " + window + ", "));
+    }
+    chooseMode(DebugEditor::DumpMode::AsElementsInEpisode);
+    type("2 1");
+    dump();
+    // The first save changed nothing.
+    EXPECT_THAT(output(),
+                testing::EndsWith(host + "1 related elems\n" + host + "2 related elems\nEpisode 1, guid " +
+                                  DocumentHistoryAccess(document()).ptr()->getEpisode(1)->guid.asAString().utf8() +
+                                  ":\n valid: 1, strength 0, common 0\n"));
+    {
+        const DebugModes::ScopedDebugMode everyOne(*DebugModes::find("EpisodeDumpVeryVerbose"));
+        type("2");
+        dump();
+        const std::string lines = output();
+        EXPECT_THAT(lines, HasSubstr("  " + idText(house.southWall).utf8() + " Wall \"South\"\n"));
+        EXPECT_THAT(lines, HasSubstr("Deleted elements with this episode in history in ADoc " +
+                                     GUIDvalue().asAString().utf8() + ":\n  GraveyardRec " + window));
+    }
+
+    // The record of the deleted window, which its wall does not have.
+    chooseMode(DebugEditor::DumpMode::AsGraveyardRec);
+    type(AString::format("%d %d", house.livingWindow.value(), house.southWall.value()));
+    dump();
+    const GraveyardRec& rec = *elementHistoryOf(document()).graveyardRec(house.livingWindow);
+    EXPECT_EQ(output(), AString::format("======= As GraveyardRec in ADoc <Host> =======\n"
+                                        "GraveyardRec %d %s \"%s\": category %d, partition -1, deleted in episode 2\n"
+                                        "  Episodes: episode 2 deleted\n"
+                                        "No graveyard record of element %d.\n",
+                                        house.livingWindow.value(), rec.className, rec.name, rec.category,
+                                        house.southWall.value())
+                            .utf8());
+}
+
+TEST_F(DebugEditorTest, APartitionIsAWorksetOfTheTableWithItsLiveAndDeletedElements)
+{
+    const SampleHouse house = openSampleHouse();
+    command(Cmd::DebugEditor);
+    chooseMode(DebugEditor::DumpMode::AsElementsOnPartition);
+    type("0");
+    dump();
+    EXPECT_THAT(output(), testing::EndsWith("Partition 0 does not exist.\nWorksets not enabled.\n"));
+
+    document().setFact(worksharingEnabled, true);
+    document().service<Worksets>().setNames({{Worksets::defaultWorkset, "Shared"}});
+    edit([&] { document().deleteElementsAndChildren({house.livingWindow}); });
+    command(Cmd::DebugEditor);
+    output();
+    chooseMode(DebugEditor::DumpMode::AsPartition);
+    type(AString::format("%d 7", Worksets::defaultWorkset));
+    dump();
+    EXPECT_THAT(output(), testing::EndsWith(AString::format("Partition %d, owner \"\", open\nPartition 7 does not "
+                                                            "exist.\n",
+                                                            Worksets::defaultWorkset)
+                                                .utf8()));
+    chooseMode(DebugEditor::DumpMode::AsElementsOnPartition);
+    type(AString::format("%d", Worksets::defaultWorkset));
+    dump();
+    EXPECT_THAT(output(), AllOf(HasSubstr("  " + idText(house.southWall).utf8() + " Wall"),
+                                HasSubstr("Deleted elements with this partition: \n  GraveyardRec " +
+                                          idText(house.livingWindow).utf8())));
+}
+
+TEST_F(DebugEditorTest, TheBarsOfTheDebugEditorsFitAWindowOfTheUsualWidth)
+{
+    openSampleHouse();
+    for (const auto& [command, name] : {std::pair(Cmd::DebugEditor, "Dialog_Talvo_DumpById"),
+                                        std::pair(Cmd::DebugValidateGeometry, "Dialog_Talvo_ValidateGeometry")}) {
+        this->command(command);
+        QWidget& bar = *ADialogBar::find(name)->widget();
+        QWidget& frame = *bar.window();
+        // What the program opens on a screen 1600 pixels wide.
+        frame.resize(1472, 920);
+        frame.show();
+        QApplication::processEvents();
+        const QList<QWidget*> controls = bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* one : controls) {
+            EXPECT_GE(one->width(), one->minimumSizeHint().width()) << name << " " << one->objectName().toStdString();
+            for (const QWidget* other : controls) {
+                if (one != other && one->isVisible() && other->isVisible()) {
+                    EXPECT_FALSE(one->geometry().intersects(other->geometry()))
+                        << name << " " << one->objectName().toStdString() << " " << other->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
 {
     const SampleHouse house = openSampleHouse();
@@ -253,6 +378,23 @@ TEST_F(DebugEditorTest, ActionsMeasureDeleteAndExplain)
     command(Cmd::Undo);
     EXPECT_TRUE(document().isElementValid(house.sofa));
     EXPECT_TRUE(document().isElementValid(house.groundFloor));
+
+    // Of the four outer walls, only the one turned by a tenth of a degree is slightly off the axes.
+    const Element& east = *document().getElement(house.eastWall);
+    edit([&] {
+        document()
+            .getElement(house.eastWall)
+            ->transform(Trf::rotation(XYZ::basisZ(), 0.1 * std::numbers::pi / 180, *east.getLocation()));
+    });
+    command(Cmd::DebugEditor);
+    chooseAction(Action::CheckForInaccuracies);
+    const Arr<ElementId> walls{house.southWall, house.eastWall, house.northWall, house.westWall};
+    dialogs.press(ButtonId::Ok);
+    type(AString::format("%d %d %d %d", walls[0].value(), walls[1].value(), walls[2].value(), walls[3].value()));
+    runAction();
+    EXPECT_THAT(
+        dialogs.last().text,
+        HasSubstr(AString::format("Element %d has edges slightly off the axes.", house.eastWall.value()).utf8()));
 }
 
 TEST_F(DebugEditorTest, EditOpensAGroupInItsEditModeAndRefusesAWall)

@@ -8,6 +8,7 @@
 #include "Bedrock/Journal/ManageJournals.h"
 #include "DrawKernel/View/Drawer.h"
 #include "ShapeKit/Lengths.h"
+#include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Analysis/AnalyticalModel.h"
 #include "TalvoDB/Analysis/Light.h"
@@ -20,6 +21,8 @@
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/DBView3d.h"
 #include "TalvoDB/Views/DBViewPlan.h"
+#include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
 #include "TalvoUI/Handlers/System/Debug/MemoryAnalysis.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
@@ -298,6 +301,53 @@ TEST_F(DebugMenuTest, AddLightIsOneUndoStepAndUndoSimulationFindsTheModelUnchang
     }
     command(Cmd::EditUndo);
     EXPECT_TRUE(document().idsOf<Light>().empty());
+}
+
+TEST_F(DebugMenuTest, TheVersionDifferenceComparesTheDocumentWithTheVersionBeforeTheLatest)
+{
+    const SampleHouse house = openSampleHouse();
+    const ScratchFolder folder;
+    const FilePath file = folder / "house.tlx";
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
+    edit([&] {
+        document().getElement(house.southWall)->setName("South");
+        document().deleteElementsAndChildren({house.livingWindow});
+    });
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
+    // Not saved yet, and still part of the difference.
+    const ElementId added = add<Light>().getId();
+    const DocumentHistory& history = *DocumentHistoryAccess(document()).ptr();
+    const AString first = history.getEpisode(1)->guid.asAString(), second = history.getEpisode(2)->guid.asAString();
+
+    Arr<AString> results;
+    AString listed, proposed;
+    dialogs.answer([&](ADialog& dialog) {
+        listed = dialog.control(4643).text();
+        proposed = dialog.control(4642).text();
+        for (int press = 0; press < 2; ++press) {
+            ASSERT_TRUE(dialog.operate(ButtonId::Ok));
+            results.push_back(dialog.control(4644).text());
+        }
+        EXPECT_FALSE(dialog.hasEnded());
+        // A GUID of no version leaves the result as it was.
+        ASSERT_TRUE(dialog.operate(4642, " 0b7e4a52-1c3d-4e5f-8a9b-0c1d2e3f4a5b "));
+        ASSERT_TRUE(dialog.operate(ButtonId::Ok));
+        results.push_back(dialog.control(4644).text());
+        ASSERT_TRUE(dialog.operate(ButtonId::Cancel));
+    });
+    command(Cmd::DebugDocumentVersionDiff);
+    EXPECT_EQ(dialogs.last().title, "Input document version(episode)");
+    EXPECT_EQ(listed, "EpisodeId: EpisodeGuid\n2: " + second + " \n1: " + first + " ");
+    EXPECT_EQ(proposed, first);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_THAT(results[0].utf8(), testing::MatchesRegex(AString::format("-----Added Elements----\n%d \n"
+                                                                         "-----Modified Elements----\n%d \n"
+                                                                         "-----Deleted Elements----\n%d [0-9]+ ",
+                                                                         added.value(), house.southWall.value(),
+                                                                         house.livingWindow.value())
+                                                             .utf8()));
+    EXPECT_EQ(results[1], results[0]);
+    EXPECT_EQ(results[2], results[0]);
 }
 
 TEST_F(DebugMenuTest, TheTestExceptionsShowTheErrorAndWriteReportsWithTheStackWhereTheyWereRaised)

@@ -14,6 +14,8 @@
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Elements/ElementFactoryCatalog.h"
 #include "TalvoDB/Elements/FieldVisitor.h"
+#include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TalvoDB/Worksharing/ElementHistory.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 
 #include <fstream>
@@ -68,6 +70,83 @@ public:
     {
         const FilePath journal = AutoName::recordingJournalName();
         ShowDebugPathsDlg dialog(processCommandLine(), journal.empty() ? AString("<No journal>") : journal.asAString());
+        dialog.doModal();
+        return Err::Success;
+    }
+};
+
+namespace DocumentVersionControl {
+constexpr ControlId VersionGuid = 4642, Episodes = 4643, Result = 4644;
+}
+
+/// "-----Added Elements----", "-----Modified Elements----" and "-----Deleted Elements----", each followed by its ids.
+AString differenceText(const DocumentDifference& difference)
+{
+    const std::pair<const char*, const Arr<ElementId>*> parts[] = {
+        {"-----Added Elements----", &difference.getCreatedElementIds()},
+        {"-----Modified Elements----", &difference.getModifiedElementIds()},
+        {"-----Deleted Elements----", &difference.getDeletedElementIds()},
+    };
+    AString text;
+    for (const auto& [title, ids] : parts) {
+        text += AString(text.empty() ? "" : "\n") + title + "\n";
+        for (const ElementId id : *ids)
+            text += AString::format("%ld ", id.value());
+    }
+    return text;
+}
+
+/// Lists the document's episodes and shows what differs from the version whose GUID is in the box, which starts with
+/// the version before the latest. It stays open for another GUID until it is closed.
+class ShowInputDocumentVersionDlg final : public ADialog {
+public:
+    explicit ShowInputDocumentVersionDlg(const ADocument& document)
+        : ADialog(ResourceId("Dialog_Talvo_InputDocumentVersion", 1492)), m_document(document)
+    {
+    }
+
+private:
+    void onInitDialog() override
+    {
+        setTitle("Input document version(episode)");
+        const DocumentHistory& history = *DocumentHistoryAccess(m_document).ptr();
+        for (const EpisodeId id : history.getAllEpisodeIds(nullptr, false))
+            m_episodes.try_emplace(id, *history.getEpisode(id));
+        AString text = "EpisodeId: EpisodeGuid";
+        int counted = 0;
+        for (auto episode = m_episodes.rbegin(); episode != m_episodes.rend(); ++episode, ++counted) {
+            const AString guid = episode->second.guid.asAString();
+            text += "\n" + AString::format("%d: %s ", episode->first, guid);
+            if (counted == secondNewest)
+                m_versionGuidText = guid;
+        }
+        control(DocumentVersionControl::Episodes).setText(text);
+        control(DocumentVersionControl::VersionGuid).setText(m_versionGuidText);
+    }
+
+    void onOK() override
+    {
+        m_versionGuidText = control(DocumentVersionControl::VersionGuid).text().trimmed();
+        const GUIDvalue guid = GUIDvalue::parse(m_versionGuidText.utf8()).value_or(GUIDvalue());
+        if (!isValidVersionGUID(m_document, guid))
+            return;
+        control(DocumentVersionControl::Result).setText(differenceText(getChangedElements(m_document, guid)));
+    }
+
+    static constexpr int secondNewest = 1;
+
+    AString m_versionGuidText;
+    Map<EpisodeId, Episode> m_episodes;
+    const ADocument& m_document;
+};
+
+class DocumentVersionDiffHandler final : public ACommandHandler {
+public:
+    Ns need() const override { return N_Document; }
+    Ws will() const override { return W_Execute; }
+    Err execute(const ACommandContext& context) const override
+    {
+        ShowInputDocumentVersionDlg dialog(*context.getADocument());
         dialog.doModal();
         return Err::Success;
     }
@@ -192,6 +271,7 @@ const RegisteredHandler<DumpDDHandler> dumpDD_{Cmd::DebugDumpDd};
 const RegisteredHandler<OptimizeDDHandler> optimizeDD_{Cmd::DebugOptimizeDd};
 const RegisteredHandler<FileCorruptionCheckHandler> fileCorruptionCheck{Cmd::DebugFileCorruptionCheck};
 const RegisteredHandler<ShowDebugPathsHandler> showDebugPaths{Cmd::DebugShowPaths};
+const RegisteredHandler<DocumentVersionDiffHandler> documentVersionDiff{Cmd::DebugDocumentVersionDiff};
 
 } // namespace
 } // namespace tlv

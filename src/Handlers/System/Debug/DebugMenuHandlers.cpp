@@ -588,10 +588,6 @@ const RegisteredHandler<ToggleAccelDiagnosticsHandler> diagnosticsOff{Cmd::Debug
 const RegisteredHandler<EeRestartCheckingHandler> expansionRestart{Cmd::DebugExpansionRestart};
 const RegisteredHandler<EeCheckNowHandler> expansionCheckNow{Cmd::DebugExpansionCheckNow};
 
-const RegisteredHandler<RefusedDebugCommand> versionDifference{Cmd::DebugDocumentVersionDiff,
-                                                               "This program keeps no record of the elements that "
-                                                               "each version changed, so versions cannot be "
-                                                               "compared."};
 const RegisteredHandler<RefusedDebugCommand> stairsRunType{Cmd::DebugFixStairsRunType,
                                                            "This program has no stairs, so there is no run type to "
                                                            "correct."};
