@@ -192,6 +192,12 @@ void CentralStore::addCurrentStreamsIfMissing()
     }
 }
 
+bool CentralStore::isStillTheSame()
+{
+    const Arr<SqlRow> rows = m_connection->query("SELECT value FROM {T:central_meta} WHERE name = 'guid'");
+    return !rows.empty() && GUIDvalue::parse(sqlText(rows[0][0])) == m_guid;
+}
+
 CentralVersion CentralStore::latest()
 {
     const Arr<SqlRow> rows = m_connection->query(std::string(versionColumns) + " ORDER BY count DESC LIMIT 1");

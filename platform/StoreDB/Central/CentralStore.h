@@ -72,6 +72,8 @@ public:
 
     SqlConnection& connection() { return *m_connection; }
     const GUIDvalue& guid() const { return m_guid; }
+    /// Whether the database still holds the central that was opened, and not one made anew in its place.
+    bool isStillTheSame();
 
     CentralVersion latest();
     std::optional<CentralVersion> version(std::int64_t count);

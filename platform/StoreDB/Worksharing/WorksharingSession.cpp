@@ -490,6 +490,9 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
         m_corrupt = true;
         throw CentralModelCorruptException(FunctionId(), AString(localCopy().centralPath));
     }
+    // A central made anew where this one was, while the copy was connected, is not this copy's.
+    if (!m_store->isStillTheSame())
+        throw CentralModelIncompatibleRollbackException(FunctionId(), AString(localCopy().centralPath));
     DocumentHistory& history = *DocumentHistoryAccess(m_document).ptr();
     const FileVersionNumbers seen = history.getIncrementTable().latestVersion(1);
     if (seen.second >= latest.count && seen.first == latest.generation)
@@ -688,9 +691,14 @@ bool WorksharingSession::denyEditingRequest(const EditingRequest& request)
     bool denied = false;
     if (!withRetries([&] { denied = m_store->denyEditingRequest(request); }))
         return false;
-    if (!denied)
+    if (!denied) {
         UIHook::reportStdMessageOrLog(AString::loadString(ResourceId("Worksharing_RequestGone")));
-    return denied;
+        return false;
+    }
+    WorksharingUtils::noteEditingRequestNotification(
+        AString::formatRes(ResourceId("Worksharing_YouDenied"), request.requester,
+                           WorksharingUtils::elementLabel(m_document, request.element)));
+    return true;
 }
 
 WorksharingSession::Standing WorksharingSession::standing(std::chrono::milliseconds interval)

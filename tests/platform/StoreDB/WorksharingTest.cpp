@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace tlv {
 namespace {
 
@@ -444,11 +446,15 @@ TEST_F(WorksharingTest, ACentralMadeAnewUnderACopyIsRefused)
 {
     becomeUser("ana");
     const FilePath path(central.path);
-    ASSERT_TRUE(FileUtil::remove(path));
     TestDocument other;
     other.add<TestElement>(4.0);
     ASSERT_TRUE(WorksharingSession::makeWorkshared(*other, {(folder / "villa.tlxc").native()}));
-    ASSERT_TRUE(FileUtil::rename(folder / "villa.tlxc", path));
+    // Copied over the file itself, under the copy that is connected to it.
+    std::filesystem::copy_file((folder / "villa.tlxc").native(), path.native(),
+                               std::filesystem::copy_options::overwrite_existing);
+    heard.clear();
+    EXPECT_FALSE(session(ana()).reloadLatest());
+    EXPECT_THAT(heard, testing::ElementsAre("replaced"));
 
     becomeUser("ben");
     const FilePath file = ben().getSavePath().asFilePath();
