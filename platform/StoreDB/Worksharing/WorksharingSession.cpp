@@ -597,6 +597,9 @@ bool WorksharingSession::stopSharing()
     ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
     m_document.setFact(worksharingEnabled, false);
     m_store.reset();
+    // A model of its own again: its worksets are numbered and taken here.
+    m_document.service<Worksets>().setIdSource({});
+    m_document.service<Worksets>().setCheckoutGate({});
     forgetLocalCopy(m_document);
     return true;
 }

@@ -147,6 +147,8 @@ TEST_F(WorksharingTest, StoppingSharingGivesBackWhatTheCopyHeldAndEndsItsSession
     ASSERT_TRUE(session(ben()).stopSharing());
     EXPECT_EQ(WorksharingSession::of(ben()), nullptr);
     EXPECT_FALSE(ben().isWorksharingEnabled());
+    EXPECT_NE(ben().service<Worksets>().create("Site"), Worksets::noWorkset);
+    EXPECT_EQ(findLocalCopy(ben()), nullptr);
 
     becomeUser("ana");
     EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
