@@ -10,7 +10,9 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Failures/FailureResolution.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
+#include "TalvoDB/Worksharing/Worksets.h"
 #include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestModel/ModelFixture.h"
@@ -295,6 +297,23 @@ TEST_F(WorksharingTest, ARefusedElementCanBeAskedForAndItsHolderGrantsOrDenies)
     EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ben"));
 }
 
+TEST_F(WorksharingTest, AGrantedElementCannotBeTakenBackByTheUndoOfItsFormerHolder)
+{
+    becomeUser("ana");
+    ASSERT_TRUE(ana().service<Worksets>().doCheckoutWorksets({Worksets::defaultWorkset}));
+    anaDocument.edit([&] { in(ana(), wall).setValue(4); });
+    ASSERT_TRUE(session(ana()).synchronize({.keepWorksets = true}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    ASSERT_TRUE(session(ben()).placeEditingRequests({wall->getId()}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).grantEditingRequest({wall->getId(), "ben"}));
+    heard.clear();
+    EXPECT_FALSE(ana().getUndoMgr().undo());
+    EXPECT_THAT(heard, testing::ElementsAre("lacks permissions"));
+    EXPECT_EQ(in(ana(), wall).value(), 4);
+}
+
 TEST_F(WorksharingTest, WhatOneUserAddedStaysWithHimAfterTheOtherTookItIn)
 {
     becomeUser("ben");
@@ -348,6 +367,20 @@ TEST_F(WorksharingTest, UndoOfWhatWasGivenBackIsRefused)
     EXPECT_FALSE(ana().getUndoMgr().undo());
     EXPECT_THAT(heard, testing::ElementsAre("lacks permissions"));
     EXPECT_EQ(in(ana(), wall).value(), 5);
+}
+
+TEST_F(WorksharingTest, WhatAnUndoInAnEditableWorksetTookAwayARedoBringsBack)
+{
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).makeWorksetsEditable({in(ana(), wall).fact(worksetId)}));
+    const ElementId added = anaDocument.add<TestElement>(3.0).getId();
+    ASSERT_TRUE(session(ana()).synchronize({.comment = {}, .keepWorksets = true}));
+    UndoMgr& history = ana().getUndoMgr();
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(ana().getElement(added), nullptr);
+    ASSERT_TRUE(history.redo());
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_NE(ana().getElement(added), nullptr);
 }
 
 TEST_F(WorksharingTest, ElementsAddedAtOnceInTwoCopiesKeepTheirIdsApart)
