@@ -88,7 +88,9 @@ private:
     {
         const auto resolvable = std::ranges::find_if(
             m_failures, [](const FailureMessage& failure) { return failure.getDefaultResolution() != nullptr; });
-        const bool canResolve = m_mayProceed && m_document.isModifiable() && resolvable != m_failures.end();
+        const bool canResolve =
+            resolvable != m_failures.end() &&
+            (m_mayProceed ? m_document.isModifiable() : resolvable->getDefaultResolution()->leavesDocumentAlone());
         if (canResolve)
             control(Resolve).setText(resolvable->getDefaultResolution()->getCaption());
 
@@ -107,8 +109,10 @@ private:
     {
         if (id == ButtonId::Close)
             endDialog(id);
-        else if (id == Resolve && CustomizeFailureResolution::executeAll(m_failures))
-            endDialog(resolveAll() ? ButtonId::Ok : ButtonId::Cancel);
+        else if (id == Resolve && CustomizeFailureResolution::executeAll(m_failures)) {
+            const bool resolved = resolveAll();
+            endDialog(!m_mayProceed ? ButtonId::Close : resolved ? ButtonId::Ok : ButtonId::Cancel);
+        }
         return id == ButtonId::Close || id == Resolve;
     }
 
@@ -117,7 +121,8 @@ private:
         const auto resolve = [this](const FailureMessage& failure) {
             return !failure.getDefaultResolution() || succeeded(failure.getDefaultResolution()->resolve(m_document));
         };
-        return std::ranges::all_of(m_failures, resolve) && succeeded(m_document.regenerate());
+        // After an error the change is gone, and there is nothing to regenerate.
+        return std::ranges::all_of(m_failures, resolve) && (!m_mayProceed || succeeded(m_document.regenerate()));
     }
 
     ADocument& m_document;

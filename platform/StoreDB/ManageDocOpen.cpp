@@ -227,7 +227,8 @@ ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
 {
     const bool isCentral = !modelPath.isEmpty() && (!modelPath.isFilePath() || modelPath.asFilePath().extension() ==
                                                                                    CentralAddress::fileExtension);
-    if (isCentral && (modelPath.getPath().startsWith(CentralAddress::serverScheme) || modelPath.isFilePath())) {
+    if (isCentral && (modelPath.getPath().startsWith(CentralAddress::serverScheme) ||
+                      modelPath.getPath().startsWith(CentralAddress::cloudScheme) || modelPath.isFilePath())) {
         const std::string address = modelPath.isFilePath() ? FileUtil::canonicalPath(modelPath.asFilePath()).native()
                                                            : modelPath.getPath().utf8();
         return WorksharingSession::openCentral({address});

@@ -6,6 +6,7 @@
 #include "DeletionFailurePosting.h"
 #include "DeletionPlan.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Deletion/DeletionFailures.h"
 #include "TalvoDB/Deletion/DeletionRules.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -108,6 +109,18 @@ void warnOfEditingRequests(const DeletionPlan& plan)
     for (const ElementId id : plan.ids) {
         if (const Element* element = plan.document.getElement(id); element && element->fact(hasEditingRequests))
             requested.insert(id);
+    }
+    // What others asked this user for, as the central model has it.
+    if (WorksharingSession* session = WorksharingSession::of(plan.document); session && session->isConnected()) {
+        const Set<ElementId> deleted(plan.ids.begin(), plan.ids.end());
+        try {
+            for (const EditingRequest& request : session->requestsToAnswer()) {
+                if (deleted.contains(request.element))
+                    requested.insert(request.element);
+            }
+        } catch (const ModelServerException&) {
+            // A central that does not answer now has no requests to warn of; the commit will say what is wrong.
+        }
     }
     if (requested.empty())
         return;

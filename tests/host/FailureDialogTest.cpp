@@ -81,5 +81,43 @@ TEST_F(FailureDialog, ResolutionsAreCustomisedOnceForAllAndThenCarriedOut)
     EXPECT_EQ(element.value(), 20);
 }
 
+/// Asks someone for something, and changes nothing.
+class AskSomeone : public FailureResolution {
+    TLV_RUNTIME_CLASS(AskSomeone, FailureResolution);
+
+public:
+    AString getCaption() const override { return "Ask"; }
+    bool leavesDocumentAlone() const override { return asksOnly; }
+    Err resolve(ADocument&) override
+    {
+        ++asked;
+        return Err::Success;
+    }
+
+    bool asksOnly = true;
+    int asked = 0;
+};
+
+TEST_F(FailureDialog, AnErrorOffersOnlyAResolutionThatLeavesTheDocumentAlone)
+{
+    const auto asker = std::make_shared<AskSomeone>();
+    DialogScript dialogs;
+    dialogs.answer([](ADialog& dialog) { EXPECT_TRUE(dialog.operate("resolve")); }).answer([](ADialog& dialog) {
+        EXPECT_FALSE(dialog.operate("resolve"));
+        dialog.operate(ButtonId::Close);
+    });
+    for (const bool asksOnly : {true, false}) {
+        asker->asksOnly = asksOnly;
+        EXPECT_EQ(edit([&] {
+                      document().add<TestElement>();
+                      FailureMessage failure(EditingFailures::LockedDeleted);
+                      failure.setDefaultResolution(asker);
+                      document().postFailure(failure);
+                  }),
+                  TransactionStatus::RolledBack);
+    }
+    EXPECT_EQ(asker->asked, 1);
+}
+
 } // namespace
 } // namespace tlv

@@ -325,6 +325,7 @@ inline constexpr CoreId MeasureAllViewPerformance{33817};
 inline constexpr CoreId OpenViewsShowWorksets{33818};
 inline constexpr CoreId OptimizeViews{33828};
 inline constexpr CoreId MakeWorksetsEditable{33902};
+inline constexpr CoreId EditingRequests{33911};
 inline constexpr CoreId MakeSelectionEditable{34960};
 inline constexpr CoreId ListBorrowings{34962};
 inline constexpr CoreId ListEditedElements{35193};

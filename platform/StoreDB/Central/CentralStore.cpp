@@ -192,6 +192,12 @@ void CentralStore::addCurrentStreamsIfMissing()
     }
 }
 
+bool CentralStore::isStillTheSame()
+{
+    const Arr<SqlRow> rows = m_connection->query("SELECT value FROM {T:central_meta} WHERE name = 'guid'");
+    return !rows.empty() && GUIDvalue::parse(sqlText(rows[0][0])) == m_guid;
+}
+
 CentralVersion CentralStore::latest()
 {
     const Arr<SqlRow> rows = m_connection->query(std::string(versionColumns) + " ORDER BY count DESC LIMIT 1");
@@ -310,9 +316,15 @@ std::optional<BorrowRefusal> CentralStore::borrow(const AString& user, const Arr
     SqlWriteTransaction transaction(*m_connection);
     const std::string name = user.utf8();
     const std::string ids = idList(elements);
-    const Arr<SqlRow> heldByOthers = m_connection->query(
-        "SELECT workset, username FROM {T:workset_owners} WHERE workset IN {ids ?} AND username <> ? LIMIT 1",
-        {idList(worksetsOfElements), name});
+    // Elements given to this user at a request stay his within a workset that another holds.
+    const Arr<SqlRow> alreadyMine = m_connection->query(
+        "SELECT COUNT(*) FROM {T:element_owners} WHERE element IN {ids ?} AND username = ?", {ids, name});
+    const bool allMine = !alreadyMine.empty() && sqlInt(alreadyMine[0][0]) == std::int64_t(elements.size());
+    const Arr<SqlRow> heldByOthers =
+        allMine ? Arr<SqlRow>()
+                : m_connection->query("SELECT workset, username FROM {T:workset_owners} WHERE workset IN {ids ?} AND "
+                                      "username <> ? LIMIT 1",
+                                      {idList(worksetsOfElements), name});
     if (!heldByOthers.empty()) {
         return BorrowRefusal{.workset = static_cast<PartitionId>(sqlInt(heldByOthers[0][0])),
                              .owner = AString(sqlText(heldByOthers[0][1]))};
@@ -337,6 +349,7 @@ std::optional<BorrowRefusal> CentralStore::borrow(const AString& user, const Arr
         {ids, name});
     if (!cameFirst.empty())
         return BorrowRefusal{.element = ElementId(sqlInt(cameFirst[0][0])), .owner = AString(sqlText(cameFirst[0][1]))};
+    m_connection->exec("DELETE FROM {T:editing_requests} WHERE username = ? AND element IN {ids ?}", {name, ids});
     transaction.commit();
     return std::nullopt;
 }
@@ -365,6 +378,10 @@ std::optional<BorrowRefusal> CentralStore::borrowWorksets(const AString& user, c
 void CentralStore::relinquish(const AString& user, bool keepWorksets)
 {
     SqlWriteTransaction transaction(*m_connection);
+    // What the user gives back is free for whoever asked for it.
+    m_connection->exec("DELETE FROM {T:editing_requests} WHERE element IN (SELECT element FROM {T:element_owners} "
+                       "WHERE username = ?)",
+                       {user.utf8()});
     m_connection->exec("DELETE FROM {T:element_owners} WHERE username = ?", {user.utf8()});
     if (!keepWorksets)
         m_connection->exec("DELETE FROM {T:workset_owners} WHERE username = ?", {user.utf8()});
@@ -410,6 +427,70 @@ int CentralStore::pendingEditingRequestCount(const AString& owner)
                             "{T:element_owners} AS o ON o.element = r.element WHERE o.username = ?",
                             {owner.utf8()});
     return rows.empty() ? 0 : static_cast<int>(sqlInt(rows[0][0]));
+}
+
+Arr<EditingRequest> CentralStore::editingRequests()
+{
+    Arr<EditingRequest> requests;
+    for (const SqlRow& row :
+         m_connection->query("SELECT element, username FROM {T:editing_requests} ORDER BY element, username"))
+        requests.push_back({ElementId(sqlInt(row[0])), AString(sqlText(row[1]))});
+    return requests;
+}
+
+void CentralStore::placeEditingRequests(const AString& user, const Arr<ElementId>& elements)
+{
+    SqlWriteTransaction transaction(*m_connection);
+    m_connection->exec("INSERT INTO {T:editing_requests} (element, username) SELECT value, ? FROM {idrows ?} WHERE "
+                       "true ON CONFLICT (element, username) DO NOTHING",
+                       {user.utf8(), idList(elements)});
+    transaction.commit();
+}
+
+bool CentralStore::grantEditingRequest(const AString& owner, const EditingRequest& request)
+{
+    SqlWriteTransaction transaction(*m_connection);
+    const std::string requester = request.requester.utf8();
+    const Arr<SqlRow> waiting =
+        m_connection->query("SELECT COUNT(*) FROM {T:editing_requests} WHERE element = ? AND username = ?",
+                            {request.element.value(), requester});
+    const AString holder = elementOwner(request.element);
+    if (waiting.empty() || sqlInt(waiting[0][0]) == 0 || (!holder.empty() && holder != owner))
+        return false;
+    m_connection->exec("INSERT INTO {T:element_owners} (element, username) VALUES (?, ?) "
+                       "ON CONFLICT (element) DO UPDATE SET username = excluded.username",
+                       {request.element.value(), requester});
+    m_connection->exec("DELETE FROM {T:editing_requests} WHERE element = ? AND username = ?",
+                       {request.element.value(), requester});
+    transaction.commit();
+    return true;
+}
+
+bool CentralStore::denyEditingRequest(const EditingRequest& request)
+{
+    SqlWriteTransaction transaction(*m_connection);
+    const Arr<SqlRow> waiting =
+        m_connection->query("SELECT COUNT(*) FROM {T:editing_requests} WHERE element = ? AND username = ?",
+                            {request.element.value(), request.requester.utf8()});
+    if (waiting.empty() || sqlInt(waiting[0][0]) == 0)
+        return false;
+    m_connection->exec("DELETE FROM {T:editing_requests} WHERE element = ? AND username = ?",
+                       {request.element.value(), request.requester.utf8()});
+    transaction.commit();
+    return true;
+}
+
+PartitionId CentralStore::claimWorksetId(PartitionId atLeast)
+{
+    SqlWriteTransaction transaction(*m_connection);
+    // Centrals made before worksets were numbered here have no counter yet: it starts with the caller's number.
+    const Arr<SqlRow> rows = m_connection->query("SELECT value FROM {T:central_meta} WHERE name = 'worksets'");
+    const std::int64_t next = std::max<std::int64_t>(rows.empty() ? 0 : sqlInt(rows[0][0]), atLeast);
+    m_connection->exec("INSERT INTO {T:central_meta} (name, value) VALUES ('worksets', ?) "
+                       "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+                       {std::to_string(next + 1)});
+    transaction.commit();
+    return static_cast<PartitionId>(next);
 }
 
 Arr<AString> CentralStore::userNames()

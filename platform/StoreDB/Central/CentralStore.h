@@ -44,6 +44,14 @@ struct BorrowRefusal {
     AString owner;            ///< empty when the element is newer in the central than in the copy
 };
 
+/// One user's request to edit an element that another holds.
+struct EditingRequest {
+    ElementId element;
+    AString requester;
+
+    friend bool operator==(const EditingRequest&, const EditingRequest&) = default;
+};
+
 /// A central model in a database: versions with their data under data keys, and beside the versions who owns which
 /// worksets and elements. The schema is the same in every engine. Every write is one database transaction, so a
 /// central is always at one whole version; a version keeps only what changed.
@@ -64,6 +72,8 @@ public:
 
     SqlConnection& connection() { return *m_connection; }
     const GUIDvalue& guid() const { return m_guid; }
+    /// Whether the database still holds the central that was opened, and not one made anew in its place.
+    bool isStillTheSame();
 
     CentralVersion latest();
     std::optional<CentralVersion> version(std::int64_t count);
@@ -87,7 +97,8 @@ public:
     std::optional<BorrowRefusal> borrow(const AString& user, const Arr<ElementId>& elements,
                                         const Set<PartitionId>& worksetsOfElements, std::int64_t seen);
     std::optional<BorrowRefusal> borrowWorksets(const AString& user, const Set<PartitionId>& worksets);
-    /// Gives back the elements, and unless `keepWorksets` the worksets, that the user holds.
+    /// Gives back the elements, and unless `keepWorksets` the worksets, that the user holds. Requests for the elements
+    /// are answered: they are free.
     void relinquish(const AString& user, bool keepWorksets);
 
     Map<PartitionId, AString> worksetOwners();
@@ -99,6 +110,18 @@ public:
     Arr<AString> editingRequesters(ElementId element);
     /// The requests that wait for `owner` to give up what others asked for.
     int pendingEditingRequestCount(const AString& owner);
+    /// Every request that waits, by element and then requester.
+    Arr<EditingRequest> editingRequests();
+    /// Asks for the elements on behalf of `user`; a request placed before stays as it is.
+    void placeEditingRequests(const AString& user, const Arr<ElementId>& elements);
+    /// Gives the element to the requester in one transaction: whatever `owner` held of it becomes the requester's,
+    /// and the request is answered. False when the request no longer waits, or someone other than `owner` holds
+    /// the element.
+    bool grantEditingRequest(const AString& owner, const EditingRequest& request);
+    /// Answers the request without giving anything; false when it no longer waits.
+    bool denyEditingRequest(const EditingRequest& request);
+    /// A number that no other copy gets for a new workset, at least `atLeast`.
+    PartitionId claimWorksetId(PartitionId atLeast);
     /// Everyone who has worked with the central.
     Arr<AString> userNames();
     /// The creator and last changer of an element; empty when the central has never had it.

@@ -24,6 +24,9 @@ std::string sqlText(const SqlValue& value);
 /// bound value, `{blob}` the type of bytes, `{T:name}` one of the model's tables, `{lock T:name}` a lock on it for
 /// the rest of the transaction, and `{ids ?}` (in a list) or `{idrows ?}` (as rows) a JSON array of integers bound as
 /// text, read as one column `value`. Failures throw a `ModelServerException` whose state says what went wrong.
+/// How long a write waits for another to end before it gives up.
+inline constexpr int writeLockWaitMilliseconds = 10000;
+
 class SqlConnection {
 public:
     virtual ~SqlConnection() = default;
@@ -43,6 +46,21 @@ public:
     virtual bool checkTableIntegrity(std::string_view table) = 0;
     /// A text for messages: the file or the server and database.
     virtual std::string describe() const = 0;
+    /// How long a read waits for a writer that holds the whole database; an engine whose readers never wait ignores
+    /// it. A read that waits longer throws with the state `LockedBySynchronize`.
+    virtual void setReadWait(int /*milliseconds*/) {}
+};
+
+/// Makes reads give up at once while it lives: for looks that must never hold up the user.
+class ImpatientReads {
+public:
+    explicit ImpatientReads(SqlConnection& connection) : m_connection(connection) { m_connection.setReadWait(0); }
+    ~ImpatientReads() { m_connection.setReadWait(writeLockWaitMilliseconds); }
+    ImpatientReads(const ImpatientReads&) = delete;
+    ImpatientReads& operator=(const ImpatientReads&) = delete;
+
+private:
+    SqlConnection& m_connection;
 };
 
 /// Rolls back unless committed.
@@ -71,8 +89,5 @@ private:
     SqlConnection& m_connection;
     bool m_committed = false;
 };
-
-/// How long a write waits for another to end before it gives up.
-inline constexpr int writeLockWaitMilliseconds = 10000;
 
 } // namespace tlv

@@ -107,6 +107,11 @@ SqliteConnection::SqliteConnection(const FilePath& path, Mode mode) : m_path(pat
     sqlite3_busy_timeout(m_db, writeLockWaitMilliseconds);
 }
 
+void SqliteConnection::setReadWait(int milliseconds)
+{
+    sqlite3_busy_timeout(m_db, milliseconds);
+}
+
 SqliteConnection::~SqliteConnection()
 {
     sqlite3_close_v2(m_db);

@@ -23,6 +23,7 @@ public:
     bool checkIntegrity() override;
     bool checkTableIntegrity(std::string_view table) override;
     std::string describe() const override { return m_path; }
+    void setReadWait(int milliseconds) override;
 
 private:
     [[noreturn]] void fail(int code, std::string_view doing) const;

@@ -122,8 +122,9 @@ std::string writeLocalCopyStream(const ADocument& document)
     writer("format", format);
     state->visitFields(writer);
     DocumentHistoryAccess(document).ptr()->visitFields(writer);
-    // Last, so that copies written before it was kept still read.
+    // Last, in the order they came, so that copies written before each was kept still read.
     writer("localOnly", state->localOnly);
+    writer("worksetsSeen", state->worksetsSeen);
     return bytes;
 }
 
@@ -154,6 +155,10 @@ void readLocalCopyStream(std::string_view bytes, ADocument& document)
     history.visitFields(reader);
     if (!reader.atEnd())
         reader("localOnly", state.localOnly);
+    // A copy written before it was kept had sent its worksets as they stand.
+    state.worksetsSeen = state.worksetNames;
+    if (!reader.atEnd())
+        reader("worksetsSeen", state.worksetsSeen);
     reader.require(reader.atEnd(), "end");
     document.allocateIdsFrom(state.idNext, state.idEnd);
     Worksets& worksets = document.service<Worksets>();
@@ -228,6 +233,7 @@ void applySentRecord(std::string_view bytes, ADocument& document)
     } catch (const MalformedData&) {
         // What came before the stream that does not apply stays: the central model has it all.
     }
+    state->worksetsSeen = record.worksetNames;
     document.service<Worksets>().setNames(std::move(record.worksetNames));
     state->streamsSinceSave = std::move(record.streams);
     for (ElementId id : record.sent) {

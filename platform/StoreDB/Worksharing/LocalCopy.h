@@ -29,6 +29,8 @@ struct LocalCopyState {
     Map<PartitionId, AString> worksetNames;
     Set<PartitionId> closedWorksets;
     PartitionId activeWorkset = 0;
+    /// The worksets as the copy last took them in or sent them: what differs now was done here and is not sent yet.
+    Map<PartitionId, AString> worksetsSeen;
     /// Sent by synchronising since the copy's file was last saved; not saved in the file, which no longer needs it.
     Set<ElementId> sentSinceSave;
     /// The element streams taken in and sent since the copy's file was last saved, in order.

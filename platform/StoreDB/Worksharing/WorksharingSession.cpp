@@ -19,12 +19,14 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Document/UniqueElements.h"
 #include "TalvoDB/Failures/FailureMessage.h"
+#include "TalvoDB/Failures/FailureResolution.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/CommitGuard.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/ElementHistory.h"
+#include "WorksharingUtils.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -141,6 +143,25 @@ Download download(ModelAccessProvider& provider)
     return result;
 }
 
+/// The central's worksets with what this copy made, renamed or deleted since it last took them in or sent them, which
+/// stays so until it is sent. The central's list becomes the one last seen.
+Map<PartitionId, AString> mergedWorksets(LocalCopyState& copy, const Map<PartitionId, AString>& mine,
+                                         const Map<PartitionId, AString>& central)
+{
+    Map<PartitionId, AString> merged = central;
+    for (const auto& [id, name] : mine) {
+        const AString* seen = findValue(copy.worksetsSeen, id);
+        if (!seen || *seen != name)
+            merged[id] = name;
+    }
+    for (const auto& [id, name] : copy.worksetsSeen) {
+        if (!mine.contains(id))
+            merged.erase(id);
+    }
+    copy.worksetsSeen = central;
+    return merged;
+}
+
 /// Checks all of it before the document changes, then takes it in without undo.
 void applyDownload(const Download& data, ADocument& document)
 {
@@ -149,12 +170,8 @@ void applyDownload(const Download& data, ADocument& document)
     std::optional<Map<PartitionId, AString>> worksets;
     if (data.worksets) {
         worksets = readWorksets(*data.worksets);
-        // Worksets made here since the copy last sent are newer than any the central model lists, and stay.
-        const PartitionId newestSent = worksets->empty() ? Worksets::defaultWorkset : worksets->rbegin()->first;
-        for (const auto& [id, name] : document.service<Worksets>().names()) {
-            if (id > newestSent)
-                worksets->emplace(id, name);
-        }
+        if (LocalCopyState* copy = findLocalCopy(document))
+            *worksets = mergedWorksets(*copy, document.service<Worksets>().names(), *worksets);
     }
 
     const UnrecordedChangeScope unrecorded(document);
@@ -232,6 +249,25 @@ std::pair<std::int64_t, std::int64_t> claimIdRange(CentralStore& store, std::int
     }
 }
 
+/// Turns a refused borrow into a request to whoever holds what was refused.
+class PlaceEditingRequest final : public FailureResolution {
+    TLV_RUNTIME_CLASS(PlaceEditingRequest, FailureResolution);
+
+public:
+    explicit PlaceEditingRequest(Arr<ElementId> elements) : m_elements(std::move(elements)) {}
+
+    AString getCaption() const override { return AString::loadString(ResourceId("Worksharing_PlaceRequest")); }
+    bool leavesDocumentAlone() const override { return true; }
+    Err resolve(ADocument& document) override
+    {
+        WorksharingSession* session = WorksharingSession::of(document);
+        return session && session->placeEditingRequests(m_elements) ? Err::Success : Err::Failure;
+    }
+
+private:
+    Arr<ElementId> m_elements;
+};
+
 /// What is read from a server is kept on this computer: a version's data never change.
 void keepInServerCache(ModelAccessProvider& channel, const CentralAddress& address, const GUIDvalue& central)
 {
@@ -250,14 +286,61 @@ FilePath localCopyPath(const CentralAddress& address, const AString& user)
 
 } // namespace
 
+namespace {
+
+constexpr const char* serversSection = "Servers";
+/// The value under a host's name in the section "Servers" that marks it as a cloud.
+constexpr const char* cloudMark = "cloud";
+
+/// The host of a server address, without its port.
+std::string hostOf(std::string_view address)
+{
+    address.remove_prefix(std::min(address.size(), address.find("://") + 3));
+    address = address.substr(0, address.find('/'));
+    return std::string(address.substr(0, address.find(':')));
+}
+
+/// A name that the section "Servers" gives for a host stands for the host and port written under it.
+void resolveServerName(ServerAddress& server)
+{
+    const std::string named = getOptions()->getProfileString(serversSection, AString(server.host)).trimmed().utf8();
+    if (named.empty() || AString(named).compareNoCase(cloudMark) == 0)
+        return;
+    const std::optional<ServerAddress> real = ServerAddress::parse(std::string(CentralAddress::serverScheme) + named +
+                                                                   "/" + server.folder + "/" + server.model);
+    if (real)
+        server = *real;
+}
+
+} // namespace
+
+bool isCloudAddress(const CentralAddress& address)
+{
+    if (address.path.starts_with(CentralAddress::cloudScheme))
+        return true;
+    if (!address.path.starts_with(CentralAddress::serverScheme))
+        return false;
+    return getOptions()
+               ->getProfileString(serversSection, AString(hostOf(address.path)))
+               .trimmed()
+               .compareNoCase(cloudMark) == 0;
+}
+
 /// A server that refuses the sign-in is asked once more, after the user has signed in.
 Owner<SqlConnection> connectTo(const CentralAddress& address, SqliteConnection::Mode mode)
 {
     if (!address.isServer())
         return std::make_unique<SqliteConnection>(FilePath(address.path), mode);
-    const std::optional<ServerAddress> server = ServerAddress::parse(address.path);
+    // There is no cloud service to reach: the user hears why, and the state asks nothing more of anyone.
+    if (isCloudAddress(address)) {
+        UIHook::reportStdMessageOrLog(
+            AString::formatRes(ResourceId("Worksharing_NoCloudService"), AString(address.path)));
+        throw CentralModelException(FunctionId(), AString(address.path), ModelServerStates::NotApplicable);
+    }
+    std::optional<ServerAddress> server = ServerAddress::parse(address.path);
     if (!server)
         throw CentralModelException(FunctionId(), AString(address.path), ModelServerStates::ModelNotFound);
+    resolveServerName(*server);
     const std::string user = currentUser().utf8();
     try {
         return std::make_unique<PostgresConnection>(*server, user);
@@ -284,10 +367,19 @@ std::shared_ptr<CentralStore> createCentralStore(const CentralAddress& address)
 WorksharingSession::WorksharingSession(ADocument& document) : m_document(document)
 {
     CommitGuard& guard = document.service<CommitGuard>();
-    guard.mayCommit = [this](const ChangedIds& changes) { return borrowFor(changes); };
+    guard.mayCommit = [this](const ChangedIds& changes, const CommitGuard::ElementBefore& before) {
+        return borrowFor(changes, before);
+    };
     guard.mayExchange = [this](const Arr<ElementId>& touched) { return mayExchange(touched); };
     document.service<Worksets>().setCheckoutGate(
         [this](const Set<PartitionId>& worksets) { return makeWorksetsEditable(worksets); });
+    // Two copies that each make a workset must not give them one number.
+    document.service<Worksets>().setIdSource([this](PartitionId atLeast) -> std::optional<PartitionId> {
+        std::optional<PartitionId> id;
+        if (!withRetries([&] { id = m_store->claimWorksetId(atLeast); }))
+            return std::nullopt;
+        return id;
+    });
     m_connections.push_back(observe<const DocumentChangedEventArgs>([this](const DocumentChangedEventArgs& event) {
         if (event.getDocument() == &m_document && event.operation != UndoOperation::TransactionRolledBack &&
             event.operation != UndoOperation::TransactionGroupRolledBack)
@@ -300,6 +392,7 @@ WorksharingSession::~WorksharingSession()
     if (CommitGuard* guard = m_document.findService<CommitGuard>())
         *guard = {};
     m_document.service<Worksets>().setCheckoutGate({});
+    m_document.service<Worksets>().setIdSource({});
 }
 
 WorksharingSession* WorksharingSession::of(const ADocument& document)
@@ -411,7 +504,14 @@ bool WorksharingSession::connect()
 void WorksharingSession::refreshOwners()
 {
     m_exchangedSinceOwnersChanged.clear();
-    m_document.service<Worksets>().setOwners(m_store->worksetOwners());
+    Worksets& worksets = m_document.service<Worksets>();
+    worksets.setOwners(m_store->worksetOwners());
+    m_othersInMyWorksets.clear();
+    for (const auto& [id, owner] : m_store->elementOwners()) {
+        const Element* element = m_document.getElement(id);
+        if (element && owner.compareNoCase(localCopy().user) != 0 && worksets.isOwnedByUser(element->fact(worksetId)))
+            m_othersInMyWorksets.insert(id);
+    }
 }
 
 void WorksharingSession::takeLatest(const CentralVersion& latest)
@@ -421,6 +521,9 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
         m_corrupt = true;
         throw CentralModelCorruptException(FunctionId(), AString(localCopy().centralPath));
     }
+    // A central made anew where this one was, while the copy was connected, is not this copy's.
+    if (!m_store->isStillTheSame())
+        throw CentralModelIncompatibleRollbackException(FunctionId(), AString(localCopy().centralPath));
     DocumentHistory& history = *DocumentHistoryAccess(m_document).ptr();
     const FileVersionNumbers seen = history.getIncrementTable().latestVersion(1);
     if (seen.second >= latest.count && seen.first == latest.generation)
@@ -497,6 +600,7 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
         const EpisodeId episodeId = history.addEpisode(episode, state.user);
         history.getIncrementTable().add({next, episodeId, {{streamName.utf8(), elementCount}}});
         elementHistoryOf(m_document).endEpisode(episodeId);
+        state.worksetsSeen = m_document.service<Worksets>().names();
         state.sentSinceSave.insert(ids.begin(), ids.end());
         state.streamsSinceSave.push_back(elements);
         state.unsent.clear();
@@ -529,6 +633,9 @@ bool WorksharingSession::stopSharing()
     ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
     m_document.setFact(worksharingEnabled, false);
     m_store.reset();
+    // A model of its own again: its worksets are numbered and taken here.
+    m_document.service<Worksets>().setIdSource({});
+    m_document.service<Worksets>().setCheckoutGate({});
     forgetLocalCopy(m_document);
     return true;
 }
@@ -546,6 +653,132 @@ bool WorksharingSession::makeWorksetsEditable(const Set<PartitionId>& worksets)
         return false;
     }
     return true;
+}
+
+bool WorksharingSession::placeEditingRequests(const Arr<ElementId>& elements)
+{
+    if (!withRetries([&] { m_store->placeEditingRequests(localCopy().user, elements); }))
+        return false;
+    for (const ElementId id : elements) {
+        const EditingRequest placed{id, localCopy().user};
+        if (std::ranges::find(m_ownRequestsSeen, placed) == m_ownRequestsSeen.end())
+            m_ownRequestsSeen.push_back(placed);
+    }
+    return true;
+}
+
+Arr<EditingRequest> WorksharingSession::requestsToAnswer()
+{
+    Arr<EditingRequest> mine;
+    if (!connect())
+        return mine;
+    const AString& me = localCopy().user;
+    const Worksets& worksets = m_document.service<Worksets>();
+    Map<ElementId, AString> holders;
+    for (auto& [id, owner] : m_store->elementOwners())
+        holders.emplace(id, std::move(owner));
+    for (EditingRequest& request : m_store->editingRequests()) {
+        if (request.requester.compareNoCase(me) == 0)
+            continue;
+        const AString* holder = findValue(holders, request.element);
+        const Element* element = m_document.getElement(request.element);
+        if (holder ? holder->compareNoCase(me) == 0 : element && worksets.isOwnedByUser(element->fact(worksetId)))
+            mine.push_back(std::move(request));
+    }
+    return mine;
+}
+
+Arr<EditingRequest> WorksharingSession::ownRequests()
+{
+    Arr<EditingRequest> own;
+    if (!connect())
+        return own;
+    for (EditingRequest& request : m_store->editingRequests()) {
+        if (request.requester.compareNoCase(localCopy().user) == 0)
+            own.push_back(std::move(request));
+    }
+    return own;
+}
+
+bool WorksharingSession::grantEditingRequest(const EditingRequest& request)
+{
+    LocalCopyState& state = localCopy();
+    if (state.unsent.contains(request.element)) {
+        UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_GrantAfterSynchronise"),
+                                                         WorksharingUtils::elementLabel(m_document, request.element)));
+        return false;
+    }
+    bool granted = false;
+    if (!withRetries([&] { granted = m_store->grantEditingRequest(state.user, request); }))
+        return false;
+    if (!granted) {
+        UIHook::reportStdMessageOrLog(AString::loadString(ResourceId("Worksharing_RequestGone")));
+        return false;
+    }
+    state.borrowed.erase(request.element);
+    const Element* element = m_document.getElement(request.element);
+    if (element && m_document.service<Worksets>().isOwnedByUser(element->fact(worksetId)))
+        m_othersInMyWorksets.insert(request.element);
+    WorksharingUtils::noteEditingRequestNotification(
+        AString::formatRes(ResourceId("Worksharing_YouGranted"), request.requester,
+                           WorksharingUtils::elementLabel(m_document, request.element)));
+    return true;
+}
+
+bool WorksharingSession::denyEditingRequest(const EditingRequest& request)
+{
+    bool denied = false;
+    if (!withRetries([&] { denied = m_store->denyEditingRequest(request); }))
+        return false;
+    if (!denied) {
+        UIHook::reportStdMessageOrLog(AString::loadString(ResourceId("Worksharing_RequestGone")));
+        return false;
+    }
+    WorksharingUtils::noteEditingRequestNotification(
+        AString::formatRes(ResourceId("Worksharing_YouDenied"), request.requester,
+                           WorksharingUtils::elementLabel(m_document, request.element)));
+    return true;
+}
+
+WorksharingSession::Standing WorksharingSession::standing(std::chrono::milliseconds interval)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_store && (!m_lookedAt || now - *m_lookedAt >= interval)) {
+        m_lookedAt = now;
+        // A central held whole by another writer is looked at again later: the status bar never holds up the user.
+        const ImpatientReads impatient(m_store->connection());
+        try {
+            const CentralVersion latest = m_store->latest();
+            const FileVersionNumbers seen =
+                DocumentHistoryAccess(m_document).ptr()->getIncrementTable().latestVersion(1);
+            m_standing.behind = latest.generation == seen.first && latest.count > seen.second;
+            m_standing.requestsToAnswer = static_cast<int>(requestsToAnswer().size());
+            const Arr<EditingRequest> own = ownRequests();
+            for (const EditingRequest& earlier : m_ownRequestsSeen) {
+                if (std::ranges::find(own, earlier) != own.end())
+                    continue;
+                AString holder = m_store->elementOwner(earlier.element);
+                if (const Element* element = m_document.getElement(earlier.element); holder.empty() && element) {
+                    const Map<PartitionId, AString> worksetOwners = m_store->worksetOwners();
+                    if (const AString* owner = findValue(worksetOwners, element->fact(worksetId)))
+                        holder = *owner;
+                }
+                const char* news = holder.compareNoCase(localCopy().user) == 0 ? "Worksharing_RequestGranted"
+                                   : holder.empty()                            ? "Worksharing_RequestFreed"
+                                                                               : "Worksharing_RequestDenied";
+                m_standing.news.push_back(
+                    AString::formatRes(ResourceId(news), WorksharingUtils::elementLabel(m_document, earlier.element)));
+            }
+            m_ownRequestsSeen = own;
+        } catch (const ModelServerException&) {
+            // The status bar keeps what it last knew; the next command that needs the central says what is wrong.
+        }
+        for (const AString& news : m_standing.news)
+            WorksharingUtils::noteEditingRequestNotification(news);
+    }
+    Standing result = m_standing;
+    m_standing.news.clear();
+    return result;
 }
 
 bool WorksharingSession::isCentralModelCorrupt()
@@ -580,7 +813,7 @@ void WorksharingSession::noteChanges(const ChangedIds& changes)
             state.unsentAdded.insert(id);
 }
 
-bool WorksharingSession::borrowFor(const ChangedIds& changes)
+bool WorksharingSession::borrowFor(const ChangedIds& changes, const CommitGuard::ElementBefore& before)
 {
     LocalCopyState& state = localCopy();
     const Worksets& worksets = m_document.service<Worksets>();
@@ -592,13 +825,18 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes)
                 state.unsentAdded.contains(id) || state.localOnly.contains(id) ||
                 kindCast<TlxLinkSymbolLocallyUnloadData>(m_document.getElement(id)))
                 continue;
-            const Element* element = m_document.getElement(id);
-            const PartitionId workset = element ? element->fact(worksetId) : -1;
-            if (element && worksets.isOwnedByUser(workset))
+            // An element that leaves its workset changes that workset too, and whoever holds it has the say.
+            Set<PartitionId> touched;
+            if (const Element* element = m_document.getElement(id))
+                touched.insert(element->fact(worksetId));
+            if (const Owner<Element> earlier = before ? before(id) : nullptr)
+                touched.insert(earlier->fact(worksetId));
+            const bool heldByOther = m_othersInMyWorksets.contains(id);
+            if (!touched.empty() && !heldByOther &&
+                std::ranges::all_of(touched, [&](PartitionId workset) { return worksets.isOwnedByUser(workset); }))
                 continue;
             needed.push_back(id);
-            if (element)
-                worksetsOfNeeded.insert(workset);
+            worksetsOfNeeded.insert(touched.begin(), touched.end());
         }
     };
     consider(changes.modified);
@@ -618,6 +856,8 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes)
         FailureMessage failure(elementOwnedByOther);
         const char* text = refusal->element.isValid() ? "Worksharing_ElementOwnedBy" : "IDS_WORKSET_OWNED_BY";
         failure.setMessageString(AString::formatRes(ResourceId(text), refusal->owner));
+        failure.setFailingElements(Set<ElementId>(needed.begin(), needed.end()));
+        failure.setDefaultResolution(std::make_shared<PlaceEditingRequest>(needed));
         m_document.postFailure(failure);
         return false;
     }
@@ -634,7 +874,9 @@ bool WorksharingSession::mayExchange(const Arr<ElementId>& touched)
             state.unsentAdded.contains(id) || state.localOnly.contains(id))
             return true;
         const Element* element = m_document.getElement(id);
-        return element ? worksets.isOwnedByUser(element->fact(worksetId)) : m_exchangedSinceOwnersChanged.contains(id);
+        if (!element)
+            return m_exchangedSinceOwnersChanged.contains(id);
+        return worksets.isOwnedByUser(element->fact(worksetId)) && !m_othersInMyWorksets.contains(id);
     });
     if (!permitted) {
         UIHook::reportUndoRedoLacksPermissions();
@@ -759,18 +1001,7 @@ bool isModelInCloud(const ADocument& document)
     const LocalCopyState* state = findLocalCopy(document);
     if (!state)
         return false;
-    const AString& path = state->centralPath;
-    if (path.startsWith(CentralAddress::cloudScheme))
-        return true;
-    if (!path.startsWith(CentralAddress::serverScheme))
-        return false;
-    const AString rest = path.mid(int(std::string_view(CentralAddress::serverScheme).size()));
-    const auto upTo = [](const AString& text, const char* end) {
-        const int at = text.find(end);
-        return at == AString::notFound ? text : text.left(at);
-    };
-    const AString host = upTo(upTo(rest, "/"), ":");
-    return getOptions()->getProfileString("Servers", host).compareNoCase("cloud") == 0;
+    return isCloudAddress({state->centralPath.utf8()});
 }
 
 std::optional<FilePath> renameExistingInSession(const FilePath& path, const AString& name)
@@ -812,6 +1043,7 @@ bool WorksharingSession::makeWorkshared(ADocument& document, const CentralAddres
         document.setFact(worksharingEnabled, true);
 
         writeFirstVersion(document, *store, user);
+        state.worksetsSeen = document.service<Worksets>().names();
     } catch (const ModelServerException& failure) {
         document.setFact(worksharingEnabled, false);
         if (failure.getState() != ModelServerStates::ModelAlreadyExists)

@@ -6,8 +6,10 @@
 #include "StoreDB/Central/CentralStore.h"
 #include "StoreDB/Central/ModelAccessProvider.h"
 #include "TalvoDB/Document/ProjectRef.h"
+#include "TalvoDB/Worksharing/CommitGuard.h"
 #include "TalvoDB/Worksharing/ModelServerStates.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -30,7 +32,10 @@ struct CentralAddress {
 std::shared_ptr<CentralStore> openCentralStore(const CentralAddress& address);
 std::shared_ptr<CentralStore> createCentralStore(const CentralAddress& address);
 
-/// A central in the cloud: by its scheme, or by a host that the profile's section "Servers" marks as one.
+/// A central in the cloud: by its scheme, or by a host that the profile's section "Servers" marks as one. Under a
+/// host's name that section may instead give the host and port that the name stands for. There is no cloud service
+/// here: opening a cloud central is refused with a word to the user.
+bool isCloudAddress(const CentralAddress& address);
 bool isModelInCloud(const ADocument& document);
 
 /// Moves a file aside under a name in its folder with its extension; never replaces a file. Answers the new path.
@@ -77,6 +82,28 @@ public:
     bool stopSharing();
     bool makeWorksetsEditable(const Set<PartitionId>& worksets);
 
+    // Editing requests: a user who is refused an element may ask whoever holds it, who grants or denies.
+
+    /// Asks for the elements; whoever holds them sees the request.
+    bool placeEditingRequests(const Arr<ElementId>& elements);
+    /// The requests that this user is to answer: for elements he holds, or in worksets he holds. Throws
+    /// `ModelServerException`.
+    Arr<EditingRequest> requestsToAnswer();
+    /// This user's own requests that still wait. Throws `ModelServerException`.
+    Arr<EditingRequest> ownRequests();
+    /// Gives the element to the requester. Refused, with a word to the user, for an element changed here and not yet
+    /// sent, which the requester could not see.
+    bool grantEditingRequest(const EditingRequest& request);
+    bool denyEditingRequest(const EditingRequest& request);
+
+    /// How the copy stands with its central, looked at quietly and at most once in `interval`: for the status bar.
+    struct Standing {
+        bool behind = false; ///< others have synchronised since this copy last took in
+        int requestsToAnswer = 0;
+        Arr<AString> news; ///< this user's requests that were answered since the last look, one sentence each
+    };
+    Standing standing(std::chrono::milliseconds interval);
+
     /// Writes a new central model from this copy where the central is, and makes this copy its first local copy.
     /// Copies of the old central are refused by the new one.
     bool saveAsNewCentral();
@@ -93,6 +120,7 @@ public:
     void setCentralCorrupt(bool corrupt) { m_corrupt = corrupt; }
 
     ModelServerStates lastState() const { return m_lastState; }
+    ADocument& document() const { return m_document; }
     bool isConnected() const { return m_store != nullptr; }
     CentralAddress address() const;
     LocalCopyState& localCopy() const;
@@ -106,7 +134,7 @@ private:
     static void writeFirstVersion(ADocument& document, CentralStore& store, const AString& user);
     bool connect();
     bool report(const ModelServerException& failure);
-    bool borrowFor(const ChangedIds& changes);
+    bool borrowFor(const ChangedIds& changes, const CommitGuard::ElementBefore& before);
     bool mayExchange(const Arr<ElementId>& touched);
     void noteChanges(const ChangedIds& changes);
     void takeLatest(const CentralVersion& latest);
@@ -124,6 +152,11 @@ private:
     /// that the undo before it took away, which it cannot ask the element about.
     HashSet<ElementId> m_exchangedSinceOwnersChanged;
     Arr<Connection> m_connections;
+    /// Elements of worksets that this user holds which others were given at their request.
+    Set<ElementId> m_othersInMyWorksets;
+    Standing m_standing;
+    std::optional<std::chrono::steady_clock::time_point> m_lookedAt;
+    Arr<EditingRequest> m_ownRequestsSeen;
 };
 
 } // namespace tlv

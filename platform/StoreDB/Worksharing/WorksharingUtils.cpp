@@ -75,6 +75,13 @@ void WorksharingUtils::toggleDumpEditingRequestNotifications_()
                        : "Editing request notifications are no longer dumped.");
 }
 
+AString WorksharingUtils::elementLabel(const ADocument& document, ElementId id)
+{
+    const Element* element = document.getElement(id);
+    return element ? AString::format("%s (%I64d)", getStatusPromptName(*element, GTarget::Element), id.value())
+                   : AString::format("%I64d", id.value());
+}
+
 WorksharingTooltipInfo WorksharingUtils::getWorksharingTooltipInfo(const ADocument& document, ElementId element)
 {
     WorksharingTooltipInfo info;
@@ -109,11 +116,27 @@ Arr<AString> WorksharingUtils::getAllUsernames(const ADocument& document)
 
 int WorksharingUtils::pendingEditingRequestCount(const ADocument& document, const AString& user)
 {
-    CentralStore* store = storeOf(document);
+    WorksharingSession* session = WorksharingSession::of(document);
     try {
+        // The copy knows which worksets its user holds; for anyone else the central counts what they borrowed.
+        if (session && session->isConnected() && session->localCopy().user.compareNoCase(user) == 0)
+            return static_cast<int>(session->requestsToAnswer().size());
+        CentralStore* store = storeOf(document);
         return store ? store->pendingEditingRequestCount(user) : 0;
     } catch (const ModelServerException&) {
         return 0;
+    }
+}
+
+void WorksharingUtils::noteEditingRequestNotification(const AString& text)
+{
+    FYI::fyiComment(text);
+    if (!dumpsEditingRequestNotifications())
+        return;
+    FileUtil::TextFile file;
+    if (file.open(getWorksharingDumpFileName(), FileUtil::TextFile::Access::Append)) {
+        file.lockAgainstWriters();
+        file.write(AString::format("Editing request notification: %s\n", text));
     }
 }
 

@@ -35,12 +35,18 @@ void startNewWorksharingDumpFile_(bool atLoad);
 bool dumpsEditingRequestNotifications();
 void toggleDumpEditingRequestNotifications_();
 
+/// An element as the user is told of it: its name, and its id, which tells apart elements of one type.
+AString elementLabel(const ADocument& document, ElementId element);
+
 WorksharingTooltipInfo getWorksharingTooltipInfo(const ADocument& document, ElementId element);
 
 /// Everyone who has worked with the document's central model; empty for a document that is no local copy.
 Arr<AString> getAllUsernames(const ADocument& document);
 /// The editing requests that wait for `user`.
 int pendingEditingRequestCount(const ADocument& document, const AString& user);
+/// Something happened to an editing request: said in the journal, and appended to the dump file while its switch is
+/// on.
+void noteEditingRequestNotification(const AString& text);
 
 /// The elements whose workset the document does not have, ascending.
 Arr<ElementId> elementsWithInvalidWorkset(const ADocument& document);

@@ -17,6 +17,9 @@ public:
     virtual AString getCaption() const = 0;
     /// Runs within the transaction in which the failure was posted.
     virtual Err resolve(ADocument& document) = 0;
+    /// A resolution that leaves the document as it is, such as asking someone for something, is offered also with
+    /// an error that stops the change.
+    virtual bool leavesDocumentAlone() const { return false; }
 };
 
 } // namespace tlv

@@ -75,6 +75,18 @@ bool ChangeSet::exchangeRemoves(ElementId id) const
     return record != m_records.end() && !record->second.existed;
 }
 
+Owner<Element> ChangeSet::before(const ADocument& document, ElementId id) const
+{
+    const auto record = m_records.find(id);
+    if (record == m_records.end() || !record->second.existed)
+        return nullptr;
+    const Element* now = record->second.parked ? record->second.parked.get() : document.getElement(id);
+    Owner<Element> copy = now ? now->clone() : nullptr;
+    if (copy && !record->second.state.empty())
+        restoreState(*copy, record->second.state);
+    return copy;
+}
+
 void ChangeSet::exchangeState(ElemTable& table, Element& element, Record& record)
 {
     if (!record.state.empty())

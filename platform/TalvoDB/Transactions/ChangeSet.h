@@ -34,6 +34,9 @@ public:
     /// The elements that the change touched, ascending.
     Arr<ElementId> touched() const { return sortedIds(); }
     bool exchangeRemoves(ElementId id) const;
+    /// A copy, in no document, of the element as it was before the change; null for one that the change added or
+    /// whose class cannot be copied.
+    Owner<Element> before(const ADocument& document, ElementId id) const;
 
 private:
     struct Record {

@@ -125,7 +125,9 @@ bool UndoMgr::settle(Transaction& transaction)
 
     if (!hasError() && !find(transaction)->changes.isEmpty() && !insideAnotherTransaction(transaction)) {
         const CommitGuard* guard = m_document.findService<CommitGuard>();
-        if (guard && guard->mayCommit && !guard->mayCommit(find(transaction)->changes.describe(m_document)))
+        const ChangeSet& changes = find(transaction)->changes;
+        const auto before = [&](ElementId id) { return changes.before(m_document, id); };
+        if (guard && guard->mayCommit && !guard->mayCommit(changes.describe(m_document), before))
             return false;
     }
     if (!hasError() && !find(transaction)->changes.isEmpty()) {

@@ -66,9 +66,12 @@ bool Worksets::isNameTaken(const AString& name) const
 
 PartitionId Worksets::create(const AString& name)
 {
-    const PartitionId id = m_names.empty() ? defaultWorkset : m_names.rbegin()->first + 1;
-    m_names[id] = name;
-    return id;
+    const PartitionId next = m_names.empty() ? defaultWorkset : m_names.rbegin()->first + 1;
+    const std::optional<PartitionId> id = m_idSource ? m_idSource(next) : next;
+    if (!id)
+        return noWorkset;
+    m_names[*id] = name;
+    return *id;
 }
 
 bool Worksets::rename(PartitionId workset, const AString& name)

@@ -3,6 +3,7 @@
 #include "TalvoDB/Elements/Fact.h"
 
 #include <functional>
+#include <optional>
 
 namespace tlv {
 
@@ -54,7 +55,11 @@ public:
     void setNames(Map<PartitionId, AString> names) { m_names = std::move(names); }
     /// Empty when there is no such workset.
     AString nameOf(PartitionId workset) const;
+    /// Answers `noWorkset` when the source of numbers refuses one.
     PartitionId create(const AString& name);
+    /// Where the numbers of new worksets come from when several copies make worksets: given the number this table
+    /// would take, it answers one that no other copy takes, or nothing, having told the user why.
+    void setIdSource(std::function<std::optional<PartitionId>(PartitionId)> source) { m_idSource = std::move(source); }
     /// False for a name that another workset has, or for no name.
     bool rename(PartitionId workset, const AString& name);
     /// Its elements move into the default workset.
@@ -87,6 +92,7 @@ public:
     AString dumpWorksetPartition(PartitionId workset) const;
 
     static constexpr PartitionId defaultWorkset = 0;
+    static constexpr PartitionId noWorkset = -1;
 
 private:
     ADocument& m_document;
@@ -96,6 +102,7 @@ private:
     Map<PartitionId, AString> m_owners;
     Set<PartitionId> m_closed;
     std::function<bool(const Set<PartitionId>&)> m_gate;
+    std::function<std::optional<PartitionId>(PartitionId)> m_idSource;
 };
 
 /// Whether the element's document is workshared and the user has not checked out its workset.

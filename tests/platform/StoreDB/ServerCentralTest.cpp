@@ -3,10 +3,12 @@
 #include "StoreDB/ManageDocTemplates.h"
 #include "StoreDB/Worksharing/ServerCache.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
+#include "StoreDB/Worksharing/WorksharingUtils.h"
 
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Hooks/BedrockHooks.h"
 #include "Bedrock/Options/Options.h"
+#include "TalvoDB/Failures/FailureResolution.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TestBase/PostgresCluster.h"
 #include "TestBase/ScratchFolder.h"
@@ -96,8 +98,13 @@ TEST_F(ServerCentralTest, TwoUsersShareAModelOnTheServer)
         EXPECT_NE(ben.edit([&] { ben->getElement<TestElement>(wall)->setValue(7); }), TransactionStatus::Committed);
         ASSERT_EQ(failures.shown.size(), 1u);
         EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ana"));
+        EXPECT_EQ(failures.shown[0].getDefaultResolution()->resolve(*ben), Err::Success);
     }
+    const PartitionId bens = ben->service<Worksets>().create("Furniture");
     signInAs("ana");
+    EXPECT_EQ(WorksharingUtils::pendingEditingRequestCount(*ana, "ana"), 1);
+    EXPECT_TRUE(WorksharingSession::of(*ana)->denyEditingRequest({wall, "ben"}));
+    EXPECT_NE(ana->service<Worksets>().create("Interiors"), bens);
     ASSERT_TRUE(WorksharingSession::of(*ana)->synchronize({.comment = "moved"}));
     signInAs("ben");
     ASSERT_TRUE(WorksharingSession::of(*ben)->reloadLatest());
@@ -172,6 +179,32 @@ TEST_F(ServerCentralTest, AWrongPasswordAsksOnceAndThenSignsIn)
     EXPECT_TRUE(ben.get());
     EXPECT_EQ(signInsAsked, 1);
     EXPECT_THAT(statesShown, testing::IsEmpty());
+}
+
+TEST_F(ServerCentralTest, AServerNameStandsForItsHostAndACloudIsRefusedWithAWord)
+{
+    TestDocument ana;
+    const std::string address = sharedHouse(ana, "named");
+    const std::string model = address.substr(address.find("/projects/"));
+    signInAs("ben");
+    getOptionsForWrite()->writeProfileString("Servers", "office", AString::format("127.0.0.1:%d", cluster->port));
+    TestDocument ben(WorksharingSession::openCentral({"tserver://office" + model}).get());
+    ASSERT_TRUE(ben.get());
+    EXPECT_FALSE(isModelInCloud(*ben));
+
+    static int told = 0;
+    const UIIFunInstallation<void(const AString&)> message{UIHook::reportStdMessageOrLog,
+                                                           [](const AString&) { ++told; }};
+    getOptionsForWrite()->writeProfileString("Servers", "office", "cloud");
+    for (const std::string& cloud : {"tserver://office" + model, "tcloud://office" + model}) {
+        told = 0;
+        EXPECT_FALSE(WorksharingSession::openCentral({cloud}).get()) << cloud;
+        EXPECT_EQ(told, 1) << cloud;
+    }
+    EXPECT_TRUE(isModelInCloud(*ben));
+    // A state that shows nothing, so that the word above is the only one.
+    EXPECT_THAT(statesShown, testing::Each(ModelServerStates::NotApplicable));
+    getOptionsForWrite()->writeProfileString("Servers", "office", "");
 }
 
 TEST_F(ServerCentralTest, AReaderOpensTheModelButMayNotChangeIt)

@@ -7,7 +7,9 @@
 #include "StoreDB/ManageDocTemplates.h"
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/LocalCopy.h"
+#include "StoreDB/Worksharing/WorksharingUtils.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Failures/FailureResolution.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
@@ -18,6 +20,8 @@
 #include "TestModel/ModelFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace tlv {
 namespace {
@@ -93,6 +97,7 @@ TEST_F(WorksharingTest, AnElementThatOneUserChangedIsRefusedToTheOtherUntilSentA
         EXPECT_NE(benDocument->edit([&] { in(ben(), wall).setValue(7); }), TransactionStatus::Committed);
         ASSERT_EQ(failures.shown.size(), 1u);
         EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ana"));
+        EXPECT_EQ(failures.shown[0].getDefaultResolution()->resolve(ben()), Err::Success);
     }
     EXPECT_EQ(in(ben(), wall).value(), 1);
     // What nobody holds may be changed at once.
@@ -101,6 +106,9 @@ TEST_F(WorksharingTest, AnElementThatOneUserChangedIsRefusedToTheOtherUntilSentA
     becomeUser("ana");
     ASSERT_TRUE(session(ana()).synchronize({.comment = "moved the wall"}));
     becomeUser("ben");
+    // Giving the wall back answers Ben's request for it.
+    EXPECT_THAT(session(ben()).standing(std::chrono::milliseconds(0)).news,
+                testing::ElementsAre(testing::Property(&AString::utf8, testing::HasSubstr("given back"))));
     // Ben's copy has not seen Ana's version: taking the wall now would lose her change.
     EXPECT_NE(benDocument->edit([&] { in(ben(), wall).setValue(7); }), TransactionStatus::Committed);
     EXPECT_THAT(heard, testing::ElementsAre("at risk"));
@@ -190,6 +198,8 @@ TEST_F(WorksharingTest, StoppingSharingGivesBackWhatTheCopyHeldAndEndsItsSession
     ASSERT_TRUE(session(ben()).stopSharing());
     EXPECT_EQ(WorksharingSession::of(ben()), nullptr);
     EXPECT_FALSE(ben().isWorksharingEnabled());
+    EXPECT_NE(ben().service<Worksets>().create("Site"), Worksets::noWorkset);
+    EXPECT_EQ(findLocalCopy(ben()), nullptr);
 
     becomeUser("ana");
     EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
@@ -223,6 +233,134 @@ TEST_F(WorksharingTest, AWorksetArrivesWithItsNameButTheActiveWorksetStaysEachUs
     becomeUser("ana");
     ASSERT_TRUE(session(ana()).reloadLatest());
     EXPECT_EQ(ana().service<Worksets>().nameOf(furniture), "Furniture");
+}
+
+TEST_F(WorksharingTest, WorksetsMadeAtOnceInTwoCopiesGetNumbersOfTheirOwnAndBothNamesStay)
+{
+    becomeUser("ana");
+    PartitionId interiors = -1;
+    anaDocument.edit([&] { interiors = ana().service<Worksets>().create("Interiors"); });
+    becomeUser("ben");
+    PartitionId furniture = -1;
+    benDocument->edit([&] { furniture = ben().service<Worksets>().create("Furniture"); });
+    EXPECT_NE(interiors, furniture);
+
+    // Ben also renames the first workset; Ana's synchronise in between keeps neither from him.
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    becomeUser("ben");
+    ASSERT_TRUE(ben().service<Worksets>().rename(Worksets::defaultWorkset, "Shell"));
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    for (const ADocument* document : {&ana(), &ben()}) {
+        const Worksets& worksets = document->service<Worksets>();
+        EXPECT_EQ(worksets.nameOf(interiors), "Interiors");
+        EXPECT_EQ(worksets.nameOf(furniture), "Furniture");
+        EXPECT_EQ(worksets.nameOf(Worksets::defaultWorkset), "Shell");
+    }
+}
+
+TEST_F(WorksharingTest, TheCopyKnowsWhenItIsBehindItsCentral)
+{
+    EXPECT_FALSE(session(ben()).standing(std::chrono::milliseconds(0)).behind);
+    becomeUser("ana");
+    anaDocument.edit([&] { in(ana(), wall).setValue(5); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    EXPECT_FALSE(session(ana()).standing(std::chrono::milliseconds(0)).behind);
+    becomeUser("ben");
+    EXPECT_TRUE(session(ben()).standing(std::chrono::milliseconds(0)).behind);
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_FALSE(session(ben()).standing(std::chrono::milliseconds(0)).behind);
+}
+
+TEST_F(WorksharingTest, MovingElementsOutOfAWorksetThatAnotherHoldsIsRefusedNamingHer)
+{
+    becomeUser("ana");
+    PartitionId interiors = -1;
+    anaDocument.edit([&] {
+        interiors = ana().service<Worksets>().create("Interiors");
+        in(ana(), door).setFact(worksetId, interiors);
+    });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    ASSERT_TRUE(ana().service<Worksets>().doCheckoutWorksets({interiors}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    FailureLog failures;
+    EXPECT_NE(benDocument->edit([&] {
+        ben().service<Worksets>().moveElementsOutOfPartition(
+            interiors, ben().service<Worksets>().getPartitionElementIds(interiors));
+    }),
+              TransactionStatus::Committed);
+    ASSERT_EQ(failures.shown.size(), 1u);
+    EXPECT_EQ(failures.shown[0].getDescriptionText(), AString::formatRes(ResourceId("IDS_WORKSET_OWNED_BY"), "ana"));
+    EXPECT_EQ(in(ben(), door).fact(worksetId), interiors);
+}
+
+TEST_F(WorksharingTest, ARefusedElementCanBeAskedForAndItsHolderGrantsOrDenies)
+{
+    becomeUser("ana");
+    ASSERT_TRUE(ana().service<Worksets>().doCheckoutWorksets({Worksets::defaultWorkset}));
+    anaDocument.edit([&] { in(ana(), door).setValue(4); });
+
+    becomeUser("ben");
+    const auto askFor = [&](const TestElement* element) {
+        FailureLog failures;
+        EXPECT_NE(benDocument->edit([&] { in(ben(), element).setValue(8); }), TransactionStatus::Committed);
+        ASSERT_EQ(failures.shown.size(), 1u);
+        ASSERT_TRUE(failures.shown[0].getDefaultResolution());
+        EXPECT_TRUE(failures.shown[0].getDefaultResolution()->leavesDocumentAlone());
+        EXPECT_EQ(failures.shown[0].getDefaultResolution()->resolve(ben()), Err::Success);
+    };
+    askFor(wall);
+    askFor(door);
+    EXPECT_THAT(session(ben()).requestsToAnswer(), testing::IsEmpty());
+
+    becomeUser("ana");
+    EXPECT_EQ(WorksharingUtils::pendingEditingRequestCount(ana(), "ana"), 2);
+    EXPECT_EQ(session(ana()).standing(std::chrono::milliseconds(0)).requestsToAnswer, 2);
+    // The door has a change of Ana's that Ben could not see yet.
+    heard.clear();
+    EXPECT_FALSE(session(ana()).grantEditingRequest({door->getId(), "ben"}));
+    EXPECT_THAT(heard, testing::ElementsAre("message"));
+    EXPECT_TRUE(session(ana()).denyEditingRequest({door->getId(), "ben"}));
+    EXPECT_TRUE(session(ana()).grantEditingRequest({wall->getId(), "ben"}));
+    EXPECT_FALSE(session(ana()).grantEditingRequest({wall->getId(), "ben"})) << "answered already";
+    EXPECT_EQ(WorksharingUtils::pendingEditingRequestCount(ana(), "ana"), 0);
+
+    becomeUser("ben");
+    const Arr<AString> news = session(ben()).standing(std::chrono::milliseconds(0)).news;
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_THAT(news[0].utf8(), testing::HasSubstr("may now edit"));
+    EXPECT_THAT(news[1].utf8(), testing::HasSubstr("denied"));
+    EXPECT_EQ(benDocument->edit([&] { in(ben(), wall).setValue(8); }), TransactionStatus::Committed);
+    EXPECT_NE(benDocument->edit([&] { in(ben(), door).setValue(8); }), TransactionStatus::Committed);
+
+    // The wall is Ben's now, though it stands in Ana's workset.
+    becomeUser("ana");
+    FailureLog failures;
+    EXPECT_NE(anaDocument.edit([&] { in(ana(), wall).setValue(2); }), TransactionStatus::Committed);
+    ASSERT_EQ(failures.shown.size(), 1u);
+    EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ben"));
+}
+
+TEST_F(WorksharingTest, AGrantedElementCannotBeTakenBackByTheUndoOfItsFormerHolder)
+{
+    becomeUser("ana");
+    ASSERT_TRUE(ana().service<Worksets>().doCheckoutWorksets({Worksets::defaultWorkset}));
+    anaDocument.edit([&] { in(ana(), wall).setValue(4); });
+    ASSERT_TRUE(session(ana()).synchronize({.keepWorksets = true}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    ASSERT_TRUE(session(ben()).placeEditingRequests({wall->getId()}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).grantEditingRequest({wall->getId(), "ben"}));
+    heard.clear();
+    EXPECT_FALSE(ana().getUndoMgr().undo());
+    EXPECT_THAT(heard, testing::ElementsAre("lacks permissions"));
+    EXPECT_EQ(in(ana(), wall).value(), 4);
 }
 
 TEST_F(WorksharingTest, WhatOneUserAddedStaysWithHimAfterTheOtherTookItIn)
@@ -392,11 +530,15 @@ TEST_F(WorksharingTest, ACentralMadeAnewUnderACopyIsRefused)
 {
     becomeUser("ana");
     const FilePath path(central.path);
-    ASSERT_TRUE(FileUtil::remove(path));
     TestDocument other;
     other.add<TestElement>(4.0);
     ASSERT_TRUE(WorksharingSession::makeWorkshared(*other, {(folder / "villa.tlxc").native()}));
-    ASSERT_TRUE(FileUtil::rename(folder / "villa.tlxc", path));
+    // Copied over the file itself, under the copy that is connected to it.
+    std::filesystem::copy_file((folder / "villa.tlxc").native(), path.native(),
+                               std::filesystem::copy_options::overwrite_existing);
+    heard.clear();
+    EXPECT_FALSE(session(ana()).reloadLatest());
+    EXPECT_THAT(heard, testing::ElementsAre("replaced"));
 
     becomeUser("ben");
     const FilePath file = ben().getSavePath().asFilePath();

@@ -8,8 +8,11 @@
 #include "ShellMFC/Worksharing/WorksetTray.h"
 #include "StoreDB/Worksharing/ServerCache.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
+#include "StoreDB/Worksharing/WorksharingUtils.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Worksharing/Worksets.h"
 #include "TalvoUI/Commands/ACommandHandler.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "WorksetsDialog.h"
@@ -141,6 +144,90 @@ class RelinquishAllMineHandler final : public LocalCopyHandler {
     bool perform(WorksharingSession& session) const override { return session.relinquishAll(); }
 };
 
+/// The requests that wait for this user, which he grants or denies, and his own that wait for others.
+class EditingRequestsDialog final : public ADialog {
+public:
+    EditingRequestsDialog(ADocument& document, WorksharingSession& session)
+        : ADialog(ResourceId("Dialog_Talvo_EditingRequests")), m_document(document), m_session(session)
+    {
+    }
+
+private:
+    static constexpr ControlId forYou = 100, grant = 101, deny = 102, yours = 103;
+
+    void onInitDialog() override { fill(); }
+
+    /// Who holds the element itself, or else its workset.
+    AString holderOf(ElementId id) const
+    {
+        try {
+            if (AString holder = m_session.store()->elementOwner(id); !holder.empty())
+                return holder;
+        } catch (const ModelServerException&) {
+            return {};
+        }
+        const Element* element = m_document.getElement(id);
+        return element ? m_document.service<Worksets>().ownerOf(element->fact(worksetId)) : AString();
+    }
+
+    void fill()
+    {
+        Arr<EditingRequest> own;
+        try {
+            m_toAnswer = m_session.requestsToAnswer();
+            own = m_session.ownRequests();
+        } catch (const ModelServerException& failure) {
+            m_toAnswer.clear();
+            UIHook::handleModelServerStateError(ModelPath(), failure.getState(), false);
+        }
+        DialogControl list = control(forYou);
+        list.clearItems();
+        for (const EditingRequest& request : m_toAnswer)
+            list.addRow({WorksharingUtils::elementLabel(m_document, request.element), request.requester});
+        list.fitColumns();
+        list.setCurrentIndex(m_toAnswer.empty() ? -1 : 0);
+        DialogControl ownList = control(yours);
+        ownList.clearItems();
+        for (const EditingRequest& request : own)
+            ownList.addRow({WorksharingUtils::elementLabel(m_document, request.element), holderOf(request.element)});
+        ownList.fitColumns();
+        onUpdateControls();
+    }
+
+    void onUpdateControls() override
+    {
+        const int row = control(forYou).currentIndex();
+        const bool chosen = row >= 0 && row < int(m_toAnswer.size());
+        control(grant).setEnabled(chosen);
+        control(deny).setEnabled(chosen);
+    }
+
+    bool onControl(ControlId id) override
+    {
+        const int row = control(forYou).currentIndex();
+        if ((id != grant && id != deny) || row < 0 || row >= int(m_toAnswer.size()))
+            return id == forYou;
+        const EditingRequest request = m_toAnswer[std::size_t(row)];
+        id == grant ? m_session.grantEditingRequest(request) : m_session.denyEditingRequest(request);
+        fill();
+        return true;
+    }
+
+    ADocument& m_document;
+    WorksharingSession& m_session;
+    Arr<EditingRequest> m_toAnswer;
+};
+
+class EditingRequestsHandler final : public LocalCopyHandler {
+    bool perform(WorksharingSession& session) const override
+    {
+        if (!session.isConnected() && session.probe(false) != ModelServerStates::Valid)
+            return false;
+        EditingRequestsDialog(session.document(), session).doModal();
+        return true;
+    }
+};
+
 class WorksetsDialogHandler final : public ACommandHandler {
 public:
     Ns need() const override { return N_Document; }
@@ -177,6 +264,7 @@ const RegisteredHandler<SynchronizeNowHandler> synchronizeNow{Cmd::SynchronizeNo
 const RegisteredHandler<SynchronizeWithOptionsHandler> synchronizeWithOptions{Cmd::SynchronizeAndModifySettings};
 const RegisteredHandler<ReloadLatestHandler> reloadLatest{Cmd::ReloadLatest};
 const RegisteredHandler<RelinquishAllMineHandler> relinquishAllMine{Cmd::RelinquishAllMine};
+const RegisteredHandler<EditingRequestsHandler> editingRequests{Cmd::EditingRequests};
 const RegisteredHandler<WorksetsDialogHandler> worksetsDialog{Cmd::Worksets};
 const RegisteredHandler<ManageServerCacheConnectionHandler> serverCache{Cmd::ManageServerCacheConnection};
 

@@ -89,8 +89,10 @@ private:
             makeWorkshared();
             break;
         case WorksetsControl::New:
-            if (const std::optional<AString> name = askName(ResourceId("Worksharing_NewWorkset"), {}))
-                m_worksets.setActive(m_worksets.create(*name));
+            if (const std::optional<AString> name = askName(ResourceId("Worksharing_NewWorkset"), {})) {
+                if (const PartitionId made = m_worksets.create(*name); made != Worksets::noWorkset)
+                    m_worksets.setActive(made);
+            }
             break;
         case WorksetsControl::Rename:
             if (const std::optional<AString> name =
