@@ -251,6 +251,42 @@ void editUndo(State& state, Workbench& bench)
     }
 }
 
+/// `editUndo` with the picture painted after each step. The top box of the last stack sinks by a foot, within the
+/// bounds of the scene, so that only where it was and where it is now is drawn again.
+void editRepaint(State& state, Workbench& bench)
+{
+    const ElementId box = bench.lattice().boxes.back();
+    bench.paint();
+    const QImage original = bench.picture();
+    state.counters["paint_ms"].flags = benchmark::Counter::kAvgIterations;
+    const auto paint = [&] {
+        const double seconds = secondsFor([&] { bench.paint(); });
+        state.counters["paint_ms"].value += seconds * millisecondsPerSecond;
+        return seconds;
+    };
+    for (auto _ : state) {
+        bench.selection().setSelected(box);
+        processIdle();
+        bench.paint();
+        const QImage selected = bench.picture();
+        const PaletteRow offset = offsetRow();
+        double seconds = secondsFor([&] {
+            PropertiesPalette::instance()->enter(offset, "8 m");
+            catchUp();
+        });
+        seconds += paint();
+        verify(bench.picture() != selected, "the box to sink");
+        // Undo takes the box out of the selection.
+        seconds += secondsFor([&] {
+            editing().executeCommand(Cmd::EditUndo);
+            catchUp();
+        });
+        seconds += paint();
+        verify(bench.picture() == original, "the box to come back");
+        state.SetIterationTime(seconds);
+    }
+}
+
 /// The same with a test updater watching the structural framing: its trigger sees each change, not the model.
 void editUndoUpdated(State& state, Workbench& bench)
 {
@@ -871,6 +907,7 @@ constexpr Benchmark benchmarks[] = {
     {"walkthroughFrame", walkthroughFrame, 10, benchmark::kMillisecond},
     {"regionDrag", regionDrag, 200, benchmark::kMicrosecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
+    {"editRepaint", editRepaint, 50, benchmark::kMicrosecond},
     {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
     {"deleteAll", deleteAll, 5, benchmark::kMillisecond},
     {"save", save, 5, benchmark::kMillisecond},

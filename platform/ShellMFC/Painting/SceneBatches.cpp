@@ -1,6 +1,7 @@
 #include "SceneBatches.h"
 
 #include "DrawKernel/Nodes/GElementGroup.h"
+#include "DrawKernel/Nodes/GVisitor.h"
 #include "ShapeKit/SpatialSplit.h"
 #include "Tessellator.h"
 
@@ -21,6 +22,26 @@ Stratum stratumOf(const GRep& rep)
     if (rep.hasFlag(GNodeFlag::Control) || std::ranges::any_of(rep.subNodes(), isControl))
         return Stratum::Controls;
     return rep.getObjectType() == GObjectType::Annotation ? Stratum::Annotation : Stratum::Model;
+}
+
+/// Finds graphics that keep their size on the screen, and so may reach beyond the element's outline.
+class PixelSizedFinder final : public GVisitor {
+public:
+    bool found = false;
+
+private:
+    bool enter(const GNode& node, const GContext&) override
+    {
+        found = found || node.getGNodeType() == GNodeType::Point || node.getGNodeType() == GNodeType::Text;
+        return !found;
+    }
+};
+
+bool isSizedInPixels(const GNode& node)
+{
+    PixelSizedFinder finder;
+    finder.traverse(node);
+    return finder.found;
 }
 
 const GElementGroup* asGroup(const GRepPtr& rep)
@@ -53,6 +74,8 @@ void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const
     if (m_startOver)
         return;
     m_marksAreStale = m_marksAreStale || (before && asGroup(before->rep));
+    addDamage(before);
+    addDamage(after);
     if (const auto place = m_places.find(id); place != m_places.end()) {
         SceneChunk& chunk = *place->second.chunk;
         const bool stays = after && stratumOf(*after->rep) == chunk.stratum;
@@ -68,9 +91,18 @@ void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const
         m_arrivals.erase(id);
 }
 
+void SceneBatches::addDamage(const GSceneEntry* entry)
+{
+    if (!entry || stratumOf(*entry->rep) == Stratum::Controls)
+        return;
+    m_damage.add(entry->outline);
+    m_damageIsUnbounded = m_damageIsUnbounded || entry->outline.isEmpty() || isSizedInPixels(*entry->rep);
+}
+
 SceneBatches::Changes SceneBatches::catchUp()
 {
     Changes changes{m_startOver, m_startOver};
+    m_damageIsUnbounded = m_damageIsUnbounded || m_startOver;
     if (m_startOver)
         startOver();
     if (!m_arrivals.empty()) {
@@ -84,6 +116,10 @@ SceneBatches::Changes SceneBatches::catchUp()
         (chunk->stratum == Stratum::Controls ? changes.controls : changes.drawing) = true;
         rebuild(*chunk);
     }
+    if (changes.drawing && !m_damageIsUnbounded)
+        changes.damage = m_damage;
+    m_damage = {};
+    m_damageIsUnbounded = false;
     std::erase_if(m_chunks, [](const auto& chunk) { return chunk->members.empty(); });
 
     if (std::exchange(m_marksAreStale, false)) {

@@ -55,6 +55,9 @@ public:
     struct Changes {
         bool drawing = false; ///< The model or its annotation.
         bool controls = false;
+        /// Where the drawing changed, before and after, when that is known. Elements with text or markers, whose size
+        /// is in pixels, have no such bounds in the model.
+        std::optional<Outline> damage;
     };
 
     /// Uploads what has changed since the last call.
@@ -85,6 +88,7 @@ private:
 
     void onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after) override;
     void onSceneReset() override { m_startOver = true; }
+    void addDamage(const GSceneEntry* entry);
 
     void startOver();
     void placeArrivals();
@@ -105,6 +109,9 @@ private:
     HashMap<ElementId, Mark> m_modeMarks;
     bool m_startOver = true;
     bool m_marksAreStale = false;
+    Outline m_damage;
+    /// Whether some change reaches beyond `m_damage`.
+    bool m_damageIsUnbounded = false;
     std::size_t m_uploadCount = 0;
 };
 

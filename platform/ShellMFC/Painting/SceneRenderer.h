@@ -37,6 +37,8 @@ public:
         std::size_t uploadedElements = 0;
         std::size_t sceneCoats = 0;
         std::size_t selectionCoats = 0;
+        /// The pixels of those coats that were drawn only where the model changed.
+        std::size_t repaintedPixels = 0;
     };
 
     /// What the context must offer.
