@@ -7,6 +7,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Animation/SolarStudySimulator.h"
 #include "ShellMFC/Animation/ViewerAnimator.h"
+#include "ShellMFC/Canvas/EditModeFollower.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/CanvasInterface.h"
@@ -23,6 +24,8 @@
 #include "TalvoDB/Document/PrintExportEvents.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
+#include "TalvoDB/Filters/SFilterEditModeMgr.h"
+#include "TalvoDB/Filters/SelectionFilterElement.h"
 #include "TalvoDB/Links/LinkedModels.h"
 #include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
@@ -285,6 +288,83 @@ void editRepaint(State& state, Workbench& bench)
         verify(bench.picture() == original, "the box to come back");
         state.SetIterationTime(seconds);
     }
+}
+
+/// A box pasted in place, and the edit mode of the paste started, which has the rest of the model faint, and ended:
+/// each up to what the painter asks of the mode, as it does before it paints.
+void editModeStartEnd(State& state, Workbench& bench)
+{
+    EditModeFollower follower(bench.document(), bench.canvas().getGView().scene());
+    const auto caughtUp = [&] {
+        catchUp();
+        return follower.takeNews();
+    };
+    caughtUp();
+    const ElementId box = bench.lattice().boxes.back();
+    const std::size_t undoSteps = bench.document().getUndoMgr().undoCount();
+    for (auto _ : state) {
+        bench.selection().setSelected(box);
+        processIdle();
+        for (const CoreId command : {Cmd::Copy, Cmd::PasteInSamePlace}) {
+            editing().executeCommand(command);
+            caughtUp();
+        }
+        EditModeAppearance started, ended;
+        state.SetIterationTime(secondsFor([&] {
+            editing().executeCommand(Cmd::StartPasteEditMode);
+            started = caughtUp();
+            editing().executeCommand(Cmd::FinishPasteEditMode);
+            ended = caughtUp();
+        }));
+        verify(started.isComplete && started.others == EditModeAppearance::Others::Faint && ended.isComplete &&
+                   ended.others == EditModeAppearance::Others::Ordinary,
+               "the mode to start with the rest faint, and to end");
+        if (bench.document().getPasteModeState() != PasteModeState::None)
+            editing().executeCommand(Cmd::FinishPaste);
+        editing().runGuarded(
+            [&] { bench.document().getUndoMgr().undo(int(bench.document().getUndoMgr().undoCount() - undoSteps)); });
+        catchUp();
+    }
+}
+
+/// The saved-selection mode on a filter of one box: another box added to it and taken out again, each as the tools
+/// do it, with the picture painted.
+void savedSelectionPick(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    const Arr<ElementId>& boxes = bench.lattice().boxes;
+    ElementId filterId;
+    editing().runGuarded([&] {
+        Transaction saving(TransactionIdentity(), &document, "Save");
+        filterId = document.add<SelectionFilterElement>("Bench", Set<ElementId>{boxes.front()}).getId();
+        verify(SFilterEditModeMgr::startEditing(&document, {filterId}, Cmd::AddToSFilter) == Err::Success,
+               "the mode to start");
+        saving.commit();
+    });
+    catchUp();
+    bench.paint();
+    const auto change = [&](void (SelectionFilterElement::*how)(const Set<ElementId>&)) {
+        Transaction picking(TransactionIdentity(), &document, "Pick");
+        (document.getElement<SelectionFilterElement>(filterId)->*how)({boxes.back()});
+        picking.commit();
+        catchUp();
+        bench.paint();
+    };
+    const QImage before = bench.picture();
+    for (auto _ : state) {
+        double seconds = secondsFor([&] { change(&SelectionFilterElement::addSet); });
+        verify(bench.picture() != before, "the box to stand out");
+        seconds += secondsFor([&] { change(&SelectionFilterElement::removeSet); });
+        verify(bench.picture() == before, "the box to stand back");
+        state.SetIterationTime(seconds);
+    }
+    editing().runGuarded([&] { verify(SFilterEditModeMgr::cancelEditing(&document) == Err::Success, "an end"); });
+    editing().runGuarded([&] {
+        Transaction tidying(TransactionIdentity(), &document, "Tidy");
+        document.deleteElementAndChildren(filterId);
+        tidying.commit();
+    });
+    bench.settle();
 }
 
 /// The same with a test updater watching the structural framing: its trigger sees each change, not the model.
@@ -908,6 +988,8 @@ constexpr Benchmark benchmarks[] = {
     {"regionDrag", regionDrag, 200, benchmark::kMicrosecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
     {"editRepaint", editRepaint, 50, benchmark::kMicrosecond},
+    {"editModeStartEnd", editModeStartEnd, 100, benchmark::kMicrosecond},
+    {"savedSelectionPick", savedSelectionPick, 50, benchmark::kMicrosecond},
     {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
     {"deleteAll", deleteAll, 5, benchmark::kMillisecond},
     {"save", save, 5, benchmark::kMillisecond},

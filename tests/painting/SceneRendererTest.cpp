@@ -261,6 +261,26 @@ TEST_F(Painting, HighlightsStayWithTheirElements)
     EXPECT_GT(colorAt(right).green, 150);
 }
 
+TEST_F(Painting, AModeMayHaveAllButTheElementsThatItNamesFaint)
+{
+    const XYZ left{-20, 0, 0}, right{20, 0, 0}, middle{0, 20, 0};
+    putBox(1, left, red);
+    putBox(2, right, red);
+    renderer().setEditModeAppearance({.faint = {ElementId(2)}});
+    const Color faint = colorAt(right);
+    ASSERT_NE(faint, red);
+
+    renderer().setEditModeAppearance({.others = EditModeAppearance::Others::Faint, .ordinary = {ElementId(1)}});
+    EXPECT_EQ(colorAt(left), red);
+    EXPECT_EQ(colorAt(right), faint);
+    putBox(3, middle, red);
+    EXPECT_EQ(colorAt(middle), faint);
+    renderer().setEditModeAppearance({.isComplete = false, .ordinary = {ElementId(2)}});
+    EXPECT_EQ(colorAt(right), red);
+    renderer().setEditModeAppearance({});
+    EXPECT_EQ(colorAt(middle), red);
+}
+
 TEST_F(Painting, AGroupHighlightsWhatItsMembersAreNow)
 {
     const XYZ left{-20, 0, 0}, right{20, 0, 0};

@@ -157,7 +157,7 @@ void SceneBatches::distribute(std::span<Arrival> arrivals, Stratum stratum)
         SceneChunk& chunk = chunkWithRoom(stratum, arrivals.size());
         for (const Arrival& arrival : arrivals) {
             chunk.members.push_back({arrival.id, arrival.entry->rep});
-            if (const Mark* mark = findValue(m_modeMarks, arrival.id))
+            if (const std::optional<Mark> mark = modeMarkOf(arrival.id))
                 giveMark(*mark, chunk, chunk.members.back());
         }
         chunk.isStale = true;
@@ -230,29 +230,52 @@ void SceneBatches::takeFromAll(Mark mark)
     }
 }
 
-bool SceneBatches::clearModeMarks()
+std::optional<Mark> SceneBatches::modeMarkOf(ElementId id) const
 {
-    takeFromAll(Mark::Faint);
-    takeFromAll(Mark::Overridden);
-    return !std::exchange(m_modeMarks, {}).empty();
+    const std::optional<Mark>* own = findValue(m_modeMarks, id);
+    return own ? *own : m_othersMark;
 }
 
-bool SceneBatches::setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark)
+bool SceneBatches::clearModeMarks(std::optional<Mark> others)
+{
+    const bool changed = hasModeMarks() || others;
+    takeFromAll(Mark::Faint);
+    takeFromAll(Mark::Overridden);
+    m_modeMarks.clear();
+    m_othersMark = others;
+    if (!others)
+        return changed;
+    for (const auto& chunk : m_chunks) {
+        for (SceneChunk::Member& member : chunk->members)
+            giveMark(*others, *chunk, member);
+    }
+    return changed;
+}
+
+bool SceneBatches::setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark, std::optional<Outline>& damage)
 {
     bool changed = false;
     for (const ElementId id : ids) {
-        const Mark* old = findValue(m_modeMarks, id);
-        if (old ? mark == *old : !mark)
+        const std::optional<Mark> old = modeMarkOf(id);
+        if (old == mark)
             continue;
         changed = true;
-        if (const Place* place = old ? findValue(m_places, id) : nullptr)
-            place->chunk->members[place->index].marks &= ~(1 << int(*old));
-        if (mark) {
-            m_modeMarks[id] = *mark;
-            apply(*mark, id);
-        } else {
+        if (mark == m_othersMark)
             m_modeMarks.erase(id);
-        }
+        else
+            m_modeMarks[id] = mark;
+        const Place* place = findValue(m_places, id);
+        if (!place)
+            continue;
+        SceneChunk::Member& member = place->chunk->members[place->index];
+        if (old)
+            member.marks &= ~(1 << int(*old));
+        if (mark)
+            giveMark(*mark, *place->chunk, member);
+        if (damage && member.rep && !isSizedInPixels(*member.rep))
+            damage->add(member.rep->outline());
+        else
+            damage.reset();
     }
     return changed;
 }

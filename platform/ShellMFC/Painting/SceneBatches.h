@@ -67,11 +67,12 @@ public:
     void setMarked(Mark mark, Arr<ElementId> ids);
     const Arr<ElementId>& marked(Mark mark) const { return m_marked[std::size_t(mark)]; }
 
-    /// Makes these elements faint, overridden or neither, and leaves the others alone. These two answer whether
-    /// anything changed.
-    bool setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark);
-    bool clearModeMarks();
-    bool hasModeMarks() const { return !m_modeMarks.empty(); }
+    /// Makes these elements faint, overridden or neither, and leaves the others alone. Adds to `damage` where that
+    /// shows, or makes it empty when that is not known. These two answer whether anything changed.
+    bool setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark, std::optional<Outline>& damage);
+    /// Gives every element `others`, or no mark of an edit mode.
+    bool clearModeMarks(std::optional<Mark> others = std::nullopt);
+    bool hasModeMarks() const { return !m_modeMarks.empty() || m_othersMark; }
 
     const OwnerArr<SceneChunk>& chunks() const { return m_chunks; }
     /// The chunk's batch, with this layer in it.
@@ -106,7 +107,11 @@ private:
     HashMap<ElementId, Place> m_places;
     HashSet<ElementId> m_arrivals;
     std::array<Arr<ElementId>, highlightCount> m_marked;
-    HashMap<ElementId, Mark> m_modeMarks;
+    /// An element's own mark of an edit mode, or the lack of one, where it is not `m_othersMark`.
+    std::optional<Mark> modeMarkOf(ElementId id) const;
+
+    HashMap<ElementId, std::optional<Mark>> m_modeMarks;
+    std::optional<Mark> m_othersMark;
     bool m_startOver = true;
     bool m_marksAreStale = false;
     Outline m_damage;

@@ -148,14 +148,25 @@ public:
         m_selectionIsStale = m_selectionIsStale || kind == HighlightKind::Selection;
     }
 
+    /// A mode that starts or ends changes the whole picture, and a change of some elements only where they show.
     void setEditModeAppearance(const EditModeAppearance& appearance)
     {
-        if (appearance.isComplete)
-            m_sceneIsStale |= m_batches.clearModeMarks();
-        m_sceneIsStale |= m_batches.setModeMark(appearance.faint, Mark::Faint);
-        m_sceneIsStale |= m_batches.setModeMark(appearance.overridden, Mark::Overridden);
-        m_sceneIsStale |= m_batches.setModeMark(appearance.ordinary, std::nullopt);
-        if (!appearance.overridden.empty()) {
+        using Others = EditModeAppearance::Others;
+        if (appearance.isComplete) {
+            constexpr std::optional<Mark> marks[] = {std::nullopt, Mark::Faint, Mark::Overridden};
+            m_sceneIsStale |= m_batches.clearModeMarks(marks[std::size_t(appearance.others)]);
+        }
+        std::optional<Outline> damage = Outline();
+        bool changed = m_batches.setModeMark(appearance.faint, Mark::Faint, damage);
+        changed |= m_batches.setModeMark(appearance.overridden, Mark::Overridden, damage);
+        changed |= m_batches.setModeMark(appearance.ordinary, std::nullopt, damage);
+        if (changed && damage && canRepaintPart()) {
+            if (!damage->isEmpty())
+                m_damage = Outline(m_damage.value_or(Outline())).add(*damage);
+        } else {
+            m_sceneIsStale |= changed;
+        }
+        if (!appearance.overridden.empty() || (appearance.isComplete && appearance.others == Others::Overridden)) {
             m_overriddenInk = {.tint = appearance.overrideColor.value_or(Look().tint),
                                .minLineWidth = appearance.overrideLineWeight};
         }

@@ -17,8 +17,11 @@ enum class HighlightKind { Selection, Preselection };
 
 /// How an edit mode has the elements drawn.
 struct EditModeAppearance {
-    /// Whether the elements that are not named are ordinary. Otherwise they stay as they were.
+    enum class Others { Ordinary, Faint, Overridden };
+
+    /// Whether the elements that are not named are as `others` says. Otherwise they stay as they were.
     bool isComplete = true;
+    Others others = Others::Ordinary;
     Arr<ElementId> faint;
     Arr<ElementId> overridden;
     Arr<ElementId> ordinary;
