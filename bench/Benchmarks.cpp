@@ -401,6 +401,20 @@ void paletteAll(State& state, Workbench& bench)
     }
 }
 
+/// Every menu of the menu bar filled with everything selected, as each is when it opens.
+void menusAll(State& state, Workbench& bench)
+{
+    const int unselected = bench.fillMenus();
+    selectEverything(bench);
+    for (auto _ : state) {
+        int enabled = 0;
+        state.SetIterationTime(secondsFor([&] { enabled = bench.fillMenus(); }));
+        verify(enabled > unselected, "the selection to enable commands");
+    }
+    bench.pressEscape();
+    processIdle();
+}
+
 void deleteAll(State& state, Workbench& bench)
 {
     for (auto _ : state) {
@@ -425,12 +439,18 @@ void pasteAll(State& state, Workbench& bench)
     for (auto _ : state) {
         selectEverything(bench);
         const std::size_t before = bench.document().elements().size();
-        state.SetIterationTime(secondsFor([] {
-            for (const CoreId command : {Cmd::Copy, Cmd::PasteInSamePlace, Cmd::FinishPaste}) {
+        double seconds = 0;
+        for (const auto& [command, counter] :
+             {std::pair{Cmd::Copy, "copy_ms"}, {Cmd::PasteInSamePlace, "paste_ms"}, {Cmd::FinishPaste, "finish_ms"}}) {
+            const double step = secondsFor([command] {
                 editing().executeCommand(command);
                 catchUp();
-            }
-        }));
+            });
+            state.counters[counter].flags = benchmark::Counter::kAvgIterations;
+            state.counters[counter].value += step * millisecondsPerSecond;
+            seconds += step;
+        }
+        state.SetIterationTime(seconds);
         verify(bench.document().elements().size() > before, "the copies to stay");
         editing().executeCommand(Cmd::EditUndo);
         catchUp();
@@ -991,6 +1011,7 @@ constexpr Benchmark benchmarks[] = {
     {"editModeStartEnd", editModeStartEnd, 100, benchmark::kMicrosecond},
     {"savedSelectionPick", savedSelectionPick, 50, benchmark::kMicrosecond},
     {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
+    {"menusAll", menusAll, 5, benchmark::kMillisecond},
     {"deleteAll", deleteAll, 5, benchmark::kMillisecond},
     {"save", save, 5, benchmark::kMillisecond},
     {"open", open, 5, benchmark::kMillisecond},
