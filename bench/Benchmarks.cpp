@@ -42,12 +42,15 @@
 #include "TalvoDB/Updaters/UpdaterRegistry.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/DBView3d.h"
+#include "TalvoDB/Views/DBViewSheet.h"
 #include "TalvoDB/Views/Displacement.h"
 #include "TalvoDB/Views/Viewer.h"
+#include "TalvoDB/Views/Viewport.h"
 #include "TalvoHost/Files/DatabaseExport.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoUI/Editors/DebugUI/DebugEditor.h"
 #include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
+#include "TalvoUI/Editors/ViewUI/PanViewEditor.h"
 #include "TalvoUI/Editors/ViewUI/ViewRegionEditor.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
@@ -233,6 +236,56 @@ void walkthroughFrame(State& state, Workbench& bench)
     walking.rollBack();
 }
 
+/// The lattice's view, cropped to its middle, stands on a sheet; its viewport is activated and the view panned to and
+/// fro by a pixel, each step painted.
+void activeViewportPan(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    const DBView& lattice = *bench.canvas().getDBView();
+    ElementId sheet, viewport;
+    {
+        Transaction placing(TransactionIdentity(), &document, "Place");
+        Camera cropped = lattice.getCamera();
+        const double half = cropped.windowHeight / 4;
+        const XYZ middle{cropped.windowCenter.u, cropped.windowCenter.v, 0};
+        cropped.crop = Outline{middle - XYZ{half, half, 0}, middle + XYZ{half, half, 0}};
+        document.getElement<DBView>(lattice.getId())->setCamera(cropped);
+        const ElementId type = document.add<ViewportAttributes>("Viewport", "Bench", false).getId();
+        const auto& paper = document.add<DBViewSheet>("B1", "Lattice");
+        sheet = paper.getId();
+        viewport = document.add<Viewport>(type, paper, lattice, XYZ{}).getId();
+        placing.commit();
+    }
+    bench.showView(document, sheet);
+    verify(editing().activateViewport(&document, document.getElement<Viewport>(viewport)), "an active viewport");
+    editing().runGuarded(
+        [&] { editing().startDocEditor(&document, std::make_shared<PanViewEditor>(), Cmd::PanActiveView); });
+    const ScreenPoint middle = bench.canvas().center();
+    bench.pressLeft(middle);
+    bench.paint();
+    const GScene& onSheet = *document.getElement<DBView>(sheet)->getScene();
+    const GRepPtr picture = onSheet.find(viewport)->rep;
+
+    int step = 1;
+    for (auto _ : state) {
+        const QImage before = bench.picture();
+        state.SetIterationTime(secondsFor([&] {
+            bench.moveHeld({middle.x + step, middle.y});
+            bench.paint();
+        }));
+        verify(bench.picture() != before, "a new picture");
+        step = -step;
+    }
+    verify(onSheet.find(viewport)->rep == picture, "the sheet to keep the viewport's picture while the view slides");
+    bench.pressEscape();
+    bench.settle();
+    editing().deactivateViewport(bench.canvas());
+    // Taking the placing back closes the sheet's window.
+    bench.showView(document, lattice.getId());
+    editing().runGuarded([&] { document.getUndoMgr().undo(); });
+    bench.settle();
+}
+
 void editUndo(State& state, Workbench& bench)
 {
     const ElementId box = bench.lattice().boxes.back();
@@ -384,11 +437,11 @@ void editUndoUpdated(State& state, Workbench& bench)
 void paletteAll(State& state, Workbench& bench)
 {
     selectEverything(bench);
-    Set<ElementId> everything;
-    bench.selection().getSelectedElements(everything);
+    Arr<ElementId> everything;
+    bench.selection().getAllPickedElements(&everything);
 
     PropertiesPalette& palette = *PropertiesPalette::instance();
-    const auto show = [&](const Set<ElementId>& elements) {
+    const auto show = [&](const Arr<ElementId>& elements) {
         palette.displayElementProperties(&bench.document(), elements);
         palette.updatePropertiesPalette();
         palette.contents();
@@ -1006,6 +1059,7 @@ constexpr Benchmark benchmarks[] = {
     {"frame", frame, 10, benchmark::kMillisecond},
     {"walkthroughFrame", walkthroughFrame, 10, benchmark::kMillisecond},
     {"regionDrag", regionDrag, 200, benchmark::kMicrosecond},
+    {"activeViewportPan", activeViewportPan, 10, benchmark::kMillisecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
     {"editRepaint", editRepaint, 50, benchmark::kMicrosecond},
     {"editModeStartEnd", editModeStartEnd, 100, benchmark::kMicrosecond},

@@ -11,6 +11,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "DrawKernel/View/GView.h"
 #include "ShapeKit/Geometry.h"
+#include "ShellMFC/Painting/DrawAnalytics.h"
 #include "ShellMFC/Painting/OffscreenRenderer.h"
 
 #include <QGuiApplication>
@@ -434,6 +435,70 @@ TEST_F(Painting, TheSunCastsShadowsThatTurnWithItWithoutAnUpload)
     // No shadow is darker than its intensity allows.
     scene().setSunlight({.castsShadows = true, .towardsSun = XYZ(-1, 0, 1).asUnitOrZero(), .sunlight = 0, .shadow = 0});
     EXPECT_EQ(gray(east), gray(west));
+}
+
+TEST_F(Painting, TheLastFrameKeepsTheCountsOfItsOwnSceneWhateverIsPaintedOutsideIt)
+{
+    putBox(1, {}, red);
+    const auto scene = [this] {
+        renderer().redrawEverything();
+        m_offscreen->paint();
+    };
+    DrawAnalytics::paintObserved(m_view.camera(), scene);
+    const int triangles = DrawAnalytics::lastFrame().tris;
+    EXPECT_GT(triangles, 0);
+    // As a view that is not the active one paints its scene; then a frame of the active view draws only what lies
+    // over its scene.
+    scene();
+    DrawAnalytics::paintObserved(m_view.camera(), [this] { m_offscreen->paint(); });
+    EXPECT_EQ(DrawAnalytics::lastFrame().tris, triangles);
+}
+
+TEST_F(Painting, TheDebugSwitchesShowInTheCountsOfTheFrame)
+{
+    DrawAnalytics::setFullFrameSource(this, [this] {
+        renderer().redrawEverything();
+        m_offscreen->paint();
+    });
+    const ScopeExit unset([this] { DrawAnalytics::clearFullFrameSource(this); });
+    const auto counted = [] { return DrawAnalytics::countFullFrame().value_or(DrawCounts{}); };
+
+    // A box of a tenth of a pixel is left out unless very small objects are drawn.
+    putBox(1, {}, red, 0.025);
+    EXPECT_EQ(counted().tinyMembers, 1);
+    g_DEBUG_drawVerySmallObjects = 1;
+    EXPECT_EQ(counted().tinyMembers, 0);
+    g_DEBUG_drawVerySmallObjects = 0;
+
+    // A thin pre-highlight is counted, and draws less ink.
+    scene().reset();
+    putBox(1, {}, white, 40);
+    highlight(HighlightKind::Preselection, {Pick(ElementId(1))});
+    const double wideInk = ink();
+    EXPECT_EQ(counted().thinHighlights, 0);
+    Drawer::debug_setThinPrehighlighting(true);
+    EXPECT_EQ(counted().thinHighlights, 1);
+    EXPECT_LT(ink(), wideInk);
+    Drawer::debug_setThinPrehighlighting(false);
+    highlight(HighlightKind::Preselection, {});
+
+    // A chunk of its own, under a roof that fills the chunk before it, is found hidden and left out.
+    scene().reset();
+    constexpr int roofMembers = 512;
+    for (int id = 1; id <= roofMembers; ++id)
+        putBox(id, {0, 0, 20}, red, 30);
+    paint();
+    putBox(roofMembers + 1, {}, green, 4);
+    paint();
+    EXPECT_EQ(counted().hiddenChunks, 0);
+    Drawer::setUseOcclusionCulling(true);
+    const ScopeExit noCulling([] { Drawer::setUseOcclusionCulling(false); });
+    paint();
+    EXPECT_EQ(counted().hiddenChunks, 1);
+    // The roof, whose faces are the bounds of its chunk, stays drawn frame after frame.
+    EXPECT_EQ(colorAt({}), red);
+    EXPECT_EQ(counted().hiddenChunks, 1);
+    EXPECT_EQ(colorAt({}), red);
 }
 
 } // namespace
