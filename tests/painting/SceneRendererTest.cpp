@@ -3,6 +3,7 @@
 #include "DrawKernel/Nodes/GElementGroup.h"
 #include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/Nodes/GInstance.h"
+#include "DrawKernel/Nodes/GLinkedModel.h"
 #include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/Picks/Pick.h"
@@ -299,6 +300,52 @@ TEST_F(Painting, AGroupHighlightsWhatItsMembersAreNow)
     regroup(ElementId(2));
     EXPECT_EQ(colorAt(left), red);
     EXPECT_NE(colorAt(right), red);
+}
+
+TEST_F(Painting, ALinkedModelIsDrawnInPiecesThatFollowItsInstanceAndItsHighlights)
+{
+    // Boxes a foot across, two feet apart, in a square of 24 by 24: more than one chunk holds.
+    constexpr int side = 24;
+    const auto placeOf = [](int box) { return XYZ{2.0 * (box % side), 2.0 * (box / side), 0}; };
+    Arr<std::shared_ptr<const GLinkedElement>> boxes;
+    for (int box = 0; box < side * side; ++box) {
+        auto element = std::make_shared<GLinkedElement>(ElementId(100 + box));
+        element->addGroup({.fill = red, .shaded = false})
+            .addSolid(Geometry::box(Outline{placeOf(box), placeOf(box)}.grown(0.5)));
+        boxes.push_back(std::move(element));
+    }
+    const auto model = std::make_shared<GLinkedModel>(std::move(boxes));
+    const auto place = [&](int instance, const XYZ& offset) {
+        auto rep = std::make_shared<GElement>();
+        rep->add<GInstance>(model, Trf::translation(offset));
+        scene().set(ElementId(instance), rep);
+    };
+    const XYZ west{-48, -20, 0}, east{2, -20, 0};
+    place(1, west);
+    place(2, east);
+    const int box = 5 * side + 7;
+    EXPECT_EQ(colorAt(west + placeOf(box)), red);
+    EXPECT_EQ(colorAt(west + placeOf(box) + XYZ{1, 0, 0}), white);
+
+    highlight(HighlightKind::Selection, {Pick::inLink(ElementId(1), Pick(ElementId(100 + box)))});
+    EXPECT_GT(colorAt(west + placeOf(box)).blue, 50);
+    EXPECT_EQ(colorAt(west + placeOf(box + 1)), red) << "the linked element alone";
+    EXPECT_EQ(colorAt(east + placeOf(box)), red) << "in its own instance alone";
+
+    highlight(HighlightKind::Selection, {Pick(ElementId(2))});
+    EXPECT_EQ(colorAt(west + placeOf(box)), red);
+    const Color selected = colorAt(east + placeOf(0));
+    EXPECT_GT(selected.blue, 50);
+    EXPECT_EQ(colorAt(east + placeOf(side * side - 1)), selected);
+
+    // Moved, the instance takes its pieces and their highlight along, and only they are uploaded again.
+    const std::size_t before = renderer().statistics().uploadedElements;
+    const XYZ north = east + XYZ{0, 10, 0};
+    place(2, north);
+    EXPECT_EQ(colorAt(north + placeOf(side * side - 1)), selected);
+    EXPECT_EQ(colorAt(east + placeOf(0)), white);
+    EXPECT_EQ(colorAt(west + placeOf(0)), red);
+    EXPECT_EQ(renderer().statistics().uploadedElements - before, std::size_t(side * side));
 }
 
 TEST_F(Painting, ASelectionOfMostThingsLooksTheSameAfterTheCameraMoves)
