@@ -834,14 +834,19 @@ void exportView(State& state, Workbench& bench)
     const FilePath path = scratchModel("exported", bench).withExtension("gxpx");
     GxpXMLExportOptions options;
     options.setViewId(bench.lattice().view);
-    for (auto _ : state) {
+    const auto exportOnce = [&] {
         bool written = false;
-        state.SetIterationTime(secondsFor([&] {
+        const double seconds = secondsFor([&] {
             written = ADocumentExchange::exportToGxpXML(bench.document(), path.directory().asAString(), path.fileName(),
                                                         options);
-        }));
+        });
         verify(written && FileUtil::fileExists(path), "the view to be exported");
-    }
+        return seconds;
+    };
+    // As for an import below: the first export of a run grows the heap by the size of the model.
+    exportOnce();
+    for (auto _ : state)
+        state.SetIterationTime(exportOnce());
 }
 
 /// That file brought into an empty project, a free shape for each box.
@@ -855,18 +860,24 @@ void importFile(State& state, Workbench& bench)
            "a file to import");
     GxpXMLImportOptions options;
     options.setCreationMode(GxpTalvoConsumerResultCreationMode::OneShapePerObject);
-    for (auto _ : state) {
+    // Times one import into a new project, which is closed after it.
+    const auto importOnce = [&] {
         ADocument& target = TalvoApplication::get().createDocument();
         std::size_t imported = 0;
-        state.SetIterationTime(secondsFor([&] {
+        const double seconds = secondsFor([&] {
             Transaction transaction(TransactionIdentity(), &target, "Import");
             imported = ADocumentExchange::import(target, path.asAString(), options).size();
             transaction.commit();
-        }));
+        });
         verify(imported >= bench.lattice().boxes.size(), "a shape for every box");
         editing().runGuarded([&] { TalvoApplication::get().closeDocument(target); });
         bench.settle();
-    }
+        return seconds;
+    };
+    // The first import of a run grows the process's heap by the size of the model; later ones reuse that memory.
+    importOnce();
+    for (auto _ : state)
+        state.SetIterationTime(importOnce());
 }
 
 /// The project written to a new SQLite database through ODBC: a row for each box and each type.
@@ -1077,8 +1088,8 @@ constexpr Benchmark benchmarks[] = {
     {"deleteUnrelated", deleteUnrelated, 2, benchmark::kMillisecond},
     {"readTypedIds", readTypedIds, 20, benchmark::kMillisecond},
     {"displaceDrag", displaceDrag, 20, benchmark::kMillisecond},
-    {"exportView", exportView, 3, benchmark::kMillisecond},
-    {"import", importFile, 3, benchmark::kMillisecond},
+    {"exportView", exportView, 10, benchmark::kMillisecond},
+    {"import", importFile, 10, benchmark::kMillisecond},
     {"printCheck", printCheck, 200, benchmark::kMicrosecond},
     {"odbcExport", odbcExport, 3, benchmark::kMillisecond},
     {"linkOpen", linkOpen, 5, benchmark::kMillisecond},

@@ -67,8 +67,10 @@ private:
         return id == ButtonId::Close || id == Show || id == Delete;
     }
 
-    void showElements(const Arr<ElementId>& ids)
+    void showElements(Arr<ElementId> ids)
     {
+        // A warning may outlive one of its elements: the list is what the caller found, and Delete may run before.
+        std::erase_if(ids, [&](ElementId id) { return !m_document.isElementValid(id); });
         if (ModScope* scope = ModScopeUtil::getModScope(&m_document))
             scope->setSelectedElements(ids);
         CanvasInterface* window = CanvasInterface::getActiveCanvasInterface();

@@ -82,6 +82,23 @@ TEST_F(Warnings, OverlappingWallsAreListedShownAndDeletedInOneStep)
     EXPECT_THAT(ADocWarnings::of(document()).getWarnings(), testing::Contains(overlap));
 }
 
+TEST_F(Warnings, ShowSelectsOnlyThoseElementsOfAWarningThatAreStillThere)
+{
+    const ElementId copy = copyOf(house.southWall);
+    dialogs.answer([&](ADialog& dialog) {
+        dialog.operate("warnings", AString::number(house.southWall));
+        dialog.operate("show");
+        EXPECT_THAT(selectedIds(), UnorderedElementsAre(house.southWall));
+        dialog.operate(ButtonId::Close);
+    });
+    // Within one edit the lists have not yet heard of the deletion, as when an earlier list's Delete ran.
+    edit([&] {
+        document().deleteElementAndChildren(copy);
+        ADocWarnings::of(document()).showWarnings(document(), nullptr, false, false);
+    });
+    EXPECT_EQ(dialogs.names().size(), 1u);
+}
+
 TEST_F(Warnings, ADoorThatItsWallNoLongerHoldsOffersItsWarnings)
 {
     EXPECT_FALSE(menuOffers(house.frontDoor, Cmd::ShowElementWarnings));
