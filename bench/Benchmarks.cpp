@@ -7,6 +7,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Animation/SolarStudySimulator.h"
 #include "ShellMFC/Animation/ViewerAnimator.h"
+#include "ShellMFC/Canvas/EditModeFollower.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/CanvasInterface.h"
@@ -23,6 +24,8 @@
 #include "TalvoDB/Document/PrintExportEvents.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
+#include "TalvoDB/Filters/SFilterEditModeMgr.h"
+#include "TalvoDB/Filters/SelectionFilterElement.h"
 #include "TalvoDB/Links/LinkedModels.h"
 #include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
@@ -304,6 +307,119 @@ void editUndo(State& state, Workbench& bench)
     }
 }
 
+/// `editUndo` with the picture painted after each step. The top box of the last stack sinks by a foot, within the
+/// bounds of the scene, so that only where it was and where it is now is drawn again.
+void editRepaint(State& state, Workbench& bench)
+{
+    const ElementId box = bench.lattice().boxes.back();
+    bench.paint();
+    const QImage original = bench.picture();
+    state.counters["paint_ms"].flags = benchmark::Counter::kAvgIterations;
+    const auto paint = [&] {
+        const double seconds = secondsFor([&] { bench.paint(); });
+        state.counters["paint_ms"].value += seconds * millisecondsPerSecond;
+        return seconds;
+    };
+    for (auto _ : state) {
+        bench.selection().setSelected(box);
+        processIdle();
+        bench.paint();
+        const QImage selected = bench.picture();
+        const PaletteRow offset = offsetRow();
+        double seconds = secondsFor([&] {
+            PropertiesPalette::instance()->enter(offset, "8 m");
+            catchUp();
+        });
+        seconds += paint();
+        verify(bench.picture() != selected, "the box to sink");
+        // Undo takes the box out of the selection.
+        seconds += secondsFor([&] {
+            editing().executeCommand(Cmd::EditUndo);
+            catchUp();
+        });
+        seconds += paint();
+        verify(bench.picture() == original, "the box to come back");
+        state.SetIterationTime(seconds);
+    }
+}
+
+/// A box pasted in place, and the edit mode of the paste started, which has the rest of the model faint, and ended:
+/// each up to what the painter asks of the mode, as it does before it paints.
+void editModeStartEnd(State& state, Workbench& bench)
+{
+    EditModeFollower follower(bench.document(), bench.canvas().getGView().scene());
+    const auto caughtUp = [&] {
+        catchUp();
+        return follower.takeNews();
+    };
+    caughtUp();
+    const ElementId box = bench.lattice().boxes.back();
+    const std::size_t undoSteps = bench.document().getUndoMgr().undoCount();
+    for (auto _ : state) {
+        bench.selection().setSelected(box);
+        processIdle();
+        for (const CoreId command : {Cmd::Copy, Cmd::PasteInSamePlace}) {
+            editing().executeCommand(command);
+            caughtUp();
+        }
+        EditModeAppearance started, ended;
+        state.SetIterationTime(secondsFor([&] {
+            editing().executeCommand(Cmd::StartPasteEditMode);
+            started = caughtUp();
+            editing().executeCommand(Cmd::FinishPasteEditMode);
+            ended = caughtUp();
+        }));
+        verify(started.isComplete && started.others == EditModeAppearance::Others::Faint && ended.isComplete &&
+                   ended.others == EditModeAppearance::Others::Ordinary,
+               "the mode to start with the rest faint, and to end");
+        if (bench.document().getPasteModeState() != PasteModeState::None)
+            editing().executeCommand(Cmd::FinishPaste);
+        editing().runGuarded(
+            [&] { bench.document().getUndoMgr().undo(int(bench.document().getUndoMgr().undoCount() - undoSteps)); });
+        catchUp();
+    }
+}
+
+/// The saved-selection mode on a filter of one box: another box added to it and taken out again, each as the tools
+/// do it, with the picture painted.
+void savedSelectionPick(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    const Arr<ElementId>& boxes = bench.lattice().boxes;
+    ElementId filterId;
+    editing().runGuarded([&] {
+        Transaction saving(TransactionIdentity(), &document, "Save");
+        filterId = document.add<SelectionFilterElement>("Bench", Set<ElementId>{boxes.front()}).getId();
+        verify(SFilterEditModeMgr::startEditing(&document, {filterId}, Cmd::AddToSFilter) == Err::Success,
+               "the mode to start");
+        saving.commit();
+    });
+    catchUp();
+    bench.paint();
+    const auto change = [&](void (SelectionFilterElement::*how)(const Set<ElementId>&)) {
+        Transaction picking(TransactionIdentity(), &document, "Pick");
+        (document.getElement<SelectionFilterElement>(filterId)->*how)({boxes.back()});
+        picking.commit();
+        catchUp();
+        bench.paint();
+    };
+    const QImage before = bench.picture();
+    for (auto _ : state) {
+        double seconds = secondsFor([&] { change(&SelectionFilterElement::addSet); });
+        verify(bench.picture() != before, "the box to stand out");
+        seconds += secondsFor([&] { change(&SelectionFilterElement::removeSet); });
+        verify(bench.picture() == before, "the box to stand back");
+        state.SetIterationTime(seconds);
+    }
+    editing().runGuarded([&] { verify(SFilterEditModeMgr::cancelEditing(&document) == Err::Success, "an end"); });
+    editing().runGuarded([&] {
+        Transaction tidying(TransactionIdentity(), &document, "Tidy");
+        document.deleteElementAndChildren(filterId);
+        tidying.commit();
+    });
+    bench.settle();
+}
+
 /// The same with a test updater watching the structural framing: its trigger sees each change, not the model.
 void editUndoUpdated(State& state, Workbench& bench)
 {
@@ -338,6 +454,20 @@ void paletteAll(State& state, Workbench& bench)
     }
 }
 
+/// Every menu of the menu bar filled with everything selected, as each is when it opens.
+void menusAll(State& state, Workbench& bench)
+{
+    const int unselected = bench.fillMenus();
+    selectEverything(bench);
+    for (auto _ : state) {
+        int enabled = 0;
+        state.SetIterationTime(secondsFor([&] { enabled = bench.fillMenus(); }));
+        verify(enabled > unselected, "the selection to enable commands");
+    }
+    bench.pressEscape();
+    processIdle();
+}
+
 void deleteAll(State& state, Workbench& bench)
 {
     for (auto _ : state) {
@@ -362,12 +492,18 @@ void pasteAll(State& state, Workbench& bench)
     for (auto _ : state) {
         selectEverything(bench);
         const std::size_t before = bench.document().elements().size();
-        state.SetIterationTime(secondsFor([] {
-            for (const CoreId command : {Cmd::Copy, Cmd::PasteInSamePlace, Cmd::FinishPaste}) {
+        double seconds = 0;
+        for (const auto& [command, counter] :
+             {std::pair{Cmd::Copy, "copy_ms"}, {Cmd::PasteInSamePlace, "paste_ms"}, {Cmd::FinishPaste, "finish_ms"}}) {
+            const double step = secondsFor([command] {
                 editing().executeCommand(command);
                 catchUp();
-            }
-        }));
+            });
+            state.counters[counter].flags = benchmark::Counter::kAvgIterations;
+            state.counters[counter].value += step * millisecondsPerSecond;
+            seconds += step;
+        }
+        state.SetIterationTime(seconds);
         verify(bench.document().elements().size() > before, "the copies to stay");
         editing().executeCommand(Cmd::EditUndo);
         catchUp();
@@ -936,7 +1072,11 @@ constexpr Benchmark benchmarks[] = {
     {"regionDrag", regionDrag, 200, benchmark::kMicrosecond},
     {"activeViewportPan", activeViewportPan, 10, benchmark::kMillisecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
+    {"editRepaint", editRepaint, 50, benchmark::kMicrosecond},
+    {"editModeStartEnd", editModeStartEnd, 100, benchmark::kMicrosecond},
+    {"savedSelectionPick", savedSelectionPick, 50, benchmark::kMicrosecond},
     {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
+    {"menusAll", menusAll, 5, benchmark::kMillisecond},
     {"deleteAll", deleteAll, 5, benchmark::kMillisecond},
     {"save", save, 5, benchmark::kMillisecond},
     {"open", open, 5, benchmark::kMillisecond},

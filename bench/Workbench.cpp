@@ -11,11 +11,14 @@
 #include "TalvoHost/MainWindow/MainWindow.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -150,6 +153,18 @@ void Workbench::pressEscape()
 {
     QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&widget(), &event);
+}
+
+int Workbench::fillMenus()
+{
+    int items = 0;
+    for (QAction* action : m_application.mainWindow().menuBar()->actions()) {
+        if (QMenu* menu = action->menu()) {
+            Q_EMIT menu->aboutToShow();
+            items += int(std::ranges::count_if(menu->actions(), [](const QAction* item) { return item->isEnabled(); }));
+        }
+    }
+    return items;
 }
 
 void Workbench::paint()

@@ -49,6 +49,10 @@ public:
     void dragWindowAroundEverything() { drag({1, 1}, {width - 2, height - 2}); }
     void pressEscape();
 
+    /// Fills each menu of the menu bar as it is when it opens, every command asked for its state. Answers how many
+    /// items the menus show.
+    int fillMenus();
+
     /// Paints the canvas and waits for the device.
     void paint();
     QImage picture() const;

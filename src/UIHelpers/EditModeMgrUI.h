@@ -56,6 +56,7 @@ protected:
     virtual void initGStyleOverrider_(const ADocument*, GMultiStyleOverrider*) const {}
     virtual void setFaintElemCache_() const {}
     virtual void clearFaintElemCache_() const {}
+    /// What the mode says of the element. The painter asks the mode for its members instead, where it can.
     virtual bool faintWhileEditing_(const Element* element) const;
 };
 

@@ -71,6 +71,17 @@ public:
         return mode && mode->shouldOverrideGStyle(element) ? &m_overrider : nullptr;
     }
 
+    /// Those out of the mode are faint, and those in it drawn in its style.
+    std::optional<EditModeSingledOut> singledOut() const override
+    {
+        const EditModeMgr* mode = manager();
+        std::optional<EditModeMgr::ModeMembers> members = mode ? mode->getModeMembers() : std::nullopt;
+        if (!members)
+            return std::nullopt;
+        return EditModeSingledOut{std::move(members->ids), !members->othersInMode,
+                                  members->othersInMode ? &m_overrider : nullptr};
+    }
+
 private:
     const EditModeMgr* manager() const
     {

@@ -163,6 +163,69 @@ TEST_F(Painting, WorkFollowsTheSizeOfTheChange)
     EXPECT_THAT(costOf([&] { putBox(5, {}, green); }), FieldsAre(Lt(count / 4), 1, 1));
 }
 
+/// A change is drawn over the kept images only where it shows, and looks just as a whole new picture would.
+TEST_F(Painting, AChangeRepaintsOnlyWhereItShows)
+{
+    // More boxes than a chunk holds, so that some chunks are passed over.
+    constexpr int rows = 40;
+    const auto putField = [&] {
+        scene().reset();
+        for (int i = 0; i < rows * rows; ++i)
+            putBox(i + 1, {double(i % rows * 2 - 39), double(i / rows * 2 - 39), double(i % 3)}, i % 2 ? red : green,
+                   1.5);
+    };
+    const double area = 400.0 * 400.0;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool isPartial;
+    };
+    const Case cases[] = {
+        {"a box moves",
+         [&] {
+             putBox(7, {-26, -38, 1}, red, 1.5);
+         },
+         true},
+        {"a box goes", [&] { scene().set(ElementId(8), nullptr); }, true},
+        {"a selected box changes colour",
+         [&] {
+             putBox(3, {-35, -39, 2}, green, 1.5);
+         },
+         true},
+        {"glass comes over two boxes",
+         [&] {
+             putBox(2000, {2, 2, 1}, Color::rgb(0x0000ff, 90), 2.5);
+         },
+         true},
+        {"a box comes beyond the rest",
+         [&] {
+             putBox(2001, {200, 0, 0}, red);
+         },
+         false},
+        {"text comes", [&] { scene().set(ElementId(2002), drawing<GText>({}, "Hall", TextPlacement{.height = 3})); },
+         false},
+    };
+    for (const bool mostSelected : {false, true}) {
+        putField();
+        Arr<Pick> selected{Pick(ElementId(3)), Pick(ElementId(50))};
+        for (int i = 100; mostSelected && i <= rows * rows; ++i)
+            selected.emplace_back(ElementId(i));
+        highlight(HighlightKind::Selection, selected);
+        paint();
+        for (const Case& test : cases) {
+            SCOPED_TRACE(testing::Message() << test.change << (mostSelected ? ", most selected" : ""));
+            const std::size_t before = renderer().statistics().repaintedPixels;
+            test.make();
+            const QImage changed = paint();
+            const double repainted = double(renderer().statistics().repaintedPixels - before);
+            EXPECT_EQ(repainted > 0, test.isPartial);
+            EXPECT_LT(repainted, area / 8);
+            renderer().redrawEverything();
+            EXPECT_TRUE(paint() == changed);
+        }
+    }
+}
+
 TEST_F(Painting, HighlightsStayWithTheirElements)
 {
     const XYZ left{-20, 0, 0}, right{20, 0, 0};
@@ -198,6 +261,26 @@ TEST_F(Painting, HighlightsStayWithTheirElements)
     renderer().setEditModeAppearance({.isComplete = false, .ordinary = {ElementId(1)}});
     EXPECT_EQ(colorAt(left), red);
     EXPECT_GT(colorAt(right).green, 150);
+}
+
+TEST_F(Painting, AModeMayHaveAllButTheElementsThatItNamesFaint)
+{
+    const XYZ left{-20, 0, 0}, right{20, 0, 0}, middle{0, 20, 0};
+    putBox(1, left, red);
+    putBox(2, right, red);
+    renderer().setEditModeAppearance({.faint = {ElementId(2)}});
+    const Color faint = colorAt(right);
+    ASSERT_NE(faint, red);
+
+    renderer().setEditModeAppearance({.others = EditModeAppearance::Others::Faint, .ordinary = {ElementId(1)}});
+    EXPECT_EQ(colorAt(left), red);
+    EXPECT_EQ(colorAt(right), faint);
+    putBox(3, middle, red);
+    EXPECT_EQ(colorAt(middle), faint);
+    renderer().setEditModeAppearance({.isComplete = false, .ordinary = {ElementId(2)}});
+    EXPECT_EQ(colorAt(right), red);
+    renderer().setEditModeAppearance({});
+    EXPECT_EQ(colorAt(middle), red);
 }
 
 TEST_F(Painting, AGroupHighlightsWhatItsMembersAreNow)

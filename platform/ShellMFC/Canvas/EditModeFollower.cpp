@@ -8,6 +8,8 @@
 #include "TalvoDB/Filters/SelectionFilterElement.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace tlv {
@@ -29,24 +31,63 @@ EditModeFollower::EditModeFollower(ADocument& document, const GScene& scene)
               onElementsChanged(event.ids);
       })),
       m_viewsOutdated(tlv::observe<const ViewsOutdatedEvent>([this](const ViewsOutdatedEvent& event) {
-          m_allStale |= event.getDocument() == &m_document && event.update == ViewUpdate::Everything;
+          // A mode that names what it singles out is asked again about that alone.
+          m_singledOutIsStale |= event.getDocument() == &m_document && event.update == ViewUpdate::Everything;
       }))
 {
     observe(&scene);
 }
 
-void EditModeFollower::onEntryChanged(ElementId id, const GSceneEntry*, const GSceneEntry*)
+void EditModeFollower::onEntryChanged(ElementId id, const GSceneEntry*, const GSceneEntry* after)
 {
     markStale(id);
+    const Element* element = after ? m_document.getElement(id) : nullptr;
+    if (after && (!element || element->isTransient()))
+        m_takingNoPart.insert(id);
+    else
+        m_takingNoPart.erase(id);
+}
+
+void EditModeFollower::onSceneReset()
+{
+    m_allStale = true;
+    m_knowsWhatTakesNoPart = false;
+    m_takingNoPart.clear();
 }
 
 void EditModeFollower::onElementsChanged(const ChangedIds& ids)
 {
     for (const ElementId id : ids.modified) {
-        m_allStale |=
-            id == m_mode.manager || (m_mode.manager.isValid() && m_document.getElement<SelectionFilterElement>(id));
+        m_allStale |= id == m_mode.manager;
+        m_singledOutIsStale |= m_mode.manager.isValid() && m_document.getElement<SelectionFilterElement>(id);
         markStale(id);
     }
+}
+
+const HashSet<ElementId>& EditModeFollower::idsTakingNoPart()
+{
+    if (!std::exchange(m_knowsWhatTakesNoPart, true)) {
+        for (const auto& [id, entry] : observedScene()->entries()) {
+            const Element* element = m_document.getElement(id);
+            if (!element || element->isTransient())
+                m_takingNoPart.insert(id);
+        }
+    }
+    return m_takingNoPart;
+}
+
+std::optional<Arr<ElementId>> EditModeFollower::singledOutChanges(const std::optional<EditModeSingledOut>& now)
+{
+    if (!now || !m_singledOut || now->othersFaint != m_singledOut->othersFaint)
+        return std::nullopt;
+    SingledOut latest{HashSet<ElementId>(now->ids.begin(), now->ids.end()), now->othersFaint};
+    Arr<ElementId> changes;
+    std::ranges::copy_if(latest.ids, std::back_inserter(changes),
+                         [this](ElementId id) { return !m_singledOut->ids.contains(id); });
+    std::ranges::copy_if(m_singledOut->ids, std::back_inserter(changes),
+                         [&](ElementId id) { return !latest.ids.contains(id); });
+    m_singledOut = std::move(latest);
+    return changes;
 }
 
 void EditModeFollower::markStale(ElementId id)
@@ -77,19 +118,32 @@ EditModeAppearance EditModeFollower::takeNews(ElementId activeViewport)
 {
     const Mode before = std::exchange(m_mode, Mode::of(m_document, activeViewport));
     EditModeAppearance news{.isComplete = std::exchange(m_allStale, false) || before != m_mode};
-    const Arr<ElementId> stale = takeStaleIds();
     TemporaryGraphicsInterfaceBase* ui = getTemporaryGraphicsInterface();
-    const bool asking = news.isComplete || !stale.empty();
+    Arr<ElementId> stale = takeStaleIds();
+    const bool asking = news.isComplete || !stale.empty() || m_singledOutIsStale;
     const Owner<EditModeDataCacheHandle> mode = ui && asking ? ui->createEditModeDataCacheHandle(&m_document) : nullptr;
     const bool viewportActive = asking && activeViewport.isValid();
     const bool greying = asking && m_mode.activeWorkset != Mode::noWorkset;
+    const std::optional<EditModeSingledOut> singled =
+        mode && !viewportActive && !greying && (news.isComplete || m_singledOutIsStale) ? mode->singledOut()
+                                                                                        : std::nullopt;
+    if (std::exchange(m_singledOutIsStale, false) && !news.isComplete) {
+        if (const std::optional<Arr<ElementId>> changes = singledOutChanges(singled))
+            stale.insert(stale.end(), changes->begin(), changes->end());
+        else
+            news.isComplete = true;
+    }
+    if (news.isComplete)
+        m_singledOut.reset();
     if (!mode && !viewportActive && !greying)
         return news;
 
     const Worksets& worksets = m_document.service<Worksets>();
+    // Answers whether the element is singled out, as it takes part in the mode or not while the others don't or do.
     const auto ask = [&](ElementId id) {
         const Element* element = m_document.getElement(id);
         const bool takesPart = element && !element->isTransient();
+        const std::size_t faintBefore = news.faint.size();
         if (takesPart && activeViewport.isValid() && id != activeViewport) {
             news.faint.push_back(id);
         } else if (takesPart && mode && mode->faintWhileEditing(element)) {
@@ -104,13 +158,35 @@ EditModeAppearance EditModeFollower::takeNews(ElementId activeViewport)
         } else {
             news.ordinary.push_back(id);
         }
+        const bool faint = news.faint.size() > faintBefore;
+        return takesPart && m_singledOut && faint != m_singledOut->othersFaint;
     };
-    if (news.isComplete) {
+    if (news.isComplete && singled) {
+        using Others = EditModeAppearance::Others;
+        news.others = singled->othersFaint   ? Others::Faint
+                      : singled->othersStyle ? Others::Overridden
+                                             : Others::Ordinary;
+        if (const GMultiStyleOverrider* style = singled->othersStyle) {
+            news.overrideColor = style->color;
+            news.overrideLineWeight = float(style->penNumber.value_or(0));
+        }
+        m_singledOut = SingledOut{HashSet<ElementId>(singled->ids.begin(), singled->ids.end()), singled->othersFaint};
+        for (const ElementId id : m_singledOut->ids)
+            ask(id);
+        for (const ElementId id : idsTakingNoPart())
+            ask(id);
+    } else if (news.isComplete) {
         for (const auto& [id, entry] : observedScene()->entries())
             ask(id);
     } else {
-        for (const ElementId id : stale)
-            ask(id);
+        // An element may come into what the mode singles out, or leave it, by a change of its own, as a group's
+        // member does.
+        for (const ElementId id : stale) {
+            if (ask(id))
+                m_singledOut->ids.insert(id);
+            else if (m_singledOut)
+                m_singledOut->ids.erase(id);
+        }
     }
     return news;
 }

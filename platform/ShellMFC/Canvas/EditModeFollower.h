@@ -3,12 +3,14 @@
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Painting/SceneRenderer.h"
 #include "TalvoDB/Document/DocumentEvents.h"
+#include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
 #include "TalvoDB/Worksharing/Worksets.h"
 
 namespace tlv {
 
 /// Keeps track of which elements of a scene an edit mode, the editing of a design option, or the greying of inactive
-/// worksets must be asked about again: those that changed, or all of them when the mode itself did.
+/// worksets must be asked about again: those that changed, or all of them when the mode itself did. A mode that names
+/// the elements that it singles out is asked only about those, and about the scene's elements that take no part.
 class EditModeFollower final : private GSceneObserver {
 public:
     EditModeFollower(ADocument& document, const GScene& scene);
@@ -33,15 +35,31 @@ private:
     };
 
     void onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after) override;
-    void onSceneReset() override { m_allStale = true; }
+    void onSceneReset() override;
     void onElementsChanged(const ChangedIds& ids);
     void markStale(ElementId id);
     Arr<ElementId> takeStaleIds();
+    /// The ids in the scene that no element takes part under, or a transient one.
+    const HashSet<ElementId>& idsTakingNoPart();
+    /// Those that have come into what the mode singles out, or left it, since it was last asked; empty when the
+    /// mode can no longer say.
+    std::optional<Arr<ElementId>> singledOutChanges(const std::optional<EditModeSingledOut>& now);
+
+    struct SingledOut {
+        HashSet<ElementId> ids;
+        bool othersFaint = true;
+    };
 
     ADocument& m_document;
     Mode m_mode;
     HashSet<ElementId> m_stale;
     bool m_allStale = true;
+    std::optional<SingledOut> m_singledOut;
+    /// Whether what the mode singles out may have changed, as when a saved selection that is edited does. Without a
+    /// mode that can tell, every element is asked again.
+    bool m_singledOutIsStale = false;
+    HashSet<ElementId> m_takingNoPart;
+    bool m_knowsWhatTakesNoPart = false;
     Connection m_elementsChanged;
     Connection m_viewsOutdated;
 };

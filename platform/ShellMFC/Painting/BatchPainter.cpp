@@ -13,6 +13,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tlv {
@@ -167,6 +169,8 @@ BatchPainter::CropScope::CropScope(BatchPainter& painter, int piece) : m_painter
     if (const std::optional<QRect> crop = painter.cropRect(inPieces ? piece : -1)) {
         painter.m_gl.glEnable(GL_SCISSOR_TEST);
         painter.m_gl.glScissor(crop->x(), crop->y(), crop->width(), crop->height());
+    } else {
+        painter.setRegion(painter.m_region);
     }
     if (inPieces && piece >= 0 && std::size_t(piece) < camera.cropPieces.size()) {
         const UV offset = camera.cropPieces[std::size_t(piece)].offset;
@@ -178,7 +182,46 @@ BatchPainter::CropScope::CropScope(BatchPainter& painter, int piece) : m_painter
 BatchPainter::CropScope::~CropScope()
 {
     m_painter.m_toClip = m_toClip;
-    m_painter.m_gl.glDisable(GL_SCISSOR_TEST);
+    m_painter.setRegion(m_painter.m_region);
+}
+
+void BatchPainter::setRegion(std::optional<QRect> region)
+{
+    m_region = region;
+    setEnabled(m_gl, GL_SCISSOR_TEST, m_region.has_value());
+    if (m_region)
+        m_gl.glScissor(m_region->x(), m_region->y(), m_region->width(), m_region->height());
+}
+
+bool BatchPainter::reaches(const Outline& outline) const
+{
+    if (!m_region)
+        return true;
+    const std::optional<QRect> pixels = pixelsOf(outline);
+    return !pixels || pixels->intersects(*m_region);
+}
+
+std::optional<QRect> BatchPainter::pixelsOf(const Outline& outline) const
+{
+    // Half the widest line, and a pixel of smoothing about it.
+    const double reach = widestLine / 2 * m_pixelRatio + 2;
+    const double width = qRound(m_view->width() * m_pixelRatio), height = qRound(m_view->height() * m_pixelRatio);
+    glm::dvec2 low(std::numeric_limits<double>::max()), high(std::numeric_limits<double>::lowest());
+    for (int i = 0; i < Outline::cornerCount; ++i) {
+        const XYZ corner = outline.corner(i);
+        const glm::dvec4 clip = m_toClip * glm::dvec4(corner.x, corner.y, corner.z, 1);
+        if (clip.w <= 0)
+            return std::nullopt;
+        const glm::dvec2 device((clip.x / clip.w + 1) / 2 * width, (clip.y / clip.w + 1) / 2 * height);
+        low = glm::min(low, device);
+        high = glm::max(high, device);
+    }
+    low = glm::max(low - reach, glm::dvec2(0));
+    high = glm::min(high + reach, glm::dvec2(width, height));
+    if (low.x >= high.x || low.y >= high.y)
+        return QRect();
+    const QPoint from(int(std::floor(low.x)), int(std::floor(low.y)));
+    return QRect(from, QPoint(int(std::ceil(high.x)) - 1, int(std::ceil(high.y)) - 1));
 }
 
 void BatchPainter::drawCropBorder()

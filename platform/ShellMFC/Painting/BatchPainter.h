@@ -5,11 +5,11 @@
 #include "ShellMFC/Painting/GlyphAtlas.h"
 #include "ShellMFC/Painting/GpuBatch.h"
 
+#include <QRect>
 #include <glm/mat4x4.hpp>
 #include <qopengl.h>
 
 class QOpenGLShaderProgram;
-class QRect;
 
 namespace tlv {
 
@@ -82,6 +82,16 @@ public:
     /// Whether any of `outline` may be in the window, or near enough for what is sized in pixels to reach into it.
     bool sees(const Outline& outline) const;
 
+    /// Keeps all that is drawn, cleared or copied within `region` until it is taken away. The region is in device
+    /// pixels from the bottom left corner. It is not for a cropped view, which has a scissor of its own.
+    void setRegion(std::optional<QRect> region);
+    const std::optional<QRect>& region() const { return m_region; }
+    /// Whether lines and faces within `outline` may touch the region; always so without one. Markers and text, sized
+    /// in pixels, are not bounded by their outline.
+    bool reaches(const Outline& outline) const;
+    /// The device pixels that lines and faces within `outline` may touch; none when part of it is behind the eye.
+    std::optional<QRect> pixelsOf(const Outline& outline) const;
+
 private:
     /// In device pixels from the bottom left corner.
     std::optional<QRect> cropRect(int piece = -1) const;
@@ -105,6 +115,7 @@ private:
     Arr<Plane> m_clipPlanes;
     glm::dmat4 m_toClip{1};
     float m_pixelRatio = 1;
+    std::optional<QRect> m_region;
 
     QOpenGLShaderProgram* m_program = nullptr;
     Layer m_layer = Layer::Faces;

@@ -44,7 +44,7 @@ ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& bat
         if (hidden && hidden->contains(chunk.get()))
             continue;
 
-        Arr<Stretch>& stretches = m_visible.emplace_back(Visible{chunk.get()}).stretches;
+        Arr<Stretch> stretches;
         if ((present & tested) == 0)
             stretches.push_back({0, chunk->members.size()});
         for (std::size_t i = 0; (present & tested) != 0 && i < chunk->members.size(); ++i) {
@@ -63,6 +63,10 @@ ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& bat
                 lineVertices += run.end - run.begin;
             }
         }
+        // Whether lines are crowded is a matter of the whole window, even where only part of it is drawn.
+        const bool sizedInPixels = chunk->count(Layer::Glyphs) > 0 || chunk->count(Layer::Markers) > 0;
+        if (sizedInPixels || painter.reaches(chunk->outline))
+            m_visible.push_back({chunk.get(), std::move(stretches)});
     }
     m_crowded = lineVertices > 2 * crowdOfSegments;
 }

@@ -2,6 +2,7 @@
 
 #include "DrawKernel/Nodes/GElementGroup.h"
 #include "DrawKernel/Nodes/GLinkedModel.h"
+#include "DrawKernel/Nodes/GVisitor.h"
 #include "ShapeKit/SpatialSplit.h"
 #include "Tessellator.h"
 
@@ -33,6 +34,26 @@ void giveMark(Mark mark, SceneChunk& chunk, SceneChunk::Member& member)
 {
     member.marks |= 1 << int(mark);
     chunk.marks.set(std::size_t(mark));
+}
+
+/// Finds graphics that keep their size on the screen, and so may reach beyond the element's outline.
+class PixelSizedFinder final : public GVisitor {
+public:
+    bool found = false;
+
+private:
+    bool enter(const GNode& node, const GContext&) override
+    {
+        found = found || node.getGNodeType() == GNodeType::Point || node.getGNodeType() == GNodeType::Text;
+        return !found;
+    }
+};
+
+bool isSizedInPixels(const GNode& node, const GContext& context = {})
+{
+    PixelSizedFinder finder;
+    finder.traverse(node, context);
+    return finder.found;
 }
 
 bool isDrawnInPieces(const GRep& rep)
@@ -91,6 +112,8 @@ void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const
     if (m_startOver)
         return;
     m_marksAreStale = m_marksAreStale || (before && asGroup(before->rep));
+    addDamage(before);
+    addDamage(after);
     if (const auto place = m_places.find(id); place != m_places.end()) {
         SceneChunk& chunk = *place->second.chunk;
         const bool stays = after && stratumOf(*after->rep) == chunk.stratum && !isDrawnInPieces(*after->rep);
@@ -114,9 +137,18 @@ void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const
         m_arrivals.erase(id);
 }
 
+void SceneBatches::addDamage(const GSceneEntry* entry)
+{
+    if (!entry || stratumOf(*entry->rep) == Stratum::Controls)
+        return;
+    m_damage.add(entry->outline);
+    m_damageIsUnbounded = m_damageIsUnbounded || entry->outline.isEmpty() || isSizedInPixels(*entry->rep);
+}
+
 SceneBatches::Changes SceneBatches::catchUp()
 {
     Changes changes{m_startOver, m_startOver};
+    m_damageIsUnbounded = m_damageIsUnbounded || m_startOver;
     if (m_startOver)
         startOver();
     if (!m_arrivals.empty()) {
@@ -130,6 +162,10 @@ SceneBatches::Changes SceneBatches::catchUp()
         (chunk->stratum == Stratum::Controls ? changes.controls : changes.drawing) = true;
         rebuild(*chunk);
     }
+    if (changes.drawing && !m_damageIsUnbounded)
+        changes.damage = m_damage;
+    m_damage = {};
+    m_damageIsUnbounded = false;
     std::erase_if(m_chunks, [](const auto& chunk) { return chunk->members.empty(); });
 
     if (std::exchange(m_marksAreStale, false)) {
@@ -187,7 +223,7 @@ void SceneBatches::distribute(std::span<Arrival> arrivals, Stratum stratum)
                                      .piece = arrival.piece,
                                      .pieceContext = arrival.pieceContext,
                                      .pieceOrder = arrival.pieceOrder});
-            if (const Mark* mark = findValue(m_modeMarks, arrival.id))
+            if (const std::optional<Mark> mark = modeMarkOf(arrival.id))
                 giveMark(*mark, chunk, chunk.members.back());
         }
         chunk.isStale = true;
@@ -272,29 +308,50 @@ void SceneBatches::takeFromAll(Mark mark)
     }
 }
 
-bool SceneBatches::clearModeMarks()
+std::optional<Mark> SceneBatches::modeMarkOf(ElementId id) const
 {
-    takeFromAll(Mark::Faint);
-    takeFromAll(Mark::Overridden);
-    return !std::exchange(m_modeMarks, {}).empty();
+    const std::optional<Mark>* own = findValue(m_modeMarks, id);
+    return own ? *own : m_othersMark;
 }
 
-bool SceneBatches::setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark)
+bool SceneBatches::clearModeMarks(std::optional<Mark> others)
+{
+    const bool changed = hasModeMarks() || others;
+    takeFromAll(Mark::Faint);
+    takeFromAll(Mark::Overridden);
+    m_modeMarks.clear();
+    m_othersMark = others;
+    if (!others)
+        return changed;
+    for (const auto& chunk : m_chunks) {
+        for (SceneChunk::Member& member : chunk->members)
+            giveMark(*others, *chunk, member);
+    }
+    return changed;
+}
+
+bool SceneBatches::setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark, std::optional<Outline>& damage)
 {
     bool changed = false;
     for (const ElementId id : ids) {
-        const Mark* old = findValue(m_modeMarks, id);
-        if (old ? mark == *old : !mark)
+        const std::optional<Mark> old = modeMarkOf(id);
+        if (old == mark)
             continue;
         changed = true;
-        if (old)
-            forEachMemberOf(id, [&](SceneChunk&, SceneChunk::Member& member) { member.marks &= ~(1 << int(*old)); });
-        if (mark) {
-            m_modeMarks[id] = *mark;
-            apply(*mark, id);
-        } else {
+        if (mark == m_othersMark)
             m_modeMarks.erase(id);
-        }
+        else
+            m_modeMarks[id] = mark;
+        forEachMemberOf(id, [&](SceneChunk& chunk, SceneChunk::Member& member) {
+            if (old)
+                member.marks &= ~(1 << int(*old));
+            if (mark)
+                giveMark(*mark, chunk, member);
+            if (damage && member.rep && !isSizedInPixels(member.graphics(), member.context()))
+                damage->add(member.outline());
+            else
+                damage.reset();
+        });
     }
     return changed;
 }

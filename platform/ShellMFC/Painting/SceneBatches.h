@@ -67,6 +67,9 @@ public:
     struct Changes {
         bool drawing = false; ///< The model or its annotation.
         bool controls = false;
+        /// Where the drawing changed, before and after, when that is known. Elements with text or markers, whose size
+        /// is in pixels, have no such bounds in the model.
+        std::optional<Outline> damage;
     };
 
     /// Uploads what has changed since the last call.
@@ -76,11 +79,12 @@ public:
     void setMarked(Mark mark, Arr<ElementId> ids);
     const Arr<ElementId>& marked(Mark mark) const { return m_marked[std::size_t(mark)]; }
 
-    /// Makes these elements faint, overridden or neither, and leaves the others alone. These two answer whether
-    /// anything changed.
-    bool setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark);
-    bool clearModeMarks();
-    bool hasModeMarks() const { return !m_modeMarks.empty(); }
+    /// Makes these elements faint, overridden or neither, and leaves the others alone. Adds to `damage` where that
+    /// shows, or makes it empty when that is not known. These two answer whether anything changed.
+    bool setModeMark(const Arr<ElementId>& ids, std::optional<Mark> mark, std::optional<Outline>& damage);
+    /// Gives every element `others`, or no mark of an edit mode.
+    bool clearModeMarks(std::optional<Mark> others = std::nullopt);
+    bool hasModeMarks() const { return !m_modeMarks.empty() || m_othersMark; }
 
     const OwnerArr<SceneChunk>& chunks() const { return m_chunks; }
     /// The chunk's batch, with this layer in it.
@@ -99,6 +103,7 @@ private:
 
     void onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after) override;
     void onSceneReset() override { m_startOver = true; }
+    void addDamage(const GSceneEntry* entry);
 
     void startOver();
     void placeArrivals();
@@ -121,9 +126,16 @@ private:
     bool m_isSmallScene = false;
     HashSet<ElementId> m_arrivals;
     std::array<Arr<ElementId>, highlightCount> m_marked;
-    HashMap<ElementId, Mark> m_modeMarks;
+    /// An element's own mark of an edit mode, or the lack of one, where it is not `m_othersMark`.
+    std::optional<Mark> modeMarkOf(ElementId id) const;
+
+    HashMap<ElementId, std::optional<Mark>> m_modeMarks;
+    std::optional<Mark> m_othersMark;
     bool m_startOver = true;
     bool m_marksAreStale = false;
+    Outline m_damage;
+    /// Whether some change reaches beyond `m_damage`.
+    bool m_damageIsUnbounded = false;
     std::size_t m_uploadCount = 0;
 };
 

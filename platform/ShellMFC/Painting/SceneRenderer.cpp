@@ -149,14 +149,25 @@ public:
         m_selectionIsStale = m_selectionIsStale || kind == HighlightKind::Selection;
     }
 
+    /// A mode that starts or ends changes the whole picture, and a change of some elements only where they show.
     void setEditModeAppearance(const EditModeAppearance& appearance)
     {
-        if (appearance.isComplete)
-            m_sceneIsStale |= m_batches.clearModeMarks();
-        m_sceneIsStale |= m_batches.setModeMark(appearance.faint, Mark::Faint);
-        m_sceneIsStale |= m_batches.setModeMark(appearance.overridden, Mark::Overridden);
-        m_sceneIsStale |= m_batches.setModeMark(appearance.ordinary, std::nullopt);
-        if (!appearance.overridden.empty()) {
+        using Others = EditModeAppearance::Others;
+        if (appearance.isComplete) {
+            constexpr std::optional<Mark> marks[] = {std::nullopt, Mark::Faint, Mark::Overridden};
+            m_sceneIsStale |= m_batches.clearModeMarks(marks[std::size_t(appearance.others)]);
+        }
+        std::optional<Outline> damage = Outline();
+        bool changed = m_batches.setModeMark(appearance.faint, Mark::Faint, damage);
+        changed |= m_batches.setModeMark(appearance.overridden, Mark::Overridden, damage);
+        changed |= m_batches.setModeMark(appearance.ordinary, std::nullopt, damage);
+        if (changed && damage && canRepaintPart()) {
+            if (!damage->isEmpty())
+                m_damage = Outline(m_damage.value_or(Outline())).add(*damage);
+        } else {
+            m_sceneIsStale |= changed;
+        }
+        if (!appearance.overridden.empty() || (appearance.isComplete && appearance.others == Others::Overridden)) {
             m_overriddenInk = {.tint = appearance.overrideColor.value_or(Look().tint),
                                .minLineWidth = appearance.overrideLineWeight};
         }
@@ -185,12 +196,17 @@ public:
                  g_DEBUG_drawVerySmallObjects != 0});
 
         m_painter.begin(m_view, m_depthContents, pixelRatio);
+        const bool hasSelection = !highlightOf(HighlightKind::Selection).isEmpty;
+        const bool repaintsBothAtOnce = isMostlySelected() && !m_selectionIsStale;
         if (m_sceneIsStale && isMostlySelected()) {
             paintBothCoatsAtOnce(scene);
-        } else if (m_sceneIsStale || (m_sceneImageWasSkipped && m_selectionIsStale)) {
+        } else if (m_sceneIsStale ||
+                   (m_sceneImageWasSkipped && (m_selectionIsStale || (m_damage && !repaintsBothAtOnce)))) {
             paintSceneCoat(scene);
+        } else if (m_damage) {
+            repaintDamage(scene, *m_damage, hasSelection && !m_selectionIsStale, repaintsBothAtOnce);
         }
-        const bool hasSelection = !highlightOf(HighlightKind::Selection).isEmpty;
+        m_damage.reset();
         if (hasSelection && std::exchange(m_selectionIsStale, false))
             paintSelectionCoat();
         copy(hasSelection ? *m_selectionImage : *m_sceneImage, framebuffer, m_inset);
@@ -198,7 +214,10 @@ public:
         m_painter.end();
     }
 
-    Statistics statistics() const { return {m_batches.uploadCount(), m_sceneCoats, m_selectionCoats}; }
+    Statistics statistics() const
+    {
+        return {m_batches.uploadCount(), m_sceneCoats, m_selectionCoats, m_repaintedPixels};
+    }
 
     void redrawEverything() { m_sceneIsStale = m_selectionIsStale = true; }
 
@@ -218,9 +237,16 @@ private:
     void catchUp(SceneConditions conditions)
     {
         const SceneBatches::Changes changes = m_batches.catchUp();
-        m_sceneIsStale = m_sceneIsStale || changes.drawing || conditions != m_conditions;
+        m_sceneIsStale = m_sceneIsStale || conditions != m_conditions;
         m_shadowsAreStale = m_shadowsAreStale || changes.drawing;
         m_conditions = std::move(conditions);
+        if (changes.drawing && changes.damage && canRepaintPart()) {
+            m_damage = Outline(m_damage.value_or(Outline())).add(*changes.damage);
+        } else if (changes.drawing) {
+            m_sceneIsStale = true;
+        }
+        // The depths in the images are relative to what the scene held; a scene that has grown is drawn anew.
+        m_sceneIsStale = m_sceneIsStale || (m_damage && m_view.scene().looseBounds() != m_depthContents);
         if (m_sceneIsStale)
             m_depthContents = m_view.scene().looseBounds();
 
@@ -257,6 +283,42 @@ private:
     {
         return 2 * m_batches.marked(Mark::Selected).size() > m_view.scene().entries().size() &&
                !m_batches.hasModeMarks();
+    }
+
+    /// Whether a change of the model may be drawn over the images where it shows, rather than all of them anew.
+    /// A crop draws within a scissor of its own; shadows and the hidden chunks follow from the whole model.
+    bool canRepaintPart() const
+    {
+        return !m_view.camera().crop && !m_conditions.occlusionCulling && !m_conditions.sunlight.castsShadows;
+    }
+
+    /// Draws the scene again only where `damage` shows, and the selection over it where it is up to date. Nothing
+    /// else of the model is drawn than the chunks that reach there, so this costs what changed.
+    void repaintDamage(const GScene& scene, const Outline& damage, bool keepsSelection, bool bothAtOnce)
+    {
+        const std::optional<QRect> pixels = m_painter.pixelsOf(damage);
+        if (!pixels) {
+            bothAtOnce ? paintBothCoatsAtOnce(scene) : paintSceneCoat(scene);
+            return;
+        }
+        if (pixels->isEmpty())
+            return;
+        m_repaintedPixels += std::size_t(pixels->width()) * std::size_t(pixels->height());
+        m_painter.setRegion(*pixels);
+        if (bothAtOnce) {
+            paintScene(scene, sized(m_selectionImage), true);
+            highlightSelection({Layer::Glass});
+            m_sceneImageWasSkipped = true;
+        } else {
+            paintScene(scene, sized(m_sceneImage), false);
+            if (keepsSelection) {
+                copy(*m_sceneImage, sized(m_selectionImage).handle());
+                highlightSelection(fillLayers);
+            } else {
+                m_selectionIsStale = true;
+            }
+        }
+        m_painter.setRegion(std::nullopt);
     }
 
     void paintSceneCoat(const GScene& scene)
@@ -648,6 +710,9 @@ private:
     bool m_sceneIsStale = true;
     bool m_sceneImageWasSkipped = false;
     bool m_selectionIsStale = true;
+    /// What has changed in the model since the scene was last drawn, when that need not draw it all.
+    std::optional<Outline> m_damage;
+    std::size_t m_repaintedPixels = 0;
     std::size_t m_sceneCoats = 0;
     std::size_t m_selectionCoats = 0;
     HashMap<const SceneChunk*, OcclusionTest> m_occlusion;

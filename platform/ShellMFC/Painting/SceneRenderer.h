@@ -18,8 +18,11 @@ enum class HighlightKind { Selection, Preselection };
 
 /// How an edit mode has the elements drawn.
 struct EditModeAppearance {
-    /// Whether the elements that are not named are ordinary. Otherwise they stay as they were.
+    enum class Others { Ordinary, Faint, Overridden };
+
+    /// Whether the elements that are not named are as `others` says. Otherwise they stay as they were.
     bool isComplete = true;
+    Others others = Others::Ordinary;
     Arr<ElementId> faint;
     Arr<ElementId> overridden;
     Arr<ElementId> ordinary;
@@ -38,6 +41,8 @@ public:
         std::size_t uploadedElements = 0;
         std::size_t sceneCoats = 0;
         std::size_t selectionCoats = 0;
+        /// The pixels of those coats that were drawn only where the model changed.
+        std::size_t repaintedPixels = 0;
     };
 
     /// What the context must offer.

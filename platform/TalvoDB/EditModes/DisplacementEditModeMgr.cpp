@@ -7,6 +7,9 @@
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/Displacement.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tlv {
 namespace {
 
@@ -62,6 +65,19 @@ bool DisplacementEditModeMgr::isOutOfModeElement(const Element* element) const
         return false;
     const auto* set = kindCast<DisplacementElement>(getEditedElem());
     return !set || element->getId() == set->getId() || !set->getDisplacedElementIds().contains(element->getId());
+}
+
+std::optional<EditModeMgr::ModeMembers> DisplacementEditModeMgr::getModeMembers() const
+{
+    if (!isEditing())
+        return std::nullopt;
+    const auto* set = kindCast<DisplacementElement>(getEditedElem());
+    ModeMembers members;
+    if (set) {
+        std::ranges::copy_if(set->getDisplacedElementIds(), std::back_inserter(members.ids),
+                             [&](ElementId id) { return id != set->getId(); });
+    }
+    return members;
 }
 
 } // namespace tlv

@@ -32,6 +32,7 @@ public:
 
     /// The set's own elements are drawn in the mode's colour.
     bool isOutOfModeElement(const Element* element) const override;
+    std::optional<ModeMembers> getModeMembers() const override;
 
 private:
     static Err leave(ADocument* document, EndOrCancelEditMode mode);

@@ -107,6 +107,15 @@ bool EditModeMgr::isOutOfModeElement(const Element* element) const
     return element->getId() != m_editedElemId && element->getGroupId() != m_editedElemId;
 }
 
+std::optional<EditModeMgr::ModeMembers> EditModeMgr::getModeMembers() const
+{
+    if (!isEditing())
+        return std::nullopt;
+    ModeMembers members{getDocument()->elements().membersOf(m_editedElemId)};
+    members.ids.push_back(m_editedElemId);
+    return members;
+}
+
 void EditModeMgr::visitFields(FieldVisitor& visit)
 {
     Element::visitFields(visit);

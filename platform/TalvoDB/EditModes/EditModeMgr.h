@@ -59,6 +59,15 @@ public:
 
     /// By default everything is, but for the edited element and its members.
     virtual bool isOutOfModeElement(const Element* element) const;
+
+    /// The elements that a mode singles out, for a mode that can name them without asking each element of the model:
+    /// those in the mode, all other lasting elements being out of it, or with `othersInMode` those out of it.
+    struct ModeMembers {
+        Arr<ElementId> ids;
+        bool othersInMode = false;
+    };
+    /// Must agree with `isOutOfModeElement`. Empty for a mode that cannot tell.
+    virtual std::optional<ModeMembers> getModeMembers() const;
     /// Whether the element is drawn in the mode's own style.
     virtual bool shouldOverrideGStyle(const Element* element) const { return !isOutOfModeElement(element); }
 

@@ -5,6 +5,9 @@
 #include "TalvoDB/Elements/ElementFactory.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tlv {
 namespace {
 
@@ -79,6 +82,20 @@ bool SFilterEditModeMgr::isOutOfModeElement(const Element* element) const
         return false;
     // A group is drawn by its members.
     return (filter->contains(element->getId()) || filter->contains(element->getGroupId())) == m_inverted;
+}
+
+std::optional<EditModeMgr::ModeMembers> SFilterEditModeMgr::getModeMembers() const
+{
+    const SelectionFilterElement* filter = getEditedFilter();
+    if (!filter)
+        return std::nullopt;
+    ModeMembers members{{}, m_inverted};
+    const ElemTable& elements = getDocument()->elements();
+    for (const ElementId id : filter->getElementIds()) {
+        members.ids.push_back(id);
+        std::ranges::copy(elements.membersOf(id), std::back_inserter(members.ids));
+    }
+    return members;
 }
 
 void SFilterEditModeMgr::visitFields(FieldVisitor& visit)

@@ -28,6 +28,8 @@ public:
     void inverted(bool inverted) { m_inverted = inverted; }
 
     bool isOutOfModeElement(const Element* element) const override;
+    /// The filter's elements and the members of its groups, which are out of the mode while it is inverted.
+    std::optional<ModeMembers> getModeMembers() const override;
     void visitFields(FieldVisitor& visit) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "CopiedElements.h"
 
+#include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "CopyPasteFailures.h"
 #include "ShapeKit/Trf.h"
 #include "TalvoDB/Building/BuildingParams.h"
@@ -104,8 +105,10 @@ public:
         auto& group = m_document.add<ElementGroup>();
         group.setName(AString::loadString(ResourceId("IDS_PASTED_ELEMENTS")));
         group.setDesignOptionId(DesignOptionMgr::of(m_document).getActiveOption());
-        addCopies(group);
-        moveIntoPlace(group);
+        // A paste of much of a large model takes seconds: each copy is a step of two, added and moved into place.
+        ProgressScope progress(AString::loadString(ResourceId("IDS_PASTING")), 2 * m_copied.m_copies.size());
+        addCopies(group, progress);
+        moveIntoPlace(group, progress);
         return m_document.setPasteMode(PasteModeState::Placed, group.getId());
     }
 
@@ -209,7 +212,7 @@ private:
                                        [this](ElementId target, Link link) { return newTarget(target, link); });
     }
 
-    void addCopies(const ElementGroup& group)
+    void addCopies(const ElementGroup& group, ProgressScope& progress)
     {
         std::int64_t nextId = m_document.elements().nextId();
         for (const auto& [id, copy] : m_copied.m_copies)
@@ -217,6 +220,7 @@ private:
 
         const ElementId option = group.getDesignOptionId();
         for (const auto& [id, copy] : m_copied.m_copies) {
+            progress.step();
             if (m_leftOut.contains(id))
                 continue;
             const Element& original = *copy.element;
@@ -234,10 +238,11 @@ private:
         }
     }
 
-    void moveIntoPlace(const ElementGroup& group)
+    void moveIntoPlace(const ElementGroup& group, ProgressScope& progress)
     {
         transformElements(m_document, {group.getId()}, Trf::translation(m_target.shift));
         for (const auto& [id, copy] : m_copied.m_copies) {
+            progress.step();
             Element* element = m_document.getElement(m_newIds.at(id));
             if (!element)
                 continue;

@@ -150,6 +150,28 @@ bool PasteEditModeMgr::isOutOfModeElement(const Element* element) const
     return element && isEditing() && !isActiveElem(element->getId(), true);
 }
 
+/// The members of the pasted group, and theirs in turn, as `isWithinGroup` follows them upwards.
+std::optional<EditModeMgr::ModeMembers> PasteEditModeMgr::getModeMembers() const
+{
+    if (!isEditing())
+        return std::nullopt;
+    const ADocument& document = *getDocument();
+    ModeMembers members;
+    HashSet<ElementId> seen{m_groupId};
+    for (Arr<ElementId> groups{m_groupId}; !groups.empty();) {
+        const ElementId group = groups.back();
+        groups.pop_back();
+        for (const ElementId member : document.elements().membersOf(group)) {
+            const Element* element = document.getElement(member);
+            if (!element->isElementGroupMember() || !seen.insert(member).second)
+                continue;
+            members.ids.push_back(member);
+            groups.push_back(member);
+        }
+    }
+    return members;
+}
+
 void PasteEditModeMgr::visitFields(FieldVisitor& visit)
 {
     EditModeMgr::visitFields(visit);

@@ -37,6 +37,7 @@ public:
     bool isActiveElem(ElementId element, bool withTransients) const;
 
     bool isOutOfModeElement(const Element* element) const override;
+    std::optional<ModeMembers> getModeMembers() const override;
     void visitFields(FieldVisitor& visit) override;
 
 private:

@@ -13,12 +13,23 @@ class GView;
 
 enum class HiliteKind { Selected = 1, PreSelected = 2 };
 
+/// The elements that an edit mode singles out, and how it draws every other lasting element.
+struct EditModeSingledOut {
+    Arr<ElementId> ids;
+    bool othersFaint = true;
+    /// The style of the others when they are not faint; null when they keep their own.
+    const GMultiStyleOverrider* othersStyle = nullptr;
+};
+
 /// How elements are drawn while an edit mode runs. The painter holds one for the length of a redraw.
 class EditModeDataCacheHandle {
 public:
     virtual bool faintWhileEditing(const Element* element) const = 0;
     /// Null for an element that keeps its own style.
     virtual const GMultiStyleOverrider* getStyleOverrider(const Element* element) const = 0;
+    /// For a mode that can name the elements that it singles out, so that the painter need not ask about the others.
+    /// The answer agrees with the two above.
+    virtual std::optional<EditModeSingledOut> singledOut() const { return std::nullopt; }
     virtual ~EditModeDataCacheHandle() = default;
 };
 

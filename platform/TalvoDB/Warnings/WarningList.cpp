@@ -74,7 +74,10 @@ int WarningList::showWarnings(ADocument& document, const Set<ElementId>* ids, bo
 
 void WarningList::addWarning(ModelWarning warning)
 {
-    if (std::ranges::find(m_warnings, warning) != m_warnings.end())
+    // A warning that is there already concerns elements that have warnings: a new element spares the search, which
+    // otherwise makes many warnings at once, such as those of a paste in place, cost the square of their number.
+    const bool mayBeThere = std::ranges::all_of(warning.elements, [this](ElementId id) { return hasWarningsFor(id); });
+    if (mayBeThere && std::ranges::find(m_warnings, warning) != m_warnings.end())
         return;
     count(warning, 1);
     m_warnings.push_back(std::move(warning));

@@ -163,8 +163,10 @@ TEST_F(SelectionFilter, FinishingTheModeConfirmsWhatIsPicked)
     EXPECT_TRUE(filter.isEmpty());
 }
 
-TEST_F(SelectionFilter, OnlyAChangeOfTheModeHasEveryElementAskedAgain)
+/// Entering the mode, and each pick in it, asks about what the filter holds and what changed, not about every element.
+TEST_F(SelectionFilter, TheModeIsAskedOnlyAboutWhatItSinglesOutAndWhatChanged)
 {
+    using Others = EditModeAppearance::Others;
     const auto scene = ViewScene::of(*document().getElement<DBView>(house.groundPlan));
     const GRepPtr wall = scene->find(house.eastWall)->rep;
     EditModeFollower follower(document(), *scene);
@@ -172,19 +174,34 @@ TEST_F(SelectionFilter, OnlyAChangeOfTheModeHasEveryElementAskedAgain)
     news();
 
     saveAndEdit({house.southWall});
-    EXPECT_THAT(news().faint, testing::Contains(house.eastWall));
+    const EditModeAppearance entered = news();
+    EXPECT_TRUE(entered.isComplete);
+    EXPECT_EQ(entered.others, Others::Faint);
+    EXPECT_THAT(entered.faint, IsEmpty());
+    EXPECT_THAT(entered.overridden, ElementsAre(house.southWall));
     EXPECT_EQ(scene->find(house.eastWall)->rep, wall);
     edit([&] { document().getElement(house.sofa)->setName("Couch"); });
     EXPECT_THAT(news().faint, ElementsAre(house.sofa));
 
     command(Cmd::AddToSFilter);
-    EXPECT_THAT(news().faint, ElementsAre(house.southWall));
+    const EditModeAppearance inverted = news();
+    EXPECT_TRUE(inverted.isComplete);
+    EXPECT_EQ(inverted.others, Others::Overridden);
+    EXPECT_THAT(inverted.faint, ElementsAre(house.southWall));
+    if (tool().isMultSel())
+        useBar("multiple", "false");
+    click(onEastWall);
+    const EditModeAppearance added = news();
+    EXPECT_FALSE(added.isComplete);
+    EXPECT_THAT(added.faint, ElementsAre(house.eastWall));
+
     key(Char::Escape);
     news();
     while (modeTitle() != "" && isEnabled(Cmd::EditUndo))
         command(Cmd::EditUndo);
     const EditModeAppearance afterwards = news();
     EXPECT_TRUE(afterwards.isComplete && afterwards.faint.empty());
+    EXPECT_EQ(afterwards.others, Others::Ordinary);
 }
 
 TEST_F(SelectionFilter, AFailedChangeKeepsTheToolItsPickAndItsMode)
