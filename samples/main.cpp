@@ -1,6 +1,7 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Options/Options.h"
 #include "Samples/BatchFixtures.h"
+#include "Samples/DebugChecks.h"
 #include "Samples/Lattice.h"
 #include "Samples/SampleHouse.h"
 #include "Samples/SpellingSample.h"
@@ -49,8 +50,8 @@ bool writeTemplates(const FilePath& folder)
 } // namespace
 } // namespace tlv
 
-/// Writes the sample house, the house with notes to spell-check, a lattice of boxes, the templates, or the files of
-/// the batch tests.
+/// Writes the sample house, the house with notes to spell-check, the house with what the geometry checks find, a
+/// lattice of boxes, the templates, or the files of the batch tests.
 int main(int argc, char** argv)
 {
     using namespace tlv;
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
         return writeModel(argv[1], DocumentKind::Project, buildSampleHouse) ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--spelling")
         return writeModel(argv[2], DocumentKind::Project, [](ADocument& d) { buildSpellingSample(d); }) ? 0 : 1;
+    if (argc == 3 && AString(argv[1]) == "--checks")
+        return writeModel(argv[2], DocumentKind::Project, [](ADocument& d) { buildDebugChecksSample(d); }) ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--templates")
         return writeTemplates(argv[2]) ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--batch")
@@ -69,7 +72,8 @@ int main(int argc, char** argv)
         return writeModel(argv[1], DocumentKind::Project, [count](ADocument& d) { buildLattice(d, count); }) ? 0 : 1;
 
     std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --spelling FILE\n"
-               "       talvo-make-sample --templates FOLDER\n       talvo-make-sample --batch FOLDER\n"
+               "       talvo-make-sample --checks FILE\n       talvo-make-sample --templates FOLDER\n       "
+               "talvo-make-sample --batch FOLDER\n"
                "       talvo-make-sample --central ADDRESS-OR-FOLDER\n",
                stderr);
     return 2;
