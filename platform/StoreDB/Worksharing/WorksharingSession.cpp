@@ -171,8 +171,10 @@ void applyDownload(const Download& data, ADocument& document)
             throw;
         }
     }
+    Arr<std::string_view> streams;
     for (const CentralStream& stream : data.elementStreams)
-        applyElementStream(stream.data, document);
+        streams.push_back(stream.data);
+    applyElementStreams(streams, document);
     if (worksets)
         document.service<Worksets>().setNames(*worksets);
     document.service<Worksets>().setActive(active);
@@ -259,8 +261,11 @@ WorksharingSession::WorksharingSession(ADocument& document) : m_document(documen
     document.service<Worksets>().setCheckoutGate(
         [this](const Set<PartitionId>& worksets) { return makeWorksetsEditable(worksets); });
     m_connections.push_back(observe<const DocumentChangedEventArgs>([this](const DocumentChangedEventArgs& event) {
+        // What went into an enclosing transaction is noted when that commits, and never when it rolls back.
+        const bool nested = event.operation == UndoOperation::TransactionCommitted &&
+                            m_document.getUndoMgr().isaNonEmptyTransactionPending();
         if (event.getDocument() == &m_document && event.operation != UndoOperation::TransactionRolledBack &&
-            event.operation != UndoOperation::TransactionGroupRolledBack)
+            event.operation != UndoOperation::TransactionGroupRolledBack && !nested)
             noteChanges(event.ids);
     }));
 }
@@ -430,9 +435,22 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
 {
     LocalCopyState& state = localCopy();
     DocumentHistory& history = *DocumentHistoryAccess(m_document).ptr();
+    std::optional<BorrowRefusal> refusal;
     const bool sent = withRetries([&] {
         const CentralVersion latest = m_store->latest();
         takeLatest(latest);
+        // Changes kept over a give-back that the copy's file never heard of are sent only by one who holds them now.
+        if (const Arr<ElementId> unheld = changedWithoutHolding(); !unheld.empty()) {
+            Set<PartitionId> worksetsOfUnheld;
+            for (const ElementId id : unheld) {
+                if (const Element* element = m_document.getElement(id))
+                    worksetsOfUnheld.insert(element->fact(worksetId));
+            }
+            refusal = m_store->borrow(state.user, unheld, worksetsOfUnheld, latest.count);
+            if (refusal)
+                return;
+            state.borrowed.insert(unheld.begin(), unheld.end());
+        }
         const Arr<ElementId> ids(state.unsent.begin(), state.unsent.end());
         const CentralVersion& base = latest;
         const FileVersionNumbers baseNumbers = versionNumbers(base);
@@ -468,6 +486,10 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
     });
     if (!sent)
         return false;
+    if (refusal) {
+        postRefusal(*refusal);
+        return false;
+    }
     const bool relinquished = withRetries([&] {
         m_store->relinquish(state.user, options.keepWorksets);
         state.borrowed.clear();
@@ -478,17 +500,29 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
 
 bool WorksharingSession::relinquishAll()
 {
+    // What was changed and not yet sent stays this user's, element by element even where a workset gave it: whoever
+    // took it now would have their change overwritten by the synchronise, or overwrite this one.
+    const LocalCopyState& state = localCopy();
+    Arr<ElementId> changed;
+    std::ranges::copy_if(state.unsent, std::back_inserter(changed),
+                         [&](ElementId id) { return !state.unsentAdded.contains(id); });
+    return giveBack(changed);
+}
+
+bool WorksharingSession::giveBack(const Arr<ElementId>& keep)
+{
     LocalCopyState& state = localCopy();
     return withRetries([&] {
-        m_store->relinquish(state.user, false);
-        state.borrowed.clear();
+        m_store->relinquish(state.user, false, keep);
+        state.borrowed = Set<ElementId>(keep.begin(), keep.end());
         refreshOwners();
     });
 }
 
 bool WorksharingSession::stopSharing()
 {
-    if (!relinquishAll())
+    // The changes of a copy that no longer shares are never sent.
+    if (!giveBack({}))
         return false;
     ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
     m_document.setFact(worksharingEnabled, false);
@@ -579,14 +613,44 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes)
         return false;
     }
     if (refusal) {
-        FailureMessage failure(elementOwnedByOther);
-        const char* text = refusal->element.isValid() ? "Worksharing_ElementOwnedBy" : "IDS_WORKSET_OWNED_BY";
-        failure.setMessageString(AString::formatRes(ResourceId(text), refusal->owner));
-        m_document.postFailure(failure);
+        postRefusal(*refusal);
         return false;
     }
     state.borrowed.insert(needed.begin(), needed.end());
     return true;
+}
+
+void WorksharingSession::postRefusal(const BorrowRefusal& refusal)
+{
+    FailureMessage failure(elementOwnedByOther);
+    const char* text = refusal.element.isValid() ? "Worksharing_ElementOwnedBy" : "IDS_WORKSET_OWNED_BY";
+    failure.setMessageString(AString::formatRes(ResourceId(text), refusal.owner));
+    m_document.postFailure(failure);
+}
+
+void WorksharingSession::forgetWhatItNoLongerHolds()
+{
+    LocalCopyState& state = localCopy();
+    Set<ElementId> held;
+    for (const auto& [element, owner] : m_store->elementOwners()) {
+        if (owner == state.user)
+            held.insert(element);
+    }
+    std::erase_if(state.borrowed, [&](ElementId id) { return !held.contains(id); });
+}
+
+Arr<ElementId> WorksharingSession::changedWithoutHolding() const
+{
+    const LocalCopyState& state = localCopy();
+    const Worksets& worksets = m_document.service<Worksets>();
+    Arr<ElementId> unheld;
+    for (const ElementId id : state.unsent) {
+        const Element* element = m_document.getElement(id);
+        if (!state.unsentAdded.contains(id) && !state.borrowed.contains(id) &&
+            !(element && worksets.isOwnedByUser(element->fact(worksetId))))
+            unheld.push_back(id);
+    }
+    return unheld;
 }
 
 bool WorksharingSession::mayExchange(const Arr<ElementId>& touched)
@@ -641,7 +705,11 @@ void WorksharingSession::attach(ADocument& document)
                                                          AString::loadString(ResourceId("Worksharing_FailsItsCheck"))));
         return;
     }
-    session.reloadLatest();
+    // A copy whose file was left before what it gave back was noted, by a crash or by closing without saving, would
+    // otherwise change what others may have taken since.
+    const bool reconciled = session.withRetries([&] { session.forgetWhatItNoLongerHolds(); });
+    if (reconciled)
+        session.reloadLatest();
 }
 
 void WorksharingSession::writeFirstVersion(ADocument& document, CentralStore& store, const AString& user)

@@ -72,6 +72,7 @@ public:
 
     bool synchronize(const SynchronizeOptions& options);
     bool reloadLatest();
+    /// Gives back what the user holds, but for the elements that the copy changed and has not sent.
     bool relinquishAll();
     /// Gives back what the user holds and stops sharing; asks nothing.
     bool stopSharing();
@@ -107,6 +108,12 @@ private:
     bool connect();
     bool report(const ModelServerException& failure);
     bool borrowFor(const ChangedIds& changes);
+    bool giveBack(const Arr<ElementId>& keep);
+    void postRefusal(const BorrowRefusal& refusal);
+    /// The copy's borrowings that the central no longer gives its user.
+    void forgetWhatItNoLongerHolds();
+    /// Unsent changes of elements that the user holds neither by themselves nor by their workset.
+    Arr<ElementId> changedWithoutHolding() const;
     bool mayExchange(const Arr<ElementId>& touched);
     void noteChanges(const ChangedIds& changes);
     void takeLatest(const CentralVersion& latest);
