@@ -388,6 +388,25 @@ TEST_F(WorksharingTest, ACopyNotSavedAfterSynchronisingNeitherSendsAgainNorHolds
     EXPECT_FALSE(FileUtil::fileExists(sentRecordPath(file)));
 }
 
+TEST_F(WorksharingTest, ACopyWhoseFileMissedItsLastSynchroniseGivesNewElementsIdsOfTheirOwn)
+{
+    becomeUser("ben");
+    const FilePath file = ben().getSavePath().asFilePath();
+    ASSERT_TRUE(saveModel(ben(), file));
+    const ElementId sent = benDocument->add<TestElement>(3.0).getId();
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    // His program ends before the record of what it sent is written.
+    ASSERT_TRUE(FileUtil::remove(sentRecordPath(file)));
+    benDocument.reset();
+
+    const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ASSERT_TRUE(reopened.get());
+    ASSERT_NE(reopened->getElement<TestElement>(sent), nullptr);
+    const ElementId added = reopened.add<TestElement>(4.0).getId();
+    EXPECT_NE(added, sent);
+    EXPECT_EQ(reopened->getElement<TestElement>(sent)->value(), 3);
+}
+
 TEST_F(WorksharingTest, AGarbledCentralIsReportedAndTheCopyKeepsItsChanges)
 {
     becomeUser("ben");
