@@ -188,7 +188,7 @@ std::int64_t latestVersionSeen(const ADocument& copy)
 class Life {
 public:
     Life(const Place& place, std::size_t user, std::uint64_t seed, int pipe)
-        : m_place(place), m_user(user), m_monkey(seed), m_dice(seed + 1), m_pipe(pipe)
+        : m_oracles(place.folder), m_place(place), m_user(user), m_monkey(seed), m_dice(seed + 1), m_pipe(pipe)
     {
     }
 
@@ -293,6 +293,7 @@ private:
         appendToLedger(changes);
     }
 
+    /// Each user's copy of the central may be linked into the other's model.
     const Oracles m_oracles;
     const Application m_application;
     const Place& m_place;

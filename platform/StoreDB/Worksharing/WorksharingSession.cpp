@@ -18,6 +18,7 @@
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Document/UniqueElements.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Failures/FailureMessage.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Links/TlxLinkSymbolLocallyUnloadData.h"
@@ -35,6 +36,13 @@ namespace tlv {
 namespace {
 
 constexpr FailureDefinitionId elementOwnedByOther{"Failure_ElementOwnedByOther", FailureSeverity::Error};
+
+/// What stays with the user who made it: the links that they unloaded for themselves, and the edit mode they run,
+/// which in another copy would run with no tool.
+bool isEachUsersOwn(const Element* element)
+{
+    return kindCast<TlxLinkSymbolLocallyUnloadData>(element) || kindCast<EditModeMgr>(element);
+}
 
 /// The keys that the model itself writes at each synchronise; the others are written once, when it is made.
 const Arr<DataKey> synchronizedKeys{DataKey(DataKeyType::DocumentSettings), DataKey(DataKeyType::Worksets),
@@ -562,7 +570,7 @@ void WorksharingSession::noteChanges(const ChangedIds& changes)
 {
     LocalCopyState& state = localCopy();
     for (ElementId id : changes.added)
-        if (kindCast<TlxLinkSymbolLocallyUnloadData>(m_document.getElement(id)))
+        if (isEachUsersOwn(m_document.getElement(id)))
             state.localOnly.insert(id);
     const auto note = [&](const Arr<ElementId>& ids) {
         for (ElementId id : ids) {

@@ -7,6 +7,7 @@
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/LocalCopy.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
@@ -230,6 +231,23 @@ TEST_F(WorksharingTest, ACopyReopenedAfterAGiveBackItsFileNeverSawHoldsOnlyWhatT
     becomeUser("ana");
     ASSERT_TRUE(session(ana()).reloadLatest());
     EXPECT_EQ(in(ana(), door).value(), 4);
+}
+
+TEST_F(WorksharingTest, AnEditModeStaysInTheCopyOfTheUserWhoRunsIt)
+{
+    becomeUser("ana");
+    const ResourceId stepName("ID_EDIT_GROUP", 35184);
+    ASSERT_EQ(EditModeMgr::beginAsOneStep(
+                  &ana(), stepName, [&]() -> EditModeMgr& { return ana().add<EditModeMgr>(); }, wall->getId()),
+              Err::Success);
+    anaDocument.edit([&] { in(ana(), door).setValue(6); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(in(ben(), door).value(), 6);
+    EXPECT_FALSE(EditModeMgr::inEditMode(&ben()));
+    EXPECT_TRUE(EditModeMgr::inEditMode(&ana()));
 }
 
 TEST_F(WorksharingTest, AWorksetArrivesWithItsNameButTheActiveWorksetStaysEachUsersOwn)
