@@ -510,10 +510,13 @@ bool WorksharingSession::relinquishAll()
 {
     // What was changed and not yet sent stays this user's, element by element even where a workset gave it: whoever
     // took it now would have their change overwritten by the synchronise, or overwrite this one.
+    // What it changed without holding, it cannot keep: another may hold that now.
     const LocalCopyState& state = localCopy();
+    const Arr<ElementId> unheld = changedWithoutHolding();
     Arr<ElementId> changed;
-    std::ranges::copy_if(state.unsent, std::back_inserter(changed),
-                         [&](ElementId id) { return !state.unsentAdded.contains(id); });
+    std::ranges::copy_if(state.unsent, std::back_inserter(changed), [&](ElementId id) {
+        return !state.unsentAdded.contains(id) && std::ranges::find(unheld, id) == unheld.end();
+    });
     return giveBack(changed);
 }
 

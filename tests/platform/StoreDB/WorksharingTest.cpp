@@ -222,6 +222,9 @@ TEST_F(WorksharingTest, ACopyReopenedAfterAGiveBackItsFileNeverSawHoldsOnlyWhatT
         ASSERT_EQ(failures.shown.size(), 2u);
         EXPECT_THAT(failures.shown[1].getDescriptionText().utf8(), testing::HasSubstr("ana"));
     }
+    // Nor does giving back all make the door his.
+    ASSERT_TRUE(session(*reopened).relinquishAll());
+    EXPECT_FALSE(findLocalCopy(*reopened)->borrowed.contains(door->getId()));
     becomeUser("ana");
     ASSERT_TRUE(session(ana()).synchronize({}));
     // Once she has sent it, his synchronise takes in her door, and his own change of it does not come back.
