@@ -67,8 +67,10 @@ private:
         return id == ButtonId::Close || id == Show || id == Delete;
     }
 
-    void showElements(const Arr<ElementId>& ids)
+    /// Of the warning's elements, those that a list shown before this one in the same review has not deleted.
+    void showElements(Arr<ElementId> ids)
     {
+        std::erase_if(ids, [&](ElementId id) { return !m_document.isElementValid(id); });
         if (ModScope* scope = ModScopeUtil::getModScope(&m_document))
             scope->setSelectedElements(ids);
         CanvasInterface* window = CanvasInterface::getActiveCanvasInterface();

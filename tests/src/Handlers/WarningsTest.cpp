@@ -116,5 +116,31 @@ TEST_F(Warnings, IdenticalInstancesInOnePlaceAreFoundBesideTheWork)
     EXPECT_TRUE(warnings->isEmpty());
 }
 
+TEST_F(Warnings, ALaterListShowsOnlyWhatAnEarlierOneLeft)
+{
+    // The south wall overlaps its copy, and is too short for its door.
+    const ElementId copy = copyOf(house.southWall);
+    const XYZ door = *document().getElement(house.frontDoor)->getLocation();
+    edit([&] { wall(house.southWall).setLength((door - wall(house.southWall).getLine().start).length()); });
+    ASSERT_TRUE(ZevovEruRevorazo::areZevovWarnings(document(), house.frontDoor));
+
+    // The first list deletes the wall, and its door with it; the next still names the door.
+    dialogs.answer([&](ADialog& dialog) {
+        dialog.operate("warnings", AString::number(house.southWall));
+        dialog.operate("delete");
+    });
+    bool shown = false;
+    dialogs.answer([&](ADialog& dialog) {
+        dialog.operate("show");
+        EXPECT_THAT(selectedIds(), testing::IsEmpty());
+        dialog.operate("close");
+        shown = true;
+    });
+    command(Cmd::ReviewWarnings);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(document().isElementValid(house.frontDoor));
+    EXPECT_TRUE(document().isElementValid(copy));
+}
+
 } // namespace
 } // namespace tlv
