@@ -26,6 +26,7 @@
 #include "TestBase/PostgresCluster.h"
 #include "Workplace.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -143,11 +144,16 @@ ADocument& openOwnCopy(const Place& place, std::size_t user)
     // A copy that stopped sharing is a model of its own, which opening the central would only bring to the front.
     const FilePath ownFile = WorksharingSession::localFolder() /
                              AString::format("%s_%s.tlx", FilePath(place.central).stem(), userNames[user]);
-    for (ADocument* document : TalvoApplication::get().documents()) {
-        if (document->getSavePath().asFilePath() == ownFile) {
-            FYI::fyiComment("The copy that no longer shares is closed.");
-            TalvoApplication::get().closeDocument(*document);
-        }
+    // Closing one document may close the models linked into it as well: each is looked for anew.
+    const auto findStale = [&]() -> ADocument* {
+        const Arr<ADocument*> documents = TalvoApplication::get().documents();
+        const auto stale = std::ranges::find_if(
+            documents, [&](const ADocument* document) { return document->getSavePath().asFilePath() == ownFile; });
+        return stale == documents.end() ? nullptr : *stale;
+    };
+    for (ADocument* stale = findStale(); stale; stale = findStale()) {
+        FYI::fyiComment("The copy that no longer shares is closed.");
+        TalvoApplication::get().closeDocument(*stale);
     }
     openModelForUser(FilePath(place.central));
     ADocument* opened = findOwnCopy(user);
@@ -306,7 +312,7 @@ private:
 /// The last process of a user: no kill, and what the copy holds after it has synchronised and reloaded.
 void settle(const Place& place, std::size_t user, std::uint64_t seed)
 {
-    const Oracles oracles;
+    const Oracles oracles(place.folder);
     const Application application;
     // Only for its answers to what opening the copy may show, as the reports of links that are not found.
     const Monkey answering(seed);
