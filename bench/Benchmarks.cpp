@@ -39,12 +39,15 @@
 #include "TalvoDB/Updaters/UpdaterRegistry.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/DBView3d.h"
+#include "TalvoDB/Views/DBViewSheet.h"
 #include "TalvoDB/Views/Displacement.h"
 #include "TalvoDB/Views/Viewer.h"
+#include "TalvoDB/Views/Viewport.h"
 #include "TalvoHost/Files/DatabaseExport.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoUI/Editors/DebugUI/DebugEditor.h"
 #include "TalvoUI/Editors/SunStudy/SunPathEditors.h"
+#include "TalvoUI/Editors/ViewUI/PanViewEditor.h"
 #include "TalvoUI/Editors/ViewUI/ViewRegionEditor.h"
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
@@ -230,6 +233,56 @@ void walkthroughFrame(State& state, Workbench& bench)
     walking.rollBack();
 }
 
+/// The lattice's view, cropped to its middle, stands on a sheet; its viewport is activated and the view panned to and
+/// fro by a pixel, each step painted.
+void activeViewportPan(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    const DBView& lattice = *bench.canvas().getDBView();
+    ElementId sheet, viewport;
+    {
+        Transaction placing(TransactionIdentity(), &document, "Place");
+        Camera cropped = lattice.getCamera();
+        const double half = cropped.windowHeight / 4;
+        const XYZ middle{cropped.windowCenter.u, cropped.windowCenter.v, 0};
+        cropped.crop = Outline{middle - XYZ{half, half, 0}, middle + XYZ{half, half, 0}};
+        document.getElement<DBView>(lattice.getId())->setCamera(cropped);
+        const ElementId type = document.add<ViewportAttributes>("Viewport", "Bench", false).getId();
+        const auto& paper = document.add<DBViewSheet>("B1", "Lattice");
+        sheet = paper.getId();
+        viewport = document.add<Viewport>(type, paper, lattice, XYZ{}).getId();
+        placing.commit();
+    }
+    bench.showView(document, sheet);
+    verify(editing().activateViewport(&document, document.getElement<Viewport>(viewport)), "an active viewport");
+    editing().runGuarded(
+        [&] { editing().startDocEditor(&document, std::make_shared<PanViewEditor>(), Cmd::PanActiveView); });
+    const ScreenPoint middle = bench.canvas().center();
+    bench.pressLeft(middle);
+    bench.paint();
+    const GScene& onSheet = *document.getElement<DBView>(sheet)->getScene();
+    const GRepPtr picture = onSheet.find(viewport)->rep;
+
+    int step = 1;
+    for (auto _ : state) {
+        const QImage before = bench.picture();
+        state.SetIterationTime(secondsFor([&] {
+            bench.moveHeld({middle.x + step, middle.y});
+            bench.paint();
+        }));
+        verify(bench.picture() != before, "a new picture");
+        step = -step;
+    }
+    verify(onSheet.find(viewport)->rep == picture, "the sheet to keep the viewport's picture while the view slides");
+    bench.pressEscape();
+    bench.settle();
+    editing().deactivateViewport(bench.canvas());
+    // Taking the placing back closes the sheet's window.
+    bench.showView(document, lattice.getId());
+    editing().runGuarded([&] { document.getUndoMgr().undo(); });
+    bench.settle();
+}
+
 void editUndo(State& state, Workbench& bench)
 {
     const ElementId box = bench.lattice().boxes.back();
@@ -268,11 +321,11 @@ void editUndoUpdated(State& state, Workbench& bench)
 void paletteAll(State& state, Workbench& bench)
 {
     selectEverything(bench);
-    Set<ElementId> everything;
-    bench.selection().getSelectedElements(everything);
+    Arr<ElementId> everything;
+    bench.selection().getAllPickedElements(&everything);
 
     PropertiesPalette& palette = *PropertiesPalette::instance();
-    const auto show = [&](const Set<ElementId>& elements) {
+    const auto show = [&](const Arr<ElementId>& elements) {
         palette.displayElementProperties(&bench.document(), elements);
         palette.updatePropertiesPalette();
         palette.contents();
@@ -645,14 +698,19 @@ void exportView(State& state, Workbench& bench)
     const FilePath path = scratchModel("exported", bench).withExtension("gxpx");
     GxpXMLExportOptions options;
     options.setViewId(bench.lattice().view);
-    for (auto _ : state) {
+    const auto exportOnce = [&] {
         bool written = false;
-        state.SetIterationTime(secondsFor([&] {
+        const double seconds = secondsFor([&] {
             written = ADocumentExchange::exportToGxpXML(bench.document(), path.directory().asAString(), path.fileName(),
                                                         options);
-        }));
+        });
         verify(written && FileUtil::fileExists(path), "the view to be exported");
-    }
+        return seconds;
+    };
+    // As for an import below: the first export of a run grows the heap by the size of the model.
+    exportOnce();
+    for (auto _ : state)
+        state.SetIterationTime(exportOnce());
 }
 
 /// That file brought into an empty project, a free shape for each box.
@@ -666,18 +724,24 @@ void importFile(State& state, Workbench& bench)
            "a file to import");
     GxpXMLImportOptions options;
     options.setCreationMode(GxpTalvoConsumerResultCreationMode::OneShapePerObject);
-    for (auto _ : state) {
+    // Times one import into a new project, which is closed after it.
+    const auto importOnce = [&] {
         ADocument& target = TalvoApplication::get().createDocument();
         std::size_t imported = 0;
-        state.SetIterationTime(secondsFor([&] {
+        const double seconds = secondsFor([&] {
             Transaction transaction(TransactionIdentity(), &target, "Import");
             imported = ADocumentExchange::import(target, path.asAString(), options).size();
             transaction.commit();
-        }));
+        });
         verify(imported >= bench.lattice().boxes.size(), "a shape for every box");
         editing().runGuarded([&] { TalvoApplication::get().closeDocument(target); });
         bench.settle();
-    }
+        return seconds;
+    };
+    // The first import of a run grows the process's heap by the size of the model; later ones reuse that memory.
+    importOnce();
+    for (auto _ : state)
+        state.SetIterationTime(importOnce());
 }
 
 /// The project written to a new SQLite database through ODBC: a row for each box and each type.
@@ -870,6 +934,7 @@ constexpr Benchmark benchmarks[] = {
     {"frame", frame, 10, benchmark::kMillisecond},
     {"walkthroughFrame", walkthroughFrame, 10, benchmark::kMillisecond},
     {"regionDrag", regionDrag, 200, benchmark::kMicrosecond},
+    {"activeViewportPan", activeViewportPan, 10, benchmark::kMillisecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
     {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
     {"deleteAll", deleteAll, 5, benchmark::kMillisecond},
@@ -883,8 +948,8 @@ constexpr Benchmark benchmarks[] = {
     {"deleteUnrelated", deleteUnrelated, 2, benchmark::kMillisecond},
     {"readTypedIds", readTypedIds, 20, benchmark::kMillisecond},
     {"displaceDrag", displaceDrag, 20, benchmark::kMillisecond},
-    {"exportView", exportView, 3, benchmark::kMillisecond},
-    {"import", importFile, 3, benchmark::kMillisecond},
+    {"exportView", exportView, 10, benchmark::kMillisecond},
+    {"import", importFile, 10, benchmark::kMillisecond},
     {"printCheck", printCheck, 200, benchmark::kMicrosecond},
     {"odbcExport", odbcExport, 3, benchmark::kMillisecond},
     {"linkOpen", linkOpen, 5, benchmark::kMillisecond},

@@ -3,6 +3,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/Editors/Pick/PickEditor.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
@@ -15,6 +16,7 @@ void SelectableFilter::prepare(const DBView& view)
     m_scene = view.getScene();
     m_modelAllows = ModScopeUtil::getSelectionRule(view);
     m_modeFilter = const_cast<PickFilter*>(PickEditor::getDefaultPickFilterForCurrentADocState(view.getDocument()));
+    m_edited = EditModeMgr::getAllEditedElements(view.getDocument());
 
     const SelectionUIOptions& options = *SelectionUIOptions::getSelectionUIOptions();
     m_links = options.getSelectLinks();
@@ -37,11 +39,13 @@ bool SelectableFilter::allowPick(const ADocument* document, const Pick& pick, co
 
 bool SelectableFilter::optionsAllow(const Element& element) const
 {
+    if (!m_edited.empty() && tlv::contains(m_edited, element.getId()))
+        return false;
     if (!m_links && element.getCategoryId() == CAT_TlxLinks)
         return false;
     if (!m_pinned && SelectionUIOptions::elementSelectsAsPinned(element.getDocument(), &element))
         return false;
-    const GSceneEntry* shown = m_underlay ? nullptr : m_scene->find(element.getId());
+    const GSceneEntry* shown = m_underlay || !m_scene->hasUnderlay() ? nullptr : m_scene->find(element.getId());
     return !shown || !shown->rep->hasRepFlag(GRepFlag::Underlay);
 }
 

@@ -67,9 +67,9 @@ private:
         return id == ButtonId::Close || id == Show || id == Delete;
     }
 
-    /// Of the warning's elements, those that a list shown before this one in the same review has not deleted.
     void showElements(Arr<ElementId> ids)
     {
+        // A warning may outlive one of its elements: the list is what the caller found, and Delete may run before.
         std::erase_if(ids, [&](ElementId id) { return !m_document.isElementValid(id); });
         if (ModScope* scope = ModScopeUtil::getModScope(&m_document))
             scope->setSelectedElements(ids);

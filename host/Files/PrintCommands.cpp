@@ -1,5 +1,6 @@
 // Print and the export to PDF: both write the chosen views and sheets as flat vector drawings, a page each.
 
+#include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Dialogs/ADialog.h"
@@ -200,6 +201,11 @@ bool printToPdf(ADocument& document, const Arr<ElementId>& views, const FilePath
 
 bool exportToPdf(ADocument& document, const Arr<ElementId>& views, const FilePath& pdf, bool inBackground)
 {
+    // A folder that is not there is told at once, not only when the export, perhaps in the background, fails.
+    if (const FilePath folder = pdf.directory(); !folder.empty() && !FileUtil::dirExists(folder)) {
+        stdMessageBox(ResourceId("Print_Failed"), pdf.asAString(), MessageStyle::Error);
+        return false;
+    }
     PDFExportOptions options;
     options.setFileName(pdf.fileName());
     options.setExportInBackground(inBackground);

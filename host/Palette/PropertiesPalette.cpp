@@ -220,10 +220,10 @@ void PropertiesPalette::showNothing()
     updatePropertiesPalette();
 }
 
-void PropertiesPalette::displayElementProperties(ADocument* document, const Set<ElementId>& elements)
+void PropertiesPalette::displayElementProperties(ADocument* document, Arr<ElementId> elements)
 {
     if (document == ManageEditing::instance().getActiveDocument())
-        m_nextElements.emplace(elements.begin(), elements.end());
+        m_nextElements = std::move(elements);
 }
 
 void PropertiesPalette::updatePropertiesPalette()

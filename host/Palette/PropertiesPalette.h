@@ -24,7 +24,7 @@ public:
     /// Null while there is no main window.
     static PropertiesPalette* instance() { return static_cast<PropertiesPalette*>(getInstance()); }
 
-    void displayElementProperties(ADocument* document, const Set<ElementId>& elements) override;
+    void displayElementProperties(ADocument* document, Arr<ElementId> elements) override;
     void updatePropertiesPalette() override;
     void refreshNow() override { refresh(); }
 

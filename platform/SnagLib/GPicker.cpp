@@ -41,18 +41,14 @@ struct NearElement {
 };
 
 /// From front to back. The order of the tree depends on its history, and that of a replay must not.
-Arr<NearElement> elementsNear(const PointProbe& probe, SceneIndex& index, const GView& view)
+Arr<NearElement> elementsNear(const PointProbe& probe, SceneIndex& index)
 {
     // Zoomed far out, a whole district may fit under the cursor. Nobody tabs through that: the foremost will do.
     constexpr std::ptrdiff_t mostElements = 128;
 
     Arr<NearElement> found;
-    const XYZ toward = view.getViewVectors().towardEye;
-    const XYZ spread{std::abs(toward.x), std::abs(toward.y), std::abs(toward.z)};
     index.query(probe.aperture(), probe.widenedAperture(), [&](const SceneIndex::Item& item) {
-        const double front =
-            view.localToView().transformPoint(item.outline.center()).z + item.outline.size().dot(spread) / 2;
-        found.push_back({item.liesOverModel ? Outline::far : front, item.id});
+        found.push_back({item.liesOverModel ? Outline::far : probe.frontOf(item.outline), item.id});
     });
     const auto last = found.begin() + std::min(std::ssize(found), mostElements);
     std::partial_sort(found.begin(), last, found.end());
@@ -135,9 +131,9 @@ void GPicker::movePicksTo(GPicker& other, const std::function<bool(const Pick&)>
 void GPicker::pickAtPoint(const Admission& admission)
 {
     GScene& scene = m_view.scene();
-    PointProbe probe(m_view, m_corner, GView::pickTolerance, SceneIndex::of(scene).pixelReach());
     const bool seesThrough = m_filter && m_filter->ignoreOcclusionByElems();
-    for (const auto& [front, id] : elementsNear(probe, SceneIndex::of(scene), m_view)) {
+    PointProbe probe(m_view, m_corner, GView::pickTolerance, SceneIndex::of(scene).pixelReach(), seesThrough);
+    for (const auto& [front, id] : elementsNear(probe, SceneIndex::of(scene))) {
         if (front < probe.hiddenBehind() && !seesThrough)
             break;
         probe.probe(id, *scene.find(id));

@@ -39,6 +39,24 @@ PickVolume PickVolume::behindRectangle(const GView& view, const UV& corner, cons
     return volume;
 }
 
+PickVolume PickVolume::inCoordinatesOf(const Trf& placement) const
+{
+    // A plane pulled back through an affine map keeps its side: only its normal and offset change.
+    const auto pulledBack = [&](const Arr<Side>& sides) {
+        Arr<Side> pulled;
+        pulled.reserve(sides.size());
+        for (const Side& side : sides)
+            pulled.push_back(
+                {{placement.xAxis.dot(side.inward), placement.yAxis.dot(side.inward), placement.zAxis.dot(side.inward)},
+                 side.offset - side.inward.dot(placement.origin)});
+        return pulled;
+    };
+    PickVolume pulled;
+    pulled.m_sides = pulledBack(m_sides);
+    pulled.m_boxFences = pulledBack(m_boxFences);
+    return pulled;
+}
+
 void PickVolume::addBoxFences(const std::array<Ray, 4>& edges)
 {
     constexpr double rounding = 1e-12;

@@ -4,6 +4,7 @@
 #include "ShapeKit/Curves.h"
 #include "ShapeKit/Outline.h"
 #include "ShapeKit/Plane.h"
+#include "ShapeKit/Trf.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,9 @@ public:
 
     /// What is seen through the rectangle of the page with these opposite corners.
     static PickVolume behindRectangle(const GView& view, const UV& corner, const UV& opposite);
+
+    /// The same region in the coordinates that `placement` takes to this volume's.
+    PickVolume inCoordinatesOf(const Trf& placement) const;
 
     bool contains(const XYZ& point) const;
     bool contains(const Outline& box) const;

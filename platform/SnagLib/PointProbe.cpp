@@ -1,11 +1,13 @@
 #include "PointProbe.h"
 
 #include "BoxProbe.h"
-#include "DrawKernel/Nodes/GLinkedElement.h"
+#include "DrawKernel/Nodes/GInstance.h"
+#include "DrawKernel/Nodes/GLinkedModel.h"
 #include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/View/GView.h"
 #include "ShapeKit/Mesh.h"
+#include "SnagLib/Index/LinkedModelIndex.h"
 
 #include <algorithm>
 #include <limits>
@@ -45,10 +47,12 @@ std::optional<XYZ> pierce(const Ray& ray, const Triangle& triangle)
 
 } // namespace
 
-PointProbe::PointProbe(const GView& view, const UV& cursor, double tolerance, double pixelReach)
+PointProbe::PointProbe(const GView& view, const UV& cursor, double tolerance, double pixelReach, bool seesThrough)
     : m_view(view),
       m_cursor(cursor),
       m_tolerance(tolerance),
+      m_pixelReach(pixelReach),
+      m_seesThrough(seesThrough),
       m_ray(view.rayAt(cursor.u, cursor.v)),
       m_aperture(apertureWidenedBy(0)),
       m_widenedAperture(pixelReach > 0 ? apertureWidenedBy(pixelReach) : m_aperture),
@@ -99,6 +103,73 @@ bool PointProbe::enter(const GNode& node, const GContext& context)
     if (const GLinkedElement* linked = GLinkedElement::of(node))
         m_linkedElement = linked;
     return true;
+}
+
+bool PointProbe::enterInstance(const GInstance& instance, const GContext& context)
+{
+    const GLinkedModel* model = GLinkedModel::of(*instance.symbol());
+    if (!model)
+        return true;
+    probeLinkedModel(*model, context);
+    return false;
+}
+
+double PointProbe::frontOf(const Outline& box) const
+{
+    const XYZ toward = m_view.getViewVectors().towardEye;
+    const XYZ spread{std::abs(toward.x), std::abs(toward.y), std::abs(toward.z)};
+    return m_view.localToView().transformPoint(box.center()).z + box.size().dot(spread) / 2;
+}
+
+void PointProbe::probeLinkedModel(const GLinkedModel& model, const GContext& context)
+{
+    const GContext inModel = contextWithin(context, model);
+    if (!enter(model, inModel))
+        return;
+
+    struct NearElement {
+        double front;
+        std::uint32_t order;
+    };
+    // Markers of the linked model may reach further out of their outlines than any of the host's.
+    const LinkedModelIndex& index = LinkedModelIndex::of(model);
+    const std::optional<PickVolume> widened =
+        index.pixelReach() > m_pixelReach ? std::optional(apertureWidenedBy(index.pixelReach())) : std::nullopt;
+    Arr<NearElement> near;
+    const PickVolume aperture = (widened ? *widened : m_widenedAperture).inCoordinatesOf(context.trf);
+    index.query(aperture, [&](const LinkedModelIndex::Item& item) {
+        near.push_back(
+            {item.liesOverModel ? Outline::far : frontOf(item.outline.transformed(context.trf)), item.order});
+    });
+    std::ranges::sort(near, [](const NearElement& a, const NearElement& b) {
+        return std::pair(-a.front, a.order) < std::pair(-b.front, b.order);
+    });
+
+    // Where the hits of each probed element begin, in the order of the model's list.
+    struct Probed {
+        std::uint32_t order;
+        std::size_t begin, end;
+    };
+    Arr<Probed> probed;
+    const std::size_t first = m_hits.size();
+    for (const NearElement& element : near) {
+        if (element.front < m_hiddenBehind && !m_seesThrough)
+            break;
+        const std::size_t begin = m_hits.size();
+        traverse(*model.elements()[element.order], inModel);
+        if (m_hits.size() > begin)
+            probed.push_back({element.order, begin, m_hits.size()});
+    }
+    if (probed.size() < 2)
+        return;
+
+    std::ranges::sort(probed, {}, &Probed::order);
+    Arr<NodeHit> inWalkOrder;
+    inWalkOrder.reserve(m_hits.size() - first);
+    for (const Probed& element : probed)
+        inWalkOrder.insert(inWalkOrder.end(), m_hits.begin() + std::ptrdiff_t(element.begin),
+                           m_hits.begin() + std::ptrdiff_t(element.end));
+    std::ranges::move(inWalkOrder, m_hits.begin() + std::ptrdiff_t(first));
 }
 
 void PointProbe::visitTriangles(const GNode& node, const Mesh& mesh, const GContext& context)

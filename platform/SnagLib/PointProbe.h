@@ -7,6 +7,7 @@
 namespace tlv {
 
 class GLinkedElement;
+class GLinkedModel;
 class GView;
 
 /// A node that lies under the cursor.
@@ -27,7 +28,8 @@ struct NodeHit {
 class PointProbe final : GVisitor {
 public:
     /// Both are in pixels: `pixelReach` is the most by which markers and screen-sized texts stick out of an outline.
-    PointProbe(const GView& view, const UV& cursor, double tolerance, double pixelReach);
+    /// Unless it `seesThrough`, the probe passes over what a surface it met before covers.
+    PointProbe(const GView& view, const UV& cursor, double tolerance, double pixelReach, bool seesThrough = false);
 
     const PickVolume& aperture() const { return m_aperture; }
     const PickVolume& widenedAperture() const { return m_widenedAperture; }
@@ -41,9 +43,15 @@ public:
     bool isHidden(const NodeHit& hit) const;
     /// The depth behind which the whole aperture is known to be covered, so that nothing need be probed there.
     double hiddenBehind() const { return m_hiddenBehind; }
+    /// The depth of the foremost corner of a box of the scene, which nothing within it lies before.
+    double frontOf(const Outline& box) const;
 
 private:
     bool enter(const GNode& node, const GContext& context) override;
+    bool enterInstance(const GInstance& instance, const GContext& context) override;
+    /// Probes the elements of a linked model from front to back, as the scene's own, and leaves their hits in the
+    /// order of a walk through the model.
+    void probeLinkedModel(const GLinkedModel& model, const GContext& context);
     void visitTriangles(const GNode& node, const Mesh& mesh, const GContext& context) override;
     void visitLines(const GNode& node, std::span<const XYZ> points, const GContext& context) override;
     void visitPoint(const GPoint& point, const GContext& context) override;
@@ -62,6 +70,8 @@ private:
     const GView& m_view;
     UV m_cursor;
     double m_tolerance;
+    double m_pixelReach;
+    bool m_seesThrough;
     Ray m_ray;
     PickVolume m_aperture;
     PickVolume m_widenedAperture;

@@ -9,6 +9,7 @@
 #include "Format/ModelStream.h"
 #include "Format/Summary.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Document/UpgradeVersions.h"
 #include "TalvoDB/Elements/ElementState.h"
 #include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Views/DBDrawing.h"
@@ -164,6 +165,7 @@ Stored<ADocument*> ModelFile::load(const std::function<void(ADocument&)>& prepar
     try {
         return &TalvoApplication::get().createDocument(header.kind, [&](ADocument& document) {
             readModelStream(model, document, fieldsVersionOf(header));
+            recordUpgrade(document, fieldsVersionOf(header));
             if (!worksharing.empty())
                 readLocalCopyStream(worksharing, document);
             if (!sentRecord.empty())

@@ -22,7 +22,7 @@ private:
             dbgWarn("PropertiesPaletteSelectionChangedObserver has no view attached");
             return;
         }
-        m_view->displayElementProperties(event.getDocument(), event.getSelectedElements());
+        m_view->displayElementProperties(event.getDocument(), event.getSelectedElementIds());
         m_view->updatePropertiesPalette();
     }
 

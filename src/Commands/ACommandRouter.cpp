@@ -104,8 +104,11 @@ void executeWithRequests(const Routing& routing)
         return;
     const NewProgressNotifierScopeWithoutRangeWithEmptyLabel progress;
     Transaction transaction;
-    if (ownsTransaction)
-        transaction.start(TransactionIdentity(executeTransactionName), project.get(), routing.transactionId);
+    // A handler that changes the document only inside this transaction does not run when it cannot be begun, as in a
+    // document that is read only.
+    if (ownsTransaction && transaction.start(TransactionIdentity(executeTransactionName), project.get(),
+                                             routing.transactionId) != TransactionStatus::Started)
+        return;
     RestrictRegenerationContext restriction(project.isValidProject() ? project->getRegenStepRepository() : nullptr,
                                             "Command handler requested regeneration by framework.",
                                             routing.requests(ACommandHandler::R_Regenerate));

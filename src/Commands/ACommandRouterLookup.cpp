@@ -143,7 +143,7 @@ ACommandContext ACommandRouter::contextOf(const CanvasInterface* canvas, const P
 {
     ACommandContext context;
     if (canvas)
-        context = ACommandContext(canvas->getADocument(), canvas->getDBView(), canvas->getGView());
+        context = ACommandContext(canvas->getADocument(), canvas->getWorkingDBView(), canvas->getWorkingGView());
     if (pick)
         context.getPick() = *pick;
     return context;

@@ -13,7 +13,7 @@ class Pick;
 
 /// The selection for which an option bar is made.
 struct DialogBarOptions {
-    const Set<ElementId>& selected;
+    const Arr<ElementId>& selected; ///< Each once, in the order of their ids.
     bool hasPartPicks;
 };
 

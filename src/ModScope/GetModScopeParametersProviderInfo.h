@@ -14,7 +14,7 @@ class ADocument;
 struct GetParametersProviderOptions {
     ADocument* document;
     const Arr<ElementId>& elements; ///< In the order of their picks.
-    const Set<ElementId>& selected;
+    const Arr<ElementId>& selected; ///< The same, each once, in the order of their ids.
     bool hasPartPicks;
 };
 

@@ -30,11 +30,11 @@ JournalTimer tempElementsTimer{
 void completeFromActiveView(TempElemUpdateContext& context, const ADocument& document)
 {
     const CanvasInterface* canvas = ManageEditing::instance().getCanvasOf(&document);
-    const ElementId shownView = canvas ? canvas->getDBViewId() : ElementId();
+    const ElementId shownView = canvas ? canvas->getWorkingDBViewId() : ElementId();
     if (!context.viewId)
         context.viewId = shownView;
     if (!context.gView && canvas && context.viewId == shownView)
-        context.gView = canvas->getGView();
+        context.gView = canvas->getWorkingGView();
 }
 
 Arr<int> selectedSubelements(const Selection& selection, const Element* element)

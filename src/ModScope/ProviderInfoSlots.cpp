@@ -34,15 +34,22 @@ public:
 private:
     void describe(const GetParametersProviderOptions& options, ProviderInfos& infos) const override
     {
-        bool anyWarnings = false;
+        const ADocument& document = *options.document;
+        const bool anyWarnings = hasModelWarnings(document, options.elements);
         bool anyWatches = false;
-        bool allSketch = !options.document->fact(SelectionFacts::hasFixedWorkPlanes);
+        bool allSketch = !document.fact(SelectionFacts::hasFixedWorkPlanes);
         bool allRehost = true;
+        // Each flag settles at its first exception; the rest of the selection can change none of them.
         for (const ElementId id : options.elements) {
-            const Element* element = options.document->getElement(id);
-            const bool isFree = element && !element->isElementGroupMember();
-            anyWarnings = anyWarnings || (element && hasModelWarnings(*options.document, id));
-            anyWatches = anyWatches || (element && element->fact(SelectionFacts::hasWatches));
+            if (anyWatches && !allSketch && !allRehost)
+                break;
+            const Element* element = document.getElement(id);
+            if (!element) {
+                allSketch = allRehost = false;
+                continue;
+            }
+            const bool isFree = !element->isElementGroupMember();
+            anyWatches = anyWatches || element->fact(SelectionFacts::hasWatches);
             allSketch = allSketch && isFree && element->fact(SelectionFacts::canEditWorkPlane);
             allRehost = allRehost && isFree && element->fact(SelectionFacts::canRehostWorkPlane);
         }

@@ -3,6 +3,8 @@
 #include "Bedrock/Api/PublicEntry.h"
 #include "ModScope.h"
 
+#include <algorithm>
+
 namespace tlv {
 namespace {
 
@@ -21,13 +23,28 @@ OwnerArr<Pick> SelectionChangedEventArgs::getReferences() const
     return m_scope->getReferences();
 }
 
-const SelectionChangedEventArgs::Elements& SelectionChangedEventArgs::elements() const
+const Arr<ElementId>& SelectionChangedEventArgs::getSelectedElementIds() const
 {
-    if (!m_elements) {
-        m_elements.emplace().previous = m_scope->getPrevSelectedElemIds();
-        m_scope->getAllPickedElements(&m_elements->selected);
+    if (!m_selectedIds) {
+        Arr<ElementId>& ids = m_selectedIds.emplace();
+        m_scope->getAllPickedElements(&ids);
+        std::ranges::sort(ids);
     }
-    return *m_elements;
+    return *m_selectedIds;
+}
+
+const Set<ElementId>& SelectionChangedEventArgs::getSelectedElements() const
+{
+    if (!m_selected)
+        m_selected = makeIdSet(getSelectedElementIds());
+    return *m_selected;
+}
+
+const Set<ElementId>& SelectionChangedEventArgs::getPrevSelectedElements() const
+{
+    if (!m_previous)
+        m_previous = m_scope->getPrevSelectedElemIds();
+    return *m_previous;
 }
 
 } // namespace tlv

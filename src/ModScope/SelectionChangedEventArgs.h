@@ -20,21 +20,18 @@ public:
 
     const ModScope* getModScope() const { return m_scope; }
     OwnerArr<Pick> getReferences() const;
-    /// The elements of which anything is selected. These two are worked out when first asked for, and last as long as
-    /// the event.
-    const Set<ElementId>& getSelectedElements() const { return elements().selected; }
-    const Set<ElementId>& getPrevSelectedElements() const { return elements().previous; }
+    /// The elements of which anything is selected, and of which anything was. Each is worked out when first asked
+    /// for, and lasts as long as the event.
+    const Set<ElementId>& getSelectedElements() const;
+    const Set<ElementId>& getPrevSelectedElements() const;
+    /// The selected elements in the order of their ids, as `getSelectedElements`, for those who only go through them.
+    const Arr<ElementId>& getSelectedElementIds() const;
 
 private:
-    struct Elements {
-        Set<ElementId> selected;
-        Set<ElementId> previous;
-    };
-
-    const Elements& elements() const;
-
     const ModScope* m_scope;
-    mutable std::optional<Elements> m_elements;
+    mutable std::optional<Arr<ElementId>> m_selectedIds;
+    mutable std::optional<Set<ElementId>> m_selected;
+    mutable std::optional<Set<ElementId>> m_previous;
 };
 
 } // namespace tlv

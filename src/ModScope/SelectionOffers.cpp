@@ -8,6 +8,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Families/FamilyHelper.h"
+#include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Selection/SelectionFacts.h"
 #include "TalvoDB/Views/AssemblyViews.h"
 #include "TalvoDB/Views/DBView.h"
@@ -82,26 +83,35 @@ private:
     HashSet<const ARuntimeClass*> m_classesMet;
 };
 
-bool perspectiveAllowsEditing(const ADocument& document, const DBView& view, const Set<ElementId>& selected)
+bool perspectiveAllowsEditing(const ADocument& document, const DBView& view, const Arr<ElementId>& selected)
 {
     const auto* viewer = selected.size() == 1 ? document.getElement<Viewer>(*selected.begin()) : nullptr;
     if (viewer && viewer->getDBViewId() == view.getId())
         return true;
     bool inPlace = false;
-    if (FamilyHelper::getSelectionFamIdForEditing(&document, selected, &inPlace).isValid() && !inPlace)
+    if (FamilyHelper::getSelectionFamIdForEditing(&document, makeIdSet(selected), &inPlace).isValid() && !inPlace)
         return !document.fact(inSystemLayoutPathEditMode);
     return !document.fact(noCommandsInPerspective);
 }
 
-bool activeViewAllowsEditing(const ADocument& document, const Arr<ElementId>& elements, const Set<ElementId>& selected)
+bool activeViewAllowsEditing(const ADocument& document, const Arr<ElementId>& elements, const Arr<ElementId>& selected)
 {
     const CanvasInterface* canvas = ManageEditing::instance().getCanvasOf(&document);
-    const DBView* view = canvas ? canvas->getDBView() : nullptr;
+    const DBView* view = canvas ? canvas->getWorkingDBView() : nullptr;
     if (!view)
         return true;
     if (!EditModeMgr::inEditMode(&document) && containsAssemblyMemberOfAssemblyView(elements, view))
         return false;
-    return !canvas->getGView()->isPerspective() || perspectiveAllowsEditing(document, *view, selected);
+    return !canvas->getWorkingGView()->isPerspective() || perspectiveAllowsEditing(document, *view, selected);
+}
+
+/// Each of `ids` once, in their order.
+Arr<ElementId> sortedIdsOf(Arr<ElementId> ids)
+{
+    std::ranges::sort(ids);
+    const auto [last, end] = std::ranges::unique(ids);
+    ids.erase(last, end);
+    return ids;
 }
 
 } // namespace
@@ -120,7 +130,7 @@ SelectionOffers SelectionOffers::collect(const ModScope& scope)
     if (common.elements.empty())
         return {};
 
-    SelectionOffers offers{std::move(common.bars), makeIdSet(common.elements),
+    SelectionOffers offers{std::move(common.bars), sortedIdsOf(common.elements),
                            alwaysSelected.empty() && scope.hasPartPicks()};
     if (!activeViewAllowsEditing(document, common.elements, offers.selected))
         return {};

@@ -18,7 +18,7 @@ struct SelectionOffers {
     static SelectionOffers collect(const ModScope& scope);
 
     Arr<WantedDialogBar> bars;
-    Set<ElementId> selected;
+    Arr<ElementId> selected; ///< Each once, in the order of their ids.
     bool hasPartPicks = false;
     Arr<ModScopeParametersProviderInfo> providers;
 };

@@ -209,7 +209,7 @@ QbSpell_S16 SpellingCorrector::openDictionary(const AString& path)
         dbgWarn("Open dictionary called but file does not exist: " + path, DbgWarnSeverity::Info);
         return -1;
     }
-    const QbSpell_S16 id = QbSpell_OpenLex(m_session.sessionId, path.utf8().c_str(), 0);
+    const QbSpell_S16 id = QbSpell_OpenLex(m_session.sessionId, FilePath(path).c_str(), 0);
     if (id < 0)
         dbgWarn("Failed to open dictionary " + path, DbgWarnSeverity::Info);
     return id;

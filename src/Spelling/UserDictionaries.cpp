@@ -53,7 +53,7 @@ namespace UserDictionaries {
 std::optional<std::int64_t> modificationTime(const AString& path)
 {
     struct stat status {};
-    if (path.empty() || ::stat(path.utf8().c_str(), &status) != 0)
+    if (path.empty() || ::stat(FilePath(path).c_str(), &status) != 0)
         return std::nullopt;
     return std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
@@ -62,7 +62,7 @@ bool createDictionaryFile(const AString& path)
 {
     FYI::fyiComment("Creating dictionary file " + path);
     FileUtil::createDirectory(FilePath(path).directory());
-    const int file = ::open(path.utf8().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly);
+    const int file = ::open(FilePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly);
     if (file < 0) {
         dbgWarn("CreateFile error. Failed to create dictionary file at " + path);
         return false;
@@ -79,7 +79,7 @@ bool writeDictionaryFile(const AString& path, const Arr<AString>& words)
         text += word + "\r\n";
     if (!FileUtil::memoryToFile(littleEndianBytes(text), FilePath(path)))
         return false;
-    ::chmod(path.utf8().c_str(), ownerOnly);
+    ::chmod(FilePath(path).c_str(), ownerOnly);
     return true;
 }
 
@@ -149,7 +149,7 @@ void SpellingCorrector::mergeOutsideAdditions(QbSpell_S16 customLexicon)
     if (!time || *time == m_customDictTime)
         return;
     // Another program wrote the file since: its words join ours before ours are written.
-    const QbSpell_S16 onDisk = QbSpell_OpenLex(m_session.sessionId, m_customDictPath.utf8().c_str(), 0);
+    const QbSpell_S16 onDisk = QbSpell_OpenLex(m_session.sessionId, FilePath(m_customDictPath).c_str(), 0);
     if (onDisk < 0)
         return;
     QbSpell_S32 size = 0;

@@ -165,6 +165,21 @@ TEST_F(PrintTest, AnExportThatCannotBeWrittenIsAJournalErrorAndRaisesNoEvent)
     EXPECT_EQ(events, 0);
 }
 
+TEST_F(PrintTest, ExportingIntoAFolderThatIsNotThereTellsTheUserAtOnce)
+{
+    for (const bool background : {false, true}) {
+        const FilePath pdf = folder / "missing/views.pdf";
+        chooseTheSheetInto(pdf, background);
+        dialogs.press(ButtonId::Ok);
+        command(Cmd::ExportPDF);
+        finishBackgroundExports();
+        EXPECT_EQ(dialogs.last().name, "Print_Failed");
+        EXPECT_THAT(dialogs.last().text, HasSubstr(pdf.native()));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_FALSE(FileUtil::fileExists(pdf));
+    }
+}
+
 TEST_F(PrintTest, AnEmptyViewGetsAPageWithItsTitleAndAClosedDocumentNoEvent)
 {
     const ElementId drafting = add<DBView>(ViewType::Drafting).getId();

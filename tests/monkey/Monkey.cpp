@@ -145,12 +145,13 @@ void Monkey::chooseHabits()
         {&Monkey::pressMetaKey, 2}, {&Monkey::workBrowser, 5},
         {&Monkey::typeText, 2},     {&Monkey::activateView, 3},
         {&Monkey::navigate, 1},     {&Monkey::selectAndPullAGrip, 4},
-        {&Monkey::copyAndPaste, 1},
+        {&Monkey::copyAndPaste, 1}, {&Monkey::runNeglectedCommand, 2},
     };
     for (const auto& [action, share] : usualShares)
         m_actions.insert(m_actions.end(), share * m_dice.between(1, strongestHabit), action);
 
-    for (const CoreId command : allCommands()) {
+    m_everyCommand = allCommands();
+    for (const CoreId command : m_everyCommand) {
         const int habit = m_dice.between(0, strongestHabit);
         m_tally.count("command", command.getCoreDescriptor().utf8(), 0);
         m_commands.insert(m_commands.end(), habit, command);
@@ -223,6 +224,21 @@ void Monkey::runEditingCommand()
     runOneOf(m_editingCommands);
 }
 
+void Monkey::runNeglectedCommand()
+{
+    // Many commands are enabled only in a mode or for one kind of selection, which chance seldom meets when it
+    // samples: whenever such a command is offered and has not run yet, it goes first.
+    Arr<CoreId> neglected;
+    for (const CoreId command : m_everyCommand) {
+        if (m_timesRun[command] == 0 && isOffered(command))
+            neglected.push_back(command);
+    }
+    if (neglected.empty())
+        runAnyCommand();
+    else
+        run(m_dice.pick(neglected));
+}
+
 void Monkey::runOneOf(const Arr<CoreId>& commands)
 {
     // Of several, the one that has run least: a command that is seldom enabled must get its turn when it is.
@@ -262,8 +278,11 @@ void Monkey::copyAndPaste()
 
 void Monkey::activateView()
 {
-    // The more there is in a document, the more can go wrong in it.
-    const Arr<ADocument*> documents = TalvoApplication::get().documents();
+    // The more there is in a document, the more can go wrong in it. A linked model is shown only through its host.
+    Arr<ADocument*> documents = TalvoApplication::get().documents();
+    std::erase_if(documents, [](const ADocument* document) { return document->isLinked(); });
+    if (documents.empty())
+        return;
     const auto size = [](const ADocument* document) { return document->elements().size(); };
     ADocument& document = m_dice.oneIn(4) ? *m_dice.pick(documents) : *std::ranges::max(documents, {}, size);
     if (const Arr<ElementId> views = document.getAllDBViews(); !views.empty())

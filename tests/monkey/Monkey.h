@@ -41,6 +41,7 @@ private:
     void run(CoreId command);
     void runAnyCommand();
     void runEditingCommand();
+    void runNeglectedCommand();
     void runOneOf(const Arr<CoreId>& commands);
     void runCommandOfMode();
     void copyAndPaste();
@@ -80,6 +81,8 @@ private:
     /// The commands that only the toolbar of a mode offers.
     Map<CoreId, CoreId> m_modeOfCommand;
     Map<CoreId, int> m_timesRun;
+    /// Each command of the catalogue once, for the search for those that have not run yet.
+    Arr<CoreId> m_everyCommand;
     const Editor* m_lastEditor = nullptr;
 };
 

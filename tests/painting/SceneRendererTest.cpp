@@ -3,6 +3,7 @@
 #include "DrawKernel/Nodes/GElementGroup.h"
 #include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/Nodes/GInstance.h"
+#include "DrawKernel/Nodes/GLinkedModel.h"
 #include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/Picks/Pick.h"
@@ -11,6 +12,7 @@
 #include "DrawKernel/View/GScene.h"
 #include "DrawKernel/View/GView.h"
 #include "ShapeKit/Geometry.h"
+#include "ShellMFC/Painting/DrawAnalytics.h"
 #include "ShellMFC/Painting/OffscreenRenderer.h"
 
 #include <QGuiApplication>
@@ -217,6 +219,52 @@ TEST_F(Painting, AGroupHighlightsWhatItsMembersAreNow)
     EXPECT_NE(colorAt(right), red);
 }
 
+TEST_F(Painting, ALinkedModelIsDrawnInPiecesThatFollowItsInstanceAndItsHighlights)
+{
+    // Boxes a foot across, two feet apart, in a square of 24 by 24: more than one chunk holds.
+    constexpr int side = 24;
+    const auto placeOf = [](int box) { return XYZ{2.0 * (box % side), 2.0 * (box / side), 0}; };
+    Arr<std::shared_ptr<const GLinkedElement>> boxes;
+    for (int box = 0; box < side * side; ++box) {
+        auto element = std::make_shared<GLinkedElement>(ElementId(100 + box));
+        element->addGroup({.fill = red, .shaded = false})
+            .addSolid(Geometry::box(Outline{placeOf(box), placeOf(box)}.grown(0.5)));
+        boxes.push_back(std::move(element));
+    }
+    const auto model = std::make_shared<GLinkedModel>(std::move(boxes));
+    const auto place = [&](int instance, const XYZ& offset) {
+        auto rep = std::make_shared<GElement>();
+        rep->add<GInstance>(model, Trf::translation(offset));
+        scene().set(ElementId(instance), rep);
+    };
+    const XYZ west{-48, -20, 0}, east{2, -20, 0};
+    place(1, west);
+    place(2, east);
+    const int box = 5 * side + 7;
+    EXPECT_EQ(colorAt(west + placeOf(box)), red);
+    EXPECT_EQ(colorAt(west + placeOf(box) + XYZ{1, 0, 0}), white);
+
+    highlight(HighlightKind::Selection, {Pick::inLink(ElementId(1), Pick(ElementId(100 + box)))});
+    EXPECT_GT(colorAt(west + placeOf(box)).blue, 50);
+    EXPECT_EQ(colorAt(west + placeOf(box + 1)), red) << "the linked element alone";
+    EXPECT_EQ(colorAt(east + placeOf(box)), red) << "in its own instance alone";
+
+    highlight(HighlightKind::Selection, {Pick(ElementId(2))});
+    EXPECT_EQ(colorAt(west + placeOf(box)), red);
+    const Color selected = colorAt(east + placeOf(0));
+    EXPECT_GT(selected.blue, 50);
+    EXPECT_EQ(colorAt(east + placeOf(side * side - 1)), selected);
+
+    // Moved, the instance takes its pieces and their highlight along, and only they are uploaded again.
+    const std::size_t before = renderer().statistics().uploadedElements;
+    const XYZ north = east + XYZ{0, 10, 0};
+    place(2, north);
+    EXPECT_EQ(colorAt(north + placeOf(side * side - 1)), selected);
+    EXPECT_EQ(colorAt(east + placeOf(0)), white);
+    EXPECT_EQ(colorAt(west + placeOf(0)), red);
+    EXPECT_EQ(renderer().statistics().uploadedElements - before, std::size_t(side * side));
+}
+
 TEST_F(Painting, ASelectionOfMostThingsLooksTheSameAfterTheCameraMoves)
 {
     const XYZ places[] = {{-20, 0, 0}, {0, 0, 0}, {20, 0, 0}};
@@ -351,6 +399,70 @@ TEST_F(Painting, TheSunCastsShadowsThatTurnWithItWithoutAnUpload)
     // No shadow is darker than its intensity allows.
     scene().setSunlight({.castsShadows = true, .towardsSun = XYZ(-1, 0, 1).asUnitOrZero(), .sunlight = 0, .shadow = 0});
     EXPECT_EQ(gray(east), gray(west));
+}
+
+TEST_F(Painting, TheLastFrameKeepsTheCountsOfItsOwnSceneWhateverIsPaintedOutsideIt)
+{
+    putBox(1, {}, red);
+    const auto scene = [this] {
+        renderer().redrawEverything();
+        m_offscreen->paint();
+    };
+    DrawAnalytics::paintObserved(m_view.camera(), scene);
+    const int triangles = DrawAnalytics::lastFrame().tris;
+    EXPECT_GT(triangles, 0);
+    // As a view that is not the active one paints its scene; then a frame of the active view draws only what lies
+    // over its scene.
+    scene();
+    DrawAnalytics::paintObserved(m_view.camera(), [this] { m_offscreen->paint(); });
+    EXPECT_EQ(DrawAnalytics::lastFrame().tris, triangles);
+}
+
+TEST_F(Painting, TheDebugSwitchesShowInTheCountsOfTheFrame)
+{
+    DrawAnalytics::setFullFrameSource(this, [this] {
+        renderer().redrawEverything();
+        m_offscreen->paint();
+    });
+    const ScopeExit unset([this] { DrawAnalytics::clearFullFrameSource(this); });
+    const auto counted = [] { return DrawAnalytics::countFullFrame().value_or(DrawCounts{}); };
+
+    // A box of a tenth of a pixel is left out unless very small objects are drawn.
+    putBox(1, {}, red, 0.025);
+    EXPECT_EQ(counted().tinyMembers, 1);
+    g_DEBUG_drawVerySmallObjects = 1;
+    EXPECT_EQ(counted().tinyMembers, 0);
+    g_DEBUG_drawVerySmallObjects = 0;
+
+    // A thin pre-highlight is counted, and draws less ink.
+    scene().reset();
+    putBox(1, {}, white, 40);
+    highlight(HighlightKind::Preselection, {Pick(ElementId(1))});
+    const double wideInk = ink();
+    EXPECT_EQ(counted().thinHighlights, 0);
+    Drawer::debug_setThinPrehighlighting(true);
+    EXPECT_EQ(counted().thinHighlights, 1);
+    EXPECT_LT(ink(), wideInk);
+    Drawer::debug_setThinPrehighlighting(false);
+    highlight(HighlightKind::Preselection, {});
+
+    // A chunk of its own, under a roof that fills the chunk before it, is found hidden and left out.
+    scene().reset();
+    constexpr int roofMembers = 512;
+    for (int id = 1; id <= roofMembers; ++id)
+        putBox(id, {0, 0, 20}, red, 30);
+    paint();
+    putBox(roofMembers + 1, {}, green, 4);
+    paint();
+    EXPECT_EQ(counted().hiddenChunks, 0);
+    Drawer::setUseOcclusionCulling(true);
+    const ScopeExit noCulling([] { Drawer::setUseOcclusionCulling(false); });
+    paint();
+    EXPECT_EQ(counted().hiddenChunks, 1);
+    // The roof, whose faces are the bounds of its chunk, stays drawn frame after frame.
+    EXPECT_EQ(colorAt({}), red);
+    EXPECT_EQ(counted().hiddenChunks, 1);
+    EXPECT_EQ(colorAt({}), red);
 }
 
 } // namespace

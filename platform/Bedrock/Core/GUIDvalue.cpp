@@ -3,6 +3,8 @@
 #include "Bedrock/Text/AString.h"
 
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace tlv {
 
@@ -21,15 +23,20 @@ GUIDvalue GUIDvalue::generate()
 
 AString GUIDvalue::asAString() const
 {
-    AString text;
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    constexpr int bitsPerDigit = 4;
+    constexpr std::uint8_t lowDigit = 0x0F;
+    std::string text;
     auto byte = m_bytes.begin();
     for (const int groupSize : {4, 2, 2, 2, 6}) {
         if (!text.empty())
-            text += u'-';
-        for (int i = 0; i < groupSize; ++i)
-            text += AString::format("%02x", *byte++);
+            text += '-';
+        for (int i = 0; i < groupSize; ++i, ++byte) {
+            text += hexDigits[*byte >> bitsPerDigit];
+            text += hexDigits[*byte & lowDigit];
+        }
     }
-    return text;
+    return AString(text);
 }
 
 } // namespace tlv

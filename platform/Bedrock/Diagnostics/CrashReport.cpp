@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <thread>
 
@@ -34,7 +35,10 @@ std::string timeStamp()
     gmtime_r(&seconds, &parts);
     char text[40];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return std::string(text) + "-" + std::to_string(millis);
+    // Three digits, so that the names sort by time.
+    std::ostringstream stamp;
+    stamp << text << "-" << std::setw(3) << std::setfill('0') << millis;
+    return stamp.str();
 }
 
 std::string threadDescription()
@@ -97,8 +101,15 @@ FilePath writeReport(const char* kind, const std::string& text)
 
 std::string currentStackText(int framesToSkip)
 {
+    const boost::stacktrace::stacktrace trace(static_cast<std::size_t>(framesToSkip) + 1, static_cast<std::size_t>(-1));
     std::ostringstream text;
-    text << boost::stacktrace::stacktrace(static_cast<std::size_t>(framesToSkip) + 1, static_cast<std::size_t>(-1));
+    for (std::size_t index = 0; index < trace.size(); ++index) {
+        // Each address is where a call returns to. When the call is the last instruction of its function, as a call
+        // that never returns often is, that address lies past the function's end: the call itself lies just before.
+        const auto* returnAddress = static_cast<const char*>(trace[index].address());
+        const boost::stacktrace::frame call(returnAddress ? returnAddress - 1 : nullptr);
+        text << std::setw(2) << index << "# " << boost::stacktrace::to_string(call) << "\n";
+    }
     return text.str();
 }
 

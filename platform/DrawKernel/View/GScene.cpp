@@ -1,8 +1,17 @@
 #include "GScene.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tlv {
+namespace {
+
+bool isUnderlay(const GSceneEntry& entry)
+{
+    return entry.rep && entry.rep->hasRepFlag(GRepFlag::Underlay);
+}
+
+} // namespace
 
 GSceneObserver::~GSceneObserver()
 {
@@ -34,8 +43,10 @@ void GScene::set(ElementId id, GRepPtr rep)
 {
     const Outline outline = rep ? rep->outline() : Outline{};
     if (outline.isEmpty()) {
-        if (const auto removed = m_entries.extract(id))
+        if (const auto removed = m_entries.extract(id)) {
+            m_underlayCount -= isUnderlay(removed.mapped());
             notify(id, &removed.mapped(), nullptr);
+        }
         return;
     }
 
@@ -43,6 +54,8 @@ void GScene::set(ElementId id, GRepPtr rep)
     if (entry.rep == rep)
         return;
     const GSceneEntry before = std::exchange(entry, {std::move(rep), outline});
+    m_underlayCount += isUnderlay(entry);
+    m_underlayCount -= isUnderlay(before);
     m_looseBounds.add(outline);
     notify(id, before.rep ? &before : nullptr, &entry);
 }
@@ -52,6 +65,8 @@ void GScene::reset(Entries entries)
     // The old graphics stay alive until the observers, which may point into them, have let go.
     m_entries.swap(entries);
     m_looseBounds = bounds();
+    m_underlayCount = static_cast<std::size_t>(
+        std::ranges::count_if(m_entries, [](const auto& entry) { return isUnderlay(entry.second); }));
     for (GSceneObserver* observer : m_observers)
         observer->onSceneReset();
 }

@@ -69,6 +69,8 @@ public:
 
     const Entries& entries() const { return m_entries; }
     const GSceneEntry* find(ElementId id) const;
+    /// Whether any graphics are flagged as underlay, so that those who look for them need not ask each element.
+    bool hasUnderlay() const { return m_underlayCount > 0; }
 
     /// Null or empty graphics take the element out.
     void set(ElementId id, GRepPtr rep);
@@ -109,6 +111,7 @@ private:
     void notify(ElementId id, const GSceneEntry* before, const GSceneEntry* after) const;
 
     Entries m_entries;
+    std::size_t m_underlayCount = 0;
     Outline m_looseBounds;
     Arr<Plane> m_clipPlanes;
     Backdrop m_backdrop;

@@ -6,6 +6,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Viewport.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>
@@ -102,6 +103,53 @@ GView& Canvas::getGView()
     if (const DBView* view = getDBView(); view && view->getShownCamera() != m_gView.camera())
         m_gView.setCamera(view->getShownCamera());
     return m_gView;
+}
+
+void Canvas::setActiveViewport(ElementId viewport)
+{
+    if (auto* painted = dynamic_cast<CanvasWidget*>(m_widget))
+        painted->forgetWorkingViewport();
+    m_activeViewport = viewport;
+    m_viewportGView.reset();
+    const Viewport* working = getWorkingViewport();
+    if (const DBView* view = working ? working->getDBView_() : nullptr)
+        m_viewportGView = std::make_unique<GView>(view->getScene());
+}
+
+const Viewport* Canvas::getWorkingViewport() const
+{
+    const ADocument* document = m_document.get();
+    const auto* viewport =
+        document && m_activeViewport.isValid() ? document->getElement<Viewport>(m_activeViewport) : nullptr;
+    return viewport && viewport->getOwnerDBViewId() == m_viewId && viewport->getDBView_() ? viewport : nullptr;
+}
+
+DBView* Canvas::getWorkingDBView() const
+{
+    const Viewport* viewport = m_viewportGView ? getWorkingViewport() : nullptr;
+    return viewport ? m_document.get()->getElement<DBView>(viewport->getDBViewId()) : getDBView();
+}
+
+GView& Canvas::getWorkingGView()
+{
+    GView& own = getGView();
+    const Viewport* viewport = m_viewportGView ? getWorkingViewport() : nullptr;
+    if (!viewport)
+        return own;
+    m_viewportGView->setSize(own.width(), own.height());
+    m_viewportGView->setCamera(viewport->getCameraOnSheet(own.camera()));
+    return *m_viewportGView;
+}
+
+std::optional<ScreenRectangle> Canvas::getWorkingViewportRect()
+{
+    const Viewport* viewport = m_viewportGView ? getWorkingViewport() : nullptr;
+    if (!viewport)
+        return std::nullopt;
+    const Outline box = viewport->getBoxOutline();
+    const XYZ low = getGView().localToPage(box.min), high = getGView().localToPage(box.max);
+    return ScreenRectangle(int(std::floor(low.x)), int(std::floor(high.y)), int(std::ceil(high.x)),
+                           int(std::ceil(low.y)));
 }
 
 std::shared_ptr<TalvoKestrixImpl> Canvas::getKestrix() const

@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Core/ScreenRectangle.h"
 #include "Bedrock/Events/Signal.h"
 #include "Bedrock/Objects/ProxyLink.h"
 #include "Bedrock/Resources/CoreId.h"
@@ -19,6 +20,7 @@ class GRep;
 class Selection;
 class TalvoKestrixImpl;
 class Viewer;
+class Viewport;
 
 /// Pixels from the top left corner of a canvas.
 struct ScreenPoint {
@@ -66,7 +68,16 @@ public:
 
     /// The viewport of a sheet through which the user works on the view that it shows; invalid for none.
     ElementId getActiveViewport() const { return m_activeViewport; }
-    void setActiveViewport(ElementId viewport) { m_activeViewport = viewport; }
+    void setActiveViewport(ElementId viewport);
+    /// The viewport, while it is active and stands on the canvas's sheet.
+    const Viewport* getWorkingViewport() const;
+
+    /// Where editors and commands work: the view of the active viewport, shown where the viewport stands, or else the
+    /// canvas's own.
+    DBView* getWorkingDBView() const;
+    GView& getWorkingGView();
+    /// Where the working viewport's box lies on the canvas; empty while no viewport is active.
+    std::optional<ScreenRectangle> getWorkingViewportRect();
 
     /// The engine for the navigation tools; null while the debug switch `DisableKestrix` is on.
     std::shared_ptr<TalvoKestrixImpl> getKestrix() const;
@@ -165,6 +176,8 @@ private:
     bool m_active = false;
     bool m_hasUnreplayedMove = false;
     ElementId m_activeViewport;
+    /// Over the scene of the active viewport's view.
+    Owner<GView> m_viewportGView;
     std::shared_ptr<const GRep> m_decoration;
     Owner<Selection> m_alarmHiliting;
     Arr<Camera> m_previousViews;

@@ -87,8 +87,39 @@ void CanvasWidget::releaseRenderer()
     if (!m_renderer)
         return;
     makeCurrent();
+    m_viewportRenderer.reset();
     m_renderer.reset();
     doneCurrent();
+}
+
+void CanvasWidget::forgetWorkingViewport()
+{
+    m_highlighted = {};
+    if (!m_viewportRenderer)
+        return;
+    makeCurrent();
+    m_viewportRenderer.reset();
+    doneCurrent();
+}
+
+SceneRenderer* CanvasWidget::viewportRenderer()
+{
+    if (!m_canvas.getWorkingViewportRect())
+        return nullptr;
+    if (!m_viewportRenderer) {
+        m_viewportRenderer = std::make_unique<SceneRenderer>(m_canvas.getWorkingGView());
+        // Highlights go to the view from now on.
+        for (const HighlightKind kind : {HighlightKind::Selection, HighlightKind::Preselection})
+            m_renderer->setHighlight(kind, {});
+        m_highlighted = {};
+    }
+    return m_viewportRenderer.get();
+}
+
+SceneRenderer& CanvasWidget::workingRenderer()
+{
+    SceneRenderer* inViewport = viewportRenderer();
+    return inViewport ? *inViewport : *m_renderer;
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)
@@ -115,10 +146,22 @@ void CanvasWidget::paintGL()
             ui->appendGRepsToDraw(true, temporary);
         }
     }
+    SceneRenderer* inViewport = viewportRenderer();
+    if (inViewport) {
+        inViewport->setTemporaryGraphics(temporary);
+        temporary.clear();
+    }
     if (m_canvas.decoration())
         temporary.push_back(m_canvas.decoration());
     m_renderer->setTemporaryGraphics(temporary);
-    const auto paint = [this] { m_renderer->paint(defaultFramebufferObject(), devicePixelRatio()); };
+    const auto paint = [this, inViewport] {
+        m_renderer->paint(defaultFramebufferObject(), devicePixelRatio());
+        if (inViewport) {
+            m_canvas.getWorkingGView();
+            inViewport->setInset(m_canvas.getWorkingViewportRect());
+            inViewport->paint(defaultFramebufferObject(), devicePixelRatio());
+        }
+    };
     if (!m_canvas.isActive()) {
         paint();
         return;
@@ -128,6 +171,9 @@ void CanvasWidget::paintGL()
             m_renderer->redrawEverything();
         grabFramebuffer();
     });
+    // The counters shown are of this view's scene, which may not have been drawn since the view became active.
+    if (Drawer::getSceneDiagnostics() && !DrawAnalytics::lastFrameDrewSceneOf(this))
+        m_renderer->redrawEverything();
     DrawAnalytics::paintObserved(m_canvas.m_gView.camera(), paint);
     if (Drawer::getSceneDiagnostics())
         paintDiagnostics();
@@ -176,7 +222,7 @@ void CanvasWidget::highlight(HighlightKind kind, const Selection* selection, con
 {
     const Selection shown = selection ? *selection : Selection();
     if (std::exchange(m_highlighted[std::size_t(kind)], shown.revision()) != shown.revision())
-        m_renderer->setHighlight(kind, shownPicks(shown, document));
+        workingRenderer().setHighlight(kind, shownPicks(shown, document));
 }
 
 } // namespace tlv

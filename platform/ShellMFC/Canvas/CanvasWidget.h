@@ -19,6 +19,9 @@ public:
     CanvasWidget(Canvas& canvas, QWidget* parent);
     ~CanvasWidget() override;
 
+    /// The canvas is about to work in another viewport, or in none.
+    void forgetWorkingViewport();
+
 private:
     /// The last frame's counters, over the view.
     void paintDiagnostics();
@@ -30,9 +33,15 @@ private:
     void releaseRenderer();
     void followUserInterface(TemporaryGraphicsInterfaceBase& ui, ADocument& document);
     void highlight(HighlightKind kind, const Selection* selection, const ADocument& document);
+    /// The renderer of the view of the active viewport, made when first needed; null while none is active.
+    SceneRenderer* viewportRenderer();
+    /// The one that shows the editors' work.
+    SceneRenderer& workingRenderer();
 
     Canvas& m_canvas;
     Owner<SceneRenderer> m_renderer;
+    /// Paints the view of the active viewport live where the viewport stands, over the faint sheet.
+    Owner<SceneRenderer> m_viewportRenderer;
     Owner<EditModeFollower> m_editMode;
     QMetaObject::Connection m_contextEnd;
     /// The revisions of the selections that the renderer has, by kind.

@@ -68,19 +68,19 @@ ADocument* Editor::getADocument() const
 DBView* Editor::getDBView() const
 {
     const CanvasInterface* window = getCanvasInterface();
-    return window ? window->getDBView() : nullptr;
+    return window ? window->getWorkingDBView() : nullptr;
 }
 
 ElementId Editor::getDBViewId() const
 {
     const CanvasInterface* window = getCanvasInterface();
-    return window ? window->getDBViewId() : ElementId();
+    return window ? window->getWorkingDBViewId() : ElementId();
 }
 
 GView* Editor::getGView() const
 {
     const CanvasInterface* window = getCanvasInterface();
-    return window ? window->getGView() : nullptr;
+    return window ? window->getWorkingGView() : nullptr;
 }
 
 Canvas* Editor::getCanvas() const

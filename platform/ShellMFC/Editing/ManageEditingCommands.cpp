@@ -43,9 +43,9 @@ bool askRouter(CanvasInterface* canvas, CoreId command, CommandMode mode, Action
 
     const ManageEditing& editing = ManageEditing::instance();
     const bool isActive = command == editing.getActiveDocCommand() || command == editing.getActiveViewCommand();
-    return library->onDocumentCommand(editing.getActiveDocument(), editing.getActiveDBView(),
-                                      canvas ? canvas->getGView() : nullptr, command, mode, ui, editorOut, isActive,
-                                      canvas != nullptr);
+    return library->onDocumentCommand(editing.getActiveDocument(), canvas ? canvas->getWorkingDBView() : nullptr,
+                                      canvas ? canvas->getWorkingGView() : nullptr, command, mode, ui, editorOut,
+                                      isActive, canvas != nullptr);
 }
 
 } // namespace

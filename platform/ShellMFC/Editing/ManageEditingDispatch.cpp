@@ -38,7 +38,6 @@ constexpr std::array<MouseOperation, 11> mouseOperations = {
     &Editor::processRButtonDblClk, &Editor::processMouseWheel,
 };
 
-/// Runs `action`, and answers what it threw as an application exception.
 /// Keeps the message and, where the exception kept one, the stack of what reached the dispatch.
 void reportCaughtException()
 {
@@ -48,7 +47,15 @@ void reportCaughtException()
     CrashReports::writeErrorReport(message, stack);
 }
 
-std::optional<ApplicationException> exceptionOutOf(const std::function<void()>& action)
+/// What an action threw, as an application exception.
+struct CaughtException {
+    ApplicationException exception;
+    /// The test exception, which the Debug menu raises on purpose to try the error reports.
+    bool raisedOnPurpose = false;
+};
+
+/// Runs `action`, and answers what it threw.
+std::optional<CaughtException> exceptionOutOf(const std::function<void()>& action)
 {
     try {
         try {
@@ -59,11 +66,13 @@ std::optional<ApplicationException> exceptionOutOf(const std::function<void()>& 
         }
         return std::nullopt;
     } catch (const ApplicationException& exception) {
-        return ApplicationException(exception.getFunctionId(), exception.getMessage());
+        return CaughtException{ApplicationException(exception.getFunctionId(), exception.getMessage())};
+    } catch (const TestException& exception) {
+        return CaughtException{ApplicationException(FunctionId(), exception.what()), true};
     } catch (const std::exception& exception) {
-        return ApplicationException(FunctionId(), exception.what());
+        return CaughtException{ApplicationException(FunctionId(), exception.what())};
     } catch (...) {
-        return InternalException(FunctionId());
+        return CaughtException{InternalException(FunctionId())};
     }
 }
 
@@ -88,13 +97,13 @@ bool ManageEditing::Impl::guard(const std::function<void()>& action)
 
 bool ManageEditing::Impl::attempt(const std::function<void()>& action)
 {
-    std::optional<ApplicationException> exception = exceptionOutOf(action);
-    if (exception)
-        recover(*exception);
-    return !exception;
+    std::optional<CaughtException> caught = exceptionOutOf(action);
+    if (caught)
+        recover(caught->exception, caught->raisedOnPurpose);
+    return !caught;
 }
 
-void ManageEditing::Impl::recover(ApplicationException& exception)
+void ManageEditing::Impl::recover(ApplicationException& exception, bool raisedOnPurpose)
 {
     postedCommands.clear();
     // An editor is gone even if its abort throws, so this comes to an end.
@@ -103,7 +112,11 @@ void ManageEditing::Impl::recover(ApplicationException& exception)
         }
     }
 
-    FYI::reportError("An exception ended the operation: " + exception.getMessage(), JournalErrorSeverity::Severe);
+    // The test exception is what its command is expected to end in, in a replay too.
+    if (raisedOnPurpose)
+        FYI::fyiComment("The test exception ended the operation: " + exception.getMessage());
+    else
+        FYI::reportError("An exception ended the operation: " + exception.getMessage(), JournalErrorSeverity::Severe);
     exceptionOutOf([&] {
         if (ADocument* document = activeDocument()) {
             if (DLLAccess_TalvoUI* library = DLLAccess_TalvoUI::getInstance())

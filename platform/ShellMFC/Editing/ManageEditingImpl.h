@@ -67,7 +67,7 @@ public:
 
 private:
     bool attempt(const std::function<void()>& action);
-    void recover(ApplicationException& exception);
+    void recover(ApplicationException& exception, bool raisedOnPurpose);
     void onEditorEnded();
     void startIdleEditor();
     void announceActiveCommand();

@@ -58,7 +58,7 @@ double snappedToPixel(double coordinate)
 const GView* activeGView()
 {
     const CanvasInterface* window = CanvasInterface::getActiveCanvasInterface();
-    return window ? window->getGView() : nullptr;
+    return window ? window->getWorkingGView() : nullptr;
 }
 
 } // namespace

@@ -10,6 +10,8 @@ struct State {
     FrameObserver observer;
     DrawCounts counts;
     DrawCounts lastFrame;
+    /// The view whose scene the last frame drew.
+    const void* lastFrameOwner = nullptr;
     std::optional<Camera> lastCamera;
     const void* sourceOwner = nullptr;
     std::function<void()> paintAfresh;
@@ -75,15 +77,21 @@ void countSceneCoat()
 /// Keeps the counts of a frame that drew the scene; of the others, what they drew over it.
 void keepIfSceneCoat(State& current)
 {
-    if (std::exchange(current.sceneCoat, false))
+    if (std::exchange(current.sceneCoat, false)) {
         current.lastFrame = current.counts;
-    else
+        current.lastFrameOwner = current.sourceOwner;
+    } else
         current.lastFrame.thinHighlights = current.counts.thinHighlights;
 }
 
 DrawCounts lastFrame()
 {
     return state().lastFrame;
+}
+
+bool lastFrameDrewSceneOf(const void* owner)
+{
+    return owner && state().lastFrameOwner == owner;
 }
 
 void setFrameObserver(FrameObserver observer)
@@ -99,6 +107,8 @@ void paintObserved(const Camera& camera, const std::function<void()>& paint)
         paint();
         return;
     }
+    // Only what this frame draws counts, not what views painted outside of it drew.
+    current.sceneCoat = false;
     if (!current.observer.framePainted) {
         current.counts = {};
         paint();
@@ -124,6 +134,8 @@ void setFullFrameSource(const void* owner, std::function<void()> paintAfresh)
 
 void clearFullFrameSource(const void* owner)
 {
+    if (state().lastFrameOwner == owner)
+        state().lastFrameOwner = nullptr;
     if (state().sourceOwner != owner)
         return;
     state().sourceOwner = nullptr;
@@ -137,9 +149,12 @@ std::optional<DrawCounts> countFullFrame()
         return std::nullopt;
     current.countingFullFrame = true;
     current.counts = {};
+    current.sceneCoat = false;
     const auto paint = current.paintAfresh;
     paint();
     current.countingFullFrame = false;
+    // That frame is told to nobody, and so is not the last frame either.
+    current.sceneCoat = false;
     return current.counts;
 }
 

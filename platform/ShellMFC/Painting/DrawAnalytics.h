@@ -46,6 +46,8 @@ void countSceneCoat();
 
 /// What the last frame of the active view that drew its scene afresh drew.
 DrawCounts lastFrame();
+/// Whether that frame was one of the view that set itself as the full-frame source as `owner`.
+bool lastFrameDrewSceneOf(const void* owner);
 
 /// An empty observer stops the telling.
 void setFrameObserver(FrameObserver observer);

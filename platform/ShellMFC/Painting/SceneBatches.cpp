@@ -1,6 +1,7 @@
 #include "SceneBatches.h"
 
 #include "DrawKernel/Nodes/GElementGroup.h"
+#include "DrawKernel/Nodes/GLinkedModel.h"
 #include "ShapeKit/SpatialSplit.h"
 #include "Tessellator.h"
 
@@ -34,13 +35,50 @@ void giveMark(Mark mark, SceneChunk& chunk, SceneChunk::Member& member)
     chunk.marks.set(std::size_t(mark));
 }
 
+bool isDrawnInPieces(const GRep& rep)
+{
+    return !linkedModelsMakingUp(rep).empty();
+}
+
 } // namespace
+
+const GNode& SceneChunk::Member::graphics() const
+{
+    if (piece)
+        return *piece;
+    return *rep;
+}
+
+const GContext& SceneChunk::Member::context() const
+{
+    static const GContext whole;
+    return piece ? *pieceContext : whole;
+}
+
+Outline SceneChunk::Member::outline() const
+{
+    return piece ? piece->outline().transformed(pieceContext->trf) : rep->outline();
+}
 
 struct SceneBatches::Arrival {
     ElementId id;
     const GSceneEntry* entry;
     XYZ center;
+    const GLinkedElement* piece = nullptr;
+    std::shared_ptr<const GContext> pieceContext;
+    std::uint32_t pieceOrder = 0;
 };
+
+template <class Visit>
+void SceneBatches::forEachMemberOf(ElementId id, Visit visit)
+{
+    if (const Place* place = findValue(m_places, id)) {
+        visit(*place->chunk, place->chunk->members[place->index]);
+    } else if (const Arr<Place>* pieces = findValue(m_piecePlaces, id)) {
+        for (const Place& piece : *pieces)
+            visit(*piece.chunk, piece.chunk->members[piece.index]);
+    }
+}
 
 SceneBatches::SceneBatches(Gl& gl, GlyphAtlas& atlas, const GScene& scene) : m_gl(gl), m_atlas(atlas)
 {
@@ -55,12 +93,20 @@ void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const
     m_marksAreStale = m_marksAreStale || (before && asGroup(before->rep));
     if (const auto place = m_places.find(id); place != m_places.end()) {
         SceneChunk& chunk = *place->second.chunk;
-        const bool stays = after && stratumOf(*after->rep) == chunk.stratum;
+        const bool stays = after && stratumOf(*after->rep) == chunk.stratum && !isDrawnInPieces(*after->rep);
         chunk.members[place->second.index].rep = stays ? after->rep : nullptr;
         chunk.isStale = true;
         if (stays)
             return;
         m_places.erase(place);
+    } else if (const auto pieces = m_piecePlaces.find(id); pieces != m_piecePlaces.end()) {
+        // Pieces arrive anew, as a changed linked model is other graphics throughout.
+        for (const Place& piece : pieces->second) {
+            piece.chunk->members[piece.index].rep = nullptr;
+            piece.chunk->isStale = true;
+        }
+        m_pieceCount -= pieces->second.size();
+        m_piecePlaces.erase(pieces);
     }
     if (after)
         m_arrivals.insert(id);
@@ -98,6 +144,8 @@ void SceneBatches::startOver()
     m_startOver = false;
     m_chunks.clear();
     m_places.clear();
+    m_piecePlaces.clear();
+    m_pieceCount = 0;
     m_arrivals.clear();
     for (const auto& [id, entry] : observedScene()->entries())
         m_arrivals.insert(id);
@@ -106,10 +154,24 @@ void SceneBatches::startOver()
 void SceneBatches::placeArrivals()
 {
     Map<Stratum, Arr<Arrival>> byStratum;
+    std::size_t arrivalCount = 0;
     for (const ElementId id : std::exchange(m_arrivals, {})) {
         const GSceneEntry* entry = observedScene()->find(id);
-        byStratum[stratumOf(*entry->rep)].push_back({id, entry, entry->outline.center()});
+        Arr<Arrival>& arrivals = byStratum[stratumOf(*entry->rep)];
+        const std::size_t before = arrivals.size();
+        for (const auto& [model, context] : linkedModelsMakingUp(*entry->rep)) {
+            const auto shared = std::make_shared<const GContext>(context);
+            for (std::uint32_t order = 0; const GLinkedElement* piece : model->elements()) {
+                if (const Outline outline = piece->outline(); !outline.isEmpty())
+                    arrivals.push_back({id, entry, outline.transformed(context.trf).center(), piece, shared, order});
+                ++order;
+            }
+        }
+        if (arrivals.size() == before)
+            arrivals.push_back({id, entry, entry->outline.center()});
+        arrivalCount += arrivals.size() - before;
     }
+    m_isSmallScene = m_places.size() + m_pieceCount + arrivalCount <= chunkCapacity;
     for (auto& [stratum, arrivals] : byStratum)
         distribute(arrivals, stratum);
 }
@@ -120,7 +182,11 @@ void SceneBatches::distribute(std::span<Arrival> arrivals, Stratum stratum)
     if (arrivals.size() <= chunkCapacity) {
         SceneChunk& chunk = chunkWithRoom(stratum, arrivals.size());
         for (const Arrival& arrival : arrivals) {
-            chunk.members.push_back({arrival.id, arrival.entry->rep});
+            chunk.members.push_back({.id = arrival.id,
+                                     .rep = arrival.entry->rep,
+                                     .piece = arrival.piece,
+                                     .pieceContext = arrival.pieceContext,
+                                     .pieceOrder = arrival.pieceOrder});
             if (const Mark* mark = findValue(m_modeMarks, arrival.id))
                 giveMark(*mark, chunk, chunk.members.back());
         }
@@ -139,28 +205,40 @@ SceneChunk& SceneBatches::chunkWithRoom(Stratum stratum, std::size_t room)
         std::find_if(m_chunks.rbegin(), m_chunks.rend(), [&](const auto& chunk) { return chunk->stratum == stratum; });
     if (newest != m_chunks.rend() && (*newest)->members.size() + room <= chunkCapacity)
         return **newest;
-    // Few elements will show their edges at once, and may be large: a viewport holds a whole view.
-    const bool isSmallScene = observedScene()->entries().size() <= chunkCapacity;
-    return *m_chunks.emplace_back(new SceneChunk{.stratum = stratum, .hasEdges = isSmallScene});
+    return *m_chunks.emplace_back(new SceneChunk{.stratum = stratum, .hasEdges = m_isSmallScene});
 }
 
 void SceneBatches::rebuild(SceneChunk& chunk)
 {
     std::erase_if(chunk.members, [](const SceneChunk::Member& member) { return !member.rep; });
     chunk.outline = {};
+    Arr<ElementId> inPieces;
     for (SceneChunk::Member& member : chunk.members) {
-        const Outline outline = member.rep->outline();
+        const Outline outline = member.outline();
         chunk.outline.add(outline);
         member.size = float(outline.diagonal());
+        if (member.piece && !contains(inPieces, member.id))
+            inPieces.push_back(member.id);
     }
     std::ranges::sort(chunk.members, [](const SceneChunk::Member& a, const SceneChunk::Member& b) {
-        return std::tie(b.size, a.id) < std::tie(a.size, b.id);
+        return std::tie(b.size, a.id, a.pieceOrder) < std::tie(a.size, b.id, b.pieceOrder);
     });
     chunk.origin = chunk.outline.isEmpty() ? XYZ{} : chunk.outline.center();
 
+    for (const ElementId id : inPieces) {
+        Arr<Place>& pieces = m_piecePlaces[id];
+        m_pieceCount -= std::erase_if(pieces, [&](const Place& piece) { return piece.chunk == &chunk; });
+    }
     std::uint32_t index = 0;
-    for (const SceneChunk::Member& member : chunk.members)
-        m_places[member.id] = {&chunk, index++};
+    for (const SceneChunk::Member& member : chunk.members) {
+        const Place place{&chunk, index++};
+        if (member.piece) {
+            m_piecePlaces[member.id].push_back(place);
+            ++m_pieceCount;
+        } else {
+            m_places[member.id] = place;
+        }
+    }
     upload(chunk);
     chunk.isStale = false;
 }
@@ -169,7 +247,7 @@ void SceneBatches::upload(SceneChunk& chunk)
 {
     Tessellator tessellator(m_atlas, chunk.origin, chunk.hasEdges);
     for (SceneChunk::Member& member : chunk.members) {
-        member.hasHighlightOnlyParts = tessellator.add(*member.rep);
+        member.hasHighlightOnlyParts = tessellator.add(member.graphics(), member.context());
         member.ends = tessellator.counts();
     }
     chunk.batch = std::make_unique<GpuBatch>(m_gl, tessellator.primitives());
@@ -209,8 +287,8 @@ bool SceneBatches::setModeMark(const Arr<ElementId>& ids, std::optional<Mark> ma
         if (old ? mark == *old : !mark)
             continue;
         changed = true;
-        if (const Place* place = old ? findValue(m_places, id) : nullptr)
-            place->chunk->members[place->index].marks &= ~(1 << int(*old));
+        if (old)
+            forEachMemberOf(id, [&](SceneChunk&, SceneChunk::Member& member) { member.marks &= ~(1 << int(*old)); });
         if (mark) {
             m_modeMarks[id] = *mark;
             apply(*mark, id);
@@ -236,12 +314,13 @@ void SceneBatches::setMarked(Mark mark, Arr<ElementId> ids)
 
 const SceneChunk::Member* SceneBatches::apply(Mark mark, ElementId id)
 {
-    const Place* place = findValue(m_places, id);
-    if (!place)
-        return nullptr;
-    SceneChunk::Member& member = place->chunk->members[place->index];
-    giveMark(mark, *place->chunk, member);
-    return &member;
+    const SceneChunk::Member* first = nullptr;
+    forEachMemberOf(id, [&](SceneChunk& chunk, SceneChunk::Member& member) {
+        giveMark(mark, chunk, member);
+        if (!first)
+            first = &member;
+    });
+    return first;
 }
 
 } // namespace tlv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawKernel/Nodes/GVisitor.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Painting/GpuBatch.h"
 
@@ -7,6 +8,7 @@
 
 namespace tlv {
 
+class GLinkedElement;
 class GlyphAtlas;
 
 /// What lies over what: each stratum covers those before it.
@@ -28,8 +30,18 @@ struct SceneChunk {
         PerLayer<std::uint32_t> ends{};
         std::uint8_t marks = 0;
         bool hasHighlightOnlyParts = false;
+        /// Of an element whose graphics are linked models: the one element of theirs that this member draws, met in
+        /// `pieceContext`, and its place in its model's list. Null when the member draws all of its element, so that
+        /// the elements of a linked model are spread over the chunks by place as the scene's own are.
+        const GLinkedElement* piece = nullptr;
+        std::shared_ptr<const GContext> pieceContext;
+        std::uint32_t pieceOrder = 0;
 
         bool has(Mark mark) const { return marks & 1 << int(mark); }
+        /// What the member draws, and the context in which a walk meets it.
+        const GNode& graphics() const;
+        const GContext& context() const;
+        Outline outline() const;
     };
 
     Stratum stratum = Stratum::Model;
@@ -81,6 +93,8 @@ private:
         SceneChunk* chunk;
         std::uint32_t index;
     };
+    template <class Visit>
+    void forEachMemberOf(ElementId id, Visit visit);
     struct Arrival;
 
     void onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after) override;
@@ -100,6 +114,11 @@ private:
     GlyphAtlas& m_atlas;
     OwnerArr<SceneChunk> m_chunks;
     HashMap<ElementId, Place> m_places;
+    /// Those of the elements that are drawn in pieces, and how many pieces there are.
+    HashMap<ElementId, Arr<Place>> m_piecePlaces;
+    std::size_t m_pieceCount = 0;
+    /// Few elements will show their edges at once, and may be large: a viewport holds a whole view.
+    bool m_isSmallScene = false;
     HashSet<ElementId> m_arrivals;
     std::array<Arr<ElementId>, highlightCount> m_marked;
     HashMap<ElementId, Mark> m_modeMarks;

@@ -14,6 +14,7 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QSurfaceFormat>
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <limits>
@@ -179,7 +180,7 @@ public:
     {
         const GScene& scene = m_view.scene();
         const QSize size = QSize(m_view.width(), m_view.height()) * pixelRatio;
-        catchUp({m_view.camera(), size, pixelRatio, scene.clipPlanes(), scene.backdrop().top, scene.backdrop().bottom,
+        catchUp({m_view.camera(), size, pixelRatio, scene.clipPlanes(), backdropOf(scene).top, backdropOf(scene).bottom,
                  Drawer::getThinLines(), scene.sunlight(), Drawer::getUseOcclusionCulling(),
                  g_DEBUG_drawVerySmallObjects != 0});
 
@@ -192,7 +193,7 @@ public:
         const bool hasSelection = !highlightOf(HighlightKind::Selection).isEmpty;
         if (hasSelection && std::exchange(m_selectionIsStale, false))
             paintSelectionCoat();
-        copy(hasSelection ? *m_selectionImage : *m_sceneImage, framebuffer);
+        copy(hasSelection ? *m_selectionImage : *m_sceneImage, framebuffer, m_inset);
         paintOverlay(scene);
         m_painter.end();
     }
@@ -200,6 +201,11 @@ public:
     Statistics statistics() const { return {m_batches.uploadCount(), m_sceneCoats, m_selectionCoats}; }
 
     void redrawEverything() { m_sceneIsStale = m_selectionIsStale = true; }
+
+    void setInset(std::optional<ScreenRectangle> inset) { m_inset = inset; }
+
+    /// A view shown inside another's picture lies on that picture's paper.
+    GScene::Backdrop backdropOf(const GScene& scene) const { return m_inset ? GScene::Backdrop() : scene.backdrop(); }
 
 private:
     struct Highlight {
@@ -239,7 +245,7 @@ private:
                 continue;
             for (const SceneChunk::Member& member : chunk->members) {
                 if (member.hasHighlightOnlyParts && member.has(mark))
-                    tessellator.addHighlightOnlyParts(*member.rep);
+                    tessellator.addHighlightOnlyParts(member.graphics(), member.context());
             }
         }
         return upload(tessellator);
@@ -275,18 +281,18 @@ private:
         DrawAnalytics::countSceneCoat();
         prepareSun();
         m_gl.glBindFramebuffer(GL_FRAMEBUFFER, image.handle());
-        m_painter.clear(m_view.camera().crop ? GScene::Backdrop() : scene.backdrop());
+        m_painter.clear(m_view.camera().crop ? GScene::Backdrop() : backdropOf(scene));
         for (int piece = 0; piece < m_painter.cropPieceCount(); ++piece) {
             const BatchPainter::CropScope crop(m_painter, piece);
             if (m_view.camera().crop)
-                m_painter.clear(scene.backdrop());
+                m_painter.clear(backdropOf(scene));
             takeOcclusionResults();
             if (tintSelectedFaces)
                 paintModelWithSelectedFaces();
             else
-                paintStratum(Stratum::Model, scene.backdrop().bottom);
+                paintStratum(Stratum::Model, backdropOf(scene).bottom);
             testOcclusion();
-            paintStratum(Stratum::Annotation, scene.backdrop().bottom);
+            paintStratum(Stratum::Annotation, backdropOf(scene).bottom);
         }
         m_painter.drawCropBorder();
     }
@@ -434,7 +440,7 @@ private:
             if (test.query == 0)
                 m_gl.glGenQueries(1, &test.query);
             if (!test.box || test.outline != chunk->outline || test.origin != chunk->origin) {
-                test.box = boundsBox(chunk->outline, chunk->origin);
+                test.box = boundsBox(occlusionTestBounds(chunk->outline), chunk->origin);
                 test.outline = chunk->outline;
                 test.origin = chunk->origin;
             }
@@ -446,6 +452,15 @@ private:
         }
         m_gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         m_gl.glDepthMask(GL_TRUE);
+    }
+
+    /// A little larger than the chunk, so that the faces of the box lie in front of the chunk's outermost faces: the
+    /// box of a chunk whose faces are its bounds would otherwise be hidden by those faces themselves.
+    static Outline occlusionTestBounds(const Outline& outline)
+    {
+        constexpr double relativeMargin = 0.01;
+        constexpr double leastMargin = 0.01;
+        return outline.grown(std::max(outline.diagonal() * relativeMargin, leastMargin));
     }
 
     Owner<GpuBatch> boundsBox(const Outline& outline, const XYZ& origin)
@@ -590,11 +605,21 @@ private:
     }
 
     /// Leaves `target` bound.
-    void copy(const QOpenGLFramebufferObject& image, unsigned target)
+    void copy(const QOpenGLFramebufferObject& image, unsigned target,
+              const std::optional<ScreenRectangle>& inset = std::nullopt)
     {
+        int left = 0, bottom = 0, right = image.width(), top = image.height();
+        if (inset) {
+            // The device counts rows from the bottom.
+            const double ratio = m_conditions.pixelRatio;
+            left = std::clamp(int(std::floor(inset->left * ratio)), 0, image.width());
+            right = std::clamp(int(std::ceil(inset->right * ratio)), left, image.width());
+            bottom = std::clamp(image.height() - int(std::ceil(inset->bottom * ratio)), 0, image.height());
+            top = std::clamp(image.height() - int(std::floor(inset->top * ratio)), bottom, image.height());
+        }
         m_gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, image.handle());
         m_gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-        m_gl.glBlitFramebuffer(0, 0, image.width(), image.height(), 0, 0, image.width(), image.height(),
+        m_gl.glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top,
                                GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
         m_gl.glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
@@ -611,6 +636,7 @@ private:
     Outline m_temporaryOutline;
 
     SceneConditions m_conditions;
+    std::optional<ScreenRectangle> m_inset;
     /// What the depths in the images are relative to.
     Outline m_depthContents;
     Owner<QOpenGLFramebufferObject> m_sceneImage, m_selectionImage;
@@ -660,6 +686,11 @@ void SceneRenderer::setTemporaryGraphics(const Arr<GRepPtr>& graphics)
 void SceneRenderer::paint(unsigned framebuffer, double pixelRatio)
 {
     m_impl->paint(framebuffer, pixelRatio);
+}
+
+void SceneRenderer::setInset(std::optional<ScreenRectangle> inset)
+{
+    m_impl->setInset(inset);
 }
 
 SceneRenderer::Statistics SceneRenderer::statistics() const

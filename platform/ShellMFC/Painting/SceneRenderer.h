@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
+#include "Bedrock/Core/ScreenRectangle.h"
 #include "DrawKernel/Nodes/GRep.h"
 
 #include <span>
@@ -49,6 +50,10 @@ public:
     void setHighlight(HighlightKind kind, std::span<const Pick> picks);
     void setEditModeAppearance(const EditModeAppearance& appearance);
     void setTemporaryGraphics(const Arr<GRepPtr>& graphics);
+    /// Has only this part of the frame, in pixels of the view, take the scene and the selection, the rest staying as
+    /// the frame buffer has it; the overlay is drawn over all of it. So a view can be shown inside another's picture,
+    /// on its paper.
+    void setInset(std::optional<ScreenRectangle> inset);
 
     /// `framebuffer` has the size of the view times `pixelRatio`, and a combined depth and stencil buffer.
     void paint(unsigned framebuffer, double pixelRatio = 1);

@@ -1,7 +1,7 @@
 #include "Tessellator.h"
 
 #include "DrawKernel/Nodes/GFace.h"
-#include "DrawKernel/Nodes/GLinkedElement.h"
+#include "DrawKernel/Nodes/GLinkedModel.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/Picks/Pick.h"
 #include "GlyphAtlas.h"
@@ -50,14 +50,14 @@ constexpr float shareLeftOfAnchor(HorizontalAlign align)
 
 } // namespace
 
-bool Tessellator::add(const GNode& node)
+bool Tessellator::add(const GNode& node, const GContext& outer)
 {
     m_highlighting = m_skippedParts = false;
-    traverse(node);
+    traverse(node, outer);
     return m_skippedParts;
 }
 
-void Tessellator::addHighlightOnlyParts(const GNode& node)
+void Tessellator::addHighlightOnlyParts(const GNode& node, const GContext& outer)
 {
     m_highlighting = true;
     PartFinder([this](const GNode& part, const GContext& context) {
@@ -65,19 +65,21 @@ void Tessellator::addHighlightOnlyParts(const GNode& node)
             return false;
         traverse(part, context);
         return true;
-    }).traverse(node);
+    }).traverse(node, outer);
 }
 
 void Tessellator::addPickedPart(const GNode& node, const Pick& pick)
 {
     m_highlighting = true;
     if (pick.isInLink()) {
+        // The linked element is looked up in its model rather than searched for among all the others.
         const ElementId wanted = pick.level(pick.levelCount() - 1).elementId;
         PartFinder([&](const GNode& part, const GContext& context) {
-            const GLinkedElement* linked = GLinkedElement::of(part);
-            if (!linked || linked->linkedElementId() != wanted)
+            const GLinkedModel* model = GLinkedModel::of(part);
+            if (!model)
                 return false;
-            traverse(part, context);
+            if (const GLinkedElement* linked = model->find(wanted))
+                traverse(*linked, context);
             return true;
         }).traverse(node);
         return;

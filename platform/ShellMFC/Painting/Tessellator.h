@@ -17,10 +17,11 @@ public:
     {
     }
 
-    /// Adds what is ordinarily drawn of `node`. Answers whether it has more parts, which show only in a highlight.
-    bool add(const GNode& node);
+    /// Adds what is ordinarily drawn of `node`, met in `outer`. Answers whether it has more parts, which show only in
+    /// a highlight.
+    bool add(const GNode& node, const GContext& outer = {});
     /// Adds the parts that `add` leaves out.
-    void addHighlightOnlyParts(const GNode& node);
+    void addHighlightOnlyParts(const GNode& node, const GContext& outer = {});
     /// Adds the face, edge or control of `node` that `pick` names; a face comes with its border.
     void addPickedPart(const GNode& node, const Pick& pick);
 

@@ -21,8 +21,8 @@ public:
     static void hidePropertiesPalette();
     static bool isPropertiesPaletteShown();
 
-    /// With no elements the palette shows the active view's properties.
-    virtual void displayElementProperties(ADocument* document, const Set<ElementId>& elements) = 0;
+    /// With no elements the palette shows the active view's properties. `elements` are distinct.
+    virtual void displayElementProperties(ADocument* document, Arr<ElementId> elements) = 0;
     /// Has the values read again when the program is next idle.
     virtual void updatePropertiesPalette() = 0;
     /// Reads the values again at once.

@@ -27,6 +27,10 @@ public:
     virtual ElementId getDBViewId() const = 0;
     virtual GView* getGView() const = 0;
     virtual Canvas& canvas() const = 0;
+    /// Where editors and commands work: the view of the viewport that is active on the sheet, or else the window's own.
+    DBView* getWorkingDBView() const;
+    ElementId getWorkingDBViewId() const;
+    GView* getWorkingGView() const;
     /// The widget that the view is drawn in: the parent of controls that are laid over it.
     virtual QWidget* widget() const = 0;
     /// Where the canvas lies on the screen; in a hidden run, where it would lie.

@@ -1,41 +1,8 @@
 #include "SceneIndex.h"
 
-#include "DrawKernel/Nodes/GPoint.h"
-#include "DrawKernel/Nodes/GText.h"
-#include "DrawKernel/Nodes/GVisitor.h"
+#include "SnagLib/Index/GraphicsSurvey.h"
+#include "SnagLib/Index/OutlineTree.h"
 #include "SnagLib/PickVolume.h"
-
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#include <boost/geometry/algorithms/covered_by.hpp>
-#include <boost/geometry/algorithms/equals.hpp>
-#include <boost/geometry/geometries/register/box.hpp>
-#include <boost/geometry/geometries/register/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/geometry/strategies/strategies.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
-
-BOOST_GEOMETRY_REGISTER_POINT_3D(tlv::XYZ, double, boost::geometry::cs::cartesian, x, y, z)
-BOOST_GEOMETRY_REGISTER_BOX(tlv::Outline, tlv::XYZ, min, max)
-
-namespace tlv {
-
-struct TouchesVolume {
-    const PickVolume* volume;
-};
-
-} // namespace tlv
-
-/// Lets a query prune whole branches by a pick volume, which is none of the tree's own geometries.
-template <class Tag>
-struct boost::geometry::index::detail::predicate_check<tlv::TouchesVolume, Tag> {
-    template <class Value, class Box, class Strategy>
-    static bool apply(const tlv::TouchesVolume& predicate, const Value&, const Box& box, const Strategy&)
-    {
-        return predicate.volume->mayTouch(
-            tlv::Outline{{get<min_corner, 0>(box), get<min_corner, 1>(box), get<min_corner, 2>(box)},
-                         {get<max_corner, 0>(box), get<max_corner, 1>(box), get<max_corner, 2>(box)}});
-    }
-};
 
 namespace tlv {
 
@@ -54,43 +21,6 @@ struct ItemOutline {
 
 using ItemTree = boost::geometry::index::rtree<SceneIndex::Item, boost::geometry::index::quadratic<branchesPerNode>,
                                                ItemOutline, std::equal_to<SceneIndex::Item>>;
-
-/// What the index needs to know of graphics. Symbols are taken as plain geometry, and are not looked into.
-class GraphicsSurvey final : GVisitor {
-public:
-    explicit GraphicsSurvey(const GRep& graphics) { traverse(graphics); }
-
-    bool standsForElement = false;
-    bool hasControl = false;
-    double pixelReach = 0;
-
-private:
-    bool enter(const GNode& node, const GContext& context) override
-    {
-        if (context.hasFlag(GNodeFlag::Unpickable))
-            return false;
-        hasControl |= context.hasFlag(GNodeFlag::Control);
-        standsForElement |= !isGroupType(node.getGNodeType()) && !context.hasFlag(GNodeFlag::Control);
-        return true;
-    }
-
-    bool enterInstance(const GInstance&, const GContext& context) override
-    {
-        return context.hasFlag(GNodeFlag::Control);
-    }
-
-    void visitPoint(const GPoint& point, const GContext&) override { reach(point.sizeInPixels()); }
-
-    void visitText(const GText& text, const GContext&) override
-    {
-        if (text.placement().screenSized) {
-            for (const UV& corner : text.extent())
-                reach(corner.length());
-        }
-    }
-
-    void reach(double pixels) { pixelReach = std::max(pixelReach, pixels); }
-};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <utility>
 
 namespace tlv {
 namespace {
@@ -93,8 +94,15 @@ SqliteConnection::SqliteConnection(const FilePath& path, Mode mode) : m_path(pat
     const int flags = (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
                       (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int code = sqlite3_open_v2(m_path.c_str(), &m_db, flags, nullptr);
-    if (code != SQLITE_OK)
-        fail(code, "open");
+    if (code != SQLITE_OK) {
+        // The connection is made even when it cannot open, and a constructor that throws runs no destructor.
+        try {
+            fail(code, "open");
+        } catch (...) {
+            sqlite3_close_v2(std::exchange(m_db, nullptr));
+            throw;
+        }
+    }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, writeLockWaitMilliseconds);
 }

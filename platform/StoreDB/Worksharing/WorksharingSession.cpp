@@ -393,6 +393,7 @@ bool WorksharingSession::connect()
 
 void WorksharingSession::refreshOwners()
 {
+    m_exchangedSinceOwnersChanged.clear();
     m_document.service<Worksets>().setOwners(m_store->worksetOwners());
 }
 
@@ -673,11 +674,14 @@ bool WorksharingSession::mayExchange(const Arr<ElementId>& touched)
             state.unsentAdded.contains(id) || state.localOnly.contains(id))
             return true;
         const Element* element = m_document.getElement(id);
-        return element && worksets.isOwnedByUser(element->fact(worksetId));
+        return element ? worksets.isOwnedByUser(element->fact(worksetId)) : m_exchangedSinceOwnersChanged.contains(id);
     });
-    if (!permitted)
+    if (!permitted) {
         UIHook::reportUndoRedoLacksPermissions();
-    return permitted;
+        return false;
+    }
+    m_exchangedSinceOwnersChanged.insert(touched.begin(), touched.end());
+    return true;
 }
 
 bool WorksharingSession::noteWhatWasSent()
@@ -819,7 +823,7 @@ std::optional<FilePath> renameExistingInSession(const FilePath& path, const AStr
 
 bool WorksharingSession::makeWorkshared(ADocument& document, const CentralAddress& address)
 {
-    if (document.isWorksharingEnabled() || findLocalCopy(document))
+    if (document.isWorksharingEnabled() || findLocalCopy(document) || document.isFamilyOwned() || document.isLinked())
         return false;
     // Every copy is to find the same unique elements in the central.
     UniqueElementsTracking::ensureFor(document);

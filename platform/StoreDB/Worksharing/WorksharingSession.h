@@ -127,6 +127,9 @@ private:
     std::shared_ptr<CentralStore> m_store;
     ModelServerStates m_lastState = ModelServerStates::Valid;
     bool m_corrupt = false;
+    /// What an undo or redo of this copy was let change since ownership last changed: a redo may bring back an element
+    /// that the undo before it took away, which it cannot ask the element about.
+    HashSet<ElementId> m_exchangedSinceOwnersChanged;
     Arr<Connection> m_connections;
 };
 

@@ -21,7 +21,7 @@ std::optional<TagLabel> TagParamControl::findLabel(const ADocument& document, El
 std::optional<TagLabel> TagParamControlViewport::findLabel(const ADocument& document, ElementId tagId,
                                                            int labelTag) const
 {
-    if (!document.getElement<Viewport>(tagId) || labelTag != Viewport::labelNameTag)
+    if (!document.getElement<ViewportAttributes>(tagId) || labelTag != Viewport::labelNameTag)
         return std::nullopt;
     return TagLabel{.paramId = Param::viewName.getId()};
 }

@@ -31,7 +31,7 @@ public:
 /// The title of a viewport shows the name of the view that the viewport places.
 class TagParamControlViewport final : public TagParamControl {
 public:
-    /// `tagId` is that of the viewport, which draws its own title.
+    /// `tagId` is that of the family of the title: the viewport's type (`ViewportAttributes::getFamilyTagId_`).
     std::optional<TagLabel> findLabel(const ADocument& document, ElementId tagId, int labelTag) const override;
     ElementId getControlParamId(const HostOrLinkElementId& tagged) const override;
 };

@@ -18,6 +18,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 namespace tlv {
 namespace {
@@ -37,12 +39,11 @@ const bool conversionFailuresTold = [] {
     return true;
 }();
 
-Mesh scaled(const Mesh& mesh, double factor)
+Mesh scaled(Mesh mesh, double factor)
 {
-    Mesh result = mesh;
-    for (XYZ& point : result.vertices)
+    for (XYZ& point : mesh.vertices)
         point = point * factor;
-    return result;
+    return mesh;
 }
 
 /// The triangles of a graphics tree, in the coordinates in which the walk began.
@@ -61,16 +62,26 @@ protected:
     }
 };
 
-ElementId categoryNamed(const CategoryTable& table, const std::string& name)
-{
-    if (!name.empty()) {
-        const AString wanted(name);
+/// The top-level categories by name, looked up once for each object that a file brings; Generic Models for a name
+/// that none has. Of two with one name, the first in the table's order wins.
+class CategoriesByName {
+public:
+    explicit CategoriesByName(const CategoryTable& table)
+    {
         for (const auto& [id, category] : table.all())
-            if (table.getTopLevelId(id) == id && category.getName() == wanted)
-                return id;
+            if (table.getTopLevelId(id) == id)
+                m_ids.emplace(category.getName().utf8(), id);
     }
-    return CAT_GenericModel;
-}
+
+    ElementId operator()(const std::string& name) const
+    {
+        const auto found = name.empty() ? m_ids.end() : m_ids.find(name);
+        return found == m_ids.end() ? CAT_GenericModel : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, ElementId> m_ids;
+};
 
 /// What the import makes: one object for the whole file in mode 0, the file's own objects otherwise.
 std::vector<ExchangeObject> objectsToCreate(ExchangeModel model, GxpTalvoConsumerResultCreationMode mode,
@@ -86,11 +97,13 @@ std::vector<ExchangeObject> objectsToCreate(ExchangeModel model, GxpTalvoConsume
     return {std::move(whole)};
 }
 
-Arr<Mesh> modelMeshesOf(const ExchangeObject& object)
+/// The object's meshes in model units, which the object gives up.
+Arr<Mesh> takeModelMeshes(ExchangeObject& object)
 {
     Arr<Mesh> meshes;
-    for (const Mesh& mesh : object.meshes)
-        meshes.push_back(scaled(mesh, 1 / metresPerFoot));
+    meshes.reserve(object.meshes.size());
+    for (Mesh& mesh : object.meshes)
+        meshes.push_back(scaled(std::move(mesh), 1 / metresPerFoot));
     return meshes;
 }
 
@@ -100,23 +113,34 @@ bool sameMeshes(const Arr<Mesh>& a, const Arr<Mesh>& b)
         a, b, [](const Mesh& x, const Mesh& y) { return x.vertices == y.vertices && x.triangles == y.triangles; });
 }
 
-void shapeUp(FreeShape& shape, const ExchangeObject& object, const CategoryTable& categories)
+/// Gives the shape the object's name, category and meshes, which the object gives up; answers whether any of them
+/// differed.
+bool shapeUp(FreeShape& shape, ExchangeObject& object, const CategoriesByName& categories)
 {
+    bool changed = false;
     const AString name(object.name);
-    if (shape.getName() != name)
+    if (shape.getName() != name) {
         shape.setName(name);
-    const ElementId category = categoryNamed(categories, object.category);
-    if (shape.getCategoryId() != category)
+        changed = true;
+    }
+    const ElementId category = categories(object.category);
+    if (shape.getCategoryId() != category) {
         shape.setCategoryId(category);
-    Arr<Mesh> meshes = modelMeshesOf(object);
-    if (!sameMeshes(shape.meshes(), meshes))
+        changed = true;
+    }
+    Arr<Mesh> meshes = takeModelMeshes(object);
+    if (!sameMeshes(shape.meshes(), meshes)) {
         shape.setMeshes(std::move(meshes));
+        changed = true;
+    }
+    return changed;
 }
 
-ElementId addShape(ADocument& document, const ExchangeObject& object, const AString& source, const GUIDvalue& guid)
+ElementId addShape(ADocument& document, ExchangeObject& object, const CategoriesByName& categories,
+                   const AString& source, const GUIDvalue& guid)
 {
     auto shape = std::make_unique<FreeShape>();
-    shapeUp(*shape, object, document.getCategoryTable());
+    shapeUp(*shape, object, categories);
     shape->setExternalIdentity(AString(object.id), source);
     ImportOrLinkGUIDDataCell::setGUID(*shape, guid);
     return document.addElement(std::move(shape));
@@ -139,6 +163,28 @@ gxp::ExchangeResult<ExchangeModel> readExchangeFile(const AString& path, const G
     return options.readFile(path);
 }
 
+/// Writes what an import or update did into the log folder of the options, when they name one.
+void logImport(const GxpImportOptions& options, const AString& path, const gxp::ImportReport& report)
+{
+    const auto* logging = dynamic_cast<const GxpImportOptionsWithLogging*>(&options);
+    if (!logging || logging->getLogOutputDirectory().empty())
+        return;
+    const auto logged = gxp::writeImportLog(logging->getLogOutputDirectory().utf8(), path.utf8(), report);
+    if (!logged)
+        tellUser(logged.error());
+}
+
+/// The model of the file, or nothing after telling the user and the log why not.
+std::optional<ExchangeModel> readToImport(const AString& path, const GxpImportOptions& options, bool update)
+{
+    auto model = readExchangeFile(path, options);
+    if (model)
+        return std::move(*model);
+    tellUser(model.error());
+    logImport(options, path, {.update = update, .error = model.error().message});
+    return std::nullopt;
+}
+
 ExchangeModel modelOfView(const ADocument& document, const DBView& view, bool withParameters)
 {
     ExchangeModel model;
@@ -159,7 +205,7 @@ ExchangeModel modelOfView(const ADocument& document, const DBView& view, bool wi
         object.category = categories.getName(categories.getTopLevelId(element->getCategoryId())).utf8();
         if (withParameters)
             object.parameters.emplace_back("Category", object.category);
-        object.meshes.push_back(scaled(collector.mesh, metresPerFoot));
+        object.meshes.push_back(scaled(std::move(collector.mesh), metresPerFoot));
     }
     return model;
 }
@@ -222,25 +268,25 @@ std::string joined(const AString& folder, const AString& fileName)
 
 Arr<ElementId> ADocumentExchange::import(ADocument& document, const AString& path, const GxpImportOptions& options)
 {
-    auto model = readExchangeFile(path, options);
-    if (!model) {
-        tellUser(model.error());
+    std::optional<ExchangeModel> model = readToImport(path, options, false);
+    if (!model)
         return {};
-    }
+    const std::size_t objects = model->objects.size();
     const GUIDvalue guid = GUIDvalue::generate();
+    const CategoriesByName categories(document.getCategoryTable());
     Arr<ElementId> ids;
-    for (const ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8()))
-        ids.push_back(addShape(document, object, path, guid));
+    for (ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8()))
+        ids.push_back(addShape(document, object, categories, path, guid));
+    logImport(options, path, {.objects = objects, .added = ids.size()});
     return ids;
 }
 
 Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& path, const GxpImportOptions& options)
 {
-    auto model = readExchangeFile(path, options);
-    if (!model) {
-        tellUser(model.error());
+    std::optional<ExchangeModel> model = readToImport(path, options, true);
+    if (!model)
         return {};
-    }
+    gxp::ImportReport report{.update = true, .objects = model->objects.size()};
     const GUIDvalue& guid = options.getExternalDataGUID();
     std::map<std::string, FreeShape*> earlier;
     for (const ElementId id : document.idsOf<FreeShape>()) {
@@ -248,14 +294,16 @@ Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& pat
         if (shape && ImportOrLinkGUIDDataCell::tryToRetrieveGUID(*shape) == guid)
             earlier.emplace(shape->getExternalId().utf8(), shape);
     }
+    const CategoriesByName categories(document.getCategoryTable());
     Arr<ElementId> ids;
-    for (const ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8())) {
+    for (ExchangeObject& object : objectsToCreate(std::move(*model), options.getCreationMode(), path.utf8())) {
         const auto found = earlier.find(object.id);
         if (found == earlier.end()) {
-            ids.push_back(addShape(document, object, path, guid));
+            ids.push_back(addShape(document, object, categories, path, guid));
+            ++report.added;
             continue;
         }
-        shapeUp(*found->second, object, document.getCategoryTable());
+        ++(shapeUp(*found->second, object, categories) ? report.changed : report.kept);
         ids.push_back(found->second->getId());
         earlier.erase(found);
     }
@@ -264,6 +312,8 @@ Arr<ElementId> ADocumentExchange::update(ADocument& document, const AString& pat
         gone.push_back(shape->getId());
     if (!gone.empty())
         document.deleteElementsAndChildren(gone);
+    report.deleted = gone.size();
+    logImport(options, path, report);
     return ids;
 }
 

@@ -2,7 +2,9 @@
 
 #include "TalvoDB/GxpTalvoCore/ExchangeFormats.h"
 
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,8 @@ namespace tlv::gxp {
 ExchangeResult<std::string> readFileBytes(const std::string& path);
 /// Writes a file beside `path` and renames it over `path`.
 ExchangeResult<void> replaceFile(const std::string& path, std::string_view bytes);
+/// The same, with the bytes that `write` puts into the stream; it answers false when it could not make them all.
+ExchangeResult<void> replaceFileWith(const std::string& path, const std::function<bool(std::ostream&)>& write);
 
 /// A zip archive of one entry, and its first entry back; both refuse damaged or oversized archives.
 std::optional<std::string> zipEntry(const char* name, std::string_view bytes);
@@ -40,7 +44,8 @@ public:
                                const WriteOptions& options) const override;
 
 protected:
-    virtual ExchangeResult<ExchangeModel> parse(const std::string& path, const std::string& bytes) const = 0;
+    /// `bytes` are the parser's own, to change as it reads.
+    virtual ExchangeResult<ExchangeModel> parse(const std::string& path, std::string bytes) const = 0;
     /// Nothing when the bytes cannot be made.
     virtual std::optional<std::string> compose(const ExchangeModel& model, const WriteOptions& options) const = 0;
 };

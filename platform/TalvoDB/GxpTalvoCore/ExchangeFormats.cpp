@@ -165,10 +165,17 @@ ExchangeResult<std::string> readFileBytes(const std::string& path)
 
 ExchangeResult<void> replaceFile(const std::string& path, std::string_view bytes)
 {
+    return replaceFileWith(path, [bytes](std::ostream& out) {
+        return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+    });
+}
+
+ExchangeResult<void> replaceFileWith(const std::string& path, const std::function<bool(std::ostream&)>& write)
+{
     const std::string partial = path + ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+        if (!out || !write(out) || !out.flush()) {
             std::error_code ignored;
             std::filesystem::remove(partial, ignored);
             return Unexpected(errorAbout(path, "the file cannot be written there"));
@@ -223,7 +230,7 @@ ExchangeResult<ExchangeModel> WholeFileFormat::read(const std::string& path) con
     auto bytes = readFileBytes(path);
     if (!bytes)
         return Unexpected(bytes.error());
-    return parse(path, *bytes);
+    return parse(path, std::move(*bytes));
 }
 
 ExchangeResult<void> WholeFileFormat::write(const ExchangeModel& model, const std::string& path,

@@ -6,6 +6,7 @@
 #include "ExchangeFiles.h"
 
 #include <curl/curl.h>
+#include <filesystem>
 #include <fmt/format.h>
 #include <memory>
 #include <mutex>
@@ -227,6 +228,31 @@ ExchangeResult<void> writeNzjLog(const std::string& logPath, const ExchangeModel
         return replaceFile(logPath, log.dump(1));
     } catch (const nlohmann::json::exception&) {
         return Unexpected(errorAbout(logPath, "the log could not be made"));
+    }
+}
+
+ExchangeResult<std::string> writeImportLog(const std::string& folder, const std::string& source,
+                                           const ImportReport& report)
+{
+    const std::string shown = isExchangeUrl(source) ? shownUrl(source) : source;
+    std::string stem = std::filesystem::path(shown).stem().string();
+    if (stem.empty())
+        stem = "exchange";
+    const std::string path =
+        (std::filesystem::path(folder) / (stem + (report.update ? ".update.json" : ".import.json"))).string();
+    nlohmann::json log = {{"source", shown},           {"action", report.update ? "update" : "import"},
+                          {"objects", report.objects}, {"added", report.added},
+                          {"changed", report.changed}, {"kept", report.kept},
+                          {"deleted", report.deleted}};
+    if (report.error)
+        log["error"] = *report.error;
+    try {
+        const ExchangeResult<void> written = replaceFile(path, log.dump(1));
+        if (!written)
+            return Unexpected(written.error());
+        return path;
+    } catch (const nlohmann::json::exception&) {
+        return Unexpected(errorAbout(path, "the log could not be made"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "TalvoDB/GxpTalvoCore/ExchangeFormats.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,21 @@ enum class NZJLogVerbosity : std::int32_t { Outcome = 0, Objects = 4 };
 /// id and name of every object published.
 ExchangeResult<void> writeNzjLog(const std::string& logPath, const ExchangeModel& model, const std::string& url,
                                  NZJLogVerbosity verbosity, const ExchangeResult<void>& outcome);
+
+/// What an import or an update of free shapes from one file or URL did.
+struct ImportReport {
+    bool update = false;
+    std::size_t objects = 0; ///< in the file
+    std::size_t added = 0;
+    std::size_t changed = 0;
+    std::size_t kept = 0;
+    std::size_t deleted = 0;
+    std::optional<std::string> error; ///< why nothing was imported
+};
+
+/// Writes the report as JSON into `folder`, named after the file or URL, such as "house.import.json", and answers its
+/// path. The source is named without its credentials.
+ExchangeResult<std::string> writeImportLog(const std::string& folder, const std::string& source,
+                                           const ImportReport& report);
 
 } // namespace tlv::gxp

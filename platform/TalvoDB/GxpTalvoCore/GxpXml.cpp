@@ -1,10 +1,15 @@
 #include "ExchangeFiles.h"
 
-#include <cctype>
+#include <array>
 #include <charconv>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <pugixml.hpp>
-#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tlv::gxp {
 namespace {
@@ -13,47 +18,58 @@ constexpr const char* rootName = "gxp";
 constexpr int formatVersion = 1;
 constexpr const char* xmlEntryName = "model.gxpx";
 
-/// Numbers separated by blanks; nothing when one is not a number.
-template <class Number>
-std::optional<std::vector<Number>> parseNumbers(const char* text)
+constexpr bool isBlank(char c)
 {
-    std::vector<Number> numbers;
-    const char* at = text;
-    const char* end = text + std::strlen(text);
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+/// Reads numbers separated by blanks, `group` at a time, and hands each group to `take`; false when one is not a number
+/// or the last group is short.
+template <class Number, std::size_t group, class Take>
+bool readGroups(std::string_view text, Take take)
+{
+    std::array<Number, group> values{};
+    std::size_t filled = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
     while (true) {
-        while (at < end && std::isspace(static_cast<unsigned char>(*at)))
+        while (at < end && isBlank(*at))
             ++at;
         if (at == end)
-            return numbers;
-        Number value{};
-        const auto [next, error] = std::from_chars(at, end, value);
+            return filled == 0;
+        const auto [next, error] = std::from_chars(at, end, values[filled]);
         if (error != std::errc())
-            return std::nullopt;
-        numbers.push_back(value);
+            return false;
         at = next;
+        if (++filled == group) {
+            take(values);
+            filled = 0;
+        }
     }
 }
 
 std::optional<Mesh> readMesh(const pugi::xml_node& node)
 {
-    const auto coordinates = parseNumbers<double>(node.child_value("vertices"));
-    const auto indices = parseNumbers<std::uint32_t>(node.child_value("triangles"));
-    if (!coordinates || !indices || coordinates->size() % 3 != 0 || indices->size() % 3 != 0)
-        return std::nullopt;
+    constexpr std::size_t perPoint = 3;
+    constexpr std::size_t perTriangle = 3;
     Mesh mesh;
-    for (std::size_t i = 0; i < coordinates->size(); i += 3)
-        mesh.vertices.push_back({(*coordinates)[i], (*coordinates)[i + 1], (*coordinates)[i + 2]});
-    for (std::size_t i = 0; i < indices->size(); i += 3)
-        mesh.triangles.push_back({(*indices)[i], (*indices)[i + 1], (*indices)[i + 2]});
-    if (!isSoundMesh(mesh))
+    const bool read =
+        readGroups<double, perPoint>(node.child_value("vertices"),
+                                     [&mesh](const auto& xyz) {
+                                         mesh.vertices.push_back({xyz[0], xyz[1], xyz[2]});
+                                     }) &&
+        readGroups<std::uint32_t, perTriangle>(node.child_value("triangles"),
+                                               [&mesh](const auto& corners) { mesh.triangles.push_back(corners); });
+    if (!read || !isSoundMesh(mesh))
         return std::nullopt;
     return mesh;
 }
 
-ExchangeResult<ExchangeModel> parseXml(const std::string& path, const std::string& bytes)
+/// Reads the document in place: `bytes` are changed.
+ExchangeResult<ExchangeModel> parseXml(const std::string& path, std::string& bytes)
 {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(bytes.data(), bytes.size());
     if (!parsed)
         return Unexpected(errorAbout(path, std::string("the XML is damaged (") + parsed.description() + ")"));
     const pugi::xml_node root = document.child(rootName);
@@ -83,76 +99,243 @@ ExchangeResult<ExchangeModel> parseXml(const std::string& path, const std::strin
     return model;
 }
 
-/// Appends the shortest text that reads back as exactly this number, and a space.
-template <class Number>
-void appendNumber(std::string& out, Number value)
-{
-    constexpr std::size_t longestNumber = 32;
-    char text[longestNumber];
-    const std::to_chars_result written = std::to_chars(text, text + longestNumber, value);
-    out.append(text, written.ptr);
-    out += ' ';
-}
+/// The text of the XML as it is made, handed on in pieces of about `pieceSize` bytes, so that the text of a large
+/// model never stands whole in memory.
+class XmlText {
+public:
+    /// Takes each piece; false when it could not, which ends the writing.
+    using Drain = std::function<bool(std::string_view)>;
 
-std::string numbersOf(const Mesh& mesh, bool points)
-{
-    std::string out;
-    if (points) {
-        for (const XYZ& point : mesh.vertices) {
-            appendNumber(out, point.x);
-            appendNumber(out, point.y);
-            appendNumber(out, point.z);
+    explicit XmlText(Drain drain) : m_drain(std::move(drain)), m_piece(pieceSize) {}
+
+    void add(std::string_view text)
+    {
+        if (text.empty())
+            return;
+        if (text.size() > room()) {
+            drain();
+            if (text.size() > room()) {
+                handOn(text);
+                return;
+            }
         }
-    } else {
-        for (const Mesh::Triangle& triangle : mesh.triangles) {
-            for (const std::uint32_t corner : triangle)
-                appendNumber(out, corner);
+        std::memcpy(m_piece.data() + m_used, text.data(), text.size());
+        m_used += text.size();
+    }
+
+    /// `text` as an attribute's value between double quotes reads it back: markup characters and control characters
+    /// become references; a control character written as itself would be read back as a blank.
+    void addEscaped(std::string_view text)
+    {
+        std::size_t plain = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const auto c = static_cast<unsigned char>(text[at]);
+            const char* reference = referenceFor(c);
+            if (!reference && c >= firstPrintable)
+                continue;
+            add(text.substr(plain, at - plain));
+            if (reference) {
+                add(reference);
+            } else {
+                add("&#");
+                addNumber(static_cast<unsigned>(c));
+                add(";");
+            }
+            plain = at + 1;
+        }
+        add(text.substr(plain));
+    }
+
+    /// The shortest text that reads back as exactly this number.
+    template <class Number>
+    void addNumber(Number value)
+    {
+        constexpr std::size_t longestNumber = 32;
+        if (room() < longestNumber)
+            drain();
+        char* at = m_piece.data() + m_used;
+        m_used = static_cast<std::size_t>(std::to_chars(at, at + longestNumber, value).ptr - m_piece.data());
+    }
+
+    /// Hands on what is left; false when a piece could not be taken.
+    bool finish()
+    {
+        drain();
+        return m_sound;
+    }
+
+private:
+    static constexpr std::size_t pieceSize = std::size_t(1) << 16;
+    static constexpr unsigned char firstPrintable = 0x20;
+
+    static const char* referenceFor(unsigned char c)
+    {
+        switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        default:
+            return nullptr;
         }
     }
-    return out;
+
+    std::size_t room() const { return m_piece.size() - m_used; }
+
+    void handOn(std::string_view text)
+    {
+        if (m_sound && !text.empty())
+            m_sound = m_drain(text);
+    }
+
+    void drain()
+    {
+        handOn({m_piece.data(), m_used});
+        m_used = 0;
+    }
+
+    Drain m_drain;
+    std::vector<char> m_piece;
+    std::size_t m_used = 0;
+    bool m_sound = true;
+};
+
+/// How deep each element stands, for the indentation of its lines.
+enum Depth { rootDepth, objectDepth, partDepth, meshPartDepth };
+
+void indent(XmlText& out, Depth depth)
+{
+    constexpr std::string_view indentation = "  ";
+    for (int level = rootDepth; level < depth; ++level)
+        out.add(indentation);
+}
+
+/// One element's start tag on a line of its own, with its attributes, as `<name a="..." b="..."`, left open for
+/// `>` or ` />`.
+void startTag(XmlText& out, Depth depth, std::string_view name,
+              std::initializer_list<std::pair<std::string_view, std::string_view>> attributes)
+{
+    indent(out, depth);
+    out.add("<");
+    out.add(name);
+    for (const auto& [attribute, value] : attributes) {
+        out.add(" ");
+        out.add(attribute);
+        out.add("=\"");
+        out.addEscaped(value);
+        out.add("\"");
+    }
+}
+
+void endTag(XmlText& out, Depth depth, std::string_view name)
+{
+    indent(out, depth);
+    out.add("</");
+    out.add(name);
+    out.add(">\n");
+}
+
+/// An element whose text is the numbers that `each` hands to its argument, separated by blanks.
+template <class Each>
+void numbersElement(XmlText& out, std::string_view name, Each each)
+{
+    startTag(out, meshPartDepth, name, {});
+    out.add(">");
+    const char* separator = "";
+    each([&](auto number) {
+        out.add(separator);
+        out.addNumber(number);
+        separator = " ";
+    });
+    endTag(out, rootDepth, name);
+}
+
+void meshElement(XmlText& out, const Mesh& mesh)
+{
+    constexpr std::string_view name = "mesh";
+    startTag(out, partDepth, name, {});
+    out.add(">\n");
+    numbersElement(out, "vertices", [&mesh](const auto& add) {
+        for (const XYZ& point : mesh.vertices) {
+            add(point.x);
+            add(point.y);
+            add(point.z);
+        }
+    });
+    numbersElement(out, "triangles", [&mesh](const auto& add) {
+        for (const Mesh::Triangle& triangle : mesh.triangles)
+            for (const std::uint32_t corner : triangle)
+                add(corner);
+    });
+    endTag(out, partDepth, name);
+}
+
+/// Writes the document as it goes, element by element, in the layout that `parseXml` reads.
+bool writeXml(const ExchangeModel& model, const WriteOptions& options, XmlText::Drain drain)
+{
+    constexpr std::string_view objectName = "object";
+    XmlText out(std::move(drain));
+    const std::string version = std::to_string(formatVersion);
+    out.add("<?xml version=\"1.0\"?>\n");
+    startTag(out, rootDepth, rootName, {{"version", version}, {"units", "m"}, {"name", model.name}});
+    out.add(">\n");
+    for (const ExchangeObject& object : model.objects) {
+        startTag(
+            out, objectDepth, objectName,
+            {{"id", object.id}, {"name", object.name}, {"class", object.className}, {"category", object.category}});
+        out.add(">\n");
+        if (options.withParameters)
+            for (const auto& [name, value] : object.parameters) {
+                startTag(out, partDepth, "parameter", {{"name", name}, {"value", value}});
+                out.add(" />\n");
+            }
+        if (ExportXDataUtil::s_DebugExportElementIdXData) {
+            startTag(out, partDepth, "xdata", {{"elementId", object.id}});
+            out.add(" />\n");
+        }
+        if (ExportXDataUtil::s_DebugExportAdditionalInfoXData) {
+            const std::string count = std::to_string(object.parameters.size());
+            startTag(out, partDepth, "xdata",
+                     {{"class", object.className}, {"category", object.category}, {"parameters", count}});
+            out.add(" />\n");
+        }
+        for (const Mesh& mesh : object.meshes)
+            meshElement(out, mesh);
+        endTag(out, objectDepth, objectName);
+    }
+    endTag(out, rootDepth, rootName);
+    return out.finish();
 }
 
 std::string composeXml(const ExchangeModel& model, const WriteOptions& options)
 {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child(rootName);
-    root.append_attribute("version") = formatVersion;
-    root.append_attribute("units") = "m";
-    root.append_attribute("name") = model.name.c_str();
-    for (const ExchangeObject& object : model.objects) {
-        pugi::xml_node node = root.append_child("object");
-        node.append_attribute("id") = object.id.c_str();
-        node.append_attribute("name") = object.name.c_str();
-        node.append_attribute("class") = object.className.c_str();
-        node.append_attribute("category") = object.category.c_str();
-        if (options.withParameters)
-            for (const auto& [name, value] : object.parameters) {
-                pugi::xml_node parameter = node.append_child("parameter");
-                parameter.append_attribute("name") = name.c_str();
-                parameter.append_attribute("value") = value.c_str();
-            }
-        if (ExportXDataUtil::s_DebugExportElementIdXData)
-            node.append_child("xdata").append_attribute("elementId") = object.id.c_str();
-        if (ExportXDataUtil::s_DebugExportAdditionalInfoXData) {
-            pugi::xml_node info = node.append_child("xdata");
-            info.append_attribute("class") = object.className.c_str();
-            info.append_attribute("category") = object.category.c_str();
-            info.append_attribute("parameters") = static_cast<unsigned>(object.parameters.size());
-        }
-        for (const Mesh& mesh : object.meshes) {
-            pugi::xml_node meshNode = node.append_child("mesh");
-            meshNode.append_child("vertices").text() = numbersOf(mesh, true).c_str();
-            meshNode.append_child("triangles").text() = numbersOf(mesh, false).c_str();
-        }
-    }
-    std::ostringstream out;
-    document.save(out, "  ");
-    return std::move(out).str();
+    std::string text;
+    writeXml(model, options, [&text](std::string_view piece) {
+        text.append(piece);
+        return true;
+    });
+    return text;
 }
 
 class GxpXmlFormat : public WholeFileFormat {
+public:
+    /// Streams the document into the file: a large model's text is never made whole.
+    ExchangeResult<void> write(const ExchangeModel& model, const std::string& path,
+                               const WriteOptions& options) const override
+    {
+        return replaceFileWith(path, [&](std::ostream& file) {
+            return writeXml(model, options, [&file](std::string_view piece) {
+                return static_cast<bool>(file.write(piece.data(), static_cast<std::streamsize>(piece.size())));
+            });
+        });
+    }
+
 protected:
-    ExchangeResult<ExchangeModel> parse(const std::string& path, const std::string& bytes) const override
+    ExchangeResult<ExchangeModel> parse(const std::string& path, std::string bytes) const override
     {
         return parseXml(path, bytes);
     }
@@ -165,9 +348,9 @@ protected:
 /// The same XML, zipped.
 class GxpXFormat : public WholeFileFormat {
 protected:
-    ExchangeResult<ExchangeModel> parse(const std::string& path, const std::string& bytes) const override
+    ExchangeResult<ExchangeModel> parse(const std::string& path, std::string bytes) const override
     {
-        const std::optional<std::string> xml = unzipEntry(bytes);
+        std::optional<std::string> xml = unzipEntry(bytes);
         if (!xml)
             return Unexpected(errorAbout(path, "it is not a sound zip archive"));
         return parseXml(path, *xml);

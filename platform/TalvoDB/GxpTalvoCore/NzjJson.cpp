@@ -64,7 +64,7 @@ Json jsonOf(const ExchangeObject& object, const WriteOptions& options)
 
 class NzjJsonFormat : public WholeFileFormat {
 protected:
-    ExchangeResult<ExchangeModel> parse(const std::string& path, const std::string& bytes) const override
+    ExchangeResult<ExchangeModel> parse(const std::string& path, std::string bytes) const override
     {
         return parseNzjPayload(path, bytes);
     }

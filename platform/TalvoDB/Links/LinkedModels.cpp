@@ -2,8 +2,7 @@
 
 #include "Bedrock/Events/SelfRegisteringEventObserver.h"
 #include "Bedrock/Files/FileUtil.h"
-#include "DrawKernel/Nodes/GElementGroup.h"
-#include "DrawKernel/Nodes/GLinkedElement.h"
+#include "DrawKernel/Nodes/GLinkedModel.h"
 #include "DrawKernel/Nodes/GRep.h"
 #include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -32,7 +31,7 @@ bool samePath(const AString& a, const AString& b)
 /// primary design options show. Neighbours are nested by place, so that picking in the link passes over the most.
 GNodePtr buildLinkedGraphics(const ADocument& linked, const DBView* hostView)
 {
-    Arr<GNodePtr> shownElements;
+    Arr<std::shared_ptr<const GLinkedElement>> shownElements;
     const bool isPlan = hostView && hostView->getPlanRange();
     for (const ElementId id : linked.elements().all()) {
         const Element* element = linked.getElement(id);
@@ -52,9 +51,7 @@ GNodePtr buildLinkedGraphics(const ADocument& linked, const DBView* hostView)
             shown->attachSubNode(node);
         shownElements.push_back(std::move(shown));
     }
-    auto symbol = std::make_shared<GGroup>();
-    attachNestedByPlace(*symbol, std::move(shownElements));
-    return symbol;
+    return std::make_shared<GLinkedModel>(std::move(shownElements));
 }
 
 /// Of a document whose `DocumentDestroyed` is being raised: it no longer counts as a host.

@@ -140,6 +140,7 @@ Arr<ElementId> Selection::getSelectedElements() const
 void Selection::getAllPickedElements(Arr<ElementId>* out) const
 {
     HashSet<ElementId> listed;
+    out->reserve(out->size() + getPicks().size());
     for (const Pick& pick : getPicks()) {
         // An element of a linked model is read-only, and commands must not take the instance for it.
         if (pick.isInLink())

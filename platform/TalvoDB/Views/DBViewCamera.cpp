@@ -137,6 +137,8 @@ void DBView::saveTempViewChanges()
     if (!hasTempViewChanges())
         return;
     setCamera(getCurrentCamera());
+    // Kept, the change would come back when an undo takes the saved camera back to where it was made over.
+    m_tempChange.reset();
     setFact(viewIsFramedByUser, true);
 }
 

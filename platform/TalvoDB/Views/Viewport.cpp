@@ -5,6 +5,7 @@
 #include "DrawKernel/Nodes/GFace.h"
 #include "DrawKernel/Nodes/GInstance.h"
 #include "DrawKernel/Nodes/GText.h"
+#include "GViewportLabel.h"
 #include "TalvoDB/Building/BuildingParams.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -112,6 +113,31 @@ Trf Viewport::getViewToSheetTrf() const
     return Trf::translation(m_offset) * (view ? viewToPaper(*view) : Trf{});
 }
 
+Camera Viewport::getCameraOnSheet(const Camera& sheetCamera) const
+{
+    const DBView* view = getDBView_();
+    if (!view)
+        return sheetCamera;
+    Camera shown = view->getCurrentCamera();
+    shown.cropPieces.clear();
+    const double scale = view->getViewScale();
+    // Where the saved target stands on the sheet, seen in the sheet camera's frame.
+    const XYZ target =
+        sheetCamera.frame().inverse().transformPoint(getViewToSheetTrf().transformPoint(view->getCamera().target));
+    shown.windowHeight = sheetCamera.windowHeight * scale;
+    shown.windowCenter = (sheetCamera.windowCenter - UV{target.x, target.y}) * scale;
+    return shown;
+}
+
+void Viewport::keepCropInPlace(const Camera& before)
+{
+    const DBView* view = getDBView_();
+    if (!view)
+        return;
+    const XYZ moved = viewToPaper(*view).transformVector(before.target - view->getCamera().target);
+    modify(m_offset, m_offset + moved.withZ(0));
+}
+
 Outline Viewport::getBoxOutline() const
 {
     const DBView* view = getDBView_();
@@ -124,21 +150,27 @@ double Viewport::getLabelLineLength() const
     return (view ? GText::widthOf(view->getName()) * labelTextHeight : 0) + 2 * labelBubbleRadius;
 }
 
-void Viewport::addLabel(GGroup& group, const DBView& view) const
+Owner<GViewportLabel> Viewport::createViewportLabel() const
+{
+    const DBView* view = getDBView_();
+    return view ? std::make_unique<GViewportLabel>(*this, *view) : nullptr;
+}
+
+GViewportLabel::GViewportLabel(const Viewport& viewport, const DBView& view)
 {
     constexpr double gap = millimeters(2.5);
-    const XYZ origin = m_offset + m_labelOrigin;
+    const XYZ origin = viewport.getOffset_() + viewport.getLabelOrigin_();
     const XYZ bubble = origin - XYZ{labelBubbleRadius, 0};
 
-    GGroup& label = group.addGroup(Styles::annotation);
-    label.setTag(labelTag).setFlag(GNodeFlag::SubElement).setFlag(GNodeFlag::BeforeElement);
-    label.add<GArc>(Arc{bubble, labelBubbleRadius});
-    label.add<GText>(m_detailNumber,
-                     TextPlacement{bubble, labelTextHeight, HorizontalAlign::Center, VerticalAlign::Middle});
-    label.add<GLine>(origin, origin + XYZ{getLabelLineLength(), 0}).setStyle(Styles::cut);
-    label.add<GText>(view.getName(), TextPlacement{origin + XYZ{gap, gap}, labelTextHeight}).setTag(labelNameTag);
-    label.add<GText>(AString::formatRes(ResourceId("IDS_VIEWPORT_SCALE"), view.getViewScale()),
-                     TextPlacement{origin + XYZ{gap, -gap}, millimeters(3), HorizontalAlign::Left, VerticalAlign::Top});
+    setStyle(Styles::annotation);
+    setTag(Viewport::labelTag).setFlag(GNodeFlag::SubElement).setFlag(GNodeFlag::BeforeElement);
+    add<GArc>(Arc{bubble, labelBubbleRadius});
+    add<GText>(viewport.getDetailNumber(),
+               TextPlacement{bubble, labelTextHeight, HorizontalAlign::Center, VerticalAlign::Middle});
+    add<GLine>(origin, origin + XYZ{viewport.getLabelLineLength(), 0}).setStyle(Styles::cut);
+    add<GText>(view.getName(), TextPlacement{origin + XYZ{gap, gap}, labelTextHeight}).setTag(Viewport::labelNameTag);
+    add<GText>(AString::formatRes(ResourceId("IDS_VIEWPORT_SCALE"), view.getViewScale()),
+               TextPlacement{origin + XYZ{gap, -gap}, millimeters(3), HorizontalAlign::Left, VerticalAlign::Top});
 }
 
 GRepPtr Viewport::createGraphics(const DBView&) const
@@ -162,7 +194,7 @@ GRepPtr Viewport::createGraphics(const DBView&) const
     frame.add<GPolyLine>(area.loops.front(), GPolyLine::Closed);
 
     if (const auto* type = linked<ViewportAttributes>(getTypeId()); !type || type->getShowLabel_())
-        addLabel(*rep, *view);
+        rep->attachSubNode(std::shared_ptr<GViewportLabel>(createViewportLabel()));
     return rep;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "DrawKernel/View/Camera.h"
 #include "ShapeKit/Outline.h"
 #include "TalvoDB/Elements/ElementType.h"
 
 namespace tlv {
 
 class DBViewSheet;
-class GGroup;
+class GViewportLabel;
 
 /// A type of viewport.
 class ViewportAttributes : public ElementType {
@@ -16,6 +17,9 @@ public:
     explicit ViewportAttributes(const AString& familyName = {}, const AString& name = {}, bool showLabel = true);
 
     bool getShowLabel_() const { return m_showLabel; }
+    /// The family that says what the title of a viewport of this type shows. A type of viewport is its own: its
+    /// title shows the name of the view.
+    ElementId getFamilyTagId_() const { return getId(); }
     void setShowLabel(bool show) { modify(m_showLabel, show); }
 
     const ParamTable& parameters() const override;
@@ -64,6 +68,13 @@ public:
 
     /// From the model to the sheet.
     Trf getViewToSheetTrf() const;
+    /// The camera that shows the view as it is now where the viewport stands, to a window that `sheetCamera` shows the
+    /// sheet to: a point of the model lies at the same pixel as its picture on the sheet. The camera's own crop is
+    /// kept in one piece. A move of the view's camera that is not yet saved slides the model within the crop, which
+    /// stays where it is on the sheet.
+    Camera getCameraOnSheet(const Camera& sheetCamera) const;
+    /// Keeps the crop where it stood on the sheet while the view's saved camera moved away from `before`.
+    void keepCropInPlace(const Camera& before);
 
     /// The box on the sheet around the picture, without the title.
     Outline getBoxOutline() const;
@@ -83,9 +94,10 @@ public:
     const ParamTable& parameters() const override;
     void visitFields(FieldVisitor& visit) override;
 
-private:
-    void addLabel(GGroup& group, const DBView& view) const;
+    /// The title's graphics, as the viewport draws them; null without a view.
+    Owner<GViewportLabel> createViewportLabel() const;
 
+private:
     ElementId m_viewId;
     XYZ m_offset;
     XYZ m_labelOrigin;

@@ -4,10 +4,12 @@
 #include "Bedrock/Events/MainThreadQueue.h"
 #include "Bedrock/Events/SerialWorker.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Failures/AsyncWarningsChangedEvent.h"
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "ZevovEruRevorazo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <numbers>
@@ -44,6 +46,15 @@ std::optional<AsyncWarnings::Place> placeOf(const FamilyInstance& instance)
 
 const Connection onDocumentChangedForPlaces = observe<const DocumentChangedEventArgs>(
     [](const DocumentChangedEventArgs& event) { event.getDocument()->service<AsyncWarnings>().onChanged(event.ids); });
+
+// A project's lists of warnings read the whole model when they are made, which belongs to its opening, not to the first
+// selection or edit after it.
+const Connection onProjectConstructed = observe<const DocumentConstructed>([](const DocumentConstructed& event) {
+    if (ADocument* document = event.getDocument(); document && document->getKind() == DocumentKind::Project) {
+        ZevovEruRevorazo::get(*document);
+        AsyncWarnings::get(*document);
+    }
+});
 
 } // namespace
 
@@ -143,6 +154,17 @@ bool hasModelWarnings(const ADocument& document, ElementId element)
     const ProxyLink<AsyncWarnings> async = AsyncWarnings::get(document);
     return ADocWarnings::of(document).hasWarningsFor(element) ||
            ZevovEruRevorazo::areZevovWarnings(document, element) || (async && async->hasWarningsFor(element));
+}
+
+bool hasModelWarnings(const ADocument& document, const Arr<ElementId>& elements)
+{
+    const ProxyLink<AsyncWarnings> async = AsyncWarnings::get(document);
+    const ProxyLink<ZevovEruRevorazo> single = ZevovEruRevorazo::get(document);
+    const WarningList* lists[] = {&ADocWarnings::of(document), single.get(), async.get()};
+    return std::ranges::any_of(lists, [&](const WarningList* list) {
+        return list && !list->isEmpty() &&
+               std::ranges::any_of(elements, [&](ElementId id) { return list->hasWarningsFor(id); });
+    });
 }
 
 void AsyncWarnings::waitForChecks()

@@ -34,6 +34,9 @@ WarningsPresenter setWarningsPresenter(WarningsPresenter presenter);
 
 /// Whether any of the document's lists warns about the element.
 bool hasModelWarnings(const ADocument& document, ElementId element);
+/// Whether any of the document's lists warns about one of `elements`; it looks each list up once, and passes over
+/// the lists that are empty.
+bool hasModelWarnings(const ADocument& document, const Arr<ElementId>& elements);
 
 /// What the three lists of warnings share: the warnings, and the count of them by element, so that asking whether an
 /// element has any costs nothing.

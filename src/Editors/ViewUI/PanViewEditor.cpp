@@ -1,17 +1,18 @@
 #include "PanViewEditor.h"
 
-#include "DrawKernel/View/CameraMoves.h"
 #include "ShellMFC/Navigation/TalvoKestrixImpl.h"
 #include "ShellMFC/Views/CanvasInterface.h"
+#include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Viewer.h"
+#include "TalvoDB/Views/Viewport.h"
 #include "ViewChanges.h"
 
 namespace tlv {
 
 PanViewEditor::~PanViewEditor()
 {
-    if (m_pan.hasStarted())
-        m_pan.rollBack();
+    abandon();
     if (m_pans.hasStarted())
         m_pans.assimilate();
 }
@@ -38,20 +39,26 @@ EditorResult PanViewEditor::onLButtonDown(MouseEvent* event)
 {
     if (const auto engine = TalvoKestrixImpl::getActiveKestrix())
         engine->beginRecordHistory();
-    if (!m_pan.hasStarted())
+    if (!m_pan.hasStarted()) {
         startViewTransaction(m_pan, TransactionIdentity(), *getADocument(), ResourceId("String_Talvo_PanView"));
+        m_cameraAtPress = getDBView()->getCurrentCamera();
+    }
     m_anchor = event->point;
     return EditorResult::Continue;
 }
 
+/// A temporary change, which the sheet shows without drawing the viewport again.
+void PanViewEditor::panTo(const XYZ& point)
+{
+    if (Viewer* viewer = getDBView()->getViewer())
+        viewer->dolly(m_anchor - point);
+    getCanvasInterface()->refresh();
+}
+
 EditorResult PanViewEditor::onMouseMove(MouseEvent* event)
 {
-    if (m_pan.hasStarted()) {
-        // Saved at once, so that rolling back takes the pan back.
-        DBView& view = *getDBView();
-        view.moveCamera(moved(view.getCurrentCamera(), Trf::translation(m_anchor - event->point)), CameraChange::Saved);
-        getCanvasInterface()->refresh();
-    }
+    if (m_pan.hasStarted())
+        panTo(event->point);
     return EditorResult::Continue;
 }
 
@@ -59,20 +66,35 @@ EditorResult PanViewEditor::onLButtonUp(MouseEvent* event)
 {
     if (!m_pan.hasStarted())
         return EditorResult::Continue;
-    onMouseMove(event);
+    panTo(event->point);
+    DBView& view = *getDBView();
+    view.saveTempViewChanges();
+    if (Viewport* viewport = getADocument()->getElement<Viewport>(getCanvas()->getActiveViewport());
+        viewport && viewport->getDBViewId() == view.getId())
+        viewport->keepCropInPlace(*m_cameraAtPress);
     if (!regenerateAndCommit(m_pan, "PanViewEditor::onLButtonUp")) {
         onAbortEditor();
         return EditorResult::Cancelled;
     }
+    m_cameraAtPress.reset();
     if (const auto engine = TalvoKestrixImpl::getActiveKestrix())
         engine->endRecordHistory();
     return EditorResult::Continue;
 }
 
-void PanViewEditor::onAbortEditor()
+void PanViewEditor::abandon()
 {
     if (m_pan.hasStarted())
         m_pan.rollBack();
+    DBView* view = m_cameraAtPress ? getDBView() : nullptr;
+    if (view)
+        view->moveCamera(*m_cameraAtPress);
+    m_cameraAtPress.reset();
+}
+
+void PanViewEditor::onAbortEditor()
+{
+    abandon();
     if (const auto engine = TalvoKestrixImpl::getActiveKestrix())
         engine->setNavBarPanActiveViewSelected(false);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "DrawKernel/View/Camera.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "TalvoDB/Transactions/Transaction.h"
+
+#include <optional>
 
 namespace tlv {
 
@@ -19,8 +22,13 @@ public:
     void onAbortEditor() override;
 
 private:
+    void panTo(const XYZ& point);
+    /// Takes the camera back to where it was at the press.
+    void abandon();
+
     /// The model point that was grabbed, and stays under the cursor.
     XYZ m_anchor;
+    std::optional<Camera> m_cameraAtPress;
     TransactionGroup m_pans;
     Transaction m_pan;
 };

@@ -18,6 +18,7 @@
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/GViewportLabel.h"
 #include "TalvoDB/Views/ViewPosition.h"
 #include "TalvoDB/Views/Viewport.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
@@ -316,12 +317,17 @@ public:
         const Viewport* viewport = viewportOf(context);
         if (!typeOf(viewport) || !context.getADocument() || !context.getDBView() || !isOnTitle(context.getPick()))
             return nullptr;
+        const Owner<GViewportLabel> label = viewport->createViewportLabel();
+        if (!label)
+            return nullptr;
+        Trf placement;
+        label->computeTrf(placement);
         // The title has one value, whichever of its parts was picked.
         const Pick value(viewport->getId(), Viewport::labelNameTag);
         std::shared_ptr<Editor> editor;
         onTagElemParamCommand(context.getADocument(), context.getDBView(), &value,
-                              HostOrLinkElementId{viewport->getId()}, viewport->getId(), viewport->getId(), nullptr,
-                              TagParamControlViewport(), &editor);
+                              HostOrLinkElementId{viewport->getId()}, typeOf(viewport)->getFamilyTagId_(),
+                              viewport->getId(), &placement, TagParamControlViewport(), &editor);
         return editor;
     }
 

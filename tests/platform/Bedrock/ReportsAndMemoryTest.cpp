@@ -140,6 +140,21 @@ TEST(ThreadPoolTest, ABusyPoolRefusesAtOnce)
     EXPECT_EQ(pool.workerNames(), std::vector<std::string>{"TalvoWorker1"});
 }
 
+/// The call that raises is its last instruction, so the address it would return to lies past its end.
+[[noreturn]] __attribute__((noinline)) void raiseAsTheLastInstruction()
+{
+    makeAnException();
+}
+
+TEST(CrashReportTest, TheStackNamesAFunctionThatEndsInTheCallThatRaised)
+{
+    try {
+        raiseAsTheLastInstruction();
+    } catch (const TestException& exception) {
+        EXPECT_THAT(exception.stack(), HasSubstr("raiseAsTheLastInstruction"));
+    }
+}
+
 TEST(CrashReportTest, AFatalAssertionWritesTheReasonAndTheStackBeforeTheProcessEnds)
 {
     const int ended = inChildProcess([] {

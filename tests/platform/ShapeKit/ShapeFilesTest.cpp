@@ -1,8 +1,12 @@
 #include "ShapeKit/ShapeFiles.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tlv {
 namespace {
@@ -157,6 +161,83 @@ TEST_F(ShapeFilesTest, AVertexFileGivesFacesThatCloseUpOrCurvesWithTheirGaps)
     EXPECT_EQ(TessShapeFactory::dbgReadFaceSetOrCurvesFromVertexFile(path, false, &faces, nullptr, &reason),
               Err::BadInput);
     EXPECT_THAT(reason.utf8(), HasSubstr("cube.tvtx"));
+}
+
+bool isFinite(const XYZ& point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+/// What a reader hands over can be drawn: finite points everywhere, faces of three points or more, and triangles
+/// that name vertices of their mesh.
+bool isSound(const ShapeNode& node)
+{
+    for (const Face& face : node.solid.faces) {
+        for (const Loop& loop : face.loops) {
+            if (loop.size() < 3 || !std::ranges::all_of(loop, isFinite))
+                return false;
+        }
+    }
+    for (const auto& triangle : node.mesh.triangles) {
+        if (std::ranges::any_of(triangle, [&](auto corner) { return corner >= node.mesh.vertices.size(); }))
+            return false;
+    }
+    if (!std::ranges::all_of(node.mesh.vertices, isFinite) || !std::ranges::all_of(node.points, isFinite))
+        return false;
+    return std::ranges::all_of(node.subNodes, [](const Owner<ShapeNode>& sub) { return !sub || isSound(*sub); });
+}
+
+TEST_F(ShapeFilesTest, DamagedCopiesOfEachKindAreReadSoundOrRefusedWithAReason)
+{
+    ShapeNode geometry;
+    geometry.kind = ShapeNodeClass::Geometry;
+    geometry.solid = Geometry::box({{0, 0, 0}, {2, 1, 0.5}});
+    geometry.faceCategories.assign(geometry.solid.faces.size(), ElementId(-2000011));
+    ShapeNode mesh;
+    mesh.kind = ShapeNodeClass::PolyMesh;
+    mesh.mesh = Mesh::ellipsoid({{0, 0, 0}, {1, 1, 1}}, 4);
+    ShapeNode group;
+    auto curve = std::make_unique<ShapeNode>();
+    curve->kind = ShapeNodeClass::Curve;
+    curve->points = {{0, 0, 0}, {1, 0.1, 0}, {2, 0, 0}};
+    group.attachSubNode(std::move(curve));
+    group.attachSubNode(nullptr);
+    Arr<std::string> goods;
+    for (const auto& [node, name] : {std::pair{&geometry, "box.tgeom"}, {&mesh, "ball.tmesh"}, {&group, "m.tgroup"}}) {
+        ASSERT_EQ(DbgGeometryObjectFileOperator::saveGNodeToFile(*node, scratch / name), Err::Success);
+        goods.push_back(FileUtil::readFile(scratch / name).value());
+    }
+    std::vector<std::vector<XYZ>> blocks;
+    for (const Face& face : unitCube())
+        blocks.push_back(face.loops.front());
+    ASSERT_EQ(DbgGeometryObjectFileOperator::saveVertexFile(blocks, scratch / "cube.tvtx"), Err::Success);
+    const std::string vertices = FileUtil::readFile(scratch / "cube.tvtx").value();
+
+    Mutator mutator;
+    const FilePath damaged = scratch / "damaged.txt";
+    for (int round = Mutator::rounds(300); round > 0; --round) {
+        FileUtil::memoryToFile(mutator.damage(goods[mutator.below(goods.size())]), damaged);
+        const Expected<Owner<ShapeNode>, AString> read = DbgGeometryObjectFileOperator::loadGNodeFromFile(damaged);
+        if (read)
+            ASSERT_TRUE(isSound(**read));
+        else
+            ASSERT_THAT(read.error().utf8(), HasSubstr("damaged.txt"));
+
+        FileUtil::memoryToFile(mutator.damage(vertices), damaged);
+        FaceSet faces;
+        OwnerArr<ShapeNode> curves;
+        AString reason;
+        const bool asFaces = round % 2 == 0;
+        if (TessShapeFactory::dbgReadFaceSetOrCurvesFromVertexFile(
+                damaged, !asFaces, asFaces ? &faces : nullptr, asFaces ? nullptr : &curves, &reason) == Err::Success) {
+            for (const Face& face : faces)
+                ASSERT_TRUE(std::ranges::all_of(face.loops.front(), isFinite));
+            for (const Owner<ShapeNode>& read : curves)
+                ASSERT_TRUE(!read || isSound(*read));
+        } else {
+            ASSERT_THAT(reason.utf8(), HasSubstr("damaged.txt"));
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DrawKernel/Nodes/GFace.h"
+#include "DrawKernel/Nodes/GLinkedModel.h"
 #include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GText.h"
 #include "DrawKernel/Picks/PickFilter.h"
@@ -13,6 +14,7 @@
 #include "TestModel/DrawnElement.h"
 #include "TestModel/ModelFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -241,6 +243,78 @@ TEST_F(PickerTest, ReportsOnlyElementsThatExistAndAreInPlace)
 
     document.edit([&] { document->getElement(id)->setFact(shownDisplaced, true); });
     EXPECT_THAT(at({}), IsEmpty());
+}
+
+/// What each pick names below the element picked, and where it was made, as a tool that picks inside links asks.
+Arr<std::string> picksInLinksAt(const TestDocument& document, const GView& view, const XYZ& point, PickFilter* filter)
+{
+    GPicker picker(view, point);
+    picker.setTarget(GTarget::Element | GTarget::SubElement | GTarget::Face);
+    picker.setAllowCompletePickingInTlxLinks(true);
+    picker.setPickFaceInterior(true);
+    picker.setPickFilter(filter);
+    DBPicker(document.get()).traverse(picker);
+    Arr<std::string> named;
+    for (Pick pick : picker.getPicks()) {
+        const XYZ at = pick.getPoint().value_or(XYZ{});
+        pick.dropFirstElement();
+        named.push_back(fmt::format("{} at {} {} {}", pick.toString().utf8(), at.x, at.y, at.z));
+    }
+    return named;
+}
+
+TEST_F(PickerTest, PickingInALinkedModelGivesWhatAWalkThroughAllOfItGives)
+{
+    // A lattice of boxes, most of which lie behind others wherever the camera looks from.
+    constexpr int side = 5;
+    Arr<std::shared_ptr<const GLinkedElement>> boxes;
+    for (int i = 0; i < side * side * side; ++i) {
+        const XYZ corner{3.0 * (i % side), 3.0 * (i / side % side), 3.0 * (i / side / side)};
+        auto box = std::make_shared<GLinkedElement>(ElementId(1000 + i));
+        box->addSolid(Geometry::box({corner, corner + XYZ{2, 2, 2}}));
+        boxes.push_back(std::move(box));
+    }
+    const auto model = std::make_shared<GLinkedModel>(std::move(boxes));
+    // The same nodes in a plain group, which the picker walks through node by node.
+    auto walked = std::make_shared<GGroup>();
+    for (const GNodePtr& node : model->subNodes())
+        walked->attachSubNode(node);
+
+    const Trf placement = Trf::translation({40, 10, 0}) * Trf::rotation(XYZ::basisZ(), 0.6);
+    const auto placing = [&](GNodePtr symbol) {
+        return [=](GRep& graphics) { graphics.add<GInstance>(symbol, placement); };
+    };
+    draw(placing(model));
+    TestDocument other;
+    other.add<DrawnElement>(placing(walked));
+    GView otherView{other.add<DBView>(ViewType::ThreeD).getScene()};
+
+    struct SeeThrough : PickFilter {
+        bool ignoreOcclusionByElems() const override { return true; }
+    } seeThrough;
+    const Outline placed = model->outline().transformed(placement);
+    std::size_t linkedPicks = 0;
+    for (const bool perspective : {false, true}) {
+        Camera camera = Camera::showing(placed, {1, -2, 1.5}, view.aspect());
+        camera.perspective = perspective;
+        view.setCamera(camera);
+        otherView.setCamera(camera);
+        for (int i = 0; i < side * side * side; i += 3) {
+            const XYZ corner =
+                placement.transformPoint({3.0 * (i % side), 3.0 * (i / side % side), 3.0 * (i / side / side)});
+            for (const XYZ& pixels : {XYZ{}, XYZ{2.5, -1, 0}, XYZ{12, 7, 0}}) {
+                const XYZ point = view.pageToLocal(view.localToPage(corner) + pixels);
+                for (PickFilter* filter : {static_cast<PickFilter*>(nullptr), static_cast<PickFilter*>(&seeThrough)}) {
+                    const Arr<std::string> picks = picksInLinksAt(document, view, point, filter);
+                    EXPECT_EQ(picks, picksInLinksAt(other, otherView, point, filter))
+                        << "box " << i << (perspective ? " in perspective" : "") << (filter ? " seen through" : "");
+                    linkedPicks +=
+                        std::ranges::count_if(picks, [](const std::string& pick) { return !pick.starts_with(" at"); });
+                }
+            }
+        }
+    }
+    EXPECT_GT(linkedPicks, 100u) << "the cursor met the linked elements";
 }
 
 } // namespace

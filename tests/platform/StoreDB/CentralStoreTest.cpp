@@ -213,6 +213,18 @@ TEST_F(CentralStoreTest, BorrowingIsAllOrNothingAndNamesTheOwner)
     EXPECT_EQ(workset->owner, "ana");
 }
 
+TEST_F(CentralStoreTest, AFileThatCannotBeOpenedIsRefusedWithItsPathAndHoldsNothingAfterwards)
+{
+    // Under the leak checker a connection left behind by the failed open fails the suite.
+    const FilePath nowhere = folder / "missing/house.tlxc";
+    try {
+        SqliteConnection(nowhere, SqliteConnection::Mode::Create);
+        ADD_FAILURE() << "opened";
+    } catch (const ApplicationException& failure) {
+        EXPECT_THAT(failure.getMessage().utf8(), testing::HasSubstr(nowhere.native()));
+    }
+}
+
 TEST_F(CentralStoreTest, DamageIsFoundAndNamed)
 {
     writeVersion(provider);

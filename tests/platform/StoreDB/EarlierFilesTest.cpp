@@ -1,11 +1,13 @@
 #include "StoreDB/ModelFile.h"
 
+#include "Bedrock/Diagnostics/ADumpContext.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Options/Options.h"
 #include "StoreDB/Central/CentralStore.h"
 #include "StoreDB/Central/SqliteConnection.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Building/Wall.h"
+#include "TalvoDB/Document/UpgradeVersions.h"
 
 #include "TalvoDB/Elements/ElementState.h"
 #include "TalvoDB/Elements/GeometryFields.h"
@@ -145,6 +147,28 @@ TEST(EarlierFilesTest, ACentralOfTheFirstSchemaIsBroughtUpToDateAndReadsAsBefore
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].version, 4);
     EXPECT_EQ(streamVersions(reopened.streamsChanged(elements, 0, 4)).size(), 4u);
+}
+
+TEST(EarlierFilesTest, TheUpgradesOfADocumentStayWithItsLaterFiles)
+{
+    const auto upgradesOf = [](const ADocument& document) {
+        ADumpContext output;
+        dumpUpgradeVersions(output, document);
+        return output.text().utf8();
+    };
+    const ScratchFolder scratch;
+    const TestDocument opened(openModel(earlierFiles / "house-v2.tlx").value());
+    EXPECT_THAT(upgradesOf(*opened), testing::HasSubstr("\n  Format 2 upgraded to 4\n  Current format: 4\n"));
+
+    ASSERT_TRUE(saveModel(*opened, scratch / "house-v2.tlx"));
+    const TestDocument reopened(openModel(scratch / "house-v2.tlx").value());
+    EXPECT_EQ(upgradesOf(*reopened), upgradesOf(*opened));
+
+    const TestDocument fresh(openModel(earlierFiles / "house-v1.tlx").value());
+    EXPECT_THAT(upgradesOf(*fresh), testing::HasSubstr("Format 1 upgraded to 4\n"));
+    const TestDocument made;
+    EXPECT_THAT(upgradesOf(*made),
+                testing::HasSubstr("  None: the document was never read from a file of an earlier format\n"));
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilySymbol.h"
+#include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestModel/ModelFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace tlv {
 namespace {
@@ -110,6 +113,30 @@ TEST_F(TypeCatalogTest, ABrokenCatalogChangesNothingAndNamesItsLine)
                                                         nullptr, &why),
               Err::BadInput);
     EXPECT_THAT(why.utf8(), HasSubstr("gone.txt cannot be read"));
+}
+
+TEST_F(TypeCatalogTest, ADamagedCatalogIsTakenWithSoundSizesOrRefusedWholeWithItsReason)
+{
+    ASSERT_EQ(FamilyFileUtils::writeTypesToTextCatalog(*family, *own, catalog, "Door"), Err::Success);
+    const std::string good = *FileUtil::readFile(catalog) + "Narrow,700,2000\n\"Tall \"\"B\"\"\",800,2400\n";
+    Mutator mutator;
+    for (int round = Mutator::rounds(300); round > 0; --round) {
+        const std::size_t typesBefore = own->getSymbolIds().size();
+        const double widthBefore = type("Single").getWidth();
+        AString why;
+        if (read(mutator.damage(good), &why) != Err::Success) {
+            ASSERT_THAT(why.utf8(), HasSubstr("Door.txt"));
+            ASSERT_EQ(own->getSymbolIds().size(), typesBefore);
+            ASSERT_EQ(type("Single").getWidth(), widthBefore);
+            continue;
+        }
+        for (const ElementId id : own->getSymbolIds()) {
+            const auto* symbol = family->getElement<FamilySymbol>(id);
+            ASSERT_FALSE(symbol->getName().empty());
+            for (const double size : {symbol->getWidth(), symbol->getHeight()})
+                ASSERT_TRUE(std::isfinite(size) && size > 0) << symbol->getName().utf8();
+        }
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Transactions/Transaction.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/Worksets.h"
 #include "TestBase/Mutator.h"
@@ -336,6 +337,20 @@ TEST_F(WorksharingTest, UndoOfWhatWasGivenBackIsRefused)
     EXPECT_FALSE(ana().getUndoMgr().undo());
     EXPECT_THAT(heard, testing::ElementsAre("lacks permissions"));
     EXPECT_EQ(in(ana(), wall).value(), 5);
+}
+
+TEST_F(WorksharingTest, WhatAnUndoInAnEditableWorksetTookAwayARedoBringsBack)
+{
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).makeWorksetsEditable({in(ana(), wall).fact(worksetId)}));
+    const ElementId added = anaDocument.add<TestElement>(3.0).getId();
+    ASSERT_TRUE(session(ana()).synchronize({.comment = {}, .keepWorksets = true}));
+    UndoMgr& history = ana().getUndoMgr();
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(ana().getElement(added), nullptr);
+    ASSERT_TRUE(history.redo());
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_NE(ana().getElement(added), nullptr);
 }
 
 TEST_F(WorksharingTest, ElementsAddedAtOnceInTwoCopiesKeepTheirIdsApart)

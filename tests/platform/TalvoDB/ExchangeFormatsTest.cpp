@@ -14,7 +14,7 @@ ExchangeModel twoObjects()
 {
     ExchangeModel model{.name = "house", .objects = {}};
     ExchangeObject wall{.id = "w-1",
-                        .name = "Wall <1> & \"2\"",
+                        .name = "Wall <1> & \"2\" 'x'\tcut\nend\x01",
                         .className = "Wall",
                         .category = "Walls",
                         .parameters = {{"Mark", "A"}, {"Comments", "ä ö"}},

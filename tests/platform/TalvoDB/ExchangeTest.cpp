@@ -13,6 +13,7 @@
 #include "TestModel/ModelFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -114,6 +115,40 @@ TEST_F(Exchange, AnUpdateMovesOnlyWhatMovedAndNamesAFaultyFileOnce)
     EXPECT_EQ(modelSnapshot(*target), after);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told.front().utf8().find("bad.gxpx"), std::string::npos);
+}
+
+TEST_F(Exchange, ALogFolderGetsWhatEachImportAndUpdateDid)
+{
+    const auto logOf = [&](const char* file) {
+        std::ifstream in((folder / "logs" / file).native());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto says = [](const std::string& log, const std::string& field, std::size_t count) {
+        return log.find("\"" + field + "\": " + std::to_string(count)) != std::string::npos;
+    };
+    ASSERT_TRUE(std::filesystem::create_directory((folder / "logs").native()));
+    const AString path = exportHouse("house.gxpx");
+    GxpXMLImportOptions options;
+    options.setLogOutputDirectory(AString((folder / "logs").native()));
+    TestDocument target;
+    Arr<ElementId> ids;
+    target.edit([&] { ids = ADocumentExchange::import(*target, path, options); });
+    const std::string imported = logOf("house.import.json");
+    EXPECT_TRUE(says(imported, "added", ids.size()) && says(imported, "objects", ids.size())) << imported;
+
+    document.edit([&] { transformElements(*document, {house.sofa}, Trf::translation({1, 0, 0})); });
+    exportHouse("house.gxpx");
+    options.setExternalDataGUID(*guidOf(target, ids.front()));
+    target.edit([&] { ADocumentExchange::update(*target, path, options); });
+    const std::string updated = logOf("house.update.json");
+    EXPECT_TRUE(says(updated, "changed", 1) && says(updated, "kept", ids.size() - 1) && says(updated, "added", 0) &&
+                says(updated, "deleted", 0))
+        << updated;
+
+    const std::string garbled = folder.write("bad.gxpx", "<gxp version=\"1\"><object").native();
+    target.edit([&] { ADocumentExchange::update(*target, AString(garbled), options); });
+    EXPECT_NE(logOf("bad.update.json").find("\"error\": \"\\\"bad.gxpx\\\" could not be used"), std::string::npos)
+        << logOf("bad.update.json");
 }
 
 TEST_F(Exchange, OnlyA3DViewIsExported)

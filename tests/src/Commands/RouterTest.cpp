@@ -100,6 +100,24 @@ TEST_F(Router, AFailedCommandLeavesNoTraceAndStillCountsAsRun)
     }
 }
 
+TEST_F(Router, AHandlerThatNeedsItsOwnTransactionDoesNotRunWhereNoneCanBegin)
+{
+    bool ran = false;
+    const Scripted<> handler(
+        testCommand,
+        Script{.need = H::N_Document, .request = H::R_UndoTransaction, .execute = [&](const ACommandContext&) {
+                   ran = true;
+                   first.setValue(7);
+                   return Err::Success;
+               }});
+    // As a linked model is.
+    document->setReadOnly(true);
+    EXPECT_EQ(run(on()), Err::Success);
+    document->setReadOnly(false);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(first.value(), 1);
+}
+
 TEST_F(Router, TheHandlerSeesOnlyWhatItNeedsAndTheDocumentMayBeAbsentOrGo)
 {
     const auto close = [&](const ACommandContext& context) {

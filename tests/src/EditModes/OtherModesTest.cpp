@@ -10,6 +10,8 @@ namespace tlv {
 namespace {
 
 using OtherModes = ModesTest;
+using testing::Contains;
+using testing::Not;
 
 TEST_F(OtherModes, PickingAnElementOfADesignOptionEditsThatOption)
 {
@@ -54,6 +56,17 @@ TEST_F(OtherModes, NothingIsPickedWhileADisplacementIsEditedAndItsEndClosesTheTo
     EXPECT_TRUE(before.expired());
     click(onSouthWall);
     EXPECT_THAT(selectedIds(), ElementsAre(house.southWall));
+}
+
+TEST_F(OtherModes, AGroupBeingEditedIsLeftOutOfAWindowAroundEverything)
+{
+    select({house.diningGroup});
+    command(Cmd::EditGroup);
+    idle();
+    ASSERT_TRUE(EditModeMgr::inEditMode(&document()));
+    drag(at(-20, -20), at(30, 30));
+    EXPECT_THAT(selectedIds(), Not(Contains(house.diningGroup)));
+    EXPECT_THAT(selectedIds(), Contains(house.southWall));
 }
 
 TEST_F(OtherModes, OnlyTheViewportBeingPositionedPassesItsMode)

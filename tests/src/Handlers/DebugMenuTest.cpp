@@ -1,10 +1,14 @@
+#include "Bedrock/Core/ScopeExit.h"
 #include "Bedrock/Diagnostics/ADumpContext.h"
+#include "Bedrock/Diagnostics/CrashReport.h"
 #include "Bedrock/Diagnostics/DbgWarnInfo.h"
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Journal/ManageJournals.h"
 #include "DrawKernel/View/Drawer.h"
 #include "ShapeKit/Lengths.h"
+#include "StoreDB/ModelFile.h"
 #include "TalvoDB/Analysis/AnalyticalModel.h"
 #include "TalvoDB/Analysis/Light.h"
 #include "TalvoDB/Analysis/WatchElem.h"
@@ -16,6 +20,7 @@
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/DBView3d.h"
 #include "TalvoDB/Views/DBViewPlan.h"
+#include "TalvoUI/Handlers/System/Debug/MemoryAnalysis.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
@@ -295,6 +300,112 @@ TEST_F(DebugMenuTest, AddLightIsOneUndoStepAndUndoSimulationFindsTheModelUnchang
     EXPECT_TRUE(document().idsOf<Light>().empty());
 }
 
+TEST_F(DebugMenuTest, TheTestExceptionsShowTheErrorAndWriteReportsWithTheStackWhereTheyWereRaised)
+{
+    openSampleHouse();
+    const struct {
+        CoreId command;
+        const char* raisedIn;
+    } cases[] = {{Cmd::DebugTestCrashReport, "TestCrashReportHandler::execute"},
+                 {Cmd::DebugTestCrashReportInThread, "TaskTestCrashReport::body"}};
+    for (const auto& [raising, raisedIn] : cases) {
+        const Arr<FilePath> before = FileUtil::listFiles(CrashReports::folder(), "error-*.txt");
+        dialogs.press(ButtonId::Ok);
+        command(raising);
+        EXPECT_EQ(dialogs.last().name, "IDS_OPERATION_FAILED");
+        EXPECT_THAT(dialogs.last().text, HasSubstr("This is a test exception"));
+        Arr<FilePath> added = FileUtil::listFiles(CrashReports::folder(), "error-*.txt");
+        std::erase_if(added, [&](const FilePath& path) { return std::ranges::find(before, path) != before.end(); });
+        ASSERT_EQ(added.size(), 1u) << raising.getCoreDescriptor();
+        const std::string report = FileUtil::readFile(added[0]).value_or("");
+        EXPECT_THAT(report, StartsWith("Error: This is a test exception"));
+        EXPECT_THAT(report, HasSubstr(raisedIn));
+    }
+    // Raised on purpose, they are no errors of the journal.
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_F(DebugMenuTest, TheUpgradeVersionsOfTheDocumentGoToTheDebugOutput)
+{
+    openSampleHouse();
+    output();
+    command(Cmd::DebugUpgradeVersions);
+    EXPECT_THAT(output(), AllOf(StartsWith("Upgrade versions of "), HasSubstr(":\n  None: "),
+                                HasSubstr("\n  Current format: 4\n")));
+}
+
+TEST_F(DebugMenuTest, TheFreeShapeCategoriesGoToTheChosenJsonFileWhichIsReplacedOnlyWhenAllowed)
+{
+    openSampleHouse();
+    const ScratchFolder folder;
+    // The question names the file that the added extension makes.
+    const FilePath existing = folder.write("shapes.json", "kept");
+    dialogs.chooseFile((folder / "shapes").asAString()).press(ButtonId::No);
+    command(Cmd::DebugDumpFreeshapeCategories);
+    EXPECT_THAT(dialogs.last().text, HasSubstr("shapes.json already exists"));
+    EXPECT_EQ(FileUtil::readFile(existing), "kept");
+
+    dialogs.chooseFile((folder / "shapes.txt").asAString());
+    command(Cmd::DebugDumpFreeshapeCategories);
+    const std::string text = FileUtil::readFile(folder / "shapes.txt.json").value_or("");
+    EXPECT_THAT(text, AllOf(StartsWith("[\n  \"talvo.category."), HasSubstr(",\n  \"talvo.category.Walls\""),
+                            Not(HasSubstr("WallsCutOutlines")), testing::EndsWith("\"\n]")));
+
+    dialogs.chooseFile((folder / "upper.JSON").asAString());
+    command(Cmd::DebugDumpFreeshapeCategories);
+    EXPECT_EQ(FileUtil::readFile(folder / "upper.JSON"), text);
+}
+
+TEST_F(DebugMenuTest, TheFileCheckReportsANormalModelAndTheStateOfADamagedCopy)
+{
+    openSampleHouse();
+    const ScratchFolder folder;
+    const FilePath normal = folder / "house.tlx";
+    ASSERT_TRUE(saveModel(document(), normal));
+    const std::string bytes = FileUtil::readFile(normal).value_or("");
+    const FilePath truncated = folder.write("house_Truncated.tlx", std::string_view(bytes).substr(0, bytes.size() / 2));
+    const struct {
+        FilePath path;
+        std::string message;
+    } cases[] = {
+        {normal, "'" + normal.native() + "' is a normal model, and should be opened successfully by Talvo!"},
+        {truncated, "Model '" + truncated.native() + "' is corrupt due to the state is 'Truncated'."},
+    };
+    for (const auto& [path, message] : cases) {
+        dialogs.chooseFile(path.asAString()).press(ButtonId::Ok);
+        command(Cmd::DebugFileCorruptionCheck);
+        EXPECT_EQ(dialogs.last().text, message);
+    }
+}
+
+TEST_F(DebugMenuTest, TheReclamationTestsCommandsAlternateAndAQuickRestartRunsOneThreadAtATime)
+{
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_TRUE(isEnabled(Cmd::DebugReclamationStart));
+        EXPECT_FALSE(isEnabled(Cmd::DebugReclamationStop));
+        MemoryReclamationTest::start();
+        EXPECT_FALSE(isEnabled(Cmd::DebugReclamationStart));
+        EXPECT_TRUE(isEnabled(Cmd::DebugReclamationStop));
+        // Stop waits for the thread, so the next start launches a thread of its own while no other runs.
+        MemoryReclamationTest::stop();
+    }
+    EXPECT_FALSE(MemoryReclamationTest::isRunning());
+}
+
+TEST_F(DebugMenuTest, TheAllocatorCommandOnlySaysInTheJournalThatItDoesNothing)
+{
+    openSampleHouse();
+    const ScratchFolder folder;
+    const FilePath journal = folder / "allocator.journal";
+    ASSERT_TRUE(succeeded(ManageJournals::instance().startRecording(journal)));
+    output();
+    command(Cmd::DebugAllocatorDiagnostics);
+    ManageJournals::instance().stopRecording();
+    EXPECT_THAT(FileUtil::readFile(journal).value_or(""),
+                HasSubstr("\n# This command does nothing - we no longer have the old logDiagnostics\n"));
+    EXPECT_EQ(output(), "");
+}
+
 TEST_F(DebugMenuTest, TheRefusedCommandsSayWhatTheProgramLacks)
 {
     openSampleHouse();
@@ -305,9 +416,24 @@ TEST_F(DebugMenuTest, TheRefusedCommandsSayWhatTheProgramLacks)
         command(refused);
         EXPECT_THAT(dialogs.last().text, HasSubstr("This program")) << refused.getCoreDescriptor();
     }
+}
+
+TEST_F(DebugMenuTest, TheDebugPlugInRunsOnceItIsInstalledBesideTheLibraries)
+{
+    openSampleHouse();
     dialogs.press(ButtonId::Ok);
     command(Cmd::DebugTlxdbgCommand);
+    EXPECT_EQ(dialogs.last().name, "String_Talvo_TlxdbgNotFound");
     EXPECT_THAT(dialogs.last().text, HasSubstr("libTlxDbg.so"));
+
+    const FilePath installed = AutoName::libraryDirectory() / "libTlxDbg.so";
+    const std::optional<std::string> plugin = FileUtil::readFile(FilePath(TALVO_DEBUG_PLUGIN));
+    ASSERT_TRUE(plugin);
+    ASSERT_TRUE(FileUtil::memoryToFile(*plugin, installed));
+    const ScopeExit uninstall([&] { FileUtil::remove(installed); });
+    output();
+    command(Cmd::DebugTlxdbgCommand);
+    EXPECT_THAT(output(), HasSubstr("The debug plug-in ran in view " + view().getName().utf8() + " of "));
 }
 
 } // namespace

@@ -201,6 +201,28 @@ TEST_F(MaterialTestsTest, ADamagedLibraryIsReadOrRefusedAndLeavesTheModelAlone)
     EXPECT_EQ(modelSnapshot(document()), before);
 }
 
+TEST_F(MaterialTestsTest, DamagedTablesChangeOnlyWhatTheyNameAndLeaveEveryMaterialNamedOnce)
+{
+    const std::string checkIn = FileUtil::readFile(tree / "MaterialUpgrade2.txt").value();
+    const std::string structural = FileUtil::readFile(tree / "MaterialUpgrade3.txt").value();
+    Mutator mutator;
+    for (int round = Mutator::rounds(8); round > 0; --round) {
+        tree.write("MaterialUpgrade2.txt", mutator.damage(checkIn));
+        tree.write("MaterialUpgrade3.txt", mutator.damage(structural));
+        run(Cmd::TestUpgradeMaterials2);
+        dialogs.chooseFile(tree.path().asAString()).chooseFile((tree / "PropertySets.xml").asAString());
+        command(Cmd::TestUpgradeMaterials3);
+        ASSERT_THAT(takeErrors(), testing::IsEmpty());
+        ASSERT_THAT(linesOf(tree / "MaterialUpgrade2.log"), Contains(StartsWith("Materials in upgrade table: ")));
+        Set<AString> names;
+        for (const auto& [name, material] : houseMaterials()) {
+            ASSERT_FALSE(name.empty());
+            ASSERT_TRUE(names.insert(name.asUpper()).second) << name.utf8();
+        }
+        ASSERT_FALSE(names.empty());
+    }
+}
+
 TEST_F(MaterialTestsTest, TheTableRefusesEmptyAndTakenNamesAndUndoes)
 {
     const SampleHouse house = openSampleHouse();

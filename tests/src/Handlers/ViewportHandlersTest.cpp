@@ -4,10 +4,13 @@
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Controls/CanvasControl.h"
+#include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "TalvoDB/EditModes/ViewPositionInfo.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/DBViewSheet.h"
 #include "TalvoDB/Views/ViewPosition.h"
+#include "TalvoDB/Views/ViewScene.h"
 #include "TalvoDB/Views/Viewport.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
@@ -15,6 +18,18 @@
 
 namespace tlv {
 namespace {
+
+MATCHER_P(IsAtPixel, pixel, "")
+{
+    constexpr double tolerance = 1e-3;
+    return std::abs(arg.u - pixel.u) < tolerance && std::abs(arg.v - pixel.v) < tolerance;
+}
+
+UV onPage(const GView& view, const XYZ& point)
+{
+    const XYZ page = view.localToPage(point);
+    return {page.x, page.y};
+}
 
 /// A viewport of the house's sheet: worked in where it is placed, and kept at a saved position.
 class ViewportCommands : public AppTest {
@@ -48,9 +63,120 @@ protected:
         runOn(house.planViewport, Cmd::SaveViewPosition);
     }
 
+    /// The pixel of the sheet's window at which the viewport shows a point of the model.
+    UV pixelOnSheet(const XYZ& inModel)
+    {
+        return onPage(window().canvas().getGView(), viewport().getViewToSheetTrf().transformPoint(inModel));
+    }
+    void mouseAt(MouseEvent::Kind kind, const UV& pixel)
+    {
+        ManageWorkstationInput::instance().mouse(kind, pixel, 0);
+        idle();
+    }
+    XYZ middleOf(ElementId element) { return plan().getScene()->find(element)->outline.center(); }
+    const GRepPtr& pictureOnSheet()
+    {
+        return document().getElement<DBView>(house.sheet)->getScene()->find(house.planViewport)->rep;
+    }
+
     const SampleHouse house = openSampleHouse();
     DialogScript dialogs;
 };
+
+TEST_F(ViewportCommands, AnActivatedViewShowsTheModelWhereItsViewportDoes)
+{
+    const DBViewSheet& sheet = *document().getElement<DBViewSheet>(house.sheet);
+    ASSERT_EQ(sheet.getViewportIds().size(), 4U) << "Plans, the site and a 3D view turned about two axes.";
+    for (const ElementId id : sheet.getViewportIds()) {
+        const auto& placed = *document().getElement<Viewport>(id);
+        runOn(id, Cmd::ActivateView);
+        const Outline shown = placed.getDBView_()->getScene()->bounds();
+        for (const XYZ& corner : {shown.min, shown.max, XYZ{shown.min.x, shown.max.y, shown.max.z}}) {
+            const UV onSheet = onPage(window().canvas().getGView(), placed.getViewToSheetTrf().transformPoint(corner));
+            EXPECT_THAT(onPage(*window().getWorkingGView(), corner), IsAtPixel(onSheet)) << placed.getDBViewId();
+        }
+        command(Cmd::DeactivateView);
+    }
+}
+
+TEST_F(ViewportCommands, TheWallsOfAnActivatedViewportArePickedAndMovedWhereTheSheetShowsThem)
+{
+    runOn(house.planViewport, Cmd::ActivateView);
+    const XYZ wall = middleOf(house.eastWall);
+    // Clear of its window.
+    const UV grabbed = pixelOnSheet(wall - XYZ{0, meters(3), 0});
+    EXPECT_THAT(onPage(*window().getWorkingGView(), wall - XYZ{0, meters(3), 0}), IsAtPixel(grabbed));
+    mouseAt(MouseEvent::Kind::Move, grabbed);
+    mouseAt(MouseEvent::Kind::LButtonDown, grabbed);
+    mouseAt(MouseEvent::Kind::LButtonUp, grabbed);
+    ASSERT_EQ(selectedIds(), Arr<ElementId>{house.eastWall});
+
+    const int stepsBefore = undoCount();
+    constexpr double pixels = 25;
+    const UV dropped = grabbed + UV{pixels, 0};
+    mouseAt(MouseEvent::Kind::LButtonDown, grabbed);
+    mouseAt(MouseEvent::Kind::Move, grabbed + UV{pixels / 2, 0});
+    mouseAt(MouseEvent::Kind::Move, dropped);
+    mouseAt(MouseEvent::Kind::LButtonUp, dropped);
+    const double expected = pixels * window().canvas().getGView().pixelSize() * plan().getViewScale();
+    EXPECT_NEAR(middleOf(house.eastWall).x - wall.x, expected, expected / 10) << "Moved in the model, at its scale.";
+    EXPECT_NEAR(middleOf(house.eastWall).y, wall.y, 1e-9);
+    EXPECT_EQ(undoCount(), stepsBefore + 1);
+
+    command(Cmd::DeactivateView);
+    key(Char::Escape);
+    const UV onPicture = pixelOnSheet(middleOf(house.westWall));
+    mouseAt(MouseEvent::Kind::Move, onPicture);
+    mouseAt(MouseEvent::Kind::LButtonDown, onPicture);
+    mouseAt(MouseEvent::Kind::LButtonUp, onPicture);
+    EXPECT_EQ(selectedIds(), Arr<ElementId>{house.planViewport}) << "Deactivated, the sheet is picked again.";
+}
+
+TEST_F(ViewportCommands, PanningTheActiveViewSlidesItUnderTheCursorWithinItsCrop)
+{
+    for (const bool cropped : {false, true}) {
+        if (cropped) {
+            edit([&] {
+                Camera camera = plan().getCamera();
+                camera.crop = Outline{XYZ{-meters(5), -meters(4), 0}, XYZ{meters(5), meters(4), 0}};
+                plan().setCamera(camera);
+            });
+        }
+        runOn(house.planViewport, Cmd::ActivateView);
+        const Camera before = plan().getCamera();
+        const XYZ offsetBefore = viewport().getOffset_();
+        const auto cropCornerOnSheet = [&] {
+            const Camera camera = plan().getCamera();
+            return pixelOnSheet(camera.frame().transformPoint(camera.crop.value_or(Outline{}).min));
+        };
+        const UV cornerBefore = cropCornerOnSheet();
+        const XYZ held = middleOf(house.hallWall);
+        const UV from = pixelOnSheet(held);
+        const int stepsBefore = undoCount();
+
+        command(Cmd::PanActiveView);
+        mouseAt(MouseEvent::Kind::LButtonDown, from);
+        const GRepPtr picture = pictureOnSheet();
+        for (const UV to : {from + UV{30, 0}, from + UV{30, 40}}) {
+            mouseAt(MouseEvent::Kind::Move, to);
+            EXPECT_THAT(onPage(*window().getWorkingGView(), held), IsAtPixel(to));
+            EXPECT_EQ(pictureOnSheet(), picture) << "The sheet is not drawn again while the view slides.";
+        }
+        const UV to = from + UV{30, 40};
+        mouseAt(MouseEvent::Kind::LButtonUp, to);
+        key(Char::Escape);
+
+        EXPECT_THAT(pixelOnSheet(held), IsAtPixel(to)) << "The sheet keeps the view where it was left.";
+        EXPECT_NE(pictureOnSheet(), picture);
+        if (cropped) {
+            EXPECT_THAT(cropCornerOnSheet(), IsAtPixel(cornerBefore)) << "The crop stays put.";
+        }
+        EXPECT_EQ(undoCount(), stepsBefore + 1);
+        command(Cmd::Undo);
+        EXPECT_EQ(plan().getCurrentCamera(), before);
+        EXPECT_EQ(viewport().getOffset_(), offsetBefore);
+    }
+}
 
 TEST_F(ViewportCommands, ActivatingWorksInTheViewUntilDeactivated)
 {

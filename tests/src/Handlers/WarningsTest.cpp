@@ -82,6 +82,23 @@ TEST_F(Warnings, OverlappingWallsAreListedShownAndDeletedInOneStep)
     EXPECT_THAT(ADocWarnings::of(document()).getWarnings(), testing::Contains(overlap));
 }
 
+TEST_F(Warnings, ShowSelectsOnlyThoseElementsOfAWarningThatAreStillThere)
+{
+    const ElementId copy = copyOf(house.southWall);
+    dialogs.answer([&](ADialog& dialog) {
+        dialog.operate("warnings", AString::number(house.southWall));
+        dialog.operate("show");
+        EXPECT_THAT(selectedIds(), UnorderedElementsAre(house.southWall));
+        dialog.operate(ButtonId::Close);
+    });
+    // Within one edit the lists have not yet heard of the deletion, as when an earlier list's Delete ran.
+    edit([&] {
+        document().deleteElementAndChildren(copy);
+        ADocWarnings::of(document()).showWarnings(document(), nullptr, false, false);
+    });
+    EXPECT_EQ(dialogs.names().size(), 1u);
+}
+
 TEST_F(Warnings, ADoorThatItsWallNoLongerHoldsOffersItsWarnings)
 {
     EXPECT_FALSE(menuOffers(house.frontDoor, Cmd::ShowElementWarnings));
@@ -114,32 +131,6 @@ TEST_F(Warnings, IdenticalInstancesInOnePlaceAreFoundBesideTheWork)
     edit([&] { document().getElement<FamilyInstance>(twin)->transform(Trf::translation({3, 0, 0})); });
     AsyncWarnings::waitForChecks();
     EXPECT_TRUE(warnings->isEmpty());
-}
-
-TEST_F(Warnings, ALaterListShowsOnlyWhatAnEarlierOneLeft)
-{
-    // The south wall overlaps its copy, and is too short for its door.
-    const ElementId copy = copyOf(house.southWall);
-    const XYZ door = *document().getElement(house.frontDoor)->getLocation();
-    edit([&] { wall(house.southWall).setLength((door - wall(house.southWall).getLine().start).length()); });
-    ASSERT_TRUE(ZevovEruRevorazo::areZevovWarnings(document(), house.frontDoor));
-
-    // The first list deletes the wall, and its door with it; the next still names the door.
-    dialogs.answer([&](ADialog& dialog) {
-        dialog.operate("warnings", AString::number(house.southWall));
-        dialog.operate("delete");
-    });
-    bool shown = false;
-    dialogs.answer([&](ADialog& dialog) {
-        dialog.operate("show");
-        EXPECT_THAT(selectedIds(), testing::IsEmpty());
-        dialog.operate("close");
-        shown = true;
-    });
-    command(Cmd::ReviewWarnings);
-    EXPECT_TRUE(shown);
-    EXPECT_FALSE(document().isElementValid(house.frontDoor));
-    EXPECT_TRUE(document().isElementValid(copy));
 }
 
 } // namespace

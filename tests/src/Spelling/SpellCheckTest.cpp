@@ -12,6 +12,7 @@
 #include "TalvoUI/Spelling/TextFindReplace.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
+#include "TestBase/ScratchFolder.h"
 #include "TestBase/WarningLog.h"
 
 #include <gmock/gmock.h>
@@ -121,6 +122,20 @@ TEST_F(SpellCheck, AddedWordsGoToTheCustomDictionaryAndAreNotAskedAgain)
     m_dialogs.press(ButtonId::Ok);
     command(Cmd::CheckSpelling);
     EXPECT_EQ(m_asked.size(), 1u);
+}
+
+TEST_F(SpellCheck, ACustomDictionaryNamedWithABackslashIsMadeAndOpenedWhereItsPathLeads)
+{
+    const ScratchFolder folder;
+    SpellingOptions::setCustomDictionaryPath((folder.path() / "words").asAString() + "\\mine.dic");
+    setDeckText("A Zorbl deck.");
+    answer(SpellButton::Add);
+    m_dialogs.press(ButtonId::Ok);
+    command(Cmd::CheckSpelling);
+    EXPECT_TRUE(FileUtil::fileExists(folder.path() / "words/mine.dic"));
+    const auto bytes = FileUtil::readFile(folder.path() / "words/mine.dic");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, std::string("\xFF\xFEZ\0o\0r\0b\0l\0\r\0\n\0", 16));
 }
 
 TEST_F(SpellCheck, ALongNoteIsCheckedInPiecesAndTheChangeLandsWhereTheSlipIs)

@@ -21,6 +21,7 @@
 #include "TalvoDB/Debug/ExpansionData.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/AppInfo.h"
+#include "TalvoDB/Document/UpgradeVersions.h"
 #include "TalvoDB/Elements/Fact.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
@@ -402,6 +403,18 @@ public:
     }
 };
 
+class UpgradeVersionHandler final : public DocumentDebugCommand {
+public:
+    Rs request() const override { return R_UndoTransaction; }
+    Err execute(const ACommandContext& context) const override
+    {
+        ADumpContext& output = dbgOut();
+        dumpUpgradeVersions(output, *context.getADocument());
+        output.Flush();
+        return Err::Success;
+    }
+};
+
 class FlushUndoHandler final : public DocumentDebugCommand {
 public:
     Err execute(const ACommandContext& context) const override
@@ -549,6 +562,7 @@ const RegisteredHandler<CrashHandler> crash{Cmd::DebugCrash};
 const RegisteredHandler<TestCrashReportHandler> testCrashReport{Cmd::DebugTestCrashReport};
 const RegisteredHandler<DumpUnitInfoHandler> dumpUnitInfo{Cmd::DebugDumpUnitInfo};
 const RegisteredHandler<AutoClipElevHandler> autoClipElevations_{Cmd::DebugAutoClipElevations};
+const RegisteredHandler<UpgradeVersionHandler> upgradeVersions{Cmd::DebugUpgradeVersions};
 const RegisteredHandler<DumpAllElementsCommandHandler> dumpAllElements{Cmd::DebugDumpAllElements};
 const RegisteredHandler<DumpAllAppInfosCommandHandler> dumpAllAppInfos{Cmd::DebugDumpAllAppinfos};
 const RegisteredHandler<DumpAllDocContextsCommandHandler> dumpDocContexts{Cmd::DebugDumpDocContexts};

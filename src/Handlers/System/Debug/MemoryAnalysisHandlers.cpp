@@ -136,6 +136,7 @@ public:
     {
         ADumpContext& output = dbgOut();
         output.write(MemoryReport::summaryText());
+        output.write(MemoryReport::allocatorXml());
         writeDocumentMemory(output, *context.getADocument());
         output.Flush();
         return Err::Success;
@@ -146,10 +147,7 @@ class AllocatorDiagnosticsHandler final : public MemoryCommand {
 public:
     Err execute(const ACommandContext&) const override
     {
-        ADumpContext& output = dbgOut();
-        output.write(MemoryReport::allocatorXml());
-        output.Flush();
-        FYI::fyiComment("The allocator's report was written to the debug output");
+        FYI::fyiComment("This command does nothing - we no longer have the old logDiagnostics");
         return Err::Success;
     }
 };

@@ -31,6 +31,12 @@
 namespace tlv {
 namespace {
 
+/// "1 step" or "N steps".
+AString stepsText(int steps)
+{
+    return AString::format(steps == 1 ? "%d step" : "%d steps", steps);
+}
+
 class SmallDebugCommand : public ACommandHandler {
 public:
     Ws will() const override { return W_Execute; }
@@ -148,23 +154,23 @@ public:
         const ModelStates before = captureModel(document);
         // Undo may be refused outright, as for what a shared model has given back; then nothing has changed.
         if (!undo.undo(steps)) {
-            FYI::fyiComment(AString::format("Undo simulation: the last %d steps cannot be undone now", steps));
+            FYI::fyiComment("Undo simulation: the last " + stepsText(steps) + " cannot be undone now");
             return Err::Success;
         }
         if (!undo.redo(steps)) {
-            FYI::reportError(AString::format("Undo simulation: %d steps were undone and could not be redone", steps));
+            FYI::reportError("Undo simulation: " + stepsText(steps) + (steps == 1 ? " was" : " were") +
+                             " undone and could not be redone");
             return Err::Failure;
         }
         const Arr<ElementId> differing = modelDifferences(before, captureModel(document));
         if (differing.empty()) {
-            FYI::fyiComment(
-                AString::format("Undo simulation: %d steps undone and redone, the model is the same", steps));
+            FYI::fyiComment("Undo simulation: " + stepsText(steps) + " undone and redone, the model is the same");
             return Err::Success;
         }
         AString ids;
         for (const ElementId id : differing)
             ids += AString::format(" %d", id.value());
-        FYI::reportError(AString::format("Undo simulation: after %d steps these elements differ:%s", steps, ids));
+        FYI::reportError("Undo simulation: after " + stepsText(steps) + " these elements differ:" + ids);
         return Err::Failure;
     }
 

@@ -146,6 +146,13 @@ public:
     Ns need() const override { return N_Document; }
     Ws will() const override { return W_Execute; }
 
+    /// A family and a linked model are never shared, so they have no worksets.
+    Expected<bool> isEnabled(const ACommandContext& context) const override
+    {
+        const ADocument* document = context.getADocument();
+        return document && !document->isFamilyOwned() && !document->isLinked();
+    }
+
     Err execute(const ACommandContext& context) const override
     {
         showWorksetsDialog(*context.getADocument());
