@@ -31,6 +31,12 @@ constexpr std::size_t mostRivalCommands = 12;
 
 } // namespace
 
+namespace {
+
+bool sparingServerWriteTests = false;
+
+} // namespace
+
 /// Those that would end the run or its journal, one that the program sends to itself when it has prepared the
 /// selection, one that warns the developer who has not written its word list, one that warns by design outside a
 /// workshared model, one that warns by design that it is still experimental, the two state buttons of unloading links
@@ -68,7 +74,15 @@ bool isSparedCommand(CoreId command)
                                        FreeShapeCmd::ImportFaceSetFromVertices,
                                        FreeShapeCmd::ImportCurvesFromVertices,
                                        FreeShapeCmd::ImportClosedCurvesFromVertices};
-    return spared.contains(command);
+    static const Set<CoreId> serverWriteTests = {Cmd::ServerTestWrite, Cmd::ServerTestWriteObsoleteVersion,
+                                                 Cmd::ServerTestWriteIncompatibleVersion,
+                                                 Cmd::ServerTestWriteObsoleteVersionAgain};
+    return spared.contains(command) || (sparingServerWriteTests && serverWriteTests.contains(command));
+}
+
+void spareTheServerWriteTests()
+{
+    sparingServerWriteTests = true;
 }
 
 namespace {

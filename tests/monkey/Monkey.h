@@ -13,6 +13,9 @@ class Editor;
 
 /// The commands that the monkey never chooses, from the catalogue or from a menu.
 bool isSparedCommand(CoreId command);
+/// Where others work on the same central model, the developers' write tests of the server are spared as well: each
+/// writes a version of random bytes, which no copy can take in, and warns when another synchronise comes first.
+void spareTheServerWriteTests();
 
 /// A user who does at random whatever the program allows, by the same ways in as a person, so that it is all journaled.
 /// Each seed has habits of its own: a run that hardly ever undoes or closes gets to states that an even mix does not.

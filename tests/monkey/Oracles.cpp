@@ -43,10 +43,13 @@ void checkTransactions(const ADocument& document)
 }
 
 /// This is seen before any command could save the document there.
-void checkPlace(const ADocument& document)
+void checkPlace(const ADocument& document, const FilePath& scratch)
 {
     const FilePath file = document.getSavePath().asFilePath();
-    if (!file.empty() && FileUtil::canonicalPath(file).directory() != FileUtil::currentDirectory())
+    if (file.empty())
+        return;
+    const std::string folder = FileUtil::canonicalPath(file).directory().native() + '/';
+    if (!folder.starts_with(scratch.native() + '/'))
         reportFault("A document belongs to a file outside the scratch folder: " + file.native());
 }
 
@@ -75,8 +78,11 @@ void requireSameModel(const std::string& expected, const std::string& actual, co
                 "\n  actual:   " + lineAround(actual, position));
 }
 
-Oracles::Oracles()
-    : m_warnings([](const DbgWarnInfo& warning) -> bool {
+Oracles::Oracles() : Oracles(FileUtil::currentDirectory()) {}
+
+Oracles::Oracles(FilePath scratch)
+    : m_scratch(std::move(scratch)),
+      m_warnings([](const DbgWarnInfo& warning) -> bool {
           reportFault(warning.composeWarningMessage(DbgWarnMessageType::OneLine).utf8());
       }),
       m_openings(observe<const DocumentConstructed>([this](const DocumentConstructed& event) {
@@ -95,7 +101,7 @@ void Oracles::checkState() const
             m_everWorkshared.insert(document);
         checkSelection(*document);
         checkTransactions(*document);
-        checkPlace(*document);
+        checkPlace(*document, m_scratch);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Diagnostics/DbgWarnInfo.h"
 #include "Bedrock/Events/Signal.h"
+#include "Bedrock/Files/FilePath.h"
 
 namespace tlv {
 
@@ -21,7 +22,9 @@ void requireSameModel(const std::string& expected, const std::string& actual, co
 /// What must hold whatever the user does. While it lives, a debug warning is a fault too.
 class Oracles : NonCopyable {
 public:
+    /// Documents belong to files in the working directory, or with `scratch` anywhere inside that folder.
     Oracles();
+    explicit Oracles(FilePath scratch);
 
     /// Between two actions of the user.
     void checkState() const;
@@ -32,6 +35,7 @@ public:
     void checkUndoingEverything() const;
 
 private:
+    FilePath m_scratch;
     Map<const ADocument*, std::string> m_firstModels;
     /// Documents that have been workshared, of which the history no longer leads back to the first model.
     mutable Set<const ADocument*> m_everWorkshared;

@@ -23,6 +23,7 @@
 #include "TalvoHost/Application/Application.h"
 #include "TalvoHost/Application/OpenModel.h"
 #include "TalvoHost/Replay/Replay.h"
+#include "Workplace.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -38,21 +39,6 @@ constexpr const char* centralFile = "house.tlxc";
 constexpr const char* users[] = {"ana", "ben"};
 constexpr const char* journalFile = "monkey.journal";
 constexpr const char* outcomeFile = "outcome.txt";
-
-/// A step that takes longer than this hangs, and the alarm ends the process.
-constexpr unsigned secondsForAStep = 120;
-
-void moveInto(const FilePath& folder)
-{
-    fatalAssert(chdir(folder.c_str()) == 0);
-    for (const char* variable : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"})
-        setenv(variable, folder.c_str(), true);
-    for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
-        unsetenv(variable);
-    // An empty profile names no web address.
-    getOptionsForWrite()->useProfile(Profile());
-    getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", folder.asAString());
-}
 
 /// The journal names the house without its folder, so that it can be replayed in another.
 void openHouse()
@@ -72,18 +58,6 @@ void openCopiesOfTheCentral()
         const ManageJournals::Mute recordedAlready;
         openModelForUser(centralFile);
     }
-}
-
-/// The local copies of the central model that are open and connected to it.
-Arr<ADocument*> openLocalCopies()
-{
-    Arr<ADocument*> copies;
-    for (ADocument* document : TalvoApplication::get().documents()) {
-        const WorksharingSession* session = WorksharingSession::of(*document);
-        if (findLocalCopy(*document) && session && session->isConnected())
-            copies.push_back(document);
-    }
-    return copies;
 }
 
 /// Each works under their own name in their own copy.
@@ -116,25 +90,8 @@ void checkTheUsersAgree()
     const Arr<ADocument*> copies = openLocalCopies();
     if (copies.size() < 2)
         return;
-    const auto shared = [](const ADocument& copy) {
-        std::string text;
-        const LocalCopyState& state = *findLocalCopy(copy);
-        for (const ElementId id : copy.elements().all()) {
-            const Element& element = *copy.getElement(id);
-            if (!element.isTransient() && !state.localOnly.contains(id))
-                text += std::to_string(id.value()) + ": " + describeFields(element).utf8() + '\n';
-        }
-        return text;
-    };
-    requireSameModel(shared(*copies.front()), shared(*copies.back()),
+    requireSameModel(describeSharedModel(*copies.front()), describeSharedModel(*copies.back()),
                      "After both synchronised and reloaded, the local copies differ.");
-}
-
-void checkBetweenSteps(const Oracles& oracles)
-{
-    alarm(secondsForAStep);
-    pauseBetweenActions();
-    oracles.checkState();
 }
 
 void checkAtTheEnd(const Oracles& oracles)
@@ -247,19 +204,9 @@ void Trial::discard() const
 bool Trial::runProcess(const std::function<void()>& work) const
 {
     reset();
-    const pid_t child = fork();
-    if (child == 0) {
-        moveInto(m_folder);
-        ManageCommandLine::instance().setRunningHidden(true);
-        {
-            const Owner<QApplication> toolkit = startToolkit(true);
-            work();
-        }
-        std::exit(EXIT_SUCCESS);
-    }
-
+    const pid_t child = startProcess(m_folder, work);
     int status = 0;
-    fatalAssert(child > 0 && waitpid(child, &status, 0) == child);
+    fatalAssert(waitpid(child, &status, 0) == child);
     if (WIFSIGNALED(status))
         std::fprintf(stderr, "Fault: the program ended by a signal: %s\n", strsignal(WTERMSIG(status)));
     return status == 0;

@@ -1,5 +1,8 @@
 #include "Bedrock/Files/FileUtil.h"
+#include "Colleagues.h"
 #include "Trial.h"
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -10,6 +13,9 @@ constexpr int usageError = 2;
 constexpr const char* usage =
     "Usage: talvo-monkey --seed S --steps N [--users 2]   use the program at random, and check it; with two users,\n"
     "                                                     each in a local copy of one central model\n"
+    "       talvo-monkey --users 2 --processes --seed S --rounds N [--server]\n"
+    "                                                     two users in processes of their own, on a central file or\n"
+    "                                                     on the server of TALVO_TEST_POSTGRES, killed at random\n"
     "       talvo-monkey --replay JOURNAL                 play a journal with the same checks\n";
 
 std::optional<int> numberAfter(const Arr<AString>& arguments, const char* option)
@@ -50,10 +56,24 @@ int replay(const FilePath& journal)
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+bool hasOption(const Arr<AString>& arguments, const char* option)
+{
+    return std::ranges::find(arguments, AString(option)) != arguments.end();
+}
+
 int runMonkey(const Arr<AString>& arguments)
 {
     if (arguments.size() == 2 && arguments[0] == "--replay")
         return replay(arguments[1]);
+    if (hasOption(arguments, "--processes")) {
+        const std::optional<int> seed = numberAfter(arguments, "--seed");
+        const std::optional<int> rounds = numberAfter(arguments, "--rounds");
+        const bool onServer = hasOption(arguments, "--server");
+        if (seed && rounds && numberAfter(arguments, "--users") == 2 && arguments.size() == 7u + onServer)
+            return runColleagues({.seed = std::uint64_t(*seed), .rounds = *rounds, .onServer = onServer});
+        std::fputs(usage, stderr);
+        return usageError;
+    }
     const std::optional<int> seed = numberAfter(arguments, "--seed");
     const std::optional<int> steps = numberAfter(arguments, "--steps");
     const std::optional<int> users = numberAfter(arguments, "--users");

@@ -375,14 +375,19 @@ std::optional<BorrowRefusal> CentralStore::borrowWorksets(const AString& user, c
     return std::nullopt;
 }
 
-void CentralStore::relinquish(const AString& user, bool keepWorksets)
+void CentralStore::relinquish(const AString& user, bool keepWorksets, const Arr<ElementId>& keep)
 {
     SqlWriteTransaction transaction(*m_connection);
+    const std::string kept = idList(keep);
+    m_connection->exec("INSERT INTO {T:element_owners} (element, username) SELECT value, ? FROM {idrows ?} WHERE true "
+                       "ON CONFLICT (element) DO NOTHING",
+                       {user.utf8(), kept});
     // What the user gives back is free for whoever asked for it.
     m_connection->exec("DELETE FROM {T:editing_requests} WHERE element IN (SELECT element FROM {T:element_owners} "
-                       "WHERE username = ?)",
-                       {user.utf8()});
-    m_connection->exec("DELETE FROM {T:element_owners} WHERE username = ?", {user.utf8()});
+                       "WHERE username = ? AND element NOT IN {ids ?})",
+                       {user.utf8(), kept});
+    m_connection->exec("DELETE FROM {T:element_owners} WHERE username = ? AND element NOT IN {ids ?}",
+                       {user.utf8(), kept});
     if (!keepWorksets)
         m_connection->exec("DELETE FROM {T:workset_owners} WHERE username = ?", {user.utf8()});
     transaction.commit();

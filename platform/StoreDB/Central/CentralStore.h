@@ -97,9 +97,10 @@ public:
     std::optional<BorrowRefusal> borrow(const AString& user, const Arr<ElementId>& elements,
                                         const Set<PartitionId>& worksetsOfElements, std::int64_t seen);
     std::optional<BorrowRefusal> borrowWorksets(const AString& user, const Set<PartitionId>& worksets);
-    /// Gives back the elements, and unless `keepWorksets` the worksets, that the user holds. Requests for the elements
-    /// are answered: they are free.
-    void relinquish(const AString& user, bool keepWorksets);
+    /// Gives back the elements, and unless `keepWorksets` the worksets, that the user holds, but for those in `keep`,
+    /// which the user then holds one by one even where a workset of theirs gave them. Requests for the elements given
+    /// back are answered: they are free.
+    void relinquish(const AString& user, bool keepWorksets, const Arr<ElementId>& keep = {});
 
     Map<PartitionId, AString> worksetOwners();
     /// Of the elements that someone holds, ascending.

@@ -63,10 +63,8 @@ Owner<DataHandle> DataWriteSequence::createDataHandle(DataIdentifier identifier,
 {
     if (identifier.isSingleton() == m_key.isElementStreams())
         return nullptr;
-    if (newStream && m_provider.store().hasStream(int(m_key.getType()), identifier.asString().utf8())) {
-        throw InvalidOperationException(FunctionId(), AString::format("The stream %s of %s exists already",
-                                                                      identifier.asString(), m_key.getName()));
-    }
+    if (newStream)
+        m_provider.requireNewStream(m_key, identifier);
     return std::make_unique<DataHandle>(m_key, std::move(identifier), std::string(), elementCount,
                                         [this](DataHandle& handle) {
                                             m_provider.addWritten({.key = int(handle.getKey().getType()),
@@ -177,6 +175,21 @@ void ModelAccessProvider::beginWriteData(const FileVersionNumbers* base, const E
     }
     m_write = OpenWrite{.base = latest, .keys = keys};
     m_stamps = {};
+}
+
+void ModelAccessProvider::requireNewStream(const DataKey& key, const DataIdentifier& identifier)
+{
+    if (!m_store->hasStream(int(key.getType()), identifier.asString().utf8()))
+        return;
+    // A version written since the base may have brought it: then the writer takes that in and writes again.
+    const CentralVersion latest = m_store->latest();
+    if (m_write && (latest.count != m_write->base.count || latest.generation != m_write->base.generation)) {
+        throw CentralModelHasNewVersionException(
+            FunctionId(), AString::format("%s has version %d, newer than the one written on",
+                                          AString(m_store->connection().describe()), latest.count));
+    }
+    throw InvalidOperationException(
+        FunctionId(), AString::format("The stream %s of %s exists already", identifier.asString(), key.getName()));
 }
 
 void ModelAccessProvider::abortWriteData()

@@ -151,6 +151,9 @@ public:
     bool readTestFlag = false;
 
     CentralStore& store() { return *m_store; }
+    /// Throws unless the central lacks the stream. When a version written since the base of the open write has it,
+    /// that is `CentralModelHasNewVersionException`, as at the commit; else an `InvalidOperationException`.
+    void requireNewStream(const DataKey& key, const DataIdentifier& identifier);
     /// What the commit tells the central about elements; the model's synchronise sets it.
     void setElementStamps(ElementStamps stamps) { m_stamps = std::move(stamps); }
     bool isReading() const { return m_read.has_value(); }

@@ -130,31 +130,47 @@ Arr<std::pair<ElementId, bool>> elementStreamContents(std::string_view bytes)
     return contents;
 }
 
+std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document)
+{
+    // Every stream is read before any changes the document.
+    Arr<Arr<ElementRecord>> read;
+    for (const std::string_view bytes : streams)
+        read.push_back(readRecords(bytes));
+    std::size_t count = 0;
+    Arr<ElementId> applied;
+    for (Arr<ElementRecord>& records : read) {
+        Arr<ElementId> deleted;
+        for (ElementRecord& record : records) {
+            if (!record.element) {
+                deleted.push_back(record.id);
+                continue;
+            }
+            if (Element* existing = document.getElement(record.id)) {
+                Strict<FieldReader> fields(record.state, record.format);
+                existing->assignFields(fields);
+            } else {
+                document.addElementAs(std::move(record.element), record.id);
+            }
+            applied.push_back(record.id);
+        }
+        document.deleteElementsAndChildren(deleted);
+        count += records.size();
+    }
+    // What comes in may still depend on what this copy deleted and has not sent yet: it goes the same way. This is
+    // asked once all have come, since what an element depends on may come with a later stream.
+    Arr<ElementId> orphans;
+    for (const ElementId id : applied) {
+        const Element* element = document.getElement(id);
+        if (element && diesWithAMissingElement(document, *element))
+            orphans.push_back(id);
+    }
+    document.deleteElementsAndChildren(orphans);
+    return count;
+}
+
 std::size_t applyElementStream(std::string_view bytes, ADocument& document)
 {
-    Arr<ElementRecord> records = readRecords(bytes);
-    Arr<ElementId> deleted;
-    Arr<ElementId> applied;
-    for (ElementRecord& record : records) {
-        if (!record.element) {
-            deleted.push_back(record.id);
-            continue;
-        }
-        if (Element* existing = document.getElement(record.id)) {
-            Strict<FieldReader> fields(record.state, record.format);
-            existing->assignFields(fields);
-        } else {
-            document.addElementAs(std::move(record.element), record.id);
-        }
-        applied.push_back(record.id);
-    }
-    // What comes in whole may still depend on what this copy deleted and has not sent yet: it goes the same way.
-    for (const ElementId id : applied) {
-        if (diesWithAMissingElement(document, *document.getElement(id)))
-            deleted.push_back(id);
-    }
-    document.deleteElementsAndChildren(deleted);
-    return records.size();
+    return applyElementStreams({bytes}, document);
 }
 
 } // namespace tlv

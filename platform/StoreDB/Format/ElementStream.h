@@ -26,5 +26,8 @@ Arr<std::pair<ElementId, bool>> elementStreamContents(std::string_view bytes);
 /// Makes the document as the stream says, without undo: the caller holds an `UnrecordedChangeScope`. Throws
 /// `MalformedData` before it changes anything when the stream is not sound.
 std::size_t applyElementStream(std::string_view bytes, ADocument& document);
+/// The streams in their order, as one: an element that dies with one that is missing goes only when none of them
+/// brought that one. Answers the number of elements that they list.
+std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document);
 
 } // namespace tlv

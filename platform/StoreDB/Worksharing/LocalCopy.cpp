@@ -228,10 +228,9 @@ void applySentRecord(std::string_view bytes, ADocument& document)
         return;
     try {
         const UnrecordedChangeScope unrecorded(document);
-        for (const std::string& stream : record.streams)
-            applyElementStream(stream, document);
+        applyElementStreams(Arr<std::string_view>(record.streams.begin(), record.streams.end()), document);
     } catch (const MalformedData&) {
-        // What came before the stream that does not apply stays: the central model has it all.
+        // The streams were checked as they were read: the central model has them all in any case.
     }
     state->worksetsSeen = record.worksetNames;
     document.service<Worksets>().setNames(std::move(record.worksetNames));

@@ -18,6 +18,7 @@
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Document/UniqueElements.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Failures/FailureMessage.h"
 #include "TalvoDB/Failures/FailureResolution.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
@@ -38,6 +39,13 @@ namespace tlv {
 namespace {
 
 constexpr FailureDefinitionId elementOwnedByOther{"Failure_ElementOwnedByOther", FailureSeverity::Error};
+
+/// What stays with the user who made it: the links that they unloaded for themselves, and the edit mode they run,
+/// which in another copy would run with no tool.
+bool isEachUsersOwn(const Element* element)
+{
+    return kindCast<TlxLinkSymbolLocallyUnloadData>(element) || kindCast<EditModeMgr>(element);
+}
 
 /// The keys that the model itself writes at each synchronise; the others are written once, when it is made.
 const Arr<DataKey> synchronizedKeys{DataKey(DataKeyType::DocumentSettings), DataKey(DataKeyType::Worksets),
@@ -189,8 +197,10 @@ void applyDownload(const Download& data, ADocument& document)
             throw;
         }
     }
+    Arr<std::string_view> streams;
     for (const CentralStream& stream : data.elementStreams)
-        applyElementStream(stream.data, document);
+        streams.push_back(stream.data);
+    applyElementStreams(streams, document);
     if (worksets)
         document.service<Worksets>().setNames(*worksets);
     document.service<Worksets>().setActive(active);
@@ -381,8 +391,11 @@ WorksharingSession::WorksharingSession(ADocument& document) : m_document(documen
         return id;
     });
     m_connections.push_back(observe<const DocumentChangedEventArgs>([this](const DocumentChangedEventArgs& event) {
+        // What went into an enclosing transaction is noted when that commits, and never when it rolls back.
+        const bool nested = event.operation == UndoOperation::TransactionCommitted &&
+                            m_document.getUndoMgr().isaNonEmptyTransactionPending();
         if (event.getDocument() == &m_document && event.operation != UndoOperation::TransactionRolledBack &&
-            event.operation != UndoOperation::TransactionGroupRolledBack)
+            event.operation != UndoOperation::TransactionGroupRolledBack && !nested)
             noteChanges(event.ids);
     }));
 }
@@ -568,9 +581,24 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
 {
     LocalCopyState& state = localCopy();
     DocumentHistory& history = *DocumentHistoryAccess(m_document).ptr();
+    std::optional<BorrowRefusal> refusal;
+    Arr<ElementId> refusedFor;
     const bool sent = withRetries([&] {
         const CentralVersion latest = m_store->latest();
         takeLatest(latest);
+        // Changes kept over a give-back that the copy's file never heard of are sent only by one who holds them now.
+        if (const Arr<ElementId> unheld = changedWithoutHolding(); !unheld.empty()) {
+            refusedFor = unheld;
+            Set<PartitionId> worksetsOfUnheld;
+            for (const ElementId id : unheld) {
+                if (const Element* element = m_document.getElement(id))
+                    worksetsOfUnheld.insert(element->fact(worksetId));
+            }
+            refusal = m_store->borrow(state.user, unheld, worksetsOfUnheld, latest.count);
+            if (refusal)
+                return;
+            state.borrowed.insert(unheld.begin(), unheld.end());
+        }
         const Arr<ElementId> ids(state.unsent.begin(), state.unsent.end());
         const CentralVersion& base = latest;
         const FileVersionNumbers baseNumbers = versionNumbers(base);
@@ -608,6 +636,10 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
     });
     if (!sent)
         return false;
+    if (refusal) {
+        postRefusal(*refusal, refusedFor);
+        return false;
+    }
     const bool relinquished = withRetries([&] {
         m_store->relinquish(state.user, options.keepWorksets);
         state.borrowed.clear();
@@ -618,17 +650,32 @@ bool WorksharingSession::synchronize(const SynchronizeOptions& options)
 
 bool WorksharingSession::relinquishAll()
 {
+    // What was changed and not yet sent stays this user's, element by element even where a workset gave it: whoever
+    // took it now would have their change overwritten by the synchronise, or overwrite this one.
+    // What it changed without holding, it cannot keep: another may hold that now.
+    const LocalCopyState& state = localCopy();
+    const Arr<ElementId> unheld = changedWithoutHolding();
+    Arr<ElementId> changed;
+    std::ranges::copy_if(state.unsent, std::back_inserter(changed), [&](ElementId id) {
+        return !state.unsentAdded.contains(id) && std::ranges::find(unheld, id) == unheld.end();
+    });
+    return giveBack(changed);
+}
+
+bool WorksharingSession::giveBack(const Arr<ElementId>& keep)
+{
     LocalCopyState& state = localCopy();
     return withRetries([&] {
-        m_store->relinquish(state.user, false);
-        state.borrowed.clear();
+        m_store->relinquish(state.user, false, keep);
+        state.borrowed = Set<ElementId>(keep.begin(), keep.end());
         refreshOwners();
     });
 }
 
 bool WorksharingSession::stopSharing()
 {
-    if (!relinquishAll())
+    // The changes of a copy that no longer shares are never sent.
+    if (!giveBack({}))
         return false;
     ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
     m_document.setFact(worksharingEnabled, false);
@@ -797,7 +844,7 @@ void WorksharingSession::noteChanges(const ChangedIds& changes)
 {
     LocalCopyState& state = localCopy();
     for (ElementId id : changes.added)
-        if (kindCast<TlxLinkSymbolLocallyUnloadData>(m_document.getElement(id)))
+        if (isEachUsersOwn(m_document.getElement(id)))
             state.localOnly.insert(id);
     const auto note = [&](const Arr<ElementId>& ids) {
         for (ElementId id : ids) {
@@ -853,16 +900,46 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes, const CommitGuard:
         return false;
     }
     if (refusal) {
-        FailureMessage failure(elementOwnedByOther);
-        const char* text = refusal->element.isValid() ? "Worksharing_ElementOwnedBy" : "IDS_WORKSET_OWNED_BY";
-        failure.setMessageString(AString::formatRes(ResourceId(text), refusal->owner));
-        failure.setFailingElements(Set<ElementId>(needed.begin(), needed.end()));
-        failure.setDefaultResolution(std::make_shared<PlaceEditingRequest>(needed));
-        m_document.postFailure(failure);
+        postRefusal(*refusal, needed);
         return false;
     }
     state.borrowed.insert(needed.begin(), needed.end());
     return true;
+}
+
+void WorksharingSession::postRefusal(const BorrowRefusal& refusal, const Arr<ElementId>& wanted)
+{
+    FailureMessage failure(elementOwnedByOther);
+    const char* text = refusal.element.isValid() ? "Worksharing_ElementOwnedBy" : "IDS_WORKSET_OWNED_BY";
+    failure.setMessageString(AString::formatRes(ResourceId(text), refusal.owner));
+    failure.setFailingElements(Set<ElementId>(wanted.begin(), wanted.end()));
+    failure.setDefaultResolution(std::make_shared<PlaceEditingRequest>(wanted));
+    m_document.postFailure(failure);
+}
+
+void WorksharingSession::forgetWhatItNoLongerHolds()
+{
+    LocalCopyState& state = localCopy();
+    Set<ElementId> held;
+    for (const auto& [element, owner] : m_store->elementOwners()) {
+        if (owner == state.user)
+            held.insert(element);
+    }
+    std::erase_if(state.borrowed, [&](ElementId id) { return !held.contains(id); });
+}
+
+Arr<ElementId> WorksharingSession::changedWithoutHolding() const
+{
+    const LocalCopyState& state = localCopy();
+    const Worksets& worksets = m_document.service<Worksets>();
+    Arr<ElementId> unheld;
+    for (const ElementId id : state.unsent) {
+        const Element* element = m_document.getElement(id);
+        if (!state.unsentAdded.contains(id) && !state.borrowed.contains(id) &&
+            !(element && worksets.isOwnedByUser(element->fact(worksetId))))
+            unheld.push_back(id);
+    }
+    return unheld;
 }
 
 bool WorksharingSession::mayExchange(const Arr<ElementId>& touched)
@@ -922,7 +999,11 @@ void WorksharingSession::attach(ADocument& document)
                                                          AString::loadString(ResourceId("Worksharing_FailsItsCheck"))));
         return;
     }
-    session.reloadLatest();
+    // A copy whose file was left before what it gave back was noted, by a crash or by closing without saving, would
+    // otherwise change what others may have taken since.
+    const bool reconciled = session.withRetries([&] { session.forgetWhatItNoLongerHolds(); });
+    if (reconciled)
+        session.reloadLatest();
 }
 
 void WorksharingSession::writeFirstVersion(ADocument& document, CentralStore& store, const AString& user)

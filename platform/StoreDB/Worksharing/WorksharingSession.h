@@ -77,6 +77,7 @@ public:
 
     bool synchronize(const SynchronizeOptions& options);
     bool reloadLatest();
+    /// Gives back what the user holds, but for the elements that the copy changed and has not sent.
     bool relinquishAll();
     /// Gives back what the user holds and stops sharing; asks nothing.
     bool stopSharing();
@@ -135,6 +136,13 @@ private:
     bool connect();
     bool report(const ModelServerException& failure);
     bool borrowFor(const ChangedIds& changes, const CommitGuard::ElementBefore& before);
+    bool giveBack(const Arr<ElementId>& keep);
+    /// Tells the user who holds what `wanted` needs, and offers to ask them for it.
+    void postRefusal(const BorrowRefusal& refusal, const Arr<ElementId>& wanted);
+    /// The copy's borrowings that the central no longer gives its user.
+    void forgetWhatItNoLongerHolds();
+    /// Unsent changes of elements that the user holds neither by themselves nor by their workset.
+    Arr<ElementId> changedWithoutHolding() const;
     bool mayExchange(const Arr<ElementId>& touched);
     void noteChanges(const ChangedIds& changes);
     void takeLatest(const CentralVersion& latest);

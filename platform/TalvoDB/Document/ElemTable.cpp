@@ -231,6 +231,9 @@ void ElemTable::allocateIdsFrom(std::int64_t begin, std::int64_t end)
 Element& ElemTable::insert(Owner<Element> owned, ElementId id)
 {
     Element& element = *owned;
+    // An id of the range may have come in already: a copy can take in what it sent before its file heard of it.
+    while (!id.isValid() && m_rangeNext < m_rangeEnd && find(ElementId(m_rangeNext)))
+        ++m_rangeNext;
     if (!id.isValid() && !element.isTransient() && m_rangeNext < m_rangeEnd) {
         id = ElementId(m_rangeNext++);
     } else if (!id.isValid()) {

@@ -88,7 +88,7 @@ private:
     TransactionStatus keep(TransactionGroup& group, const TransactionName* mergedName);
     TransactionStatus rollBack(TransactionGroup& group, bool clearModScope);
     bool endPhasesInside(TransactionPhase& owner, bool keep);
-    bool insideAnotherTransaction(const Transaction& transaction) const;
+    bool nestsInAnotherTransaction(const Transaction& transaction) const;
     bool settle(Transaction& transaction);
     Owner<OpenPhase> close(TransactionPhase& owner, TransactionStatus status);
     ChangedIds revert(ChangeSet& changes);

@@ -110,20 +110,28 @@ ChangedIds UndoMgr::revert(ChangeSet& changes)
     return changed;
 }
 
-/// Regenerates and asks the user about warnings. Answers whether the transaction may be committed.
-bool UndoMgr::insideAnotherTransaction(const Transaction& transaction) const
+/// Whether the transaction's changes go into an enclosing transaction, which answers for them when it commits. Inside
+/// one that is still transparent they become an undo step of their own, and so are answered for now.
+bool UndoMgr::nestsInAnotherTransaction(const Transaction& transaction) const
 {
     const OpenPhase* own = find(transaction);
-    return std::ranges::any_of(
-        m_phases, [own](const auto& phase) { return phase.get() != own && phase->kind != OpenPhase::Kind::Group; });
+    const auto isOther = [own](const auto& phase) { return phase.get() != own; };
+    const bool insideATransaction = std::ranges::any_of(
+        m_phases, [&](const auto& phase) { return isOther(phase) && phase->kind != OpenPhase::Kind::Group; });
+    const bool nests = std::ranges::any_of(m_phases, [&](const auto& phase) {
+        return isOther(phase) && (phase->kind == OpenPhase::Kind::SubTransaction || !phase->changes.isEmpty());
+    });
+    return insideATransaction && nests;
 }
+
+/// Regenerates and asks the user about warnings. Answers whether the transaction may be committed.
 
 bool UndoMgr::settle(Transaction& transaction)
 {
     Arr<FailureMessage>& failures = find(transaction)->failures;
     const auto hasError = [&] { return std::ranges::any_of(failures, &FailureMessage::isError); };
 
-    if (!hasError() && !find(transaction)->changes.isEmpty() && !insideAnotherTransaction(transaction)) {
+    if (!hasError() && !find(transaction)->changes.isEmpty() && !nestsInAnotherTransaction(transaction)) {
         const CommitGuard* guard = m_document.findService<CommitGuard>();
         const ChangeSet& changes = find(transaction)->changes;
         const auto before = [&](ElementId id) { return changes.before(m_document, id); };

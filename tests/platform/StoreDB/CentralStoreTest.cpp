@@ -148,7 +148,10 @@ TEST_F(CentralStoreTest, AWriteOnAnOutdatedBaseLeavesTheCentralAtTheOtherVersion
     const FileVersionNumbers base{std::uint32_t(latest.generation), 1};
     const FileVersionNumbers next{base.first, 2};
     ben.beginWriteData(&base, &latest.episode, &next, allKeys(), nullptr);
-    writeVersion(provider);
+    writeVersion(provider, "1");
+    // The stream that his version was to add came with hers: his synchronise is to take hers in and try again.
+    Owner<DataWriteSequence> elements = ben.getDataWriteSequence(DataKey(DataKeyType::ElementStreams));
+    EXPECT_THROW(elements->createDataHandle(DataIdentifier("1"), 1, true), CentralModelHasNewVersionException);
     const EpisodeGUID episode = GUIDvalue::generate();
     EXPECT_THROW(ben.endWriteData(&next, &episode, "late", false), CentralModelHasNewVersionException);
     EXPECT_EQ(store->latest().user, "ana");

@@ -70,5 +70,27 @@ TEST(ElementStreamTest, ElementsThatEarlierVersionsSentComeInWithTheirFieldsAndT
     EXPECT_EQ(countElementStream(earlier), 1u);
 }
 
+TEST(ElementStreamTest, AnElementComesInWithWhatItHangsOnEvenWhenThatComesInALaterStream)
+{
+    const TestDocument sender;
+    const TestElement& host = sender.add<TestElement>(1.0);
+    TestElement& mark = sender.add<TestElement>(2.0);
+    sender.edit([&] { mark.setHostId(host.getId()); });
+    const std::string markFirst = writeElementStream(*sender, {mark.getId()});
+    const std::string hostLater = writeElementStream(*sender, {host.getId()});
+
+    const TestDocument receiver;
+    const TestDocument markAlone;
+    {
+        const UnrecordedChangeScope unrecorded(*receiver);
+        EXPECT_EQ(applyElementStreams({markFirst, hostLater}, *receiver), 2u);
+        const UnrecordedChangeScope alone(*markAlone);
+        applyElementStream(markFirst, *markAlone);
+    }
+    ASSERT_NE(receiver->getElement(mark.getId()), nullptr);
+    EXPECT_EQ(receiver->getElement(mark.getId())->getHostId(), host.getId());
+    EXPECT_EQ(markAlone->getElement(mark.getId()), nullptr);
+}
+
 } // namespace
 } // namespace tlv

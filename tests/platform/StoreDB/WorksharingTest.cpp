@@ -9,8 +9,10 @@
 #include "StoreDB/Worksharing/LocalCopy.h"
 #include "StoreDB/Worksharing/WorksharingUtils.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Failures/FailureResolution.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/ElementHistory.h"
@@ -203,6 +205,112 @@ TEST_F(WorksharingTest, StoppingSharingGivesBackWhatTheCopyHeldAndEndsItsSession
 
     becomeUser("ana");
     EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
+}
+
+TEST_F(WorksharingTest, GivingBackAllKeepsWhatTheCopyChangedAndHasNotSent)
+{
+    becomeUser("ben");
+    benDocument->edit([&] { in(ben(), door).setValue(9); });
+    // The wall is his through its workset, not by itself.
+    ASSERT_TRUE(session(ben()).makeWorksetsEditable({in(ben(), wall).fact(worksetId)}));
+    benDocument->edit([&] { in(ben(), wall).setValue(8); });
+    ASSERT_TRUE(session(ben()).relinquishAll());
+
+    becomeUser("ana");
+    for (const TestElement* element : {wall, door}) {
+        FailureLog failures;
+        EXPECT_NE(anaDocument.edit([&] { in(ana(), element).setValue(4); }), TransactionStatus::Committed);
+        ASSERT_EQ(failures.shown.size(), 1u);
+        EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ben"));
+    }
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(in(ana(), door).value(), 9);
+    EXPECT_EQ(in(ana(), wall).value(), 8);
+    EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
+}
+
+TEST_F(WorksharingTest, AnEditInsideAToolsTransactionBorrowsWhatItKeepsAndNotesNothingThatRollsBack)
+{
+    becomeUser("ben");
+    const ElementId added = benDocument->add<TestElement>(3.0).getId();
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    {
+        Transaction tool(TransactionIdentity(), &ben(), "Tool");
+        // While the tool has changed nothing, an edit in it is an undo step of its own.
+        benDocument->edit([&] { in(ben(), door).setValue(9); });
+        // Once it has, an edit goes with the tool's transaction, here rolled back.
+        ben().getElement<TestElement>(added)->setPinned(true);
+        benDocument->edit([&] { in(ben(), wall).setValue(8); });
+        tool.rollBack();
+    }
+    EXPECT_EQ(in(ben(), door).value(), 9);
+    EXPECT_EQ(in(ben(), wall).value(), 1);
+    EXPECT_THAT(findLocalCopy(ben())->unsent, testing::ElementsAre(door->getId()));
+
+    becomeUser("ana");
+    FailureLog failures;
+    EXPECT_NE(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
+    ASSERT_EQ(failures.shown.size(), 1u);
+    EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ben"));
+    EXPECT_EQ(anaDocument.edit([&] { in(ana(), wall).setValue(4); }), TransactionStatus::Committed);
+}
+
+TEST_F(WorksharingTest, ACopyReopenedAfterAGiveBackItsFileNeverSawHoldsOnlyWhatTheCentralGivesIt)
+{
+    becomeUser("ben");
+    const FilePath file = ben().getSavePath().asFilePath();
+    benDocument->edit([&] { in(ben(), door).setValue(9); });
+    ASSERT_TRUE(saveModel(ben(), file));
+    // He stops sharing, which gives the door back, and closes without saving; Ana takes the door.
+    ASSERT_TRUE(session(ben()).stopSharing());
+    benDocument.reset();
+    becomeUser("ana");
+    ASSERT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
+
+    becomeUser("ben");
+    const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ASSERT_TRUE(reopened.get());
+    EXPECT_FALSE(findLocalCopy(*reopened)->borrowed.contains(door->getId()));
+    TestElement& bensDoor = *reopened->getElement<TestElement>(door->getId());
+    {
+        FailureLog failures;
+        EXPECT_NE(reopened.edit([&] { bensDoor.setValue(7); }), TransactionStatus::Committed);
+        EXPECT_FALSE(session(*reopened).synchronize({}));
+        ASSERT_EQ(failures.shown.size(), 2u);
+        EXPECT_THAT(failures.shown[1].getDescriptionText().utf8(), testing::HasSubstr("ana"));
+    }
+    // Nor does giving back all make the door his.
+    ASSERT_TRUE(session(*reopened).relinquishAll());
+    EXPECT_FALSE(findLocalCopy(*reopened)->borrowed.contains(door->getId()));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    // Once she has sent it, his synchronise takes in her door, and his own change of it does not come back.
+    becomeUser("ben");
+    ASSERT_TRUE(session(*reopened).synchronize({}));
+    EXPECT_EQ(bensDoor.value(), 4);
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(in(ana(), door).value(), 4);
+}
+
+TEST_F(WorksharingTest, AnEditModeStaysInTheCopyOfTheUserWhoRunsIt)
+{
+    becomeUser("ana");
+    const ResourceId stepName("ID_EDIT_GROUP", 35184);
+    ASSERT_EQ(EditModeMgr::beginAsOneStep(
+                  &ana(), stepName, [&]() -> EditModeMgr& { return ana().add<EditModeMgr>(); }, wall->getId()),
+              Err::Success);
+    anaDocument.edit([&] { in(ana(), door).setValue(6); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(in(ben(), door).value(), 6);
+    EXPECT_FALSE(EditModeMgr::inEditMode(&ben()));
+    EXPECT_TRUE(EditModeMgr::inEditMode(&ana()));
 }
 
 TEST_F(WorksharingTest, AWorksetArrivesWithItsNameButTheActiveWorksetStaysEachUsersOwn)
@@ -501,6 +609,25 @@ TEST_F(WorksharingTest, ACopyNotSavedAfterSynchronisingNeitherSendsAgainNorHolds
     // Saving makes the record needless.
     ASSERT_TRUE(saveModel(*reopened, file));
     EXPECT_FALSE(FileUtil::fileExists(sentRecordPath(file)));
+}
+
+TEST_F(WorksharingTest, ACopyWhoseFileMissedItsLastSynchroniseGivesNewElementsIdsOfTheirOwn)
+{
+    becomeUser("ben");
+    const FilePath file = ben().getSavePath().asFilePath();
+    ASSERT_TRUE(saveModel(ben(), file));
+    const ElementId sent = benDocument->add<TestElement>(3.0).getId();
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    // His program ends before the record of what it sent is written.
+    ASSERT_TRUE(FileUtil::remove(sentRecordPath(file)));
+    benDocument.reset();
+
+    const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ASSERT_TRUE(reopened.get());
+    ASSERT_NE(reopened->getElement<TestElement>(sent), nullptr);
+    const ElementId added = reopened.add<TestElement>(4.0).getId();
+    EXPECT_NE(added, sent);
+    EXPECT_EQ(reopened->getElement<TestElement>(sent)->value(), 3);
 }
 
 TEST_F(WorksharingTest, AGarbledCentralIsReportedAndTheCopyKeepsItsChanges)

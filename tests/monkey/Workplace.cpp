@@ -1,0 +1,86 @@
+#include "Workplace.h"
+
+#include "Bedrock/Diagnostics/DbgWarn.h"
+#include "Bedrock/Options/Options.h"
+#include "Oracles.h"
+#include "ShellMFC/Application/ManageCommandLine.h"
+#include "StoreDB/Worksharing/LocalCopy.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Elements/ElementState.h"
+#include "TalvoHost/Application/Application.h"
+#include "TalvoHost/Replay/Replay.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace tlv {
+namespace {
+
+/// A step that takes longer than this hangs, and the alarm ends the process.
+constexpr unsigned secondsForAStep = 120;
+
+} // namespace
+
+void moveInto(const FilePath& folder)
+{
+    fatalAssert(chdir(folder.c_str()) == 0);
+    for (const char* variable : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"})
+        setenv(variable, folder.c_str(), true);
+    for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        unsetenv(variable);
+    // An empty profile names no web address.
+    getOptionsForWrite()->useProfile(Profile());
+    getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", folder.asAString());
+}
+
+pid_t startProcess(const FilePath& folder, const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        moveInto(folder);
+        ManageCommandLine::instance().setRunningHidden(true);
+        {
+            const Owner<QApplication> toolkit = startToolkit(true);
+            work();
+        }
+        std::exit(EXIT_SUCCESS);
+    }
+    fatalAssert(child > 0);
+    return child;
+}
+
+void checkBetweenSteps(const Oracles& oracles)
+{
+    alarm(secondsForAStep);
+    pauseBetweenActions();
+    oracles.checkState();
+}
+
+Arr<ADocument*> openLocalCopies()
+{
+    Arr<ADocument*> copies;
+    for (ADocument* document : TalvoApplication::get().documents()) {
+        const WorksharingSession* session = WorksharingSession::of(*document);
+        if (findLocalCopy(*document) && session && session->isConnected())
+            copies.push_back(document);
+    }
+    return copies;
+}
+
+std::string describeSharedModel(const ADocument& copy)
+{
+    std::string text;
+    const LocalCopyState* state = findLocalCopy(copy);
+    for (const ElementId id : copy.elements().all()) {
+        const Element& element = *copy.getElement(id);
+        if (!element.isTransient() && !(state && state->localOnly.contains(id)))
+            text += std::to_string(id.value()) + ": " + describeFields(element).utf8() + '\n';
+    }
+    return text;
+}
+
+} // namespace tlv
