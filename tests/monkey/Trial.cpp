@@ -84,14 +84,17 @@ void bringTheUsersTogether()
     inEach(Cmd::ReloadLatest);
 }
 
-/// After all have sent and taken in, the copies hold the same model, but for what each keeps for itself.
+/// After all have sent and taken in, the copies of one central hold the same model, but for what each keeps for itself.
+/// The monkey may have shared other models too: their copies are compared only with copies of their own central.
 void checkTheUsersAgree()
 {
-    const Arr<ADocument*> copies = openLocalCopies();
-    if (copies.size() < 2)
-        return;
-    requireSameModel(describeSharedModel(*copies.front()), describeSharedModel(*copies.back()),
-                     "After both synchronised and reloaded, the local copies differ.");
+    Map<AString, const ADocument*> firstOfCentral;
+    for (const ADocument* copy : openLocalCopies()) {
+        const auto [first, isFirst] = firstOfCentral.emplace(findLocalCopy(*copy)->centralGuid, copy);
+        if (!isFirst)
+            requireSameModel(describeSharedModel(*first->second), describeSharedModel(*copy),
+                             "After both synchronised and reloaded, the local copies differ.");
+    }
 }
 
 void checkAtTheEnd(const Oracles& oracles)
