@@ -7,7 +7,6 @@
 #include "Samples/SampleHouse.h"
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
-#include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Analysis/Light.h"
 #include "TalvoDB/Debug/TempGeometry.h"
@@ -239,12 +238,7 @@ TEST_F(DebugEditorTest, AnEpisodeListsWhatItChangedAndADeletedElementLeavesItsRe
 {
     const SampleHouse house = openSampleHouse();
     const FilePath file = scratch / "house.tlx";
-    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
-    edit([&] {
-        document().getElement(house.southWall)->setName("South");
-        document().deleteElementsAndChildren({house.livingWindow});
-    });
-    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
+    saveTwiceAroundAnEdit(house, file);
     const AString guid = DocumentHistoryAccess(document()).ptr()->getEpisode(2)->guid.asAString();
     const std::string host = "ADoc " + GUIDvalue().asAString().utf8() + " has ";
     command(Cmd::DebugEditor);

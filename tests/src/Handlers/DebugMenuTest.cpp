@@ -8,7 +8,6 @@
 #include "Bedrock/Journal/ManageJournals.h"
 #include "DrawKernel/View/Drawer.h"
 #include "ShapeKit/Lengths.h"
-#include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Analysis/AnalyticalModel.h"
 #include "TalvoDB/Analysis/Light.h"
@@ -308,12 +307,7 @@ TEST_F(DebugMenuTest, TheVersionDifferenceComparesTheDocumentWithTheVersionBefor
     const SampleHouse house = openSampleHouse();
     const ScratchFolder folder;
     const FilePath file = folder / "house.tlx";
-    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
-    edit([&] {
-        document().getElement(house.southWall)->setName("South");
-        document().deleteElementsAndChildren({house.livingWindow});
-    });
-    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
+    saveTwiceAroundAnEdit(house, file);
     // Not saved yet, and still part of the difference.
     const ElementId added = add<Light>().getId();
     const DocumentHistory& history = *DocumentHistoryAccess(document()).ptr();

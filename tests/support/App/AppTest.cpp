@@ -8,6 +8,7 @@
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
+#include "StoreDB/ManageDocSave.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
 #include "TalvoDB/Selection/Selection.h"
@@ -70,6 +71,16 @@ SampleHouse AppTest::openSampleHouse()
     openDocument([&house](ADocument& built) { house = buildSampleHouse(built); });
     openView(house.groundPlan);
     return house;
+}
+
+void AppTest::saveTwiceAroundAnEdit(const SampleHouse& house, const FilePath& file)
+{
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
+    edit([&] {
+        document().getElement(house.southWall)->setName("South");
+        document().deleteElementsAndChildren({house.livingWindow});
+    });
+    ASSERT_TRUE(ManageDocSave::doSaveDocumentFile(document(), file));
 }
 
 ADocument& AppTest::document()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Files/FilePath.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "Samples/SampleHouse.h"
 #include "ShellMFC/Editing/ActionUI.h"
@@ -37,6 +38,9 @@ protected:
     ADocument& openDocument(const std::function<void(ADocument&)>& fill = {});
     /// With its ground plan active and its 3D view open.
     SampleHouse openSampleHouse();
+    /// Saves the house into `file`, renames its south wall and deletes its living-room window, and saves again: two
+    /// episodes of its history, the second with a change and a deletion.
+    void saveTwiceAroundAnEdit(const SampleHouse& house, const FilePath& file);
     /// The active document; an empty one is opened if there is none. Likewise for its view and window.
     ADocument& document();
     DBView& view();
