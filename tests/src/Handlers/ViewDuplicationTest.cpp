@@ -90,8 +90,7 @@ TEST_F(ViewDuplication, ACopyHidesWhatItsViewHidesItsOwnCropAmongThem)
         openView(house.groundPlan);
         const DBView& copy = duplicate(command);
         ASSERT_NE(copy.getViewer(), nullptr);
-        EXPECT_THAT(copy.getHiddenElements(),
-                    testing::UnorderedElementsAre(house.eastWall, copy.getViewer()->getId()))
+        EXPECT_THAT(copy.getHiddenElements(), testing::UnorderedElementsAre(house.eastWall, copy.getViewer()->getId()))
             << (command == Cmd::DuplicateViewPlain ? "plain copy" : "copy with detailing");
     }
 }
