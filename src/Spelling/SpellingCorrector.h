@@ -155,6 +155,12 @@ protected:
     Err spellAddToDict(const QbSpellSession* session, const char16_t* word, QbSpell_S16 limit);
 
 private:
+    struct PieceCheck;
+    /// Carries out what the engine's own lexicons say the word is to become.
+    void autoChangeWord(PieceCheck& check, ADocument* document, SpellUndoManager& undo, ElementId id, long& cursor);
+    /// Asks the user about the word that the engine found wrong, and carries out the answer.
+    void askAboutWord(PieceCheck& check, QbSpell_S32 result, ADocument* document, SpellUndoManager& undo, ElementId id,
+                      long& cursor);
     SpellResult showDialog(long reason, const AString& text, const AString& word, Arr<AString>& suggestions, long start,
                            long end, bool canUndo, AString& replacement);
     void writeCustomDictionaryToFile();
