@@ -6,6 +6,7 @@
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Journal/JournalData.h"
 #include "Bedrock/Text/National.h"
+#include "QbSpellEng/SpellText.h"
 #include "ShellMFC/Dialogs/ATaskDialog.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
@@ -514,18 +515,12 @@ void SpellingCorrector::addWordListMisspellingsToCustomDict()
 {
     const AString path = wordListPath();
     const std::optional<std::string> bytes = FileUtil::readFile(FilePath(path));
-    const bool utf16 = bytes && (bytes->starts_with("\xFF\xFE") || bytes->starts_with("\xFE\xFF"));
-    if (!utf16) {
+    const std::optional<std::u16string> units = bytes ? QbSpellText::fromMarkedUtf16(*bytes) : std::nullopt;
+    if (!units) {
         dbgWarn(AString::format("Input file %s must be UTF-16.", path));
         return;
     }
-    const bool bigEndian = bytes->starts_with("\xFE\xFF");
-    AString text;
-    for (std::size_t i = 2; i + 1 < bytes->size(); i += 2) {
-        const auto first = static_cast<unsigned char>((*bytes)[i]);
-        const auto second = static_cast<unsigned char>((*bytes)[i + 1]);
-        text += static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-    }
+    const AString text(*units);
     std::set<AString> words;
     for (const AString& line : text.split(u'\n')) {
         const AString word = line.trimmed();
