@@ -169,6 +169,10 @@ private:
     void setVisitAllTextAndAddAllMisspelledWordsToCustDict(bool on) { m_visitAllTextAndAddAllMisspelledWords = on; }
     QbSpell_S16 openDictionary(const AString& path);
     bool undoOneChange(ADocument* document, SpellUndoEntry& entry, long& cursor, AString& text);
+    /// Takes back the last change of a check, and those made without asking before it; the index in `ids` of the
+    /// note that the check goes on in.
+    std::size_t takeBackChanges(ADocument* document, SpellUndoManager& undo, const Arr<ElementId>& ids,
+                                std::size_t index, long& cursor, AString& text);
 
     Owner<SpellCheckDialog> m_pDialog;
     bool m_engineStarted = false;
