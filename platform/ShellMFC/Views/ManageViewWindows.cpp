@@ -128,9 +128,13 @@ void ManageViewWindows::closeView(const ADocument* document, ElementId view)
 
 void ManageViewWindows::closeViews(const ADocument* document)
 {
-    // The active window goes last, so that no other is activated only to be closed.
+    // The active window goes last, so that no other is activated only to be closed. By the views' ids, as each
+    // close may close others.
+    Arr<std::pair<const ADocument*, ElementId>> open;
     for (const CanvasInterface* window : windows(document))
-        closeView(window->getADocument(), window->getDBViewId());
+        open.emplace_back(window->getADocument(), window->getDBViewId());
+    for (const auto& [owner, view] : open)
+        closeView(owner, view);
 }
 
 CanvasInterface* ManageViewWindows::find(const ADocument* document, ElementId view) const
@@ -175,6 +179,9 @@ void ManageViewWindows::activate(ViewWindow* window)
 
 void ManageViewWindows::close(ViewWindow& window)
 {
+    if (std::ranges::find(m_closing, &window) != m_closing.end())
+        return;
+    m_closing.push_back(&window);
     ManageEditing& editing = ManageEditing::instance();
     editing.runGuarded([&] {
         ViewWindow* sibling = latestOtherThan(window, window.getADocument());
@@ -189,6 +196,7 @@ void ManageViewWindows::close(ViewWindow& window)
             frame->removeViewWindow(window);
         std::erase_if(m_windows, [&window](const Owner<ViewWindow>& other) { return other.get() == &window; });
     });
+    std::erase(m_closing, &window);
 }
 
 ViewWindow* ManageViewWindows::findWindow(const ADocument* document, ElementId view) const
@@ -210,12 +218,19 @@ ViewWindow* ManageViewWindows::latestOtherThan(const ViewWindow& window, const A
 
 void ManageViewWindows::closeWindowsOfDeletedViews(const ADocument* document)
 {
+    // By the views' ids, as each close may close others.
+    Arr<ElementId> deleted;
     for (const CanvasInterface* window : windows(document)) {
-        if (window->getDBView())
+        if (!window->getDBView())
+            deleted.push_back(window->getDBViewId());
+    }
+    for (const ElementId view : deleted) {
+        ViewWindow* window = findWindow(document, view);
+        if (!window || std::ranges::find(m_closing, window) != m_closing.end())
             continue;
         m_closedByDeletion.push_back(
-            {window->getADocument(), window->getDBViewId(), window == ManageEditing::instance().getActiveCanvas()});
-        closeView(document, window->getDBViewId());
+            {window->getADocument(), view, window == ManageEditing::instance().getActiveCanvas()});
+        close(*window);
     }
 }
 

@@ -56,6 +56,8 @@ private:
     OwnerArr<ViewWindow> m_windows;
     /// Those that went with a deletion which may yet be rolled back.
     Arr<ClosedWindow> m_closedByDeletion;
+    /// Closing a window activates another, which may close windows in turn: each is closed once, by whoever began.
+    Arr<const ViewWindow*> m_closing;
     Arr<Connection> m_connections;
 };
 

@@ -1,4 +1,5 @@
 #include "ShellMFC/Editing/CommandHistory.h"
+#include "ShellMFC/Editing/EditingEvents.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
 #include "TalvoDB/Views/DBView3d.h"
@@ -93,6 +94,25 @@ TEST_F(UndoRedoTest, UndoDoesNotTakeTheLastOpenViewAway)
     command(Cmd::Undo);
     EXPECT_EQ(&view(), &added);
     EXPECT_THAT(dialogs.last().text, testing::HasSubstr("last open view"));
+}
+
+TEST_F(UndoRedoTest, AWindowThatIsClosedAgainWhileItClosesIsClosedOnce)
+{
+    // Closing the window in front brings another forward, and what hears of that may close windows too, as the
+    // closing of windows of deleted views does.
+    const ElementId first = view().getId();
+    auto& added = add<DBView3d>("Added");
+    openView(added);
+    ManageViewWindows& windows = ManageViewWindows::instance();
+    int nestedCloses = 0;
+    const Connection listener = observe<const ViewActivatedEventArgs>([&](const ViewActivatedEventArgs&) {
+        ++nestedCloses;
+        windows.closeView(&document(), added.getId());
+    });
+    windows.closeView(&document(), added.getId());
+    EXPECT_GT(nestedCloses, 0);
+    EXPECT_EQ(windows.find(&document(), added.getId()), nullptr);
+    EXPECT_EQ(view().getId(), first);
 }
 
 TEST_F(UndoRedoTest, RecentToolsAreRepeatedByTheirPosition)
