@@ -68,13 +68,6 @@ void startWhitelist()
     names.names.clear();
 }
 
-bool isGatheringWhitelist()
-{
-    Whitelist& names = whitelist();
-    const std::scoped_lock lock(names.mutex);
-    return names.gathering;
-}
-
 FilePath stopWhitelist()
 {
     Set<AString> gathered;

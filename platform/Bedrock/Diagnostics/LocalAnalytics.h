@@ -22,7 +22,6 @@ bool isEnabled(const AString& feature);
 /// numbered file in the journal folder and answers it (empty when nothing was being gathered or it cannot be written).
 void startWhitelist();
 FilePath stopWhitelist();
-bool isGatheringWhitelist();
 
 } // namespace LocalAnalytics
 } // namespace tlv

@@ -31,8 +31,6 @@ public:
     APIJournalingControlScope& operator=(const APIJournalingControlScope&) = delete;
 
     APIJournalingMode mode() const { return m_mode; }
-    /// Whether the data came from the journal being played.
-    bool isReplayed() const { return m_replayed; }
 
 private:
     bool m_active;

@@ -25,7 +25,6 @@ public:
     Owner<PanelHidden> tempSetProjectBrowserHidden();
     Owner<PanelHidden> tempSetPropertiesPaletteHidden();
 
-    bool isHeldHidden(MainWindowPanel panel) const { return m_holds[static_cast<int>(panel)] > 0; }
     /// Raised when a panel starts or stops being held hidden.
     Signal<MainWindowPanel, bool>& heldChanged() { return m_heldChanged; }
 

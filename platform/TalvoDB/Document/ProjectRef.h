@@ -21,7 +21,6 @@ public:
 
     /// Refers to the document of `other`, and owns it from now on.
     void acceptToOwn(const ProjectRef& other);
-    bool ownsDocument() const { return m_ownership != nullptr; }
     /// Lets go of the document, which closes it when this was its last owner.
     void release() { *this = ProjectRef(); }
 

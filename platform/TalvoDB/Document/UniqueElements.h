@@ -45,7 +45,6 @@ public:
 
     /// While on, the document's unique elements are not deleted by the user. Not saved: a check turns it on.
     void turnOnCheckingUniqueElements() { m_checking = true; }
-    void turnOffCheckingUniqueElements() { m_checking = false; }
     bool isCheckingUniqueElements() const { return m_checking; }
 
     void visitFields(FieldVisitor& visit) override;

@@ -34,6 +34,18 @@ constexpr float sunPixels = 22;
 constexpr float controlPixels = 11;
 constexpr float endCirclePixels = 18;
 
+/// The rings of the dome, in degrees above the horizon, and the segments of each.
+constexpr double domeRingAltitudes[] = {30, 60};
+constexpr int domeRingSegments = 96;
+constexpr int compassRingSegments = 144;
+/// A tick of the compass reaches in from its ring to this share of the radius; a quarter's tick reaches further.
+constexpr double compassTickReach = 0.96;
+constexpr double compassQuarterTickReach = 0.9;
+constexpr int degreesPerQuarter = 90;
+constexpr int degreesAroundCompass = 360;
+/// The letters of the compass stand this far out, as a share of the radius.
+constexpr double compassLabelDistance = 1.06;
+
 /// The commands that drag each control, by the study's kind.
 struct ControlCommand {
     SunAndShadowType kind;
@@ -99,6 +111,47 @@ Mesh bandBetween(std::span<const XYZ> lower, std::span<const XYZ> upper)
         mesh.triangles.push_back({b, c, d});
     }
     return mesh;
+}
+
+/// Half circles through the zenith and rings at set altitudes, which the eye measures the sun's height against.
+void addDome(GElement& rep, const XYZ& center, double radius)
+{
+    GGroup& dome = rep.addGroup(domeStyle);
+    dome.setFlag(GNodeFlag::Unpickable);
+    for (int meridian = 0; meridian < domeMeridians / 2; ++meridian) {
+        const double angle = pi * meridian / (domeMeridians / 2);
+        dome.add<GArc>(Arc{.center = center,
+                           .radius = radius,
+                           .startAngle = 0,
+                           .endAngle = pi,
+                           .xAxis = XYZ(std::sin(angle), std::cos(angle), 0),
+                           .yAxis = XYZ::basisZ()});
+    }
+    for (const double altitude : domeRingAltitudes) {
+        const double a = radians(altitude);
+        dome.add<GPolyLine>(
+            ringPoints(center + XYZ::basisZ() * (radius * std::sin(a)), radius * std::cos(a), domeRingSegments));
+    }
+}
+
+/// The compass on the ground: its ring, its ticks and the letters of the four quarters, north along y.
+void addCompass(GElement& rep, const XYZ& center, double radius)
+{
+    GGroup& compass = rep.addGroup(compassStyle);
+    compass.add<GPolyLine>(ringPoints(center, radius, compassRingSegments));
+    for (int degrees = 0; degrees < degreesAroundCompass; degrees += compassTickDegrees) {
+        const double angle = radians(degrees);
+        const XYZ out(std::sin(angle), std::cos(angle), 0);
+        const double inner = radius * (degrees % degreesPerQuarter == 0 ? compassQuarterTickReach : compassTickReach);
+        compass.add<GLine>(center + out * inner, center + out * radius);
+    }
+    constexpr std::pair<int, const char*> cardinals[] = {{0, "N"}, {90, "E"}, {180, "S"}, {270, "W"}};
+    for (const auto& [degrees, letter] : cardinals) {
+        const double angle = radians(degrees);
+        compass.add<GText>(AString(letter),
+                           labelAt(center + XYZ(std::sin(angle), std::cos(angle), 0) * (radius * compassLabelDistance),
+                                   compassLabelPixels));
+    }
 }
 
 } // namespace
@@ -232,38 +285,8 @@ GRepPtr SunAndShadowSettings::createSunPathGraphics() const
     auto rep = std::make_shared<GElement>(GObjectType::Model);
     rep->setStyle(domeStyle);
 
-    // The dome and the compass on the ground.
-    GGroup& dome = rep->addGroup(domeStyle);
-    dome.setFlag(GNodeFlag::Unpickable);
-    for (int meridian = 0; meridian < domeMeridians / 2; ++meridian) {
-        const double angle = pi * meridian / (domeMeridians / 2);
-        dome.add<GArc>(Arc{.center = m_pathCenter,
-                           .radius = m_pathRadius,
-                           .startAngle = 0,
-                           .endAngle = pi,
-                           .xAxis = XYZ(std::sin(angle), std::cos(angle), 0),
-                           .yAxis = XYZ::basisZ()});
-    }
-    for (const double altitude : {30.0, 60.0}) {
-        const double a = radians(altitude);
-        dome.add<GPolyLine>(
-            ringPoints(m_pathCenter + XYZ::basisZ() * (m_pathRadius * std::sin(a)), m_pathRadius * std::cos(a), 96));
-    }
-    GGroup& compass = rep->addGroup(compassStyle);
-    compass.add<GPolyLine>(ringPoints(m_pathCenter, m_pathRadius, 144));
-    for (int degrees = 0; degrees < 360; degrees += compassTickDegrees) {
-        const double angle = radians(degrees);
-        const XYZ out(std::sin(angle), std::cos(angle), 0);
-        const double inner = m_pathRadius * (degrees % 90 == 0 ? 0.9 : 0.96);
-        compass.add<GLine>(m_pathCenter + out * inner, m_pathCenter + out * m_pathRadius);
-    }
-    constexpr std::pair<int, const char*> cardinals[] = {{0, "N"}, {90, "E"}, {180, "S"}, {270, "W"}};
-    for (const auto& [degrees, letter] : cardinals) {
-        const double angle = radians(degrees);
-        compass.add<GText>(AString(letter),
-                           labelAt(m_pathCenter + XYZ(std::sin(angle), std::cos(angle), 0) * (m_pathRadius * 1.06),
-                                   compassLabelPixels));
-    }
+    addDome(*rep, m_pathCenter, m_pathRadius);
+    addCompass(*rep, m_pathCenter, m_pathRadius);
     if (m_type == SunAndShadowType::Lighting) {
         if (m_showSun)
             rep->attachSubNode(createSunGeometry(getSunCenter()));

@@ -32,7 +32,6 @@ struct Episode {
     EpisodeGUID guid;
     AString user;
 
-    const EpisodeGUID& getGuid() const { return guid; }
     void visitFields(FieldVisitor& visit);
 };
 

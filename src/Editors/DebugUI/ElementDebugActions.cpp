@@ -184,6 +184,41 @@ bool editElement(ADocument& document, ElementId id)
     return true;
 }
 
+/// Names each element whose model edges lie slightly off the axes, or says that none does.
+void reportInaccuracies(const ADocument& document, const Arr<ElementId>& ids)
+{
+    bool found = false;
+    for (const ElementId id : ids) {
+        const Element* element = document.getElement(id);
+        const GRepPtr rep = element ? element->getGRep() : nullptr;
+        if (rep && hasInaccurateEdges(*rep)) {
+            stdMessageBoxAsIs(AString::format("Element %I64d has edges slightly off the axes.", id.value()));
+            found = true;
+        }
+    }
+    if (!found)
+        stdMessageBoxAsIs("No inaccuracies were detected.");
+}
+
+/// Writes the model edges of each element into an OBJ file of its own, numbered across the run.
+void exportEdgesOf(const ADocument& document, const Arr<ElementId>& ids)
+{
+    static int writeCounter = 0;
+    for (const ElementId id : ids) {
+        const Element* element = document.getElement(id);
+        const GRepPtr rep = element ? element->getGRep() : nullptr;
+        if (!rep) {
+            stdMessageBoxAsIs(AString::format("Element %I64d has no model geometry.", id.value()));
+            continue;
+        }
+        Arr<Edge> edges;
+        collectEdges(*rep, edges);
+        const AString name = AString::format("modelGeometryOf_%d_%d", id.value(), writeCounter++);
+        if (!writeEdgesAsObj(name, edges))
+            stdMessageBoxAsIs(AString::format("The file %s.obj cannot be written.", name));
+    }
+}
+
 } // namespace
 
 int DebugEditor::debugSelection(ElemDebugAction action)
@@ -254,21 +289,10 @@ int DebugEditor::debugSelection(ElemDebugAction action)
         if (const DBView* view = getDBView())
             view->cleanDBView_();
         break;
-    case Action::CheckForInaccuracies: {
-        bool found = false;
-        for (const ElementId id : ids) {
-            const Element* element = document->getElement(id);
-            const GRepPtr rep = element ? element->getGRep() : nullptr;
-            if (rep && hasInaccurateEdges(*rep)) {
-                stdMessageBoxAsIs(AString::format("Element %I64d has edges slightly off the axes.", id.value()));
-                found = true;
-            }
-        }
-        if (!found)
-            stdMessageBoxAsIs("No inaccuracies were detected.");
+    case Action::CheckForInaccuracies:
+        reportInaccuracies(*document, ids);
         result = actionDone;
         break;
-    }
     case Action::WhyNotVisible:
         if (ids.size() > 1) {
             stdMessageBox(ResourceId("String_Talvo_WhyNotVisTooManyIds"));
@@ -277,23 +301,9 @@ int DebugEditor::debugSelection(ElemDebugAction action)
                 stdMessageBoxAsIs(reason);
         }
         break;
-    case Action::ExportEdges: {
-        static int writeCounter = 0;
-        for (const ElementId id : ids) {
-            const Element* element = document->getElement(id);
-            const GRepPtr rep = element ? element->getGRep() : nullptr;
-            if (!rep) {
-                stdMessageBoxAsIs(AString::format("Element %I64d has no model geometry.", id.value()));
-                continue;
-            }
-            Arr<Edge> edges;
-            collectEdges(*rep, edges);
-            const AString name = AString::format("modelGeometryOf_%d_%d", id.value(), writeCounter++);
-            if (!writeEdgesAsObj(name, edges))
-                stdMessageBoxAsIs(AString::format("The file %s.obj cannot be written.", name));
-        }
+    case Action::ExportEdges:
+        exportEdgesOf(*document, ids);
         break;
-    }
     default:
         // Every action of the bar has its branch: this is a number outside the table, from a journal or typed by hand.
         dbgWarn("action not implemented");
