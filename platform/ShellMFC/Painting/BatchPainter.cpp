@@ -23,7 +23,7 @@ namespace tlv {
 namespace {
 
 constexpr int maxClipPlanes = 6;
-constexpr std::size_t mostQueuedVertices = 250'000;
+constexpr std::size_t mostQueuedVertices = 125'000;
 constexpr float widestLine = 32;
 constexpr Color cropBorderColor = Color::rgb(0x5c6570);
 /// The atlas of glyphs takes the first.

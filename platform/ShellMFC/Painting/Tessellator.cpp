@@ -150,43 +150,25 @@ void Tessellator::visitTriangles(const GNode& node, const Mesh& mesh, const GCon
 }
 
 // The shaders take a triangle's colour and light from its last corner alone. So the faces of an element share their
-// corners, and each triangle is turned to end at one that carries its own normal: one that already does, or one that
-// carries none yet. Only where all three light other faces is a corner made again.
+// corners, and a triangle ends at one that carries its own normal: one that already does, or one that carries none yet.
+// Only where its last corner already lights another face is it made again. The triangle keeps the order of its corners,
+// which the rasteriser's rounding follows, and so the picture stays the same as with a vertex for every corner of every
+// face.
 void Tessellator::addTriangle(std::vector<std::uint32_t>& indices, const std::array<FaceVertex, 3>& corners)
 {
-    std::array<Corner, 3> found;
-    for (std::size_t i = 0; i < 3; ++i)
-        found[i] = cornerAt(corners[i]);
-
-    // The last corner first, as it was before any was shared.
-    constexpr std::size_t byPreference[] = {2, 0, 1};
-    std::optional<std::size_t> last;
-    std::uint32_t lighting = 0;
-    for (const std::size_t i : byPreference) {
-        if (found[i].withNormal) {
-            last = i;
-            lighting = *found[i].withNormal;
-            break;
-        }
-    }
-    for (std::size_t i = 0; !last && i < 3; ++i) {
-        const std::size_t at = byPreference[i];
-        if (!m_lights[found[at].first]) {
-            last = at;
-            lighting = found[at].first;
-            m_primitives.faceVertices[lighting].normal = corners[at].normal;
-            m_lights[lighting] = true;
-            if (!m_firstAt.empty())
-                m_lightingAt.emplace(Spot{corners[at].position, corners[at].color, corners[at].normal}, lighting);
-        }
-    }
-    if (!last) {
-        last = 2;
+    const Corner last = cornerAt(corners[2]);
+    std::uint32_t lighting = last.first;
+    if (last.withNormal) {
+        lighting = *last.withNormal;
+    } else if (!m_lights[last.first]) {
+        m_primitives.faceVertices[lighting].normal = corners[2].normal;
+        m_lights[lighting] = true;
+        if (!m_firstAt.empty())
+            m_lightingAt.emplace(Spot{corners[2].position, corners[2].color, corners[2].normal}, lighting);
+    } else {
         lighting = addVertex(corners[2], true);
     }
-    // Turning the triangle keeps its winding, and so which side of it is its front.
-    const std::size_t next = (*last + 1) % 3, after = (*last + 2) % 3;
-    indices.insert(indices.end(), {found[next].first, found[after].first, lighting});
+    indices.insert(indices.end(), {cornerAt(corners[0]).first, cornerAt(corners[1]).first, lighting});
 }
 
 Tessellator::Corner Tessellator::cornerAt(const FaceVertex& vertex)
