@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QPalette>
 
+#include <algorithm>
 #include <clocale>
+#include <thread>
 
 namespace tlv {
 namespace {
@@ -49,10 +51,25 @@ void applyLook(QApplication& toolkit)
     toolkit.setStyleSheet(QString::fromStdString(FileUtil::readFile(resources / "theme.qss").value_or("")));
 }
 
+/// Where there is no graphics card, the software rasteriser takes a thread for each core unless told otherwise. The
+/// main thread feeds it, and more threads than it keeps busy only wait for each other at the end of every batch of
+/// triangles, the longer the busier the machine is.
+constexpr int rasteriserThreads = 6;
+
+void limitRasteriserThreads()
+{
+    constexpr const char* threadsSetting = "LP_NUM_THREADS";
+    if (qEnvironmentVariableIsSet(threadsSetting))
+        return;
+    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    qputenv(threadsSetting, QByteArray::number(std::min(rasteriserThreads, cores)));
+}
+
 } // namespace
 
 Owner<QApplication> startToolkit(bool offscreen)
 {
+    limitRasteriserThreads();
     if (offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !offscreen);

@@ -1,9 +1,10 @@
 flat in vec4 color;
-flat in float sunFacing;
-in vec4 lightPosition;
 out vec4 fragment;
 
-uniform int sunOn;
+#ifdef SUNLIT
+flat in float sunFacing;
+in vec4 lightPosition;
+
 uniform float sunlight;        // 0 to 1: how much the sun brightens what it reaches
 uniform float shadowIntensity; // 0 to 1: how much a shadow darkens
 uniform sampler2DShadow shadowMap;
@@ -21,13 +22,15 @@ float sunReach()
 
 void main()
 {
-    if (sunOn != 1) {
-        fragment = color;
-        return;
-    }
     float facing = max(sunFacing, 0.0);
     float lit = facing > 0.0 ? sunReach() : 0.0;
     float brighter = 1.0 + 0.3 * sunlight * facing * lit;
     float darker = 1.0 - 0.8 * shadowIntensity * (1.0 - lit);
     fragment = vec4(min(color.rgb * brighter * darker, vec3(1)), color.a);
 }
+#else
+void main()
+{
+    fragment = color;
+}
+#endif

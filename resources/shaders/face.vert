@@ -5,13 +5,16 @@ layout(location = 2) in vec3 normal;
 uniform vec4 eye;       // a point, or with w = 0 the direction towards a parallel view's eye
 uniform vec3 keyLight;  // these two follow the camera, so that no side of a building is ever dark
 uniform vec3 fillLight;
-uniform int sunOn;      // whether a sun casts shadows
-uniform vec3 towardsSun;
-uniform mat4 toLight;   // to the sun's view, whose depths the shadow map holds
 
 flat out vec4 color;
+#ifdef SUNLIT
+// Only for a sun that casts shadows, as each output costs the rasteriser work for every triangle.
+uniform vec3 towardsSun;
+uniform mat4 toLight; // to the sun's view, whose depths the shadow map holds
+
 flat out float sunFacing; // how squarely the face, on the side that is seen, takes the sun
 out vec4 lightPosition;
+#endif
 #ifdef CLIPPED
 out float gl_ClipDistance[6];
 #endif
@@ -37,8 +40,10 @@ void main()
 {
     gl_Position = toClip * vec4(position, 1);
     color = tinted(vec4(ownColor.rgb * brightness(), ownColor.a));
+#ifdef SUNLIT
     sunFacing = normal == vec3(0) ? 1.0 : dot(seenSide(), towardsSun);
-    lightPosition = sunOn == 1 ? toLight * vec4(position, 1) : vec4(0);
+    lightPosition = toLight * vec4(position, 1);
+#endif
 #ifdef CLIPPED
     for (int plane = 0; plane < 6; ++plane)
         gl_ClipDistance[plane] = clipDistance(plane, position);

@@ -123,6 +123,46 @@ TEST_F(Painting, ShowsMirroredSolidsAndTheBacksOfOpenFaces)
     EXPECT_EQ(colorAt({10, 0, 0}), green);
 }
 
+// The faces of a solid share their corners on the device, and each triangle takes its light from one of them.
+TEST_F(Painting, EachFaceOfALitSolidIsLitEvenlyByItsOwnNormal)
+{
+    const Outline extent{{-5, -5, -5}, {5, 5, 5}};
+    m_view.setCamera(Camera::showing(extent.grown(5), {1, -1, 1}, 1));
+    auto symbol = std::make_shared<GGroup>();
+    symbol->addGroup({.fill = Color::rgb(0x808080), .shaded = true}).addSolid(Geometry::box(extent));
+
+    // Points near the corners of each face that the eye sees, so that both of its triangles are met.
+    const auto cornersOf = [](int axis, double side) {
+        Arr<XYZ> points;
+        for (const double u : {-3.5, 3.5}) {
+            for (const double v : {-3.5, 3.5}) {
+                std::array<double, 3> at{};
+                at[std::size_t(axis)] = side;
+                at[std::size_t((axis + 1) % 3)] = u;
+                at[std::size_t((axis + 2) % 3)] = v;
+                points.push_back({at[0], at[1], at[2]});
+            }
+        }
+        return points;
+    };
+    for (const Trf& placement : {Trf{}, Trf{.xAxis = -XYZ::basisX()}}) {
+        auto rep = std::make_shared<GElement>();
+        rep->add<GInstance>(symbol, placement);
+        scene().set(ElementId(1), rep);
+        Arr<Color> faces;
+        for (const auto& [axis, side] : {std::pair{0, 5.0}, {1, -5.0}, {2, 5.0}}) {
+            const Arr<XYZ> points = cornersOf(axis, side);
+            const Color face = colorAt(points.front());
+            for (const XYZ& point : points)
+                EXPECT_EQ(colorAt(point), face) << "axis " << axis << (placement.determinant() < 0 ? ", mirrored" : "");
+            faces.push_back(face);
+        }
+        EXPECT_NE(faces[0], faces[1]);
+        EXPECT_NE(faces[1], faces[2]);
+        EXPECT_NE(faces[0], faces[2]);
+    }
+}
+
 TEST_F(Painting, StaysSharpFarFromTheOrigin)
 {
     constexpr XYZ faraway{3e7, 3e7, 0};

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace tlv {
@@ -22,7 +23,7 @@ namespace tlv {
 namespace {
 
 constexpr int maxClipPlanes = 6;
-constexpr std::size_t mostQueuedVertices = 250'000;
+constexpr std::size_t mostQueuedVertices = 125'000;
 constexpr float widestLine = 32;
 constexpr Color cropBorderColor = Color::rgb(0x5c6570);
 /// The atlas of glyphs takes the first.
@@ -74,8 +75,6 @@ void setEnabled(Gl& gl, GLenum capability, bool enabled)
 
 BatchPainter::BatchPainter(Gl& gl)
     : m_gl(gl),
-      m_faces(buildProgram({"face.vert", "face.frag"})),
-      m_clippedFaces(buildProgram({"face.vert", "face.frag"}, "#define CLIPPED\n")),
       m_lines(buildProgram({"line.vert", "line.geom", "line.frag"})),
       m_hairlines(buildProgram({"hairline.vert", "flat.frag"})),
       m_glyphs(buildProgram({"glyph.vert", "glyph.frag"})),
@@ -83,8 +82,21 @@ BatchPainter::BatchPainter(Gl& gl)
       m_backdrop(buildProgram({"backdrop.vert", "backdrop.frag"})),
       m_shadowCasters(buildProgram({"shadow.vert", "shadow.frag"}))
 {
+    faceProgram(false, false);
+    faceProgram(true, false);
     m_gl.glGenTextures(1, &m_atlasTexture);
     m_gl.glGenVertexArrays(1, &m_emptyArray);
+}
+
+QOpenGLShaderProgram& BatchPainter::faceProgram(bool clipped, bool sunlit)
+{
+    Owner<QOpenGLShaderProgram>& program = m_faces[clipped][sunlit];
+    if (!program) {
+        const std::string definitions =
+            std::string(clipped ? "#define CLIPPED\n" : "") + (sunlit ? "#define SUNLIT\n" : "");
+        program = buildProgram({"face.vert", "face.frag"}, definitions.c_str());
+    }
+    return *program;
 }
 
 BatchPainter::~BatchPainter()
@@ -247,7 +259,7 @@ void BatchPainter::use(Layer layer, const Look& look)
 {
     m_layer = layer;
     m_clipPlaneCount = look.clipped ? std::min(int(m_clipPlanes.size()), maxClipPlanes) : 0;
-    QOpenGLShaderProgram* faces = m_clipPlaneCount > 0 ? m_clippedFaces.get() : m_faces.get();
+    QOpenGLShaderProgram* faces = &faceProgram(m_clipPlaneCount > 0, m_sun.has_value());
     QOpenGLShaderProgram* lines = look.hairlines ? m_hairlines.get() : m_lines.get();
     m_program = PerLayer<QOpenGLShaderProgram*>{{faces, faces, lines, lines, m_glyphs.get(), m_markers.get()}}[layer];
     if (layer == Layer::Glyphs)
@@ -285,10 +297,9 @@ void BatchPainter::use(Layer layer, const Look& look)
 
 void BatchPainter::useSun()
 {
-    m_program->setUniformValue("sunOn", m_sun ? 1 : 0);
-    m_program->setUniformValue("shadowMap", shadowMapUnit);
     if (!m_sun)
         return;
+    m_program->setUniformValue("shadowMap", shadowMapUnit);
     m_program->setUniformValue("towardsSun", toVector(m_sun->towardsSun));
     m_program->setUniformValue("sunlight", m_sun->sunlight);
     m_program->setUniformValue("shadowIntensity", m_sun->shadow);

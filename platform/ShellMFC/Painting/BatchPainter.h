@@ -6,6 +6,7 @@
 #include "ShellMFC/Painting/GpuBatch.h"
 
 #include <QRect>
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <qopengl.h>
 
@@ -100,14 +101,17 @@ private:
     void uploadAtlas();
     void enableClipPlanes(int count);
     void useSun();
+    /// Built when first needed, as few views cast shadows.
+    QOpenGLShaderProgram& faceProgram(bool clipped, bool sunlit);
 
     Gl& m_gl;
     GlyphAtlas m_atlas;
     unsigned m_atlasTexture = 0;
     std::size_t m_atlasRevision = 0;
     unsigned m_emptyArray = 0;
-    Owner<QOpenGLShaderProgram> m_faces, m_clippedFaces, m_lines, m_hairlines, m_glyphs, m_markers, m_backdrop,
-        m_shadowCasters;
+    /// By whether they are clipped, and whether they are lit by the sun.
+    std::array<std::array<Owner<QOpenGLShaderProgram>, 2>, 2> m_faces;
+    Owner<QOpenGLShaderProgram> m_lines, m_hairlines, m_glyphs, m_markers, m_backdrop, m_shadowCasters;
     std::optional<SunShading> m_sun;
     glm::dmat4 m_toLight{1};
 

@@ -5,6 +5,7 @@
 #include <QOpenGLFunctions_3_3_Core>
 
 #include <cstddef>
+#include <limits>
 
 namespace tlv {
 
@@ -63,6 +64,13 @@ void describeVertices(Gl& gl)
     }
 }
 
+/// Indices that fit in fewer bytes take that many: most chunks have fewer vertices than a short can count.
+template <class Index>
+std::vector<Index> narrowed(const std::vector<std::uint32_t>& indices)
+{
+    return {indices.begin(), indices.end()};
+}
+
 constexpr PerLayer<GLenum> primitiveModes{{GL_TRIANGLES, GL_TRIANGLES, GL_LINES, GL_LINES, GL_TRIANGLES, GL_POINTS}};
 
 } // namespace
@@ -70,6 +78,8 @@ constexpr PerLayer<GLenum> primitiveModes{{GL_TRIANGLES, GL_TRIANGLES, GL_LINES,
 GpuBatch::GpuBatch(Gl& gl, const Primitives& primitives) : m_gl(gl)
 {
     if (!primitives.faceVertices.empty()) {
+        if (primitives.faceVertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t(1))
+            m_indexSize = sizeof(std::uint16_t);
         const unsigned vertices = upload(GL_ARRAY_BUFFER, primitives.faceVertices);
         addIndexedLayer(Layer::Faces, vertices, primitives.faceIndices);
         addIndexedLayer(Layer::Glass, vertices, primitives.glassIndices);
@@ -89,6 +99,7 @@ GpuBatch::~GpuBatch()
 
 void GpuBatch::draw(Layer layer, std::span<const Run> runs) const
 {
+    const bool isShort = m_indexSize == sizeof(std::uint16_t);
     if (!m_arrays[layer])
         return;
     m_gl.glBindVertexArray(m_arrays[layer]);
@@ -97,8 +108,8 @@ void GpuBatch::draw(Layer layer, std::span<const Run> runs) const
         const auto count = GLsizei(run.end - run.begin);
         DrawAnalytics::count(layer, run.end - run.begin);
         if (indexed)
-            m_gl.glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(run.begin * sizeof(std::uint32_t)));
+            m_gl.glDrawElements(GL_TRIANGLES, count, isShort ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(run.begin * m_indexSize));
         else
             m_gl.glDrawArrays(primitiveModes[layer], GLint(run.begin), count);
     }
@@ -131,7 +142,10 @@ void GpuBatch::addIndexedLayer(Layer layer, unsigned vertexBuffer, const std::ve
     bindNewArray(layer);
     m_gl.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     describeVertices<FaceVertex>(m_gl);
-    upload(GL_ELEMENT_ARRAY_BUFFER, indices);
+    if (m_indexSize == sizeof(std::uint16_t))
+        upload(GL_ELEMENT_ARRAY_BUFFER, narrowed<std::uint16_t>(indices));
+    else
+        upload(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
 void GpuBatch::bindNewArray(Layer layer)

@@ -37,6 +37,8 @@ private:
 
     Gl& m_gl;
     PerLayer<unsigned> m_arrays{};
+    /// The bytes of an index of faces.
+    std::size_t m_indexSize = sizeof(std::uint32_t);
     std::vector<unsigned> m_buffers;
 };
 

@@ -8,6 +8,7 @@
 #include "ShellMFC/Qt/QtText.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 #include <QList>
@@ -52,6 +53,7 @@ constexpr float shareLeftOfAnchor(HorizontalAlign align)
 
 bool Tessellator::add(const GNode& node, const GContext& outer)
 {
+    startElement();
     m_highlighting = m_skippedParts = false;
     traverse(node, outer);
     return m_skippedParts;
@@ -59,6 +61,7 @@ bool Tessellator::add(const GNode& node, const GContext& outer)
 
 void Tessellator::addHighlightOnlyParts(const GNode& node, const GContext& outer)
 {
+    startElement();
     m_highlighting = true;
     PartFinder([this](const GNode& part, const GContext& context) {
         if (!part.hasFlag(GNodeFlag::HighlightOnly))
@@ -70,6 +73,7 @@ void Tessellator::addHighlightOnlyParts(const GNode& node, const GContext& outer
 
 void Tessellator::addPickedPart(const GNode& node, const Pick& pick)
 {
+    startElement();
     m_highlighting = true;
     if (pick.isInLink()) {
         // The linked element is looked up in its model rather than searched for among all the others.
@@ -121,37 +125,118 @@ bool Tessellator::enter(const GNode& node, const GContext&)
 void Tessellator::visitTriangles(const GNode& node, const Mesh& mesh, const GContext& context)
 {
     const Color fill = context.style.fill;
-    auto& vertices = m_primitives.faceVertices;
     const bool isGlass = fill.alpha < 255;
     auto& indices = isGlass ? m_primitives.glassIndices : m_primitives.faceIndices;
 
     // The device leaves out the backs of opaque triangles, so an open surface has each of them both ways round.
     const bool isOpen = !isGlass && !context.hasFlag(GNodeFlag::BoundsSolid);
     const bool isMirrored = context.trf.determinant() < 0;
-    const auto addTriangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const bool isFace = node.getGNodeType() == GNodeType::Face;
+    const auto faceNormal =
+        isFace ? packedNormal(static_cast<const GFace&>(node).normal(), context) : std::array<std::int8_t, 4>{};
+
+    m_placed.clear();
+    for (const XYZ& vertex : mesh.vertices)
+        m_placed.push_back(place(vertex, context));
+    for (const Mesh::Triangle& triangle : mesh.triangles) {
+        const auto normal = isFace ? faceNormal : packedNormal(mesh.normalOf(triangle), context);
+        const auto [a, b, c] = triangle;
+        const auto corner = [&](std::uint32_t at) { return FaceVertex{m_placed[at], fill, normal}; };
         if (isOpen || !isMirrored)
-            indices.insert(indices.end(), {a, b, c});
+            addTriangle(indices, {corner(a), corner(b), corner(c)});
         if (isOpen || isMirrored)
-            indices.insert(indices.end(), {a, c, b});
-    };
+            addTriangle(indices, {corner(a), corner(c), corner(b)});
+    }
+}
 
-    if (node.getGNodeType() == GNodeType::Face) {
-        const auto first = std::uint32_t(vertices.size());
-        const auto normal = packedNormal(static_cast<const GFace&>(node).normal(), context);
-        for (const XYZ& vertex : mesh.vertices)
-            vertices.push_back({place(vertex, context), fill, normal});
-        for (const auto& [a, b, c] : mesh.triangles)
-            addTriangle(first + a, first + b, first + c);
-        return;
+// The shaders take a triangle's colour and light from its last corner alone. So the faces of an element share their
+// corners, and a triangle ends at one that carries its own normal: one that already does, or one that carries none yet.
+// Only where its last corner already lights another face is it made again. The triangle keeps the order of its corners,
+// which the rasteriser's rounding follows, and so the picture stays the same as with a vertex for every corner of every
+// face.
+void Tessellator::addTriangle(std::vector<std::uint32_t>& indices, const std::array<FaceVertex, 3>& corners)
+{
+    const Corner last = cornerAt(corners[2]);
+    std::uint32_t lighting = last.first;
+    if (last.withNormal) {
+        lighting = *last.withNormal;
+    } else if (!m_lights[last.first]) {
+        m_primitives.faceVertices[lighting].normal = corners[2].normal;
+        m_lights[lighting] = true;
+        if (!m_firstAt.empty())
+            m_lightingAt.emplace(Spot{corners[2].position, corners[2].color, corners[2].normal}, lighting);
+    } else {
+        lighting = addVertex(corners[2], true);
+    }
+    indices.insert(indices.end(), {cornerAt(corners[0]).first, cornerAt(corners[1]).first, lighting});
+}
+
+Tessellator::Corner Tessellator::cornerAt(const FaceVertex& vertex)
+{
+    // A few vertices are searched through; an element with more has them looked up.
+    constexpr std::size_t mostSearched = 32;
+    auto& vertices = m_primitives.faceVertices;
+    if (m_firstAt.empty() && vertices.size() - m_elementStart > mostSearched) {
+        for (auto i = m_elementStart; i < vertices.size(); ++i) {
+            const FaceVertex& made = vertices[i];
+            m_firstAt.emplace(Spot{made.position, made.color, {}}, i);
+            if (m_lights[i])
+                m_lightingAt.emplace(Spot{made.position, made.color, made.normal}, i);
+        }
+    }
+    if (!m_firstAt.empty()) {
+        const auto first = m_firstAt.find(Spot{vertex.position, vertex.color, {}});
+        if (first == m_firstAt.end())
+            return {addVertex(vertex, false), std::nullopt};
+        const std::uint32_t* lighting = findValue(m_lightingAt, Spot{vertex.position, vertex.color, vertex.normal});
+        return {first->second, lighting ? std::optional(*lighting) : std::nullopt};
     }
 
-    for (const Mesh::Triangle& facet : mesh.triangles) {
-        const auto first = std::uint32_t(vertices.size());
-        const auto normal = packedNormal(mesh.normalOf(facet), context);
-        for (const std::uint32_t corner : facet)
-            vertices.push_back({place(mesh.vertices[corner], context), fill, normal});
-        addTriangle(first, first + 1, first + 2);
+    std::optional<std::uint32_t> first, withNormal;
+    for (auto i = m_elementStart; i < vertices.size(); ++i) {
+        const FaceVertex& made = vertices[i];
+        if (made.position != vertex.position || made.color != vertex.color)
+            continue;
+        if (!first)
+            first = i;
+        if (m_lights[i] && made.normal == vertex.normal) {
+            withNormal = i;
+            break;
+        }
     }
+    return {first ? *first : addVertex(vertex, false), withNormal};
+}
+
+std::uint32_t Tessellator::addVertex(const FaceVertex& vertex, bool lights)
+{
+    const auto index = std::uint32_t(m_primitives.faceVertices.size());
+    m_primitives.faceVertices.push_back(vertex);
+    m_lights.push_back(lights);
+    if (!m_firstAt.empty()) {
+        m_firstAt.emplace(Spot{vertex.position, vertex.color, {}}, index);
+        if (lights)
+            m_lightingAt.emplace(Spot{vertex.position, vertex.color, vertex.normal}, index);
+    }
+    return index;
+}
+
+void Tessellator::startElement()
+{
+    m_elementStart = std::uint32_t(m_primitives.faceVertices.size());
+    m_firstAt.clear();
+    m_lightingAt.clear();
+}
+
+std::size_t Tessellator::SpotHash::operator()(const Spot& spot) const
+{
+    std::size_t hash = 0;
+    const auto mix = [&hash](auto value) { hash = hash * 0x9e3779b97f4a7c15 + std::hash<decltype(value)>()(value); };
+    mix(spot.position.x);
+    mix(spot.position.y);
+    mix(spot.position.z);
+    mix(std::bit_cast<std::uint32_t>(spot.color));
+    mix(std::bit_cast<std::uint32_t>(spot.normal));
+    return hash;
 }
 
 void Tessellator::visitLines(const GNode& node, std::span<const XYZ> points, const GContext& context)

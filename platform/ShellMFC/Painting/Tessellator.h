@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Bedrock/Core/Containers.h"
 #include "DrawKernel/Nodes/GVisitor.h"
 #include "ShellMFC/Painting/Primitives.h"
+
+#include <optional>
 
 namespace tlv {
 
@@ -40,10 +43,37 @@ private:
     void addChain(std::vector<LineVertex>& lines, std::span<const XYZ> points, const GContext& context) const;
     glm::vec3 place(const XYZ& point, const GContext& context) const;
 
+    /// The vertices of the current element at one place and in one colour.
+    struct Corner {
+        std::uint32_t first;                     ///< the one made first, which any triangle may use
+        std::optional<std::uint32_t> withNormal; ///< one that lights a triangle with the normal asked for
+    };
+    void startElement();
+    void addTriangle(std::vector<std::uint32_t>& indices, const std::array<FaceVertex, 3>& corners);
+    Corner cornerAt(const FaceVertex& vertex);
+    std::uint32_t addVertex(const FaceVertex& vertex, bool lights);
+
+    /// Where a place and a colour are looked up once an element has many vertices.
+    struct Spot {
+        glm::vec3 position;
+        Color color;
+        std::array<std::int8_t, 4> normal;
+        friend bool operator==(const Spot&, const Spot&) = default;
+    };
+    struct SpotHash {
+        std::size_t operator()(const Spot& spot) const;
+    };
+
     GlyphAtlas& m_atlas;
     XYZ m_origin;
     bool m_makesEdges;
     Primitives m_primitives;
+    /// Whether each face vertex has given its normal to a triangle, which no other normal may then use.
+    std::vector<bool> m_lights;
+    std::uint32_t m_elementStart = 0;
+    std::vector<glm::vec3> m_placed;
+    HashMap<Spot, std::uint32_t, SpotHash> m_firstAt;
+    HashMap<Spot, std::uint32_t, SpotHash> m_lightingAt;
     std::size_t m_omittedEdgeVertices = 0;
     bool m_highlighting = false;
     bool m_skippedParts = false;
