@@ -1,5 +1,6 @@
 #include "ManageViewWindows.h"
 
+#include "Bedrock/Core/ScopedValue.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "DrawKernel/View/GScene.h"
 #include "DrawKernel/View/GView.h"
@@ -210,12 +211,23 @@ ViewWindow* ManageViewWindows::latestOtherThan(const ViewWindow& window, const A
 
 void ManageViewWindows::closeWindowsOfDeletedViews(const ADocument* document)
 {
-    for (const CanvasInterface* window : windows(document)) {
-        if (window->getDBView())
-            continue;
+    // Closing one activates another, and what that one shows may delete elements in turn: the window being closed must
+    // not be closed again from within. Each round looks afresh at the windows that are left.
+    if (m_closingDeleted)
+        return;
+    const ScopedValue closing(m_closingDeleted, true);
+    Arr<const CanvasInterface*> tried;
+    for (;;) {
+        const Arr<CanvasInterface*> open = windows(document);
+        const auto found = std::ranges::find_if(
+            open, [&](const CanvasInterface* window) { return !window->getDBView() && !contains(tried, window); });
+        if (found == open.end())
+            return;
+        const CanvasInterface& window = **found;
+        tried.push_back(&window);
         m_closedByDeletion.push_back(
-            {window->getADocument(), window->getDBViewId(), window == ManageEditing::instance().getActiveCanvas()});
-        closeView(document, window->getDBViewId());
+            {window.getADocument(), window.getDBViewId(), &window == ManageEditing::instance().getActiveCanvas()});
+        closeView(document, window.getDBViewId());
     }
 }
 

@@ -56,6 +56,8 @@ private:
     OwnerArr<ViewWindow> m_windows;
     /// Those that went with a deletion which may yet be rolled back.
     Arr<ClosedWindow> m_closedByDeletion;
+    /// While windows of deleted views are being closed; a deletion that closing one of them causes leaves them to it.
+    bool m_closingDeleted = false;
     Arr<Connection> m_connections;
 };
 
