@@ -3,7 +3,6 @@
 #include "DrawKernel/View/GScene.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
-#include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoUI/Editors/Pick/PickEditor.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
@@ -16,7 +15,6 @@ void SelectableFilter::prepare(const DBView& view)
     m_scene = view.getScene();
     m_modelAllows = ModScopeUtil::getSelectionRule(view);
     m_modeFilter = const_cast<PickFilter*>(PickEditor::getDefaultPickFilterForCurrentADocState(view.getDocument()));
-    m_edited = EditModeMgr::getAllEditedElements(view.getDocument());
 
     const SelectionUIOptions& options = *SelectionUIOptions::getSelectionUIOptions();
     m_links = options.getSelectLinks();
@@ -39,8 +37,6 @@ bool SelectableFilter::allowPick(const ADocument* document, const Pick& pick, co
 
 bool SelectableFilter::optionsAllow(const Element& element) const
 {
-    if (!m_edited.empty() && tlv::contains(m_edited, element.getId()))
-        return false;
     if (!m_links && element.getCategoryId() == CAT_TlxLinks)
         return false;
     if (!m_pinned && SelectionUIOptions::elementSelectsAsPinned(element.getDocument(), &element))

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Bedrock/Core/Containers.h"
-#include "Bedrock/Core/ElementId.h"
 #include "DrawKernel/Picks/PickFilter.h"
 
 #include <functional>
@@ -27,8 +25,6 @@ private:
     std::shared_ptr<const GScene> m_scene;
     std::function<bool(const Element*)> m_modelAllows;
     PickFilter* m_modeFilter = nullptr;
-    /// The elements that the running edit modes edit, which are not to be selected while they do.
-    Arr<ElementId> m_edited;
     bool m_links = false;
     bool m_pinned = false;
     bool m_underlay = false;

@@ -5,6 +5,7 @@
 #include "GPicker.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Picking/PickRules.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/Displacement.h"
@@ -20,14 +21,17 @@ public:
         : m_document(document),
           m_picker(picker),
           m_filter(picker.getPickFilter()),
-          m_explodedView(explodedViewOf(document, picker))
+          m_explodedView(explodedViewOf(document, picker)),
+          m_edited(EditModeMgr::getAllEditedElements(&document))
     {
     }
 
+    /// What a running edit mode edits is picked by no tool, so that no tool can select it.
     bool admitsElement(ElementId id) const override
     {
         const Element* element = m_document.getElement(id);
-        return element && (m_picker.getAllowDisplacedElements() || !isShownDisplaced(*element)) &&
+        return element && (m_edited.empty() || !contains(m_edited, id)) &&
+               (m_picker.getAllowDisplacedElements() || !isShownDisplaced(*element)) &&
                (!m_filter || m_filter->allowElement(element));
     }
 
@@ -84,6 +88,7 @@ private:
     const GPicker& m_picker;
     PickFilter* m_filter;
     const DBView* m_explodedView;
+    const Arr<ElementId> m_edited;
 };
 
 } // namespace

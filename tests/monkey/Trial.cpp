@@ -105,10 +105,17 @@ void checkAtTheEnd(const Oracles& oracles)
     checkBetweenSteps(oracles);
 }
 
+/// The trial clears its folder between runs: an empty path, which a full disk gives, would name the current folder.
+FilePath makeFolder()
+{
+    const FilePath made = FileUtil::createTemporaryDirectory("talvo-monkey");
+    fatalAssert(!made.empty());
+    return FileUtil::canonicalPath(made);
+}
+
 } // namespace
 
-Trial::Trial(bool twoUsers)
-    : m_folder(FileUtil::canonicalPath(FileUtil::createTemporaryDirectory("talvo-monkey"))), m_twoUsers(twoUsers)
+Trial::Trial(bool twoUsers) : m_folder(makeFolder()), m_twoUsers(twoUsers)
 {
     fatalAssert(FileUtil::dirExists(m_folder));
     if (m_twoUsers)

@@ -4,6 +4,7 @@
 
 #include "DrawKernel/View/GScene.h"
 #include "PivotBall.h"
+#include "SnagLib/Index/SceneIndex.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
 
 namespace tlv {
@@ -50,7 +51,7 @@ XYZ TalvoKestrixImpl::middleOfWindow()
     const ScreenPoint middle = m_canvas.center();
     const Ray sight = view.rayAt(middle.x, middle.y);
     const std::optional<Plane> surface = m_canvas.surfaceAt(middle);
-    const Outline& model = view.scene().looseBounds();
+    const Outline model = SceneIndex::of(view.scene()).bounds();
     if (model.isEmpty())
         return view.pageToLocal(middle.onPage());
 

@@ -82,6 +82,20 @@ double SceneIndex::pixelReach()
     return trees().pixelReach;
 }
 
+Outline SceneIndex::bounds()
+{
+    using boost::geometry::get, boost::geometry::min_corner, boost::geometry::max_corner;
+    Outline box;
+    for (const ItemTree* tree : {&trees().modelSized, &trees().pixelSized}) {
+        if (tree->empty())
+            continue;
+        const auto reach = tree->bounds();
+        box.add(Outline{{get<min_corner, 0>(reach), get<min_corner, 1>(reach), get<min_corner, 2>(reach)},
+                        {get<max_corner, 0>(reach), get<max_corner, 1>(reach), get<max_corner, 2>(reach)}});
+    }
+    return box;
+}
+
 void SceneIndex::query(const PickVolume& volume, const PickVolume& widenedVolume, const Visit& visit)
 {
     m_changesSinceQuery = 0;

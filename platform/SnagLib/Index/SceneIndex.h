@@ -36,6 +36,10 @@ public:
     /// `widenedVolume`, so that one large label does not widen every search.
     void query(const PickVolume& volume, const PickVolume& widenedVolume, const Visit& visit);
 
+    /// The smallest box around what the scene holds now. Unlike the scene's loose bounds it does not remember where
+    /// elements once were, and so it is the same however often the scene was caught up in between.
+    Outline bounds();
+
     /// How often the tree was loaded in bulk.
     int loadCount() const { return m_loadCount; }
 

@@ -153,6 +153,31 @@ TEST_F(Paste, InItsEditModeOnlyPastedElementsArePickedAndFinishedOnesSurviveQuit
     EXPECT_EQ(history().undoCount(), 1);
 }
 
+// The pasted group is what the mode edits: no pick tool may take it instead of the member that was clicked.
+TEST_F(Paste, InItsEditModeEveryPickToolTakesTheMemberClickedAndNeverTheGroup)
+{
+    pasteWalls();
+    const Wall& wall = *pasted<Wall>().at(0);
+    command(Cmd::StartPasteEditMode);
+    ASSERT_EQ(state(), PasteModeState::Editing);
+
+    command(Cmd::DebugPickElement);
+    dialogs.press(ButtonId::Ok);
+    click(pointOn(&wall));
+    EXPECT_THAT(dialogs.last().text, testing::HasSubstr(AString::format("element %d,", wall.getId()).utf8()));
+
+    // Debug editors that pick into the selection, as the arrow does.
+    for (const CoreId tool : {Cmd::DebugDrawTempGeometry, Cmd::DebugEditor}) {
+        SCOPED_TRACE(tool.getCoreDescriptor().utf8());
+        command(tool);
+        ASSERT_FALSE(editing().isIdle());
+        click(pointOn(&wall));
+        EXPECT_THAT(selectedIds(), ElementsAre(wall.getId()));
+        command(Cmd::Cancel);
+        click(nowhere);
+    }
+}
+
 TEST_F(Paste, ItsCommandsDoNoHarmWithoutAPaste)
 {
     WarningLog warnings;

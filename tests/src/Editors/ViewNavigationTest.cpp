@@ -229,6 +229,25 @@ TEST_P(NavigationIn, AReplayChecksTheCameraThatItsInputLeadsTo)
     EXPECT_THAT(replay(records), testing::Contains(testing::HasSubstr("another camera")));
 }
 
+// With nothing selected the orbit turns about the model. Where the model reaches is what it holds now: the places an
+// element passed through while the window was painted must not move the pivot, as a replay paints nothing.
+TEST_F(Navigation, AnOrbitAboutTheModelDoesNotDependOnWhereElementsOnceWere)
+{
+    show(Sight::Parallel);
+    const Camera start = camera();
+    const auto orbit = [&] {
+        window().canvas().setCamera(start);
+        dragBy(Kind::MButtonDown, middle, 60, 20, shift);
+        return camera();
+    };
+    const Camera fresh = orbit();
+    for (const XYZ step : {XYZ{0, -meters(25), 0}, XYZ{0, meters(25), 0}}) {
+        edit([&] { document().getElement(house.sofa)->move(step); });
+        gView().scene();
+    }
+    EXPECT_EQ(orbit(), fresh);
+}
+
 TEST_F(Navigation, TheWheelSetsTheCenterOrbitsAboutItAndRewinds)
 {
     show(Sight::Parallel);

@@ -95,6 +95,18 @@ TEST_F(ViewDuplication, ACopyHidesWhatItsViewHidesItsOwnCropAmongThem)
     }
 }
 
+// Closing the window of a view that an undo takes away activates another, whose selection shows again and gives back
+// its temporary elements: that deletion must not close the window a second time. The debug menu's undo simulation
+// keeps the selection, which the menu's undo clears first.
+TEST_F(ViewDuplication, AnUndoThatTakesAnOpenCopyAwayClosesItsWindowOnceWhileTheSelectionIsShown)
+{
+    const ElementId copy = duplicate(Cmd::DuplicateViewPlain).getId();
+    select({house.southWall});
+    command(Cmd::DebugSimulateUndoLast);
+    EXPECT_TRUE(document().isElementValid(copy));
+    EXPECT_NE(ManageViewWindows::instance().find(&document(), copy), nullptr) << "the redo opens it again";
+}
+
 TEST_F(ViewDuplication, RevealConstraintsFramesTheViewAndSaveViewIsForThreeDOnly)
 {
     const auto frameCaption = [&] {
