@@ -3,6 +3,7 @@
 
 #include "ModelFile.h"
 
+#include "Bedrock/Core/GUIDvalue.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "DocTemplateSpec.h"
 #include "Format/CompoundFile.h"
@@ -152,13 +153,15 @@ Stored<void> ModelFile::write(const FilePath& path) const
 Stored<ModelFile> ModelFile::of(const ADocument& document)
 {
     const AString title = document.getTitleForDisplay();
+    const AString mark = findLocalCopy(document) ? GUIDvalue::generate().asAString() : AString();
     try {
         return ModelFile{title,
                          {.kind = document.getKind()},
                          writeModelStream(document),
                          summaryXml(document),
-                         writeLocalCopyStream(document),
+                         writeLocalCopyStream(document, mark),
                          {},
+                         mark,
                          writeHistoryStream(document)};
     } catch (const MalformedData& error) {
         return storeFailure(StoreError::Unsavable, "Store_Unsavable", title, error.what());
@@ -196,14 +199,14 @@ Stored<void> saveModel(const ADocument& document, const FilePath& path)
         Stored<void> written = file.write(path);
         LocalCopyState* copy = findLocalCopy(document);
         if (written && copy) {
-            // The file now holds all that the record said.
+            // The file now holds all that the record said. Were the program to end before the record is gone, the
+            // record names the file before, and the new file ignores it.
             const FilePath record = sentRecordPath(path);
             if (FileUtil::fileExists(record))
                 FileUtil::remove(record);
-            if (FileUtil::canonicalPath(path).native() == document.getSavePath().asFilePath().native()) {
-                copy->sentSinceSave.clear();
-                copy->streamsSinceSave.clear();
-            }
+            copy->fileMark = file.localCopyMark;
+            copy->sentSinceSave.clear();
+            copy->streamsSinceSave.clear();
         }
         return written;
     });

@@ -49,7 +49,7 @@ struct ModelFile {
     /// Whatever happens, the file is afterwards either as it was or whole.
     Stored<void> write(const FilePath& path) const;
 
-    /// The file of a document. Transient elements are left out.
+    /// The file of a document. Transient elements are left out. A local copy's file gets a mark of its own.
     static Stored<ModelFile> of(const ADocument& document);
 
     /// Adds a document with these contents to the application; after a failure nobody has heard of it.
@@ -62,10 +62,12 @@ struct ModelFile {
     std::string summary;     ///< XML for other programs; written, never read
     std::string worksharing; ///< empty unless the model is a local copy of a central model
     std::string sentRecord;  ///< of a local copy, what synchronising sent since the file was saved
+    AString localCopyMark;   ///< of a local copy written, the mark that its record of what was sent is to name
     std::string history;     ///< the episodes and what they did to the elements; empty when there is none
 };
 
-/// Writes the document and changes nothing in it. Asks and shows nothing.
+/// Writes the document and changes nothing in it but, for a local copy, what it keeps of its own file: a local copy
+/// lives in the file it was written to from then on. Asks and shows nothing.
 Stored<void> saveModel(const ADocument& document, const FilePath& path);
 
 /// Opens the file as a document of the application. Asks and shows nothing.

@@ -298,14 +298,15 @@ void CentralStore::commit(const CentralVersion& base, const CentralVersion& next
                            {std::int64_t(stream.key), stream.name, next.count});
     }
     const std::string user = next.user.utf8();
-    m_connection->exec("INSERT INTO {T:element_history} (element, creator, last_changer, version) "
-                       "SELECT value, ?, ?, ? FROM {idrows ?} WHERE true ON CONFLICT (element) DO NOTHING",
-                       {user, user, next.count, idList(stamps.added)});
-    m_connection->exec("INSERT INTO {T:element_history} (element, creator, last_changer, version) "
-                       "SELECT value, ?, ?, ? FROM {idrows ?} WHERE true "
-                       "ON CONFLICT (element) DO UPDATE SET last_changer = excluded.last_changer, "
-                       "version = excluded.version",
-                       {user, user, next.count, idList(stamps.changed)});
+    // An element that a copy takes for new may be one that the central has had: that is a change of it, which a
+    // borrow by a copy that has not seen it must wait for. Its creator stays.
+    for (const Arr<ElementId>* stamped : {&stamps.added, &stamps.changed}) {
+        m_connection->exec("INSERT INTO {T:element_history} (element, creator, last_changer, version) "
+                           "SELECT value, ?, ?, ? FROM {idrows ?} WHERE true "
+                           "ON CONFLICT (element) DO UPDATE SET last_changer = excluded.last_changer, "
+                           "version = excluded.version",
+                           {user, user, next.count, idList(*stamped)});
+    }
     transaction.commit();
     m_hasCurrentStreams = true;
 }

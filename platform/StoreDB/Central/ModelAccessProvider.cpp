@@ -116,7 +116,7 @@ bool ModelAccessProvider::beginReadData(const FileVersionNumbers* from, const Ep
         after = from->second;
     }
 
-    OpenRead read{.keys = keys};
+    OpenRead read{.keys = keys, .upTo = latest.count};
     Arr<int> wholeKeys;
     for (const DataKey& key : keys) {
         if (!key.isElementStreams() && after > 0)

@@ -157,6 +157,9 @@ public:
     /// What the commit tells the central about elements; the model's synchronise sets it.
     void setElementStamps(ElementStamps stamps) { m_stamps = std::move(stamps); }
     bool isReading() const { return m_read.has_value(); }
+    /// The version that the open read brings the copy up to: the central may have newer ones by now, which the read
+    /// does not hold. 0 while no read is open.
+    std::int64_t readUpTo() const { return m_read ? m_read->upTo : 0; }
     bool isWriting() const { return m_write.has_value(); }
     /// Sees every stream that a read brings, as the version that wrote it left it.
     void setReadKeeper(std::function<void(const CentralStream&)> keeper) { m_keeper = std::move(keeper); }
@@ -167,6 +170,7 @@ private:
     struct OpenRead {
         Arr<DataKey> keys;
         Map<std::uint32_t, Arr<CentralStream>> streams;
+        std::int64_t upTo = 0;
     };
     struct OpenWrite {
         CentralVersion base;

@@ -27,6 +27,7 @@ struct SentRecord {
     std::int64_t idNext = 0;
     std::int64_t idEnd = 0;
     Map<PartitionId, AString> worksetNames;
+    AString fileMark;         ///< of the file that the record follows; records written before it was kept have none
     Arr<std::string> streams; ///< after the fields, each as its size and its bytes
 
     void visitFields(FieldVisitor& visit)
@@ -106,7 +107,7 @@ void forgetLocalCopy(ADocument& document)
     document.setFact(documentIsLocalCopy, false);
 }
 
-std::string writeLocalCopyStream(const ADocument& document)
+std::string writeLocalCopyStream(const ADocument& document, const AString& fileMark)
 {
     LocalCopyState* state = findLocalCopy(document);
     if (!state)
@@ -125,6 +126,8 @@ std::string writeLocalCopyStream(const ADocument& document)
     // Last, in the order they came, so that copies written before each was kept still read.
     writer("localOnly", state->localOnly);
     writer("worksetsSeen", state->worksetsSeen);
+    AString mark = fileMark;
+    writer("fileMark", mark);
     return bytes;
 }
 
@@ -159,6 +162,8 @@ void readLocalCopyStream(std::string_view bytes, ADocument& document)
     state.worksetsSeen = state.worksetNames;
     if (!reader.atEnd())
         reader("worksetsSeen", state.worksetsSeen);
+    if (!reader.atEnd())
+        reader("fileMark", state.fileMark);
     reader.require(reader.atEnd(), "end");
     document.allocateIdsFrom(state.idNext, state.idEnd);
     Worksets& worksets = document.service<Worksets>();
@@ -184,12 +189,14 @@ std::string writeSentRecord(const ADocument& document)
                       .borrowed = state->borrowed,
                       .idNext = document.elements().idRange().first,
                       .idEnd = state->idEnd,
-                      .worksetNames = document.service<Worksets>().names()};
+                      .worksetNames = document.service<Worksets>().names(),
+                      .fileMark = state->fileMark};
     std::string fields;
     Strict<FieldWriter> writer(fields);
     std::int64_t format = sentRecordFormat;
     writer("format", format);
     record.visitFields(writer);
+    writer("fileMark", record.fileMark);
     std::string bytes;
     appendSize(bytes, fields.size());
     bytes += fields;
@@ -213,6 +220,8 @@ void applySentRecord(std::string_view bytes, ADocument& document)
         reader("format", format);
         reader.require(format == sentRecordFormat, "format");
         record.visitFields(reader);
+        if (!reader.atEnd())
+            reader("fileMark", record.fileMark);
         reader.require(reader.atEnd(), "end");
         while (!bytes.empty()) {
             const std::optional<std::string_view> stream = takeSized(bytes);
@@ -224,7 +233,8 @@ void applySentRecord(std::string_view bytes, ADocument& document)
     } catch (const MalformedData&) {
         return;
     }
-    if (!state || record.centralGuid != state->centralGuid)
+    // A record that follows an earlier file would take back what this file took in after it.
+    if (!state || record.centralGuid != state->centralGuid || record.fileMark != state->fileMark)
         return;
     try {
         const UnrecordedChangeScope unrecorded(document);

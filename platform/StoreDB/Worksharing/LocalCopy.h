@@ -35,6 +35,9 @@ struct LocalCopyState {
     Set<ElementId> sentSinceSave;
     /// The element streams taken in and sent since the copy's file was last saved, in order.
     Arr<std::string> streamsSinceSave;
+    /// Made anew by each save: the record of what was sent names the file that it follows, so that a file saved
+    /// after it never takes it in.
+    AString fileMark;
 
     void visitFields(FieldVisitor& visit);
 };
@@ -45,8 +48,8 @@ LocalCopyState& makeLocalCopy(ADocument& document);
 /// The document becomes a model of its own again.
 void forgetLocalCopy(ADocument& document);
 
-/// Empty for a document that is no local copy.
-std::string writeLocalCopyStream(const ADocument& document);
+/// Empty for a document that is no local copy. `fileMark` is that of the file that the stream goes into.
+std::string writeLocalCopyStream(const ADocument& document, const AString& fileMark);
 /// Throws `MalformedData`.
 void readLocalCopyStream(std::string_view bytes, ADocument& document);
 
@@ -59,10 +62,11 @@ inline constexpr const char* localCopyStreamName = "Worksharing";
 /// A synchronise does not save the copy, which would cost the whole model. It leaves beside the copy's file a record
 /// of what it sent and what the copy still holds, and the element streams taken in and sent since the file was
 /// saved: a copy opened from that file has all it had, even while its central model cannot be read, and neither
-/// sends again nor believes it holds what went to the central model. Saving the copy removes the record.
+/// sends again nor believes it holds what went to the central model. Saving the copy removes the record; a record that
+/// outlived the save, as when the program ended in between, belongs to the file before and is ignored.
 FilePath sentRecordPath(const FilePath& copy);
 std::string writeSentRecord(const ADocument& document);
-/// Takes in a record of the copy's own central model; one that is damaged or of another central is ignored.
+/// Takes in a record of the copy's own file; one that is damaged, or of another file or central, is ignored.
 void applySentRecord(std::string_view bytes, ADocument& document);
 
 } // namespace tlv

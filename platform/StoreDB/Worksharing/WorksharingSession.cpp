@@ -237,6 +237,14 @@ Map<std::string, Arr<std::pair<ElementId, EpisodeUsage::Bits>>> versionChanges(c
     return changes;
 }
 
+/// The versions after `after` that a read up to `upTo` brought, ascending.
+Arr<CentralVersion> versionsUpTo(CentralStore& store, std::int64_t after, std::int64_t upTo)
+{
+    Arr<CentralVersion> versions = store.versions(after);
+    std::erase_if(versions, [&](const CentralVersion& version) { return version.count > upTo; });
+    return versions;
+}
+
 /// A user who may only read is still welcome to; only what needs writing is refused.
 void noteUser(CentralStore& store, const AString& user)
 {
@@ -396,7 +404,8 @@ WorksharingSession::WorksharingSession(ADocument& document) : m_document(documen
                             m_document.getUndoMgr().isaNonEmptyTransactionPending();
         if (event.getDocument() == &m_document && event.operation != UndoOperation::TransactionRolledBack &&
             event.operation != UndoOperation::TransactionGroupRolledBack && !nested)
-            noteChanges(event.ids);
+            noteChanges(event.ids, event.operation == UndoOperation::TransactionUndone ||
+                                       event.operation == UndoOperation::TransactionRedone);
     }));
 }
 
@@ -548,6 +557,8 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
     if (!channel.beginReadData(&seen, episode ? &episode->guid : nullptr, synchronizedKeys, nullptr, nullptr))
         return;
     const Download data = download(channel);
+    // Another copy may synchronise while this one takes in: the history gets only the versions that were read.
+    const std::int64_t upTo = channel.readUpTo();
     channel.endReadData(false);
     const auto changes = versionChanges(data, m_document);
     applyDownload(data, m_document);
@@ -555,10 +566,9 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
         localCopy().streamsSinceSave.push_back(stream.data);
 
     Map<std::int64_t, Map<std::string, std::uint32_t>> totalsByVersion;
-    for (const CentralStream& stream :
-         m_store->streamsChanged({int(DataKeyType::ElementStreams)}, seen.second, latest.count))
+    for (const CentralStream& stream : m_store->streamsChanged({int(DataKeyType::ElementStreams)}, seen.second, upTo))
         totalsByVersion[stream.version][stream.name] = stream.elementCount;
-    for (const CentralVersion& version : m_store->versions(seen.second)) {
+    for (const CentralVersion& version : versionsUpTo(*m_store, seen.second, upTo)) {
         const EpisodeId id = history.addEpisode(version.episode, version.user);
         // Version n + 1 added the stream named n.
         if (const auto* changed = findValue(changes, std::to_string(version.count - 1)))
@@ -840,7 +850,7 @@ bool WorksharingSession::isCentralModelCorrupt()
     return m_corrupt;
 }
 
-void WorksharingSession::noteChanges(const ChangedIds& changes)
+void WorksharingSession::noteChanges(const ChangedIds& changes, bool undoOrRedo)
 {
     LocalCopyState& state = localCopy();
     for (ElementId id : changes.added)
@@ -855,6 +865,10 @@ void WorksharingSession::noteChanges(const ChangedIds& changes)
     note(changes.added);
     note(changes.modified);
     note(changes.deleted);
+    // What an undo or redo brings back is new to the central only while its making is unsent, and then it is noted as
+    // new already: else it came from the central or went to it, and whoever changes it must hold it.
+    if (undoOrRedo)
+        return;
     for (ElementId id : changes.added)
         if (!state.localOnly.contains(id))
             state.unsentAdded.insert(id);
@@ -1178,12 +1192,12 @@ ProjectRef WorksharingSession::openCentral(const CentralAddress& address)
         if (!store->isSound())
             throw CentralModelCorruptException(FunctionId(), AString(address.path));
 
-        const CentralVersion latest = store->latest();
         ModelAccessProvider provider(store, user);
         keepInServerCache(provider, address, store->guid());
         const FileVersionNumbers everything{FileVersionNumbers::latestGeneration, 0};
         provider.beginReadData(&everything, nullptr, synchronizedKeys, nullptr, nullptr);
         const Download data = download(provider);
+        const std::int64_t upTo = provider.readUpTo();
         provider.endReadData(false);
         const auto [idBegin, idEnd] = claimIdRange(*store, 0);
 
@@ -1199,10 +1213,9 @@ ProjectRef WorksharingSession::openCentral(const CentralAddress& address)
             made.setFact(worksharingEnabled, true);
             DocumentHistory& history = *DocumentHistoryAccess(made).ptr();
             Map<std::int64_t, Map<std::string, std::uint32_t>> totals;
-            for (const CentralStream& stream :
-                 store->streamsChanged({int(DataKeyType::ElementStreams)}, 0, latest.count))
+            for (const CentralStream& stream : store->streamsChanged({int(DataKeyType::ElementStreams)}, 0, upTo))
                 totals[stream.version][stream.name] = stream.elementCount;
-            for (const CentralVersion& version : store->versions()) {
+            for (const CentralVersion& version : versionsUpTo(*store, 0, upTo)) {
                 const Map<std::string, std::uint32_t>* found = findValue(totals, version.count);
                 history.getIncrementTable().add({versionNumbers(version),
                                                  history.addEpisode(version.episode, version.user),

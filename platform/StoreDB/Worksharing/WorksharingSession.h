@@ -144,7 +144,7 @@ private:
     /// Unsent changes of elements that the user holds neither by themselves nor by their workset.
     Arr<ElementId> changedWithoutHolding() const;
     bool mayExchange(const Arr<ElementId>& touched);
-    void noteChanges(const ChangedIds& changes);
+    void noteChanges(const ChangedIds& changes, bool undoOrRedo);
     void takeLatest(const CentralVersion& latest);
     void refreshOwners();
     bool saveLocalCopy();

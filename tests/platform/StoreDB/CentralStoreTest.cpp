@@ -205,6 +205,14 @@ TEST_F(CentralStoreTest, BorrowingIsAllOrNothingAndNamesTheOwner)
     EXPECT_TRUE(atRisk->owner.empty());
     EXPECT_FALSE(store->borrow("ben", {c}, {0}, 2));
     EXPECT_EQ(store->elementHistory(c), std::pair(AString("ana"), AString("ana")));
+    // A copy that takes an element for new, as one that an undo brought back, changes it all the same.
+    store->relinquish("ben", false);
+    const CentralVersion second = store->latest();
+    store->commit(second,
+                  {.generation = second.generation, .count = 3, .episode = GUIDvalue::generate(), .user = "ben"}, {},
+                  {.added = {c}});
+    EXPECT_TRUE(store->borrow("ana", {c}, {0}, 2));
+    EXPECT_EQ(store->elementHistory(c), std::pair(AString("ana"), AString("ben")));
 
     EXPECT_FALSE(store->borrowWorksets("ana", {3}));
     const std::optional<BorrowRefusal> workset = store->borrow("ben", {ElementId(20)}, {3}, 2);

@@ -540,6 +540,31 @@ TEST_F(WorksharingTest, WhatAnUndoInAnEditableWorksetTookAwayARedoBringsBack)
     EXPECT_NE(ana().getElement(added), nullptr);
 }
 
+TEST_F(WorksharingTest, AnElementThatAnUndoBringsBackIsNoNewOneAndStaysHeldUntilSent)
+{
+    becomeUser("ana");
+    anaDocument.edit([&] { ana().deleteElementAndChildren(door->getId()); });
+    ASSERT_TRUE(ana().getUndoMgr().undo());
+    anaDocument.edit([&] { in(ana(), door).setValue(7); });
+    ASSERT_TRUE(session(ana()).relinquishAll());
+
+    becomeUser("ben");
+    {
+        FailureLog failures;
+        EXPECT_NE(benDocument->edit([&] { in(ben(), door).setValue(3); }), TransactionStatus::Committed);
+        ASSERT_EQ(failures.shown.size(), 1u);
+        EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ana"));
+    }
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    // Ben has not taken in Ana's change: taking the door now would lose it.
+    becomeUser("ben");
+    EXPECT_NE(benDocument->edit([&] { in(ben(), door).setValue(3); }), TransactionStatus::Committed);
+    EXPECT_THAT(heard, testing::ElementsAre("at risk"));
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(in(ben(), door).value(), 7);
+}
+
 TEST_F(WorksharingTest, ElementsAddedAtOnceInTwoCopiesKeepTheirIdsApart)
 {
     becomeUser("ana");
@@ -628,6 +653,61 @@ TEST_F(WorksharingTest, ACopyWhoseFileMissedItsLastSynchroniseGivesNewElementsId
     const ElementId added = reopened.add<TestElement>(4.0).getId();
     EXPECT_NE(added, sent);
     EXPECT_EQ(reopened->getElement<TestElement>(sent)->value(), 3);
+}
+
+TEST_F(WorksharingTest, ARecordLeftBesideACopyByAnEndBetweenSavingAndRemovingItTakesNothingBack)
+{
+    becomeUser("ben");
+    const FilePath file = ben().getSavePath().asFilePath();
+    ASSERT_TRUE(saveModel(ben(), file));
+    benDocument->edit([&] { in(ben(), door).setValue(9); });
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    const std::string record = FileUtil::readFile(sentRecordPath(file)).value();
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    anaDocument.edit([&] { in(ana(), door).setValue(4); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    ASSERT_TRUE(saveModel(ben(), file));
+    // His program ends after the file was written and before the record was removed.
+    ASSERT_TRUE(FileUtil::memoryToFile(record, sentRecordPath(file)));
+    benDocument.reset();
+
+    const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ASSERT_TRUE(reopened.get());
+    EXPECT_EQ(reopened->getElement<TestElement>(door->getId())->value(), 4);
+    EXPECT_THAT(findLocalCopy(*reopened)->unsent, testing::IsEmpty());
+    EXPECT_EQ(modelSnapshot(*reopened), modelSnapshot(ana()));
+}
+
+TEST_F(WorksharingTest, AVersionSentWhileACopyTakesInIsLeftForItsNextReload)
+{
+    becomeUser("ana");
+    anaDocument.edit([&] { in(ana(), wall).setValue(5); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    // Ana sends another version after Ben's reload has read the first and before it has noted what it read.
+    bool sentMeanwhile = false;
+    const Connection meanwhile = observe<const ViewsOutdatedEvent>([&](const ViewsOutdatedEvent& event) {
+        if (sentMeanwhile || event.getDocument() != &ben())
+            return;
+        sentMeanwhile = true;
+        becomeUser("ana");
+        anaDocument.edit([&] { in(ana(), door).setValue(6); });
+        EXPECT_TRUE(session(ana()).synchronize({}));
+        becomeUser("ben");
+    });
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    ASSERT_TRUE(sentMeanwhile);
+    EXPECT_EQ(in(ben(), wall).value(), 5);
+    EXPECT_TRUE(session(ben()).standing(std::chrono::milliseconds(0)).behind);
+
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(in(ben(), door).value(), 6);
+    EXPECT_EQ(modelSnapshot(ben()), modelSnapshot(ana()));
 }
 
 TEST_F(WorksharingTest, AGarbledCentralIsReportedAndTheCopyKeepsItsChanges)
