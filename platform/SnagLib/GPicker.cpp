@@ -36,6 +36,7 @@ UV withinCrop(const GView& view, const UV& page)
 struct NearElement {
     double front;
     ElementId id;
+    const GSceneEntry* entry;
 
     bool operator<(const NearElement& other) const { return std::pair(-front, id) < std::pair(-other.front, other.id); }
 };
@@ -48,7 +49,7 @@ Arr<NearElement> elementsNear(const PointProbe& probe, SceneIndex& index)
 
     Arr<NearElement> found;
     index.query(probe.aperture(), probe.widenedAperture(), [&](const SceneIndex::Item& item) {
-        found.push_back({item.liesOverModel ? Outline::far : probe.frontOf(item.outline), item.id});
+        found.push_back({item.liesOverModel ? Outline::far : probe.frontOf(item.outline), item.id, item.entry});
     });
     const auto last = found.begin() + std::min(std::ssize(found), mostElements);
     std::partial_sort(found.begin(), last, found.end());
@@ -133,10 +134,10 @@ void GPicker::pickAtPoint(const Admission& admission)
     GScene& scene = m_view.scene();
     const bool seesThrough = m_filter && m_filter->ignoreOcclusionByElems();
     PointProbe probe(m_view, m_corner, GView::pickTolerance, SceneIndex::of(scene).pixelReach(), seesThrough);
-    for (const auto& [front, id] : elementsNear(probe, SceneIndex::of(scene))) {
+    for (const auto& [front, id, entry] : elementsNear(probe, SceneIndex::of(scene))) {
         if (front < probe.hiddenBehind() && !seesThrough)
             break;
-        probe.probe(id, *scene.find(id));
+        probe.probe(id, *entry);
     }
 
     std::size_t elementCount = 0;
@@ -169,7 +170,7 @@ void GPicker::pickInBox(const Admission& admission)
     const auto isBoxed = [&](const SceneIndex::Item& item) {
         if (probe.surelyEncloses(item.outline))
             return true;
-        const GRep& graphics = *scene.find(item.id)->rep;
+        const GRep& graphics = *item.entry->rep;
         return m_rule == PickBoxRule::Inside ? probe.encloses(graphics) : probe.touches(graphics);
     };
 

@@ -6,10 +6,12 @@
 #include "TalvoUI/Editors/SunStudy/SolarStudyEditor.h"
 #include "TestApp/AppTest.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QThread>
 #include <QToolBar>
 
@@ -95,6 +97,34 @@ TEST_F(MainWindowTest, PanelsHeldOutOfSightComeBackAsTheyWere)
     }
     EXPECT_FALSE(browser->isHidden());
     EXPECT_TRUE(palette->isHidden());
+}
+
+/// Counts the hover events that reach what it watches.
+struct HoverCounter final : QObject {
+    int hovers = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        hovers += event->type() == QEvent::HoverMove;
+        return false;
+    }
+};
+
+/// A move over a view is the view's alone. The frame, which looks for a dock's separator under a hover, would show its
+/// cursor along the view's edges, where a press goes to the view; and it would do that work at every move.
+TEST_F(MainWindowTest, AMoveOverAViewReachesNothingAroundIt)
+{
+    openDocument();
+    QWidget* canvas = window().widget();
+    MainWindow& frame = *MainWindow::instance();
+    ASSERT_TRUE(canvas && canvas->window() == &frame);
+    frame.setAttribute(Qt::WA_Hover);
+    HoverCounter watcher;
+    frame.installEventFilter(&watcher);
+    const QPointF edge(1, canvas->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, edge, canvas->mapToGlobal(edge), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    frame.removeEventFilter(&watcher);
+    EXPECT_EQ(watcher.hovers, 0);
 }
 
 /// The same in the submenu of the Debug menu that has this title.

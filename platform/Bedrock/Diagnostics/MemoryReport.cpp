@@ -10,9 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace tlv {
 namespace {
@@ -48,11 +50,29 @@ namespace MemoryReport {
 
 std::int64_t statusKibibytes(const char* key)
 {
-    std::ifstream status("/proc/self/status");
-    const std::string wanted = std::string(key) + ":";
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(wanted))
-            return std::strtoll(line.c_str() + wanted.size(), nullptr, 10);
+    // Read without asking for memory, for this is asked when there may be none left.
+    constexpr std::size_t statusBytes = 8192;
+    char status[statusBytes + 1];
+    const int file = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return -1;
+    std::size_t length = 0;
+    for (ssize_t got = 0; length < statusBytes; length += static_cast<std::size_t>(got)) {
+        got = ::read(file, status + length, statusBytes - length);
+        if (got <= 0)
+            break;
+    }
+    ::close(file);
+    status[length] = '\0';
+
+    const std::string_view text(status, length);
+    const std::string_view wanted(key);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        if (line.starts_with(wanted) && line.substr(wanted.size()).starts_with(':'))
+            return std::strtoll(status + start + wanted.size() + 1, nullptr, 10);
+        start = end + 1;
     }
     return -1;
 }

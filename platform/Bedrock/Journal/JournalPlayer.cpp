@@ -56,6 +56,8 @@ Owner<JournalPlayer> JournalPlayer::fromText(std::string_view text, const AStrin
     player->m_path = path;
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
+    // A run that died while its journal grew leaves the room for the line that it was writing empty.
+    text = text.substr(0, text.find_last_not_of('\0') + 1);
 
     int lineNumber = 0;
     try {

@@ -3,31 +3,48 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace tlv {
+
+namespace {
+
+/// The first mapping takes in this much of the file; a longer journal is mapped anew at twice the length.
+constexpr std::size_t firstMappedBytes = std::size_t(16) << 20;
+
+} // namespace
 
 bool JournalRecorder::open(const FilePath& path)
 {
     constexpr mode_t ownerOnly = 0600;
     const std::lock_guard lock(m_mutex);
     close();
-    m_file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, ownerOnly);
+    m_file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ownerOnly);
     // Emptied only once the lock is ours, so that the journal of another run is never lost.
     if (isOpen() && (flock(m_file, LOCK_EX | LOCK_NB) != 0 || ftruncate(m_file, 0) != 0))
         close();
+    if (isOpen()) {
+        void* mapping = mmap(nullptr, firstMappedBytes, PROT_WRITE, MAP_SHARED, m_file, 0);
+        if (mapping != MAP_FAILED) {
+            m_mapping = static_cast<char*>(mapping);
+            m_mappedBytes = firstMappedBytes;
+        }
+    }
     return isOpen();
 }
 
 void JournalRecorder::close()
 {
     const std::lock_guard lock(m_mutex);
+    unmap();
     if (isOpen())
         ::close(m_file);
     m_file = noFile;
-    m_bytes = m_provisionalBytes = 0;
+    m_bytes = m_provisionalBytes = m_fileBytes = 0;
 }
 
 bool JournalRecorder::isOpen() const
@@ -40,16 +57,14 @@ void JournalRecorder::writeLine(std::string_view line)
 {
     const std::lock_guard lock(m_mutex);
     m_provisionalBytes = 0;
-    const std::string text = std::string(line) + '\n';
-    for (std::string_view rest = text; isOpen() && !rest.empty();) {
-        if (const ssize_t written = ::pwrite(m_file, rest.data(), rest.size(), static_cast<off_t>(m_bytes));
-            written > 0) {
-            m_bytes += static_cast<std::size_t>(written);
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        } else if (written == 0 || errno != EINTR) {
-            std::perror("The journal is no longer recorded");
-            close();
-        }
+    if (!isOpen())
+        return;
+    std::string text;
+    text.reserve(line.size() + 1);
+    text.append(line).push_back('\n');
+    if (!put(text)) {
+        std::perror("The journal is no longer recorded");
+        close();
     }
 }
 
@@ -71,6 +86,62 @@ void JournalRecorder::keepProvisionalLine()
 {
     const std::lock_guard lock(m_mutex);
     m_provisionalBytes = 0;
+}
+
+bool JournalRecorder::put(std::string_view text)
+{
+    return m_mapping ? putMapped(text) : putByCalls(text);
+}
+
+bool JournalRecorder::putMapped(std::string_view text)
+{
+    const std::size_t end = m_bytes + text.size();
+    if (end > m_fileBytes) {
+        // Reserved, the blocks cannot run out under the mapping, where a full disk could no longer be told.
+        if (fallocate(m_file, 0, static_cast<off_t>(m_fileBytes), static_cast<off_t>(end - m_fileBytes)) != 0) {
+            if (errno != EOPNOTSUPP)
+                return false;
+            unmap();
+            return putByCalls(text);
+        }
+        m_fileBytes = end;
+    }
+    if (end > m_mappedBytes) {
+        const std::size_t wanted = std::max(end, 2 * m_mappedBytes);
+        void* mapping = mremap(m_mapping, m_mappedBytes, wanted, MREMAP_MAYMOVE);
+        if (mapping == MAP_FAILED) {
+            unmap();
+            return putByCalls(text);
+        }
+        m_mapping = static_cast<char*>(mapping);
+        m_mappedBytes = wanted;
+    }
+    std::memcpy(m_mapping + m_bytes, text.data(), text.size());
+    m_bytes = end;
+    return true;
+}
+
+bool JournalRecorder::putByCalls(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = ::pwrite(m_file, text.data(), text.size(), static_cast<off_t>(m_bytes));
+        if (written > 0) {
+            m_bytes += static_cast<std::size_t>(written);
+            m_fileBytes = std::max(m_fileBytes, m_bytes);
+            text.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void JournalRecorder::unmap()
+{
+    if (m_mapping)
+        munmap(m_mapping, m_mappedBytes);
+    m_mapping = nullptr;
+    m_mappedBytes = 0;
 }
 
 bool JournalRecorder::isLocked(const FilePath& path)

@@ -7,8 +7,13 @@
 
 namespace tlv {
 
-/// The file of the journal being recorded. It is locked while open, and no line ever waits in a buffer.
-/// Any thread may write.
+/// The file of the journal being recorded. It is locked while open, and no line ever waits in a buffer: each is in the
+/// system's copy of the file when the call returns, so that the journal of a run that dies, however it dies, leads up
+/// to its end. Any thread may write.
+///
+/// Lines are copied into a mapping of the file, which the file's blocks are reserved for first. A hover, which takes
+/// the place of the one before, then costs no call of the system at all. Where the file cannot be mapped, or its
+/// blocks cannot be reserved ahead, each line is written with a call.
 class JournalRecorder : NonCopyable {
 public:
     ~JournalRecorder() { close(); }
@@ -29,10 +34,19 @@ public:
 private:
     static constexpr int noFile = -1;
 
+    /// Puts `text` at the end of what is kept, and answers whether all of it is there.
+    bool put(std::string_view text);
+    bool putMapped(std::string_view text);
+    bool putByCalls(std::string_view text);
+    void unmap();
+
     mutable std::recursive_mutex m_mutex;
     int m_file = noFile;
     std::size_t m_bytes = 0;
     std::size_t m_provisionalBytes = 0; ///< At the end of the file.
+    std::size_t m_fileBytes = 0;        ///< The length of the file, never more than has been written.
+    char* m_mapping = nullptr;
+    std::size_t m_mappedBytes = 0;
 };
 
 } // namespace tlv

@@ -6,6 +6,7 @@
 #include "ShellMFC/Editing/ManageEditing.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <utility>
@@ -15,14 +16,25 @@ namespace {
 
 bool idleRequested = false;
 bool idleRunning = false;
+/// The toolkit that holds a call of `runPostedIdle` not yet made. A burst of events that each ask for idle work posts
+/// one call, and a toolkit that is gone holds none.
+QPointer<QCoreApplication> postedIn;
+
+void runPostedIdle()
+{
+    postedIn.clear();
+    processRequestedIdle();
+}
 
 } // namespace
 
 void requestIdle()
 {
-    if (idleRunning || !QCoreApplication::instance() || std::exchange(idleRequested, true))
+    QCoreApplication* toolkit = QCoreApplication::instance();
+    if (idleRunning || !toolkit || std::exchange(idleRequested, true) || postedIn == toolkit)
         return;
-    QTimer::singleShot(0, QCoreApplication::instance(), &processRequestedIdle);
+    postedIn = toolkit;
+    QTimer::singleShot(0, toolkit, &runPostedIdle);
 }
 
 void processIdle()

@@ -72,6 +72,10 @@ QWidget* Canvas::createWidget(QWidget* parent)
         m_widget = new BlankCanvasWidget(*this, parent);
     else
         m_widget = new CanvasWidget(*this, parent);
+    // The view takes all of its mouse input itself. Nothing around it hears of a move over it either: the main window
+    // would otherwise look for a dock's separator under every move, and show its cursor along the view's edges, where
+    // a press belongs to the view.
+    m_widget->setAttribute(Qt::WA_NoMousePropagation);
     QObject::connect(m_widget, &QObject::destroyed, [this] { m_widget = nullptr; });
     m_engine->createWidgets(*m_widget);
     return m_widget;

@@ -95,7 +95,7 @@ void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsign
     event.wheelDelta = wheelDelta;
 
     if (isHover)
-        recordHover(event, from);
+        recordHover(event, from, *view);
     else
         ManageJournals::instance().record(mouseRecord(event, view->pixelSize()));
     editing.dispatchMouse(event);
@@ -192,13 +192,13 @@ void ManageWorkstationInput::recordContext()
         ManageViewWindows::instance().recordViewStates();
 }
 
-void ManageWorkstationInput::recordHover(const MouseEvent& event, const UV& from)
+void ManageWorkstationInput::recordHover(const MouseEvent& event, const UV& from, const GView& view)
 {
     // Editors ignore a move that stays in place, so the last hover goes only if this is a move with or without it.
     ManageJournals& journals = ManageJournals::instance();
     if (m_page == from || m_page == m_pageBeforeHover)
         journals.keepProvisionalRecord();
-    if (!journals.recordProvisionally(mouseRecord(event, activeGView()->pixelSize())))
+    if (!journals.recordProvisionally(mouseRecord(event, view.pixelSize())))
         m_pageBeforeHover = from;
 }
 

@@ -45,7 +45,7 @@ private:
     ManageWorkstationInput() = default;
 
     void recordContext();
-    void recordHover(const MouseEvent& event, const UV& from);
+    void recordHover(const MouseEvent& event, const UV& from, const GView& view);
     void setModifiers(unsigned modifiers);
     MouseEvent currentEvent(const GView& view) const;
 

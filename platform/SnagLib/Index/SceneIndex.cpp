@@ -36,7 +36,7 @@ struct SceneIndex::Trees {
         if (entry.outline.isEmpty())
             return;
         const GraphicsSurvey survey(*entry.rep);
-        const Item item{entry.outline, id, survey.standsForElement,
+        const Item item{entry.outline, id, &entry, survey.standsForElement,
                         survey.hasControl || entry.rep->getObjectType() == GObjectType::Annotation};
         pixelReach = std::max(pixelReach, survey.pixelReach);
         if (survey.pixelReach > 0)

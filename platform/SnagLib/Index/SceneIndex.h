@@ -15,6 +15,8 @@ public:
     struct Item {
         Outline outline;
         ElementId id;
+        /// The scene's own entry, which stays in place for as long as the item is in the tree.
+        const GSceneEntry* entry = nullptr;
         /// False for graphics that hold nothing but controls and what cannot be picked.
         bool standsForElement = false;
         /// True for annotation and for graphics with a control, which nothing hides.

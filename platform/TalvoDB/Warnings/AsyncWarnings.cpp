@@ -60,7 +60,7 @@ const Connection onProjectConstructed = observe<const DocumentConstructed>([](co
 
 AsyncWarnings::AsyncWarnings(ADocument& document) : m_document(document)
 {
-    Set<Place> touched;
+    Places touched;
     for (const ElementId id : document.idsOf<FamilyInstance>())
         place(id, touched);
     onChanged({});
@@ -73,26 +73,26 @@ ProxyLink<AsyncWarnings> AsyncWarnings::get(const ADocument& document)
     return &document.service<AsyncWarnings>();
 }
 
-void AsyncWarnings::place(ElementId id, Set<Place>& touched)
+void AsyncWarnings::place(ElementId id, Places& touched)
 {
-    if (const auto was = m_placeOf.find(id); was != m_placeOf.end()) {
-        touched.insert(was->second);
-        if (Set<ElementId>& there = m_byPlace[was->second]; there.erase(id) && there.empty())
-            m_byPlace.erase(was->second);
-        m_placeOf.erase(was);
+    if (const std::optional<Place> was = m_placeOf.take(id)) {
+        touched.push_back(*was);
+        if (const auto there = m_byPlace.find(*was);
+            there != m_byPlace.end() && there->second.erase(id) && there->second.empty())
+            m_byPlace.erase(there);
     }
     const auto* instance = m_document.getElement<FamilyInstance>(id);
     const std::optional<Place> now = instance ? placeOf(*instance) : std::nullopt;
     if (!now)
         return;
-    m_placeOf[id] = *now;
+    m_placeOf.set(id, now);
     m_byPlace[*now].insert(id);
-    touched.insert(*now);
+    touched.push_back(*now);
 }
 
 void AsyncWarnings::onChanged(const ChangedIds& ids)
 {
-    Set<Place> touched;
+    Places touched;
     for (const Arr<ElementId>* list : {&ids.added, &ids.modified, &ids.deleted}) {
         for (const ElementId id : *list) {
             if (m_placeOf.contains(id) || m_document.getElement<FamilyInstance>(id))
@@ -101,23 +101,25 @@ void AsyncWarnings::onChanged(const ChangedIds& ids)
     }
     if (ids.added.empty() && ids.modified.empty() && ids.deleted.empty()) {
         for (const auto& [where, there] : m_byPlace)
-            touched.insert(where);
+            touched.push_back(where);
     }
     if (touched.empty())
         return;
+    std::ranges::sort(touched);
+    touched.erase(std::ranges::unique(touched).begin(), touched.end());
 
-    Map<Place, Arr<ElementId>> standing;
+    // A place that no instance holds any longer has nothing to check.
+    Arr<std::pair<Place, Arr<ElementId>>> standing;
     for (const Place& where : touched) {
-        const auto there = m_byPlace.find(where);
-        standing[where] =
-            there == m_byPlace.end() ? Arr<ElementId>() : Arr<ElementId>(there->second.begin(), there->second.end());
+        if (const auto there = m_byPlace.find(where); there != m_byPlace.end())
+            standing.emplace_back(where, Arr<ElementId>(there->second.begin(), there->second.end()));
     }
     const ProxyLink<AsyncWarnings> self(this);
     worker().post([self, standing = std::move(standing), touched = std::move(touched)] {
-        Map<Place, Arr<ElementId>> duplicates;
+        Arr<std::pair<Place, Arr<ElementId>>> duplicates;
         for (const auto& [where, there] : standing) {
             if (there.size() > 1)
-                duplicates.emplace(where, there);
+                duplicates.emplace_back(where, there);
         }
         getMainThreadInfo().post([self, duplicates = std::move(duplicates), touched] {
             if (AsyncWarnings* warnings = self.get())
@@ -126,17 +128,14 @@ void AsyncWarnings::onChanged(const ChangedIds& ids)
     });
 }
 
-void AsyncWarnings::takeFindings(const Map<Place, Arr<ElementId>>& duplicates, const Set<Place>& checked)
+void AsyncWarnings::takeFindings(const Arr<std::pair<Place, Arr<ElementId>>>& duplicates, const Places& checked)
 {
     Set<ElementId> concerned;
     removeWarnings([&](const ModelWarning& warning) {
-        const auto first = m_placeOf.find(warning.elements.front());
-        const auto elsewhere = [&](ElementId id) {
-            const auto at = m_placeOf.find(id);
-            return at == m_placeOf.end() || at->second != first->second;
-        };
-        const bool stale = first == m_placeOf.end() || checked.contains(first->second) ||
-                           std::ranges::any_of(warning.elements, elsewhere);
+        const std::optional<Place>& first = m_placeOf[warning.elements.front()];
+        const auto elsewhere = [&](ElementId id) { return m_placeOf[id] != first; };
+        const bool stale =
+            !first || std::ranges::binary_search(checked, *first) || std::ranges::any_of(warning.elements, elsewhere);
         if (stale)
             concerned.insert(warning.elements.begin(), warning.elements.end());
         return stale;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/IdMap.h"
 #include "Bedrock/Objects/ProxyLink.h"
 #include "WarningList.h"
 
@@ -28,11 +29,14 @@ public:
     using Place = std::tuple<ElementId, ElementId, long long, long long, long long, long long, bool, bool>;
 
 private:
-    void place(ElementId id, Set<Place>& touched);
-    void takeFindings(const Map<Place, Arr<ElementId>>& duplicates, const Set<Place>& checked);
+    /// In ascending order, each once, so that a change of the whole model costs no more than a sort.
+    using Places = Arr<Place>;
+
+    void place(ElementId id, Places& touched);
+    void takeFindings(const Arr<std::pair<Place, Arr<ElementId>>>& duplicates, const Places& checked);
 
     ADocument& m_document;
-    HashMap<ElementId, Place> m_placeOf;
+    IdMap<std::optional<Place>> m_placeOf;
     Map<Place, Set<ElementId>> m_byPlace;
 };
 

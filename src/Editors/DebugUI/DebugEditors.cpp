@@ -1,6 +1,7 @@
 // The developer's element editors: dump and debug elements by id, and validate their geometry.
 
 #include "Bedrock/Core/GUIDvalue.h"
+#include "Bedrock/Core/IdSet.h"
 #include "Bedrock/Diagnostics/ADumpContext.h"
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Diagnostics/DebugModes.h"
@@ -194,14 +195,13 @@ Arr<std::int64_t> parseIdText(const AString& text, AString* guid)
 bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found)
 {
     bool read = true;
-    HashSet<ElementId> seen;
-    seen.reserve(numbers.size());
+    IdSet seen;
     found->reserve(found->size() + numbers.size());
     for (const std::int64_t number : numbers) {
         const ElementId id(number);
         if (!document.isElementValid(id)) {
             stdMessageBoxAsIs(AString::format("Element with id %I64d does not exist", number));
-        } else if (!seen.insert(id).second) {
+        } else if (!seen.insert(id)) {
             stdMessageBoxAsIs(AString::format("Duplicate id %I64d", number));
             read = false;
         } else {

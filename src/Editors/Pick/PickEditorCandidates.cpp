@@ -117,9 +117,10 @@ EditorResult PickEditor::rebuildCandidates(MouseEvent* event)
         m_cursor = {event->point, flipped ? -event->direction : event->direction};
         m_currentPointValid = true;
     }
-    if (!m_currentPointValid || !getGView() || !getDBView())
+    const GView* view = getGView();
+    if (!m_currentPointValid || !view || !getDBView())
         return EditorResult::Continue;
-    sharedCandidates().buildIn(getGView());
+    sharedCandidates().buildIn(view);
 
     const GTarget target = event && hidesControls(*event) ? m_target & ~GTarget::Control : m_target;
     EditorResult result = EditorResult::Continue;

@@ -3,13 +3,17 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Journal/BlockTimer.h"
 #include "Bedrock/Journal/JournalPlayer.h"
+#include "Bedrock/Journal/JournalRecorder.h"
 #include "Bedrock/Journal/ManageJournals.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestBase/TestJournal.h"
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tlv {
 namespace {
@@ -189,6 +193,48 @@ TEST(Journal, AMutatedJournalPlaysOrIsRefusedWithALine)
         const std::string errors = errorsOfPlaying(text);
         ASSERT_TRUE(errors.empty() || errors.starts_with("j:")) << errors;
     }
+}
+
+/// What a run that is killed leaves in its journal: every line written, the last hover as it replaced a longer one,
+/// and no more. The lines outgrow the file's first mapping.
+TEST(Journal, AKilledRunLeavesEveryLineItWroteAndItsLastHover)
+{
+    const ScratchFolder folder;
+    const FilePath path = folder / "killed.journal";
+    constexpr int lineCount = 20'000;
+    const std::string padding(1'000, 'x');
+    const auto comment = [&](int line) { return "# " + std::to_string(line) + " " + padding; };
+    std::string expected = "Journal 2.200\n";
+    for (int line = 0; line < lineCount; ++line)
+        expected += comment(line) + "\n";
+    expected += "Mouse Move 22 3     \n";
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        JournalRecorder recorder;
+        if (recorder.open(path)) {
+            recorder.writeLine("Journal 2.200");
+            for (int line = 0; line < lineCount; ++line)
+                recorder.writeLine(comment(line));
+            recorder.writeProvisionalLine("Mouse Move 1.25 -7.5");
+            recorder.writeProvisionalLine("Mouse Move 22 3");
+        }
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(FileUtil::readFile(path).value_or(""), expected);
+    EXPECT_FALSE(JournalRecorder::isLocked(path));
+}
+
+TEST(Journal, TheRoomLeftForALineThatARunDiedWritingIsPassedOver)
+{
+    const std::string cutOff = "Journal 2.0\n# a note\n";
+    EXPECT_EQ(errorsOfPlaying(cutOff + std::string(4, '\0')), errorsOfPlaying(cutOff));
+    EXPECT_EQ(errorsOfPlaying(cutOff + "End\n" + std::string(4, '\0')), "");
+    EXPECT_THAT(errorsOfPlaying(cutOff + std::string(2, '\0') + "End\n"), HasSubstr("j:3: "));
 }
 
 } // namespace
