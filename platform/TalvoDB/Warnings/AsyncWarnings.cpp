@@ -106,20 +106,20 @@ void AsyncWarnings::onChanged(const ChangedIds& ids)
     if (touched.empty())
         return;
 
+    // Where one instance stands alone there is nothing for the worker to find.
     Map<Place, Arr<ElementId>> standing;
     for (const Place& where : touched) {
-        const auto there = m_byPlace.find(where);
-        standing[where] =
-            there == m_byPlace.end() ? Arr<ElementId>() : Arr<ElementId>(there->second.begin(), there->second.end());
+        if (const auto there = m_byPlace.find(where); there != m_byPlace.end() && there->second.size() > 1)
+            standing.emplace(where, Arr<ElementId>(there->second.begin(), there->second.end()));
     }
     const ProxyLink<AsyncWarnings> self(this);
-    worker().post([self, standing = std::move(standing), touched = std::move(touched)] {
+    worker().post([self, standing = std::move(standing), touched = std::move(touched)]() mutable {
         Map<Place, Arr<ElementId>> duplicates;
         for (const auto& [where, there] : standing) {
             if (there.size() > 1)
                 duplicates.emplace(where, there);
         }
-        getMainThreadInfo().post([self, duplicates = std::move(duplicates), touched] {
+        getMainThreadInfo().post([self, duplicates = std::move(duplicates), touched = std::move(touched)] {
             if (AsyncWarnings* warnings = self.get())
                 warnings->takeFindings(duplicates, touched);
         });
