@@ -63,7 +63,9 @@ private:
         const auto* scene = dynamic_cast<const ViewScene*>(picker.getGView().sharedScene().get());
         const auto* view =
             scene && scene->document() == &document ? document.getElement<DBView>(scene->getViewId()) : nullptr;
-        return view && view->isExplodedViewMode() ? view : nullptr;
+        // Without displacement sets nothing is displaced, and no element need be asked.
+        const bool displaces = document.elements().firstOfClass(DisplacementElement::s_GetARunTimeClass()).isValid();
+        return view && view->isExplodedViewMode() && displaces ? view : nullptr;
     }
 
     bool isShownDisplaced(const Element& element) const

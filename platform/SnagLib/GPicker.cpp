@@ -91,6 +91,44 @@ bool isBetterHit(const GPick& a, const GPick& b)
     return key(a) < key(b);
 }
 
+/// In ascending order of id. The ids of one model lie close together, so that a window over many elements is sorted
+/// by placing each at its id's distance from the least, in time that follows the count.
+void sortById(Arr<std::pair<ElementId, XYZ>>& boxed)
+{
+    constexpr std::size_t fewElements = 1024;
+    constexpr std::int64_t idsPerElement = 4;
+    const auto byId = [](const auto& element) { return element.first; };
+    if (boxed.size() < fewElements) {
+        std::ranges::sort(boxed, {}, byId);
+        return;
+    }
+    const auto [least, most] = std::ranges::minmax(boxed, {}, byId);
+    const std::int64_t spread = most.first.value() - least.first.value() + 1;
+    if (spread > idsPerElement * std::ssize(boxed)) {
+        std::ranges::sort(boxed, {}, byId);
+        return;
+    }
+
+    constexpr std::uint32_t none = ~std::uint32_t(0);
+    Arr<std::uint32_t> placeOf(static_cast<std::size_t>(spread), none);
+    for (std::size_t i = 0; i < boxed.size(); ++i) {
+        std::uint32_t& place = placeOf[static_cast<std::size_t>(boxed[i].first.value() - least.first.value())];
+        if (place != none) {
+            // Seen twice: no order to be had from places.
+            std::ranges::sort(boxed, {}, byId);
+            return;
+        }
+        place = static_cast<std::uint32_t>(i);
+    }
+    Arr<std::pair<ElementId, XYZ>> sorted;
+    sorted.reserve(boxed.size());
+    for (const std::uint32_t place : placeOf) {
+        if (place != none)
+            sorted.push_back(boxed[place]);
+    }
+    boxed = std::move(sorted);
+}
+
 } // namespace
 
 GPicker::GPicker(const GView& view, const XYZ& point)
@@ -175,11 +213,13 @@ void GPicker::pickInBox(const Admission& admission)
     };
 
     Arr<std::pair<ElementId, XYZ>> boxed;
-    SceneIndex::of(scene).query(probe.window(), probe.window(), [&](const SceneIndex::Item& item) {
-        if (item.standsForElement && isBoxed(item))
-            boxed.emplace_back(item.id, item.outline.center());
-    });
-    std::ranges::sort(boxed, {}, [](const auto& element) { return element.first; });
+    const auto surelyEncloses = [&](const Outline& outline) { return probe.surelyEncloses(outline); };
+    SceneIndex::of(scene).queryWindow(probe.window(), surelyEncloses,
+                                      [&](const SceneIndex::Item& item, bool surelyInside) {
+                                          if (item.standsForElement && (surelyInside || isBoxed(item)))
+                                              boxed.emplace_back(item.id, item.outline.center());
+                                      });
+    sortById(boxed);
 
     m_picks.reserve(boxed.size());
     for (const auto& [id, center] : boxed) {

@@ -133,7 +133,7 @@ void ModScope::rebuildTempElements(TempElemUpdateContext context)
 void ModScope::removeUnselectablePicks()
 {
     const SuppressUpdateTempElements rebuildFollows(this);
-    if (removeStalePicksFromSelection(this, BogusElementPredicate(m_document)))
+    if (removePicksOfMissingElements(this, m_document))
         dbgWarn("ModScope contained ids of non-existing elements");
 
     const Arr<ElementId> edited = EditModeMgr::getAllEditedElements(m_document);

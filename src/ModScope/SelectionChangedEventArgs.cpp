@@ -28,7 +28,9 @@ const Arr<ElementId>& SelectionChangedEventArgs::getSelectedElementIds() const
     if (!m_selectedIds) {
         Arr<ElementId>& ids = m_selectedIds.emplace();
         m_scope->getAllPickedElements(&ids);
-        std::ranges::sort(ids);
+        // A window selects in the order of ids already.
+        if (!std::ranges::is_sorted(ids))
+            std::ranges::sort(ids);
     }
     return *m_selectedIds;
 }

@@ -108,7 +108,9 @@ bool activeViewAllowsEditing(const ADocument& document, const Arr<ElementId>& el
 /// Each of `ids` once, in their order.
 Arr<ElementId> sortedIdsOf(Arr<ElementId> ids)
 {
-    std::ranges::sort(ids);
+    // A window selects in the order of ids already.
+    if (!std::ranges::is_sorted(ids))
+        std::ranges::sort(ids);
     const auto [last, end] = std::ranges::unique(ids);
     ids.erase(last, end);
     return ids;

@@ -14,6 +14,8 @@
 #include "TalvoDB/Selection/SelectionFacts.h"
 #include "TalvoDB/Views/DBView.h"
 
+#include <typeinfo>
+
 namespace tlv {
 namespace {
 
@@ -179,8 +181,37 @@ bool DMHelper::dontBoxSelect(const DBView* view) const
 
 bool DMHelper::dontBoxSelect_(const DBView* view) const
 {
-    const Element* element = getElement();
+    return refusesGroupMember(getElement(), view);
+}
+
+bool DMHelper::refusesGroupMember(const Element* element, const DBView* view)
+{
     return view && element && element->isElementGroupMember() && view->isElementVisible(element->getGroupId());
+}
+
+bool BoxSelectRules::dontBoxSelect(const Element& element)
+{
+    const ARuntimeClass* elementClass = element.getRuntimeClass();
+    if (elementClass != m_lastClass) {
+        const auto [known, added] = m_rules.try_emplace(elementClass, Rule::None);
+        if (added) {
+            const Owner<const DMHelper> helper = DMHelper::createHelper(&element);
+            known->second = !helper ? Rule::None : typeid(*helper) == typeid(DMHelper) ? Rule::Family : Rule::Own;
+        }
+        m_lastClass = elementClass;
+        m_lastRule = known->second;
+    }
+    switch (m_lastRule) {
+    case Rule::None:
+        return false;
+    case Rule::Family:
+        if (!m_view)
+            PublicEntry().notNull(m_view, "DBView"); // as the helper's own entry would
+        return DMHelper::refusesGroupMember(&element, m_view);
+    case Rule::Own:
+        break;
+    }
+    return DMHelper::createHelper(&element)->dontBoxSelect(m_view);
 }
 
 OwnerArr<GenericCandidate> DMHelper::getChainCandidates(const ADocument* document, const Pick& pick) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/Containers.h"
 #include "Bedrock/Resources/CoreId.h"
 #include "TalvoDB/Elements/ElementHelperFamily.h"
 #include "TalvoDB/Selection/TempElemUpdateContext.h"
@@ -97,7 +98,30 @@ protected:
     virtual OwnerArr<GenericCandidate> getChainCandidates_(const ADocument* document, const Pick& pick) const;
 
 private:
+    friend class BoxSelectRules;
+
+    /// The rule of `dontBoxSelect_` unless a helper has one of its own: members of a group that the view shows.
+    static bool refusesGroupMember(const Element* element, const DBView* view);
+
     const Element* getElementOrWarn() const;
+};
+
+/// Answers `DMHelper::dontBoxSelect` for many elements, as their helpers would. A helper is made for the first element
+/// of each class; where that is the family's own, its rule answers for the rest of the class without helpers.
+class BoxSelectRules {
+public:
+    explicit BoxSelectRules(const DBView* view) : m_view(view) {}
+
+    bool dontBoxSelect(const Element& element);
+
+private:
+    /// Whose rule holds for the elements of a class: none where no helper serves it.
+    enum class Rule { None, Family, Own };
+
+    const DBView* m_view;
+    HashMap<const ARuntimeClass*, Rule> m_rules;
+    const ARuntimeClass* m_lastClass = nullptr;
+    Rule m_lastRule = Rule::None;
 };
 
 } // namespace tlv

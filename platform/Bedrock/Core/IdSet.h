@@ -68,7 +68,7 @@ public:
     /// These two answer whether the set changed.
     bool insert(ElementId id)
     {
-        std::uint64_t& bits = m_pages[pageOf(id)];
+        std::uint64_t& bits = pageFor(pageOf(id));
         if (bits & bitOf(id))
             return false;
         bits |= bitOf(id);
@@ -96,6 +96,16 @@ public:
 private:
     template <class T>
     friend class IdMap;
+
+    /// Ids often come in ascending order: those are added at the end without a search.
+    std::uint64_t& pageFor(std::int64_t page)
+    {
+        if (m_pages.empty() || m_pages.rbegin()->first < page)
+            return m_pages.emplace_hint(m_pages.end(), page, 0)->second;
+        if (m_pages.rbegin()->first == page)
+            return m_pages.rbegin()->second;
+        return m_pages[page];
+    }
 
     static constexpr int pageBits = 6;
     static constexpr std::int64_t idsPerPage = 1 << pageBits;

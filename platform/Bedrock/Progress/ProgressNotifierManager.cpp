@@ -1,5 +1,6 @@
 #include "ProgressNotifierManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -36,6 +37,8 @@ ProgressScope::ProgressScope(AString label, std::size_t total, double delaySecon
         const std::chrono::duration<double> delay(delaySeconds);
         progressState.nextRefresh = ProgressClock::now() + std::chrono::duration_cast<ProgressClock::duration>(delay);
     }
+    if (m_total >= largeWork)
+        progressState.nextRefresh = std::min(progressState.nextRefresh, ProgressClock::now());
     refreshProgressIfDue(*this);
 }
 

@@ -8,10 +8,12 @@
 namespace tlv {
 
 /// Marks a piece of work that may take long. Scopes nest; once the outermost has lasted `delaySeconds`, the progress of
-/// the innermost is on show. Main thread only.
+/// the innermost is on show. Work on `largeWork` items or more cannot end within a tenth of a second, so its progress
+/// is on show at once, whatever the scopes around it would wait. Main thread only.
 class ProgressScope {
 public:
     static constexpr double defaultDelay = 0.5;
+    static constexpr std::size_t largeWork = 20'000;
 
     /// A `total` of 0 is work of unknown extent.
     explicit ProgressScope(AString label, std::size_t total = 0, double delaySeconds = defaultDelay);

@@ -92,6 +92,11 @@ bool Pick::isWholeElement() const
     return m_path ? namesWholeElement(m_path->levels) : !isEmpty();
 }
 
+bool Pick::isBareElement() const
+{
+    return !isEmpty() && (!m_path || isBareId(m_path->levels));
+}
+
 bool Pick::isInLink() const
 {
     return levelCount() > 1 && m_path->levels.front().kind == PickLevelKind::LinkInstance;

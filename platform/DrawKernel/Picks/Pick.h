@@ -54,6 +54,8 @@ public:
 
     /// One level, without tags or sub-reference.
     bool isWholeElement() const;
+    /// Names its element and nothing more: equal to `Pick(getElementId())`, wherever it was made.
+    bool isBareElement() const;
     bool isCutEdge() const { return getLastKind() == PickLevelKind::CutEdge; }
     bool isInLink() const;
 

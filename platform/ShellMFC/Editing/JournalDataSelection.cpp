@@ -16,12 +16,20 @@ constexpr int mostPicksListed = 24;
 
 std::uint32_t checksumOf(const Selection& selection)
 {
+    // A record names the increment and the result, which are often the same picks.
+    static std::uint64_t lastRevision = 0;
+    static std::uint32_t lastSum = 0;
+    if (selection.revision() == lastRevision)
+        return lastSum;
+
     constexpr std::uint32_t multiplier = 1000003;
     std::uint32_t sum = 0;
     for (const Pick& pick : selection.getPicks()) {
         sum = sum * multiplier + static_cast<std::uint32_t>(pick.getElementId().value());
         sum = sum * multiplier + static_cast<std::uint32_t>(pick.getLastTag());
     }
+    lastRevision = selection.revision();
+    lastSum = sum;
     return sum;
 }
 

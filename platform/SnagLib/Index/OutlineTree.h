@@ -8,6 +8,7 @@
 #include <boost/geometry/algorithms/equals.hpp>
 #include <boost/geometry/geometries/register/box.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
+#include <boost/geometry/index/detail/rtree/utilities/view.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <boost/geometry/strategies/strategies.hpp>
 #include <boost/iterator/function_output_iterator.hpp>
@@ -37,3 +38,76 @@ struct boost::geometry::index::detail::predicate_check<tlv::TouchesVolume, Tag> 
                          {get<max_corner, 0>(box), get<max_corner, 1>(box), get<max_corner, 2>(box)}});
     }
 };
+
+namespace tlv {
+
+/// Visits the items of `tree` whose outline `mayTouch` lets through, saying of each whether `surelyHolds` held for a
+/// branch that contains it. Below such a branch nothing is asked any more: a window around a whole district takes its
+/// elements without testing them one by one.
+template <class Tree, class Outlines, class Visit>
+void visitByBranches(const Tree& tree, const Outlines& mayTouch, const Outlines& surelyHolds, const Visit& visit)
+{
+    namespace rtree = boost::geometry::index::detail::rtree;
+    using View = rtree::utilities::view<Tree>;
+    using Members = typename View::members_holder;
+
+    const auto outlineOf = [](const auto& box) {
+        using namespace boost::geometry;
+        return Outline{{get<min_corner, 0>(box), get<min_corner, 1>(box), get<min_corner, 2>(box)},
+                       {get<max_corner, 0>(box), get<max_corner, 1>(box), get<max_corner, 2>(box)}};
+    };
+
+    /// Every item below a node, untested.
+    struct Everything : Members::visitor_const {
+        const Visit& visit;
+        explicit Everything(const Visit& visit) : visit(visit) {}
+        void operator()(const typename Members::internal_node& node)
+        {
+            for (const auto& [box, child] : rtree::elements(node))
+                rtree::apply_visitor(*this, *child);
+        }
+        void operator()(const typename Members::leaf& leaf)
+        {
+            for (const auto& item : rtree::elements(leaf))
+                visit(item, true);
+        }
+    };
+
+    struct Search : Members::visitor_const {
+        const Tree& tree;
+        const Outlines& mayTouch;
+        const Outlines& surelyHolds;
+        const Visit& visit;
+        decltype(outlineOf) outline;
+        Search(const Tree& tree, const Outlines& mayTouch, const Outlines& surelyHolds, const Visit& visit,
+               decltype(outlineOf) outline)
+            : tree(tree), mayTouch(mayTouch), surelyHolds(surelyHolds), visit(visit), outline(outline)
+        {
+        }
+        void operator()(const typename Members::internal_node& node)
+        {
+            Everything everything(visit);
+            for (const auto& [box, child] : rtree::elements(node)) {
+                const Outline branch = outline(box);
+                if (surelyHolds(branch))
+                    rtree::apply_visitor(everything, *child);
+                else if (mayTouch(branch))
+                    rtree::apply_visitor(*this, *child);
+            }
+        }
+        void operator()(const typename Members::leaf& leaf)
+        {
+            for (const auto& item : rtree::elements(leaf)) {
+                if (mayTouch(outline(tree.indexable_get()(item))))
+                    visit(item, false);
+            }
+        }
+    };
+
+    if (tree.empty())
+        return;
+    Search search(tree, mayTouch, surelyHolds, visit, outlineOf);
+    View(tree).apply_visitor(search);
+}
+
+} // namespace tlv

@@ -104,6 +104,19 @@ void SceneIndex::query(const PickVolume& volume, const PickVolume& widenedVolume
     trees().pixelSized.query(TouchesVolume{&widenedVolume}, sink);
 }
 
+void SceneIndex::queryWindow(const PickVolume& window, const std::function<bool(const Outline&)>& surelyInside,
+                             const VisitInside& visit)
+{
+    m_changesSinceQuery = 0;
+    const std::function<bool(const Outline&)> mayTouch = [&](const Outline& outline) {
+        return window.mayTouch(outline);
+    };
+    visitByBranches(trees().modelSized, mayTouch, surelyInside, visit);
+    // What is sized in pixels reaches beyond its outline, so no branch of theirs is surely inside.
+    trees().pixelSized.query(TouchesVolume{&window},
+                             boost::make_function_output_iterator([&](const Item& item) { visit(item, false); }));
+}
+
 void SceneIndex::onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after)
 {
     if (!m_trees)

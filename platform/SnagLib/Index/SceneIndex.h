@@ -42,6 +42,12 @@ public:
     /// elements once were, and so it is the same however often the scene was caught up in between.
     Outline bounds();
 
+    /// Visits the elements whose outline may touch `window`, as `query` does, saying of each whether it stands in a
+    /// branch of the tree whose outline `surelyInside` accepts; below such a branch none is tested.
+    using VisitInside = std::function<void(const Item&, bool surelyInside)>;
+    void queryWindow(const PickVolume& window, const std::function<bool(const Outline&)>& surelyInside,
+                     const VisitInside& visit);
+
     /// How often the tree was loaded in bulk.
     int loadCount() const { return m_loadCount; }
 

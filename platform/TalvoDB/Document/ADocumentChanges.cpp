@@ -5,6 +5,8 @@
 #include "TalvoDB/Worksharing/Worksets.h"
 
 #include "Bedrock/Api/Exceptions.h"
+#include "Bedrock/Progress/ProgressNotifierManager.h"
+#include "Bedrock/Resources/ResourceId.h"
 #include "DocumentEvents.h"
 #include "DocumentScopes.h"
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
@@ -128,7 +130,9 @@ void ADocument::deleteElementsAndChildren(const Arr<ElementId>& ids)
 
     OwnerArr<Element> discarded;
     changed.modified = survivors;
+    ProgressScope progress(AString::loadString(ResourceId("IDS_DELETING")), changed.deleted.size());
     for (ElementId id : changed.deleted) {
+        progress.step();
         Owner<Element> element = m_elements.remove(id);
         for (ElementId target : ElemTable::affectedTargets(*element, element->links()))
             changed.modified.push_back(target);

@@ -4,9 +4,16 @@
 #include "TalvoDB/Elements/ElementState.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace tlv {
 namespace {
+
+std::uint64_t nextRemovalStamp()
+{
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 class DeadLinkClearer final : public FieldVisitor {
 public:
@@ -52,13 +59,14 @@ void eraseEntry(Index& index, const typename Index::key_type& key, ElementId id)
 
 } // namespace
 
-ElemTable::ElemTable(ADocument& document) : m_document(document) {}
+ElemTable::ElemTable(ADocument& document) : m_document(document), m_removalStamp(nextRemovalStamp()) {}
 
 ElemTable::~ElemTable() = default;
 
 Element* ElemTable::find(ElementId id) const
 {
-    return m_elements[id].get();
+    // Many callers ask for ids that they found unset.
+    return id.isValid() ? m_elements[id].get() : nullptr;
 }
 
 Arr<ElementId> ElemTable::all() const
@@ -255,6 +263,7 @@ Element& ElemTable::insert(Owner<Element> owned, ElementId id)
 Owner<Element> ElemTable::remove(ElementId id)
 {
     Owner<Element> element = m_elements.take(id);
+    m_removalStamp = nextRemovalStamp();
     eraseEntry(m_byClass, element->getRuntimeClass(), id);
     eraseEntry(m_byCategory, element->getCategoryId(), id);
     removeLinks(id, element->links());

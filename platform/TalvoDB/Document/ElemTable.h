@@ -25,6 +25,9 @@ public:
 
     Element* find(ElementId id) const;
     std::size_t size() const { return m_elements.size(); }
+    /// Changes whenever an element goes, and is never the same for two tables: what held all of a table's elements
+    /// under one stamp holds them as long as it stays.
+    std::uint64_t removalStamp() const { return m_removalStamp; }
 
     Arr<ElementId> all() const;
 
@@ -93,6 +96,7 @@ private:
     std::int64_t m_nextTransientId = firstTransientId;
     std::int64_t m_rangeNext = 0;
     std::int64_t m_rangeEnd = 0;
+    std::uint64_t m_removalStamp;
 };
 
 } // namespace tlv

@@ -1,5 +1,6 @@
 #include "Selection.h"
 
+#include "Bedrock/Core/IdSet.h"
 #include "TalvoDB/Document/ADocument.h"
 
 #include <algorithm>
@@ -8,13 +9,23 @@ namespace tlv {
 
 struct Selection::Contents {
     Arr<Pick> picks;
-    HashSet<Pick> members;
+    /// Membership: the picks that name an element and nothing more by their ids, the others by hash.
+    IdSet elements;
+    HashSet<Pick> others;
     HashMap<ElementId, int> partCounts; ///< Of the elements that have picks on parts of them.
     std::uint64_t revision = 0;
+    /// The removal stamp of the element table in which every pick's element was last found; zero for none.
+    std::uint64_t foundAt = 0;
+
+    bool has(const Pick& pick) const
+    {
+        return pick.isBareElement() ? elements.contains(pick.getElementId()) : others.contains(pick);
+    }
 
     void add(const Pick& pick)
     {
-        if (pick.isEmpty() || !members.insert(pick).second)
+        if (pick.isEmpty() ||
+            !(pick.isBareElement() ? elements.insert(pick.getElementId()) : others.insert(pick).second))
             return;
         picks.push_back(pick);
         if (!pick.isWholeElement())
@@ -23,7 +34,10 @@ struct Selection::Contents {
 
     void forget(const Pick& pick)
     {
-        members.erase(pick);
+        if (pick.isBareElement())
+            elements.erase(pick.getElementId());
+        else
+            others.erase(pick);
         if (!pick.isWholeElement() && --partCounts[pick.getElementId()] == 0)
             partCounts.erase(pick.getElementId());
     }
@@ -83,7 +97,7 @@ std::uint64_t Selection::revision() const
 
 bool Selection::contains(const Pick& pick) const
 {
-    return m_contents && m_contents->members.contains(pick);
+    return m_contents && m_contents->has(pick);
 }
 
 bool Selection::contains(const Selection& other) const
@@ -220,6 +234,17 @@ bool Selection::removePicksIf(const std::function<bool(const Pick&)>& unwanted)
     return notifyIf(erase(unwanted));
 }
 
+bool Selection::removePicksOfMissing(const ADocument& document)
+{
+    const std::uint64_t stamp = document.elements().removalStamp();
+    if (!m_contents || m_contents->foundAt == stamp)
+        return false;
+    if (removePicksIf([&](const Pick& pick) { return !document.isElementValid(pick.getElementId()); }))
+        return true;
+    m_contents->foundAt = stamp;
+    return false;
+}
+
 void Selection::xorSelected(const Arr<ElementId>& elements)
 {
     Selection other;
@@ -254,6 +279,7 @@ Selection::Contents& Selection::contentsForWrite()
     else if (m_contents.use_count() > 1)
         m_contents = std::make_shared<Contents>(*m_contents);
     m_contents->revision = ++lastRevision;
+    m_contents->foundAt = 0;
     return *m_contents;
 }
 
@@ -264,10 +290,8 @@ bool Selection::insert(const Arr<Pick>& picks)
         return false;
 
     Contents& contents = contentsForWrite();
-    if (contents.picks.empty()) {
+    if (contents.picks.empty())
         contents.picks.reserve(picks.size());
-        contents.members.reserve(picks.size());
-    }
     for (const Pick& pick : picks)
         contents.add(pick);
     return true;
@@ -318,6 +342,15 @@ bool Selection::notifyIf(bool changed)
 bool BogusElementPredicate::operator()(ElementId id) const
 {
     return !m_document || !m_document->isElementValid(id);
+}
+
+bool removePicksOfMissingElements(Selection* selection, const ADocument* document)
+{
+    if (!selection)
+        return false;
+    if (!document)
+        return selection->removePicksIf([](const Pick&) { return true; });
+    return selection->removePicksOfMissing(*document);
 }
 
 bool removeStalePicksFromSelection(Selection* selection, const ElementPredicate& isStale, StalePicks which)

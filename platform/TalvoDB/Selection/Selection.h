@@ -17,9 +17,10 @@ enum class SelectionIncrementMode : int { Replace = 0, Add = 1, Remove = 2, Togg
 
 /// An ordered set of picks: whole elements, and parts of elements.
 ///
-/// Membership is answered by hash. Copies share their picks until one of them changes, so copying is free. An operation
-/// that changes the picks calls `selectionChanged` once, however many it touches; one that changes nothing does not.
-/// Removing costs a pass over the selection, so remove many picks in one call.
+/// Membership is answered from a set of ids for whole elements, and by hash for the rest. Copies share their picks
+/// until one of them changes, so copying is free. An operation that changes the picks calls `selectionChanged` once,
+/// however many it touches; one that changes nothing does not. Removing costs a pass over the selection, so remove many
+/// picks in one call.
 class Selection {
 public:
     Selection() = default;
@@ -82,6 +83,8 @@ public:
     bool removeSelectedElements(const Arr<ElementId>& elements);
     bool removeSelectedElements(const Set<ElementId>& elements);
     bool removePicksIf(const std::function<bool(const Pick&)>& unwanted);
+    /// See `removePicksOfMissingElements`.
+    bool removePicksOfMissing(const ADocument& document);
 
     /// Removes the elements that are selected and adds the others.
     void xorSelected(const Arr<ElementId>& elements);
@@ -118,6 +121,10 @@ public:
 private:
     const ADocument* m_document;
 };
+
+/// Removes the picks of the elements that `document` does not hold (all of them without a document), and answers
+/// whether there were any. Picks once found whole are not looked up again until an element of the document goes.
+bool removePicksOfMissingElements(Selection* selection, const ADocument* document);
 
 enum class StalePicks { All, WholeElementsOnly };
 

@@ -31,6 +31,7 @@ public:
     ChangedIds exchange(ADocument& document);
 
     bool touches(ElementId id) const { return m_records.contains(id); }
+    std::size_t touchedCount() const { return m_records.size(); }
     /// The elements that the change touched, ascending.
     Arr<ElementId> touched() const { return sortedIds(); }
     bool exchangeRemoves(ElementId id) const;

@@ -2,6 +2,8 @@
 
 #include "UndoMgr.h"
 
+#include "Bedrock/Progress/ProgressNotifierManager.h"
+#include "Bedrock/Resources/ResourceId.h"
 #include "OpenPhase.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
@@ -150,6 +152,8 @@ void UndoMgr::moveStep(OwnerArr<UndoStep>& from, OwnerArr<UndoStep>& to, UndoOpe
     ForbidDocumentChangeSetter::check(m_document);
     Owner<UndoStep> step = std::move(from.back());
     from.pop_back();
+    const char* label = operation == UndoOperation::TransactionUndone ? "IDS_UNDOING" : "IDS_REDOING";
+    const ProgressScope progress(AString::loadString(ResourceId(label)), step->changes.touchedCount());
     ChangedIds changed = step->changes.exchange(m_document);
     to.push_back(std::move(step));
     DocumentChangedEventArgs event(&m_document, operation, std::move(changed));

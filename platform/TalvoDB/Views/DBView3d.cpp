@@ -8,6 +8,8 @@
 #include "TalvoDB/Sun/ViewSunStudy.h"
 #include "Viewer.h"
 
+#include <algorithm>
+
 namespace tlv {
 namespace {
 
@@ -53,17 +55,18 @@ const ParamTable& DBView3d::parameters() const
 void DBView3d::expandSelection(Selection& selection) const
 {
     const ADocument* document = getDocument();
-    Arr<Pick> picks = selection.getPicks();
-    bool changed = false;
-    for (Pick& pick : picks) {
-        if (pick.levelCount() > 1 && !pick.isInLink() &&
-            document->getElement<DisplacementElement>(pick.getElementId())) {
-            pick = Pick(pick.getElementId());
-            changed = true;
-        }
-    }
-    if (!changed)
+    const auto isPartOfSet = [document](const Pick& pick) {
+        return pick.levelCount() > 1 && !pick.isInLink() &&
+               document->getElement<DisplacementElement>(pick.getElementId());
+    };
+    // Most selections hold no such pick, and are not copied.
+    if (std::ranges::none_of(selection.getPicks(), isPartOfSet))
         return;
+    Arr<Pick> picks = selection.getPicks();
+    for (Pick& pick : picks) {
+        if (isPartOfSet(pick))
+            pick = Pick(pick.getElementId());
+    }
     // A set picked through two of its elements is selected once.
     Arr<Pick> unique;
     HashSet<Pick> seen;

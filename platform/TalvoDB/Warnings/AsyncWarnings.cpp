@@ -108,20 +108,20 @@ void AsyncWarnings::onChanged(const ChangedIds& ids)
     std::ranges::sort(touched);
     touched.erase(std::ranges::unique(touched).begin(), touched.end());
 
-    // A place that no instance holds any longer has nothing to check.
+    // Where one instance stands alone there is nothing for the worker to find.
     Arr<std::pair<Place, Arr<ElementId>>> standing;
     for (const Place& where : touched) {
-        if (const auto there = m_byPlace.find(where); there != m_byPlace.end())
+        if (const auto there = m_byPlace.find(where); there != m_byPlace.end() && there->second.size() > 1)
             standing.emplace_back(where, Arr<ElementId>(there->second.begin(), there->second.end()));
     }
     const ProxyLink<AsyncWarnings> self(this);
-    worker().post([self, standing = std::move(standing), touched = std::move(touched)] {
+    worker().post([self, standing = std::move(standing), touched = std::move(touched)]() mutable {
         Arr<std::pair<Place, Arr<ElementId>>> duplicates;
         for (const auto& [where, there] : standing) {
             if (there.size() > 1)
                 duplicates.emplace_back(where, there);
         }
-        getMainThreadInfo().post([self, duplicates = std::move(duplicates), touched] {
+        getMainThreadInfo().post([self, duplicates = std::move(duplicates), touched = std::move(touched)] {
             if (AsyncWarnings* warnings = self.get())
                 warnings->takeFindings(duplicates, touched);
         });

@@ -197,10 +197,9 @@ EditorResult PickEditor::updateSelection(MouseEvent* event)
     if (paste.tried && !paste.ended)
         change = SelectionChange::Unchanged;
 
-    const BogusElementPredicate isGone(getADocument());
     if (m_selectionIncrementMode <= SelectionIncrementMode::Add)
-        removeStalePicksFromSelection(&m_selectionIncrement, isGone);
-    removeStalePicksFromSelection(m_selectionPtr, isGone);
+        removePicksOfMissingElements(&m_selectionIncrement, getADocument());
+    removePicksOfMissingElements(m_selectionPtr, getADocument());
 
     const bool mergesAnyway =
         byKeys && click.completed && JournalData::filePlayingIsOlderThan(PickVersion::pressAndDrag);

@@ -156,9 +156,10 @@ Arr<Pick> SelectRectEditor::pickInBox(bool inside) const
 
     Arr<Pick> picks = picker.takePicks();
     if (!isInAPIPickOperationAndTargetIsNotElement()) {
-        std::erase_if(picks, [document, view = getDBView()](const Pick& pick) {
-            const Owner<const DMHelper> helper = DMHelper::createHelper(document->getElement(pick.getElementId()));
-            return helper && helper->dontBoxSelect(view);
+        BoxSelectRules rules(getDBView());
+        std::erase_if(picks, [&](const Pick& pick) {
+            const Element* element = document->getElement(pick.getElementId());
+            return element && rules.dontBoxSelect(*element);
         });
     }
     if (!inside)
@@ -191,7 +192,7 @@ void SelectRectEditor::updateSelection(const MouseEvent& event)
     const bool oldJournal = selectOnButtonDown();
     m_incrementMode = oldJournal ? SelectionIncrementMode::Toggle : PickEditor::detectSelectionIncrementMode(&event);
 
-    removeStalePicksFromSelection(&m_boxed, BogusElementPredicate(getADocument()));
+    removePicksOfMissingElements(&m_boxed, getADocument());
     JournalDataSelection record;
     record.setSelectionIncrement(m_incrementMode, m_boxed);
     const Selection before = *m_targetSelection;

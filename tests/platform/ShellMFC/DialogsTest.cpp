@@ -293,8 +293,13 @@ TEST(Progress, TheOutermostScopeDecidesWhenItAppears)
         ProgressScope("inner", 2, 0).step();
     }
     ProgressScope("alone", 2, 0);
+    {
+        // Work on many items shows at once, however long a scope around it would wait.
+        const NewProgressNotifierScopeWithoutRangeWithEmptyLabel patient(3600);
+        ProgressScope("many", ProgressScope::largeWork, 3600);
+    }
     ProgressNotifierManager::setDisplay(previous);
-    EXPECT_EQ(display.log, "show alone;hide;");
+    EXPECT_EQ(display.log, "show alone;hide;show many;hide;");
     EXPECT_TRUE(ProgressNotifierManager::isEmptyPIStack_());
 }
 

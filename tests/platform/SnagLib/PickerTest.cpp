@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 namespace tlv {
@@ -160,6 +161,57 @@ TEST_F(PickerTest, AWindowJudgesTheGeometryAndNotItsBox)
     for (const auto& [corner, opposite, inside, crossing] : cases) {
         EXPECT_EQ(run(GPicker(view, corner, opposite, PickBoxRule::Inside)) == Arr<ElementId>{diagonal}, inside);
         EXPECT_EQ(run(GPicker(view, opposite, corner, PickBoxRule::Crossing)) == Arr<ElementId>{diagonal}, crossing);
+    }
+}
+
+TEST_F(PickerTest, AWindowOverThousandsOfElementsGivesWhatItHoldsInTheOrderOfTheirIds)
+{
+    // Strokes 4 feet long, 6 apart in rows 2 apart, made in another order than their places and with ids left
+    // unused between them: one spare id each, or so many that ids are far more than elements.
+    constexpr int columns = 40;
+    constexpr int rows = 40;
+    Arr<XYZ> places;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row)
+            places.push_back({column * 6.0, row * 2.0, 0});
+    }
+    std::ranges::shuffle(places, std::mt19937(3));
+
+    const struct {
+        Outline window;
+        PickBoxRule rule;
+    } windows[] = {
+        {{{-10, -10, 0}, {250, 90, 0}}, PickBoxRule::Inside},   {{{-10, -10, 0}, {115, 90, 0}}, PickBoxRule::Inside},
+        {{{-10, -10, 0}, {115, 90, 0}}, PickBoxRule::Crossing}, {{{31, 9, 0}, {151, 51, 0}}, PickBoxRule::Inside},
+        {{{31, 9, 0}, {151, 51, 0}}, PickBoxRule::Crossing},
+    };
+    for (const int sparesEach : {1, 5}) {
+        Map<ElementId, XYZ> placeOf;
+        document.edit([&] {
+            for (const XYZ& place : places) {
+                placeOf[document->add<DrawnElement>(DrawnElement::stroke, place).getId()] = place;
+                for (int spare = 0; spare < sparesEach; ++spare)
+                    document->deleteElementAndChildren(document->add<DrawnElement>(DrawnElement::stroke).getId());
+            }
+        });
+        for (const auto& [window, rule] : windows) {
+            SCOPED_TRACE(fmt::format("{} spare ids each, window to {} {}", sparesEach, window.max.x, window.max.y));
+            Arr<ElementId> expected;
+            for (const auto& [id, place] : placeOf) {
+                const double left = place.x - 2;
+                const double right = place.x + 2;
+                const bool rowInside = place.y > window.min.y && place.y < window.max.y;
+                const bool inside = left > window.min.x && right < window.max.x;
+                const bool crossing = right > window.min.x && left < window.max.x;
+                if (rowInside && (rule == PickBoxRule::Inside ? inside : crossing))
+                    expected.push_back(id);
+            }
+            EXPECT_EQ(run(GPicker(view, window.min, window.max, rule)), expected);
+        }
+        document.edit([&] {
+            for (const auto& [id, place] : placeOf)
+                document->deleteElementAndChildren(id);
+        });
     }
 }
 

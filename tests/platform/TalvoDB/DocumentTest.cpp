@@ -3,6 +3,7 @@
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/Parameters/CommonParams.h"
+#include "TalvoDB/Selection/Selection.h"
 #include "TestModel/ModelFixture.h"
 
 #include <cmath>
@@ -43,6 +44,24 @@ protected:
     TestElement& bystander = document.add();
     ElementType& type = document.add<ElementType>();
 };
+
+TEST_F(DocumentTest, ASelectionLetsGoOfThePicksOfElementsThatAreGone)
+{
+    const ElementId kept = wall.getId();
+    const ElementId deleted = bystander.getId();
+    Selection selection;
+    selection.setSelectedPicks({Pick(kept), Pick(deleted, 3), Pick(ElementId(4242))});
+    EXPECT_TRUE(removePicksOfMissingElements(&selection, document.get()));
+    EXPECT_EQ(selection.size(), 2);
+    EXPECT_FALSE(removePicksOfMissingElements(&selection, document.get()));
+
+    document.edit([&] { document->deleteElementAndChildren(deleted); });
+    EXPECT_TRUE(removePicksOfMissingElements(&selection, document.get()));
+    EXPECT_TRUE(selection.getPicks() == Arr<Pick>{Pick(kept)});
+
+    EXPECT_TRUE(removePicksOfMissingElements(&selection, nullptr));
+    EXPECT_TRUE(selection.isEmpty());
+}
 
 TEST_F(DocumentTest, DeletionTakesDependentsAndPartsAndClearsWhatRefersToThem)
 {

@@ -1,6 +1,7 @@
 #include "TalvoDB/Selection/Selection.h"
 
 #include "Bedrock/Text/AString.h"
+#include "DrawKernel/Nodes/GNode.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +84,11 @@ TEST(Selection, TellsWholeElementsFromTheirParts)
     EXPECT_TRUE(selection.getSelectedElements() == Arr<ElementId>({one, three}));
     EXPECT_FALSE(selection.contains(two));
     EXPECT_TRUE(selection.getPicksForElement(two) == picksFrom("2:1 2:5"));
+    // Where a pick was made is no part of it; how it names the whole element is.
+    Pick madeSomewhere(one);
+    madeSomewhere.setPoint({1, 2, 3});
+    EXPECT_TRUE(selection.contains(madeSomewhere));
+    EXPECT_FALSE(selection.contains(Pick(one, GNode::noTag, PickLevelKind::CutEdge)));
 
     EXPECT_TRUE(selection.removeSelectedElements(Arr<ElementId>{two, three}));
     EXPECT_FALSE(selection.hasPicksForElement(two));

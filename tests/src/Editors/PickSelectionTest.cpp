@@ -272,6 +272,23 @@ TEST_F(PickSelectionTest, AWindowNeverSelectsWhatWasDeletedWhileItWasDrawn)
     EXPECT_EQ(selectedIds(), idsOf("a"));
 }
 
+TEST_F(PickSelectionTest, AWindowPassesOverTheMembersOfAGroupThatTheViewShows)
+{
+    ElementId group;
+    edit(
+        [&] {
+            group = document().add<ElementGroup>().getId();
+            for (const ElementId id : idsOf("ab"))
+                document().getElement(id)->setGroupId(group);
+        },
+        "Group");
+    ASSERT_TRUE(view().isElementVisible(group));
+    drag({-5, 5, 0}, {25, -5, 0});
+    EXPECT_THAT(selectedIds(), testing::AllOf(testing::Contains(idsOf("c").front()),
+                                              testing::Not(testing::Contains(idsOf("a").front())),
+                                              testing::Not(testing::Contains(idsOf("b").front()))));
+}
+
 TEST_F(PickSelectionTest, APasteThatCannotEndGoesOnWithItsGroupSelected)
 {
     const ElementId group = paste();
