@@ -26,6 +26,7 @@
 #include "TalvoDB/Document/PrintExportEvents.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
+#include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Filters/SFilterEditModeMgr.h"
 #include "TalvoDB/Filters/SelectionFilterElement.h"
 #include "TalvoDB/Links/LinkedModels.h"
@@ -302,6 +303,51 @@ void activeViewportPan(State& state, Workbench& bench)
     bench.pressEscape();
     bench.settle();
     editing().deactivateViewport(bench.canvas());
+    LatticeOnSheet::takeBack(bench);
+}
+
+/// The whole lattice on a sheet, whose window pans by a pixel, each step painted. Counter `open_ms`: the sheet's
+/// window opened and first painted.
+void sheetFrame(State& state, Workbench& bench)
+{
+    const ElementId sheet = LatticeOnSheet::place(bench, LatticeOnSheet::Crop::None).sheet;
+    const double opening = secondsFor([&] {
+        bench.showView(bench.document(), sheet);
+        bench.paint();
+    });
+    frame(state, bench);
+    state.counters["open_ms"] = opening * millisecondsPerSecond;
+    LatticeOnSheet::takeBack(bench);
+}
+
+/// With the whole lattice on a sheet, the top box of the last stack sinks by a foot, and the sheet is painted after
+/// the change and after its undo.
+void sheetEditRepaint(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    const ElementId sheet = LatticeOnSheet::place(bench, LatticeOnSheet::Crop::None).sheet;
+    bench.showView(document, sheet);
+    bench.paint();
+    const QImage original = bench.picture();
+    auto& box = *document.getElement<FamilyInstance>(bench.lattice().boxes.back());
+    const double top = box.getBaseOffset();
+    for (auto _ : state) {
+        double seconds = secondsFor([&] {
+            Transaction sinking(TransactionIdentity(), &document, "Sink");
+            box.setBaseOffset(top - 1);
+            sinking.commit();
+            catchUp();
+            bench.paint();
+        });
+        verify(bench.picture() != original, "the box to sink on the sheet");
+        seconds += secondsFor([&] {
+            editing().executeCommand(Cmd::EditUndo);
+            catchUp();
+            bench.paint();
+        });
+        verify(bench.picture() == original && box.getBaseOffset() == top, "the box to come back");
+        state.SetIterationTime(seconds);
+    }
     LatticeOnSheet::takeBack(bench);
 }
 
@@ -1194,6 +1240,8 @@ constexpr Benchmark benchmarks[] = {
     {"walkthroughFrame", walkthroughFrame, 10, benchmark::kMillisecond},
     {"regionDrag", regionDrag, 200, benchmark::kMicrosecond},
     {"activeViewportPan", activeViewportPan, 10, benchmark::kMillisecond},
+    {"sheetFrame", sheetFrame, 10, benchmark::kMillisecond},
+    {"sheetEditRepaint", sheetEditRepaint, 20, benchmark::kMillisecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
     {"editRepaint", editRepaint, 50, benchmark::kMicrosecond},
     {"editModeStartEnd", editModeStartEnd, 100, benchmark::kMicrosecond},
