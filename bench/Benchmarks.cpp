@@ -19,11 +19,14 @@
 #include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Controls/ViewRegionControl.h"
+#include "TalvoDB/DesignOptions/DesignOption.h"
+#include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocumentExchange.h"
 #include "TalvoDB/Document/DocumentScopes.h"
 #include "TalvoDB/Document/PrintExportEvents.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/ExternalData/GxpExchangeOptions.h"
+#include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Filters/SFilterEditModeMgr.h"
 #include "TalvoDB/Filters/SelectionFilterElement.h"
 #include "TalvoDB/Links/LinkedModels.h"
@@ -46,6 +49,7 @@
 #include "TalvoDB/Views/Displacement.h"
 #include "TalvoDB/Views/Viewer.h"
 #include "TalvoDB/Views/Viewport.h"
+#include "TalvoDB/Worksharing/Worksets.h"
 #include "TalvoHost/Files/DatabaseExport.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoUI/Editors/DebugUI/DebugEditor.h"
@@ -236,26 +240,45 @@ void walkthroughFrame(State& state, Workbench& bench)
     walking.rollBack();
 }
 
+/// The lattice's view on a sheet of its own, in one undo step: whole, or cropped to its middle.
+struct LatticeOnSheet {
+    ElementId sheet, viewport;
+
+    enum class Crop { None, Middle };
+    static LatticeOnSheet place(Workbench& bench, Crop crop)
+    {
+        ADocument& document = bench.document();
+        const DBView& lattice = *bench.canvas().getDBView();
+        Transaction placing(TransactionIdentity(), &document, "Place");
+        if (crop == Crop::Middle) {
+            Camera cropped = lattice.getCamera();
+            const double half = cropped.windowHeight / 4;
+            const XYZ middle{cropped.windowCenter.u, cropped.windowCenter.v, 0};
+            cropped.crop = Outline{middle - XYZ{half, half, 0}, middle + XYZ{half, half, 0}};
+            document.getElement<DBView>(lattice.getId())->setCamera(cropped);
+        }
+        const ElementId type = document.add<ViewportAttributes>("Viewport", "Bench", false).getId();
+        const auto& paper = document.add<DBViewSheet>("B1", "Lattice");
+        const LatticeOnSheet placed{paper.getId(), document.add<Viewport>(type, paper, lattice, XYZ{}).getId()};
+        placing.commit();
+        return placed;
+    }
+
+    /// Takes the placing back, from the lattice's own window, as that closes the sheet's.
+    static void takeBack(Workbench& bench)
+    {
+        bench.showView(bench.document(), bench.lattice().view);
+        editing().runGuarded([&] { bench.document().getUndoMgr().undo(); });
+        bench.settle();
+    }
+};
+
 /// The lattice's view, cropped to its middle, stands on a sheet; its viewport is activated and the view panned to and
 /// fro by a pixel, each step painted.
 void activeViewportPan(State& state, Workbench& bench)
 {
     ADocument& document = bench.document();
-    const DBView& lattice = *bench.canvas().getDBView();
-    ElementId sheet, viewport;
-    {
-        Transaction placing(TransactionIdentity(), &document, "Place");
-        Camera cropped = lattice.getCamera();
-        const double half = cropped.windowHeight / 4;
-        const XYZ middle{cropped.windowCenter.u, cropped.windowCenter.v, 0};
-        cropped.crop = Outline{middle - XYZ{half, half, 0}, middle + XYZ{half, half, 0}};
-        document.getElement<DBView>(lattice.getId())->setCamera(cropped);
-        const ElementId type = document.add<ViewportAttributes>("Viewport", "Bench", false).getId();
-        const auto& paper = document.add<DBViewSheet>("B1", "Lattice");
-        sheet = paper.getId();
-        viewport = document.add<Viewport>(type, paper, lattice, XYZ{}).getId();
-        placing.commit();
-    }
+    const auto [sheet, viewport] = LatticeOnSheet::place(bench, LatticeOnSheet::Crop::Middle);
     bench.showView(document, sheet);
     verify(editing().activateViewport(&document, document.getElement<Viewport>(viewport)), "an active viewport");
     editing().runGuarded(
@@ -280,10 +303,52 @@ void activeViewportPan(State& state, Workbench& bench)
     bench.pressEscape();
     bench.settle();
     editing().deactivateViewport(bench.canvas());
-    // Taking the placing back closes the sheet's window.
-    bench.showView(document, lattice.getId());
-    editing().runGuarded([&] { document.getUndoMgr().undo(); });
-    bench.settle();
+    LatticeOnSheet::takeBack(bench);
+}
+
+/// The whole lattice on a sheet, whose window pans by a pixel, each step painted. Counter `open_ms`: the sheet's
+/// window opened and first painted.
+void sheetFrame(State& state, Workbench& bench)
+{
+    const ElementId sheet = LatticeOnSheet::place(bench, LatticeOnSheet::Crop::None).sheet;
+    const double opening = secondsFor([&] {
+        bench.showView(bench.document(), sheet);
+        bench.paint();
+    });
+    frame(state, bench);
+    state.counters["open_ms"] = opening * millisecondsPerSecond;
+    LatticeOnSheet::takeBack(bench);
+}
+
+/// With the whole lattice on a sheet, the top box of the last stack sinks by a foot, and the sheet is painted after
+/// the change and after its undo.
+void sheetEditRepaint(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    const ElementId sheet = LatticeOnSheet::place(bench, LatticeOnSheet::Crop::None).sheet;
+    bench.showView(document, sheet);
+    bench.paint();
+    const QImage original = bench.picture();
+    auto& box = *document.getElement<FamilyInstance>(bench.lattice().boxes.back());
+    const double top = box.getBaseOffset();
+    for (auto _ : state) {
+        double seconds = secondsFor([&] {
+            Transaction sinking(TransactionIdentity(), &document, "Sink");
+            box.setBaseOffset(top - 1);
+            sinking.commit();
+            catchUp();
+            bench.paint();
+        });
+        verify(bench.picture() != original, "the box to sink on the sheet");
+        seconds += secondsFor([&] {
+            editing().executeCommand(Cmd::EditUndo);
+            catchUp();
+            bench.paint();
+        });
+        verify(bench.picture() == original && box.getBaseOffset() == top, "the box to come back");
+        state.SetIterationTime(seconds);
+    }
+    LatticeOnSheet::takeBack(bench);
 }
 
 void editUndo(State& state, Workbench& bench)
@@ -378,6 +443,110 @@ void editModeStartEnd(State& state, Workbench& bench)
             [&] { bench.document().getUndoMgr().undo(int(bench.document().getUndoMgr().undoCount() - undoSteps)); });
         catchUp();
     }
+}
+
+/// Whether the painter draws the element faint after it takes `news` in.
+bool drawnFaint(const EditModeAppearance& news, ElementId id)
+{
+    if (contains(news.faint, id))
+        return true;
+    if (contains(news.ordinary, id) || contains(news.overridden, id))
+        return false;
+    return news.others == EditModeAppearance::Others::Faint;
+}
+
+/// Times the start and the end of what sets `standsOut` apart, each up to what the painter asks of the marks before it
+/// paints: the start leaves `standsOut` as it is and `standsBack` faint, the end leaves everything as it was.
+template <class Start, class End>
+void timeStartAndEnd(State& state, Workbench& bench, ElementId standsOut, ElementId standsBack, Start start, End end)
+{
+    EditModeFollower follower(bench.document(), bench.canvas().getGView().scene());
+    const auto caughtUp = [&] {
+        catchUp();
+        return follower.takeNews(bench.canvas().getActiveViewport());
+    };
+    caughtUp();
+    // What is made once, on first use, as the index of worksets, is left out.
+    start();
+    caughtUp();
+    end();
+    caughtUp();
+    for (auto _ : state) {
+        EditModeAppearance started, ended;
+        state.SetIterationTime(secondsFor([&] {
+            start();
+            started = caughtUp();
+            end();
+            ended = caughtUp();
+        }));
+        const bool apart =
+            !drawnFaint(started, standsOut) && (!standsBack.isValid() || drawnFaint(started, standsBack));
+        verify(started.isComplete && apart && ended.isComplete && !drawnFaint(ended, standsBack),
+               "the rest to turn faint, and back");
+    }
+}
+
+/// The top box of the last stack in the primary option of a set, whose editing is started and ended.
+void designOptionStartEnd(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    const std::size_t undoSteps = document.getUndoMgr().undoCount();
+    ElementId option;
+    {
+        Transaction adding(TransactionIdentity(), &document, "Options");
+        const ElementId set = document.add<DesignOptionSet>("Bench").getId();
+        option = document.add<DesignOption>("Primary", set).getId();
+        document.add<DesignOption>("Secondary", set);
+        document.getElement(bench.lattice().boxes.back())->setDesignOptionId(option);
+        adding.commit();
+    }
+    DesignOptionMgr& options = DesignOptionMgr::of(document);
+    const Arr<ElementId>& boxes = bench.lattice().boxes;
+    timeStartAndEnd(
+        state, bench, boxes.back(), boxes.front(), [&] { options.onStartOptionEdit(option); },
+        [&] { options.onStartOptionEdit({}); });
+    editing().runGuarded([&] { document.getUndoMgr().undo(int(document.getUndoMgr().undoCount() - undoSteps)); });
+    bench.settle();
+}
+
+/// In a workshared lattice whose top box of the last stack is in a workset of its own, the active one, the other
+/// worksets are drawn grey and then again as they are.
+void greyWorksets(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    const std::size_t undoSteps = document.getUndoMgr().undoCount();
+    document.setFact(worksharingEnabled, true);
+    Worksets& worksets = document.service<Worksets>();
+    {
+        Transaction moving(TransactionIdentity(), &document, "Workset");
+        // The first workset made is the default one, which holds everything.
+        const PartitionId everything = worksets.create("Lattice");
+        worksets.setActive(worksets.create("Bench"));
+        worksets.moveElementsOutOfPartition(everything, {bench.lattice().boxes.back()});
+        moving.commit();
+    }
+    const auto toggle = [] { editing().executeCommand(Cmd::GrayInactiveWorksets); };
+    timeStartAndEnd(state, bench, bench.lattice().boxes.back(), bench.lattice().boxes.front(), toggle, toggle);
+    editing().runGuarded([&] { document.getUndoMgr().undo(int(document.getUndoMgr().undoCount() - undoSteps)); });
+    document.setFact(worksharingEnabled, false);
+    bench.settle();
+}
+
+/// The lattice's view on a sheet, whose viewport is activated, which has the rest of the sheet faint, and deactivated.
+void viewportActivation(State& state, Workbench& bench)
+{
+    ADocument& document = bench.document();
+    const auto [sheet, viewport] = LatticeOnSheet::place(bench, LatticeOnSheet::Crop::None);
+    bench.showView(document, sheet);
+    bench.paint();
+    timeStartAndEnd(
+        state, bench, viewport, {},
+        [&] {
+            verify(editing().activateViewport(&document, document.getElement<Viewport>(viewport)),
+                   "an active viewport");
+        },
+        [&] { editing().deactivateViewport(bench.canvas()); });
+    LatticeOnSheet::takeBack(bench);
 }
 
 /// The saved-selection mode on a filter of one box: another box added to it and taken out again, each as the tools
@@ -1071,10 +1240,15 @@ constexpr Benchmark benchmarks[] = {
     {"walkthroughFrame", walkthroughFrame, 10, benchmark::kMillisecond},
     {"regionDrag", regionDrag, 200, benchmark::kMicrosecond},
     {"activeViewportPan", activeViewportPan, 10, benchmark::kMillisecond},
+    {"sheetFrame", sheetFrame, 10, benchmark::kMillisecond},
+    {"sheetEditRepaint", sheetEditRepaint, 20, benchmark::kMillisecond},
     {"editUndo", editUndo, 200, benchmark::kMicrosecond},
     {"editRepaint", editRepaint, 50, benchmark::kMicrosecond},
     {"editModeStartEnd", editModeStartEnd, 100, benchmark::kMicrosecond},
     {"savedSelectionPick", savedSelectionPick, 50, benchmark::kMicrosecond},
+    {"designOptionStartEnd", designOptionStartEnd, 100, benchmark::kMicrosecond},
+    {"greyWorksets", greyWorksets, 100, benchmark::kMicrosecond},
+    {"viewportActivation", viewportActivation, 100, benchmark::kMicrosecond},
     {"paletteAll", paletteAll, 5, benchmark::kMillisecond},
     {"menusAll", menusAll, 5, benchmark::kMillisecond},
     {"deleteAll", deleteAll, 5, benchmark::kMillisecond},

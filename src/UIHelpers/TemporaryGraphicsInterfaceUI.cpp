@@ -97,7 +97,9 @@ private:
 /// While a design option is edited, the rest of the model stands back as it does in an edit mode.
 class DesignOptionDataCacheHandle final : public EditModeDataCacheHandle {
 public:
-    explicit DesignOptionDataCacheHandle(ElementId option) : m_option(option) {}
+    DesignOptionDataCacheHandle(const ADocument& document, ElementId option) : m_document(&document), m_option(option)
+    {
+    }
 
     bool faintWhileEditing(const Element* element) const override
     {
@@ -105,7 +107,22 @@ public:
     }
     const GMultiStyleOverrider* getStyleOverrider(const Element*) const override { return nullptr; }
 
+    /// The elements of the option, which hold a link to it; all the others are faint.
+    std::optional<EditModeSingledOut> singledOut() const override
+    {
+        const ADocument* document = m_document.get();
+        if (!document)
+            return std::nullopt;
+        EditModeSingledOut inOption;
+        for (const auto& [id, link] : document->elements().dependentsOf(m_option)) {
+            if (document->getElement(id)->getDesignOptionId() == m_option)
+                inOption.ids.push_back(id);
+        }
+        return inOption;
+    }
+
 private:
+    ProxyLink<const ADocument> m_document;
     ElementId m_option;
 };
 
@@ -212,7 +229,8 @@ public:
         if (helper)
             return std::make_unique<EditModeDataCacheHandleUI>(*document, manager->getId(), std::move(helper));
         const ElementId option = document ? DesignOptionMgr::of(*document).getActiveOption() : ElementId();
-        return isOptionNotMainModel(option) ? std::make_unique<DesignOptionDataCacheHandle>(option) : nullptr;
+        return isOptionNotMainModel(option) ? std::make_unique<DesignOptionDataCacheHandle>(*document, option)
+                                            : nullptr;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "DrawKernel/Nodes/GLinkedModel.h"
 #include "DrawKernel/Nodes/GPoint.h"
 #include "DrawKernel/Nodes/GText.h"
+#include "DrawKernel/Nodes/GViewPicture.h"
 #include "DrawKernel/Picks/Pick.h"
 #include "DrawKernel/View/CameraMoves.h"
 #include "DrawKernel/View/Drawer.h"
@@ -386,6 +387,99 @@ TEST_F(Painting, ALinkedModelIsDrawnInPiecesThatFollowItsInstanceAndItsHighlight
     EXPECT_EQ(colorAt(east + placeOf(0)), white);
     EXPECT_EQ(colorAt(west + placeOf(0)), red);
     EXPECT_EQ(renderer().statistics().uploadedElements - before, std::size_t(side * side));
+}
+
+/// How many pixels of two pictures of one size differ.
+std::size_t differingPixels(const QImage& one, const QImage& other)
+{
+    std::size_t count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            count += one.pixel(x, y) != other.pixel(x, y);
+    }
+    return count;
+}
+
+/// A view's picture on a sheet is drawn in pieces: a change of the view draws again only the elements that changed,
+/// where they show, and the sheet looks as it would with the picture drawn whole. Only the rounding of corners to
+/// pixels may differ, as the pieces lie in chunks of their own.
+TEST_F(Painting, AViewOnASheetIsDrawnInPiecesOfWhichAChangeRedrawsItsOwn)
+{
+    // More boxes than a few chunks and blocks hold.
+    constexpr int side = 60;
+    constexpr std::int64_t blockSize = 256;
+    constexpr std::size_t fewPixels = 400 * 400 / 100;
+    const auto placeOf = [](int box) { return XYZ{1.5 * (box % side) - 44, 1.5 * (box / side) - 44, 0}; };
+    const auto boxAt = [](const XYZ& center, Color fill) {
+        auto box = std::make_shared<GElement>();
+        box->setStyle({.fill = fill, .shaded = false});
+        box->addSolid(Geometry::box(Outline{center, center}.grown(0.4)));
+        return GRepPtr(box);
+    };
+    Arr<GRepPtr> boxes;
+    for (int box = 0; box < side * side; ++box)
+        boxes.push_back(boxAt(placeOf(box), box % 2 ? red : green));
+    const auto blockOf = [&](std::int64_t key) {
+        auto block = std::make_shared<GPictureBlock>(key);
+        for (std::int64_t id = std::max<std::int64_t>(key, 1); id < key + blockSize && id <= side * side; ++id)
+            block->add(ElementId(id), boxes[std::size_t(id - 1)]);
+        return GPictureBlockPtr(block);
+    };
+    Arr<GPictureBlockPtr> blocks;
+    for (std::int64_t key = 0; key <= side * side; key += blockSize)
+        blocks.push_back(blockOf(key));
+
+    auto frame = std::make_shared<GGroup>();
+    frame->setStyle({.fill = Color::rgb(0xffffff, 70), .shaded = false}).setFlag(GNodeFlag::HighlightOnly);
+    frame->add<GFace>(Face::rectangle({-46, -46, 0}, {46, 46, 0}));
+    const GNodePtr title = drawing<GText>({}, "Level 1", TextPlacement{.anchor = {-45, -49, 0}, .height = 3});
+    const auto viewport = [&](GNodePtr picture) {
+        auto rep = std::make_shared<GElement>();
+        rep->add<GInstance>(std::move(picture), Trf::translation({0, 0, 1})).setFlag(GNodeFlag::Unpickable);
+        rep->attachSubNode(frame);
+        rep->attachSubNode(title);
+        rep->setRepFlag(GRepFlag::Framed);
+        return GRepPtr(rep);
+    };
+    // The same graphics as one whole.
+    const auto whole = [&] {
+        auto all = std::make_shared<GGroup>();
+        for (const GRepPtr& box : boxes)
+            all->attachSubNode(box);
+        return viewport(all);
+    };
+    const auto inPieces = [&] { return viewport(std::make_shared<GViewPicture>(blocks)); };
+
+    constexpr ElementId sheetViewport(1);
+    scene().set(sheetViewport, whole());
+    const QImage drawnWhole = paint();
+    scene().set(sheetViewport, inPieces());
+    EXPECT_LT(differingPixels(paint(), drawnWhole), fewPixels);
+
+    // One box moves to where there was none; its block alone is made anew.
+    const SceneRenderer::Statistics before = renderer().statistics();
+    const int moved = 6;
+    const XYZ from = placeOf(moved), to = from + XYZ{0.75, 0.75, 0};
+    boxes[moved] = boxAt(to, red);
+    blocks.front() = blockOf(0);
+    scene().set(sheetViewport, inPieces());
+    const QImage changed = paint();
+    const SceneRenderer::Statistics after = renderer().statistics();
+    EXPECT_LT(after.uploadedElements - before.uploadedElements, std::size_t(side * side / 3));
+    EXPECT_THAT(double(after.repaintedPixels - before.repaintedPixels), AllOf(Gt(0), Lt(400.0 * 400.0 / 8)));
+    EXPECT_EQ(colorAt(from), white);
+    EXPECT_NE(colorAt(to), white);
+    renderer().redrawEverything();
+    EXPECT_TRUE(paint() == changed);
+    scene().set(sheetViewport, whole());
+    EXPECT_LT(differingPixels(paint(), changed), fewPixels);
+
+    // Selected, the viewport shows its frame over the picture, as it does drawn whole.
+    highlight(HighlightKind::Selection, {Pick(sheetViewport)});
+    const QImage selectedWhole = paint();
+    scene().set(sheetViewport, inPieces());
+    EXPECT_LT(differingPixels(paint(), selectedWhole), fewPixels);
+    EXPECT_NE(colorAt(from), white) << "under the frame's veil";
 }
 
 TEST_F(Painting, ASelectionOfMostThingsLooksTheSameAfterTheCameraMoves)

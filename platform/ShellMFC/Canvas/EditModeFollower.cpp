@@ -7,6 +7,7 @@
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Filters/SelectionFilterElement.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
+#include "TalvoDB/Worksharing/WorksetIndex.h"
 
 #include <algorithm>
 #include <iterator>
@@ -90,6 +91,41 @@ std::optional<Arr<ElementId>> EditModeFollower::singledOutChanges(const std::opt
     return changes;
 }
 
+std::optional<EditModeSingledOut> EditModeFollower::singledOutNow(const EditModeDataCacheHandle* mode,
+                                                                  ElementId activeViewport)
+{
+    // All of a sheet but its active viewport is faint, whatever else may run.
+    if (activeViewport.isValid())
+        return EditModeSingledOut{{activeViewport}};
+    std::optional<EditModeSingledOut> singled = mode ? mode->singledOut() : std::nullopt;
+    // The others of a mode are faint or in its style, which the grey of their workset does not change.
+    if (mode || m_mode.activeWorkset == Mode::noWorkset)
+        return singled ? std::optional(inScene(std::move(*singled))) : std::nullopt;
+    return inScene(singledOutByWorkset());
+}
+
+/// The smaller side: the active workset with all else faint, or the inactive worksets with all else as it is.
+EditModeSingledOut EditModeFollower::singledOutByWorkset() const
+{
+    WorksetIndex& index = m_document.service<WorksetIndex>();
+    const IdSet& active = index.elementsOf(m_mode.activeWorkset);
+    if (2 * active.size() <= index.size())
+        return {Arr<ElementId>(active.begin(), active.end())};
+    EditModeSingledOut inactive{.othersFaint = false};
+    for (const auto& [workset, members] : index.all()) {
+        if (workset != m_mode.activeWorkset)
+            inactive.ids.insert(inactive.ids.end(), members.begin(), members.end());
+    }
+    return inactive;
+}
+
+/// Of what is singled out, only what the scene shows needs a mark: an element that comes into it is asked then.
+EditModeSingledOut EditModeFollower::inScene(EditModeSingledOut singled) const
+{
+    std::erase_if(singled.ids, [this](ElementId id) { return !observedScene()->find(id); });
+    return singled;
+}
+
 void EditModeFollower::markStale(ElementId id)
 {
     if (!m_allStale && m_mode != Mode())
@@ -125,8 +161,7 @@ EditModeAppearance EditModeFollower::takeNews(ElementId activeViewport)
     const bool viewportActive = asking && activeViewport.isValid();
     const bool greying = asking && m_mode.activeWorkset != Mode::noWorkset;
     const std::optional<EditModeSingledOut> singled =
-        mode && !viewportActive && !greying && (news.isComplete || m_singledOutIsStale) ? mode->singledOut()
-                                                                                        : std::nullopt;
+        asking && (news.isComplete || m_singledOutIsStale) ? singledOutNow(mode.get(), activeViewport) : std::nullopt;
     if (std::exchange(m_singledOutIsStale, false) && !news.isComplete) {
         if (const std::optional<Arr<ElementId>> changes = singledOutChanges(singled))
             stale.insert(stale.end(), changes->begin(), changes->end());

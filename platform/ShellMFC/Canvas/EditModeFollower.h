@@ -9,8 +9,9 @@
 namespace tlv {
 
 /// Keeps track of which elements of a scene an edit mode, the editing of a design option, or the greying of inactive
-/// worksets must be asked about again: those that changed, or all of them when the mode itself did. A mode that names
-/// the elements that it singles out is asked only about those, and about the scene's elements that take no part.
+/// worksets must be asked about again: those that changed, or all of them when the mode itself did. Where what is
+/// singled out can be named (by the mode, the design option, the active viewport, or the worksets), only those are
+/// asked about, and the scene's elements that take no part.
 class EditModeFollower final : private GSceneObserver {
 public:
     EditModeFollower(ADocument& document, const GScene& scene);
@@ -44,6 +45,11 @@ private:
     /// Those that have come into what the mode singles out, or left it, since it was last asked; empty when the
     /// mode can no longer say.
     std::optional<Arr<ElementId>> singledOutChanges(const std::optional<EditModeSingledOut>& now);
+    /// What the mode, the active viewport or the grey of inactive worksets single out, when that can be named without
+    /// asking every element.
+    std::optional<EditModeSingledOut> singledOutNow(const EditModeDataCacheHandle* mode, ElementId activeViewport);
+    EditModeSingledOut singledOutByWorkset() const;
+    EditModeSingledOut inScene(EditModeSingledOut singled) const;
 
     struct SingledOut {
         HashSet<ElementId> ids;

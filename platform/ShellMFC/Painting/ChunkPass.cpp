@@ -32,7 +32,7 @@ ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& bat
 {
     const unsigned wanted = maskOf(filter.with);
     const unsigned tested = wanted | maskOf(filter.without);
-    const bool highlights = (wanted & maskOf({Mark::Selected, Mark::Preselected})) != 0;
+    const unsigned highlights = maskOf({Mark::Selected, Mark::Preselected});
     std::size_t lineVertices = 0;
 
     for (const auto& chunk : batches.chunks()) {
@@ -49,8 +49,10 @@ ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& bat
             stretches.push_back({0, chunk->members.size()});
         for (std::size_t i = 0; (present & tested) != 0 && i < chunk->members.size(); ++i) {
             const SceneChunk::Member& member = chunk->members[i];
-            if ((member.marks & tested) != wanted ||
-                (highlights && member.hasHighlightOnlyParts && member.rep->hasRepFlag(GRepFlag::Framed)))
+            // A framed element shows a highlight by its frame alone, the picture within it as it is.
+            const bool framed =
+                member.ownedPiece || (member.hasHighlightOnlyParts && member.rep->hasRepFlag(GRepFlag::Framed));
+            if ((unsigned(member.marks) & (framed ? ~highlights : ~0u) & tested) != wanted)
                 continue;
             if (stretches.empty() || stretches.back().end != i)
                 stretches.push_back({i, i});

@@ -2,11 +2,13 @@
 
 #include "DrawKernel/Nodes/GElementGroup.h"
 #include "DrawKernel/Nodes/GLinkedModel.h"
+#include "DrawKernel/Nodes/GViewPicture.h"
 #include "DrawKernel/Nodes/GVisitor.h"
 #include "ShapeKit/SpatialSplit.h"
 #include "Tessellator.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -39,26 +41,84 @@ void giveMark(Mark mark, SceneChunk& chunk, SceneChunk::Member& member)
 /// Finds graphics that keep their size on the screen, and so may reach beyond the element's outline.
 class PixelSizedFinder final : public GVisitor {
 public:
+    explicit PixelSizedFinder(const GNode* without) : m_without(without) {}
+
     bool found = false;
 
 private:
     bool enter(const GNode& node, const GContext&) override
     {
         found = found || node.getGNodeType() == GNodeType::Point || node.getGNodeType() == GNodeType::Text;
-        return !found;
+        return !found && &node != m_without;
     }
+
+    const GNode* m_without;
 };
 
-bool isSizedInPixels(const GNode& node, const GContext& context = {})
+/// Leaves out `without` and what lies within it.
+bool isSizedInPixels(const GNode& node, const GContext& context = {}, const GNode* without = nullptr)
 {
-    PixelSizedFinder finder;
+    PixelSizedFinder finder(without);
     finder.traverse(node, context);
     return finder.found;
 }
 
 bool isDrawnInPieces(const GRep& rep)
 {
-    return !linkedModelsMakingUp(rep).empty();
+    return !linkedModelsMakingUp(rep).empty() || viewPictureWithin(rep).picture;
+}
+
+/// Whether two graphics that show pictures of a view are the same but for the pictures.
+bool differOnlyInPicture(const GRep& before, const PlacedViewPicture& was, const GRep& after,
+                         const PlacedViewPicture& now)
+{
+    const std::span<const GNodePtr> old = before.subNodes(), latest = after.subNodes();
+    if (old.size() != latest.size() || before.flags() != after.flags() || before.style() != after.style() ||
+        before.getObjectType() != after.getObjectType() || was.context.trf != now.context.trf ||
+        was.context.style != now.context.style || was.context.flags != now.context.flags)
+        return false;
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        if (old[i] != latest[i] && (old[i].get() != was.holder || latest[i].get() != now.holder))
+            return false;
+    }
+    return true;
+}
+
+/// Calls `change(id, before, after)` for each element whose graphics differ between two pictures, with null for an
+/// element that one of them lacks. Blocks that the two share are passed over.
+template <class Change>
+void compareBlocks(const GViewPicture& was, const GViewPicture& now, Change change)
+{
+    const std::span<const GPictureBlockPtr> old = was.blocks(), latest = now.blocks();
+    std::size_t i = 0, j = 0;
+    const auto key = [](std::span<const GPictureBlockPtr> blocks, std::size_t at) {
+        return at < blocks.size() ? blocks[at]->key() : std::numeric_limits<std::int64_t>::max();
+    };
+    static const GPictureBlock none(0);
+    while (i < old.size() || j < latest.size()) {
+        const std::int64_t first = std::min(key(old, i), key(latest, j));
+        const GPictureBlock& before = key(old, i) == first ? *old[i++] : none;
+        const GPictureBlock& after = key(latest, j) == first ? *latest[j++] : none;
+        if (&before == &after)
+            continue;
+        const std::span<const ElementId> beforeIds = before.ids(), afterIds = after.ids();
+        const std::span<const GNodePtr> beforeNodes = before.subNodes(), afterNodes = after.subNodes();
+        std::size_t b = 0, a = 0;
+        while (b < beforeIds.size() || a < afterIds.size()) {
+            if (a == afterIds.size() || (b < beforeIds.size() && beforeIds[b] < afterIds[a])) {
+                change(beforeIds[b], &beforeNodes[b], nullptr);
+                ++b;
+            } else if (b == beforeIds.size() || afterIds[a] < beforeIds[b]) {
+                change(afterIds[a], nullptr, &afterNodes[a]);
+                ++a;
+            } else {
+                if (beforeNodes[b] != afterNodes[a])
+                    change(afterIds[a], &beforeNodes[b], &afterNodes[a]);
+                ++a;
+                ++b;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -85,18 +145,21 @@ struct SceneBatches::Arrival {
     ElementId id;
     const GSceneEntry* entry;
     XYZ center;
-    const GLinkedElement* piece = nullptr;
+    const GNode* piece = nullptr;
     std::shared_ptr<const GContext> pieceContext;
     std::uint32_t pieceOrder = 0;
+    ElementId pieceId;
+    GNodePtr ownedPiece;
+    const GNode* without = nullptr;
 };
 
 template <class Visit>
 void SceneBatches::forEachMemberOf(ElementId id, Visit visit)
 {
-    if (const Place* place = findValue(m_places, id)) {
+    if (const Place* place = findValue(m_places, id))
         visit(*place->chunk, place->chunk->members[place->index]);
-    } else if (const Arr<Place>* pieces = findValue(m_piecePlaces, id)) {
-        for (const Place& piece : *pieces)
+    if (const auto* pieces = findValue(m_piecePlaces, id)) {
+        for (const auto& [key, piece] : *pieces)
             visit(*piece.chunk, piece.chunk->members[piece.index]);
     }
 }
@@ -106,35 +169,96 @@ SceneBatches::SceneBatches(Gl& gl, GlyphAtlas& atlas, const GScene& scene) : m_g
     observe(&scene);
 }
 
+SceneBatches::~SceneBatches() = default;
+
 // The device is left alone here, as its context need not be current.
 void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after)
 {
     if (m_startOver)
         return;
     m_marksAreStale = m_marksAreStale || (before && asGroup(before->rep));
+    if (before && after && followViewPicture(id, *after))
+        return;
     addDamage(before);
     addDamage(after);
     if (const auto place = m_places.find(id); place != m_places.end()) {
         SceneChunk& chunk = *place->second.chunk;
-        const bool stays = after && stratumOf(*after->rep) == chunk.stratum && !isDrawnInPieces(*after->rep);
+        const bool stays = after && stratumOf(*after->rep) == chunk.stratum && !isDrawnInPieces(*after->rep) &&
+                           !m_piecePlaces.contains(id);
         chunk.members[place->second.index].rep = stays ? after->rep : nullptr;
         chunk.isStale = true;
         if (stays)
             return;
         m_places.erase(place);
-    } else if (const auto pieces = m_piecePlaces.find(id); pieces != m_piecePlaces.end()) {
+    }
+    if (const auto pieces = m_piecePlaces.find(id); pieces != m_piecePlaces.end()) {
         // Pieces arrive anew, as a changed linked model is other graphics throughout.
-        for (const Place& piece : pieces->second) {
-            piece.chunk->members[piece.index].rep = nullptr;
+        for (const auto& [key, piece] : pieces->second) {
+            SceneChunk::Member& member = piece.chunk->members[piece.index];
+            member.rep = nullptr;
+            member.ownedPiece = nullptr;
             piece.chunk->isStale = true;
         }
         m_pieceCount -= pieces->second.size();
         m_piecePlaces.erase(pieces);
     }
+    m_viewPictures.erase(id);
+    std::erase_if(m_pieceArrivals, [id](const Arrival& arrival) { return arrival.id == id; });
     if (after)
         m_arrivals.insert(id);
     else
         m_arrivals.erase(id);
+}
+
+bool SceneBatches::followViewPicture(ElementId id, const GSceneEntry& after)
+{
+    const auto known = m_viewPictures.find(id);
+    const Place* rest = findValue(m_places, id);
+    if (known == m_viewPictures.end() || !rest || m_arrivals.contains(id))
+        return false;
+    const PlacedViewPicture was = viewPictureWithin(*known->second), now = viewPictureWithin(*after.rep);
+    if (!now.picture || stratumOf(*after.rep) != rest->chunk->stratum ||
+        !differOnlyInPicture(*known->second, was, *after.rep, now))
+        return false;
+
+    // The rest draws the same, from the new graphics.
+    SceneChunk::Member& restMember = rest->chunk->members[rest->index];
+    restMember.rep = after.rep;
+    restMember.without = now.holder;
+    known->second = after.rep;
+
+    const auto context = std::make_shared<const GContext>(now.context);
+    compareBlocks(*was.picture, *now.picture, [&](ElementId pieceId, const GNodePtr* before, const GNodePtr* latest) {
+        if (before)
+            takeAwayPiece(id, pieceId);
+        if (const Outline outline = latest ? (*latest)->outline() : Outline(); !outline.isEmpty()) {
+            addDamage(**latest, *context);
+            m_pieceArrivals.push_back({.id = id,
+                                       .entry = nullptr,
+                                       .center = outline.transformed(context->trf).center(),
+                                       .piece = latest->get(),
+                                       .pieceContext = context,
+                                       .pieceId = pieceId,
+                                       .ownedPiece = *latest});
+        }
+    });
+    return true;
+}
+
+void SceneBatches::takeAwayPiece(ElementId id, ElementId pieceId)
+{
+    auto& pieces = m_piecePlaces[id];
+    if (const auto place = pieces.find(std::uint64_t(pieceId.value())); place != pieces.end()) {
+        SceneChunk::Member& member = place->second.chunk->members[place->second.index];
+        addDamage(member.graphics(), member.context());
+        member.ownedPiece = nullptr;
+        place->second.chunk->isStale = true;
+        pieces.erase(place);
+        --m_pieceCount;
+    } else {
+        std::erase_if(m_pieceArrivals,
+                      [&](const Arrival& arrival) { return arrival.id == id && arrival.pieceId == pieceId; });
+    }
 }
 
 void SceneBatches::addDamage(const GSceneEntry* entry)
@@ -145,13 +269,20 @@ void SceneBatches::addDamage(const GSceneEntry* entry)
     m_damageIsUnbounded = m_damageIsUnbounded || entry->outline.isEmpty() || isSizedInPixels(*entry->rep);
 }
 
+void SceneBatches::addDamage(const GNode& graphics, const GContext& context)
+{
+    const Outline outline = graphics.outline().transformed(context.trf);
+    m_damage.add(outline);
+    m_damageIsUnbounded = m_damageIsUnbounded || outline.isEmpty() || isSizedInPixels(graphics, context);
+}
+
 SceneBatches::Changes SceneBatches::catchUp()
 {
     Changes changes{m_startOver, m_startOver};
     m_damageIsUnbounded = m_damageIsUnbounded || m_startOver;
     if (m_startOver)
         startOver();
-    if (!m_arrivals.empty()) {
+    if (!m_arrivals.empty() || !m_pieceArrivals.empty()) {
         placeArrivals();
         m_marksAreStale = true;
     }
@@ -182,6 +313,8 @@ void SceneBatches::startOver()
     m_places.clear();
     m_piecePlaces.clear();
     m_pieceCount = 0;
+    m_viewPictures.clear();
+    m_pieceArrivals.clear();
     m_arrivals.clear();
     for (const auto& [id, entry] : observedScene()->entries())
         m_arrivals.insert(id);
@@ -195,21 +328,55 @@ void SceneBatches::placeArrivals()
         const GSceneEntry* entry = observedScene()->find(id);
         Arr<Arrival>& arrivals = byStratum[stratumOf(*entry->rep)];
         const std::size_t before = arrivals.size();
-        for (const auto& [model, context] : linkedModelsMakingUp(*entry->rep)) {
-            const auto shared = std::make_shared<const GContext>(context);
-            for (std::uint32_t order = 0; const GLinkedElement* piece : model->elements()) {
-                if (const Outline outline = piece->outline(); !outline.isEmpty())
-                    arrivals.push_back({id, entry, outline.transformed(context.trf).center(), piece, shared, order});
-                ++order;
-            }
-        }
-        if (arrivals.size() == before)
-            arrivals.push_back({id, entry, entry->outline.center()});
+        addPieceArrivals(arrivals, id, entry);
         arrivalCount += arrivals.size() - before;
+    }
+    for (Arrival& piece : std::exchange(m_pieceArrivals, {})) {
+        const Place& rest = m_places.at(piece.id);
+        byStratum[rest.chunk->stratum].push_back(std::move(piece));
+        ++arrivalCount;
     }
     m_isSmallScene = m_places.size() + m_pieceCount + arrivalCount <= chunkCapacity;
     for (auto& [stratum, arrivals] : byStratum)
         distribute(arrivals, stratum);
+}
+
+/// An element whose graphics are linked models arrives as their elements; one that shows a view's picture as the
+/// picture's elements and the rest of it; any other one whole.
+void SceneBatches::addPieceArrivals(Arr<Arrival>& arrivals, ElementId id, const GSceneEntry* entry)
+{
+    const std::size_t before = arrivals.size();
+    std::uint32_t order = 0;
+    for (const auto& [model, context] : linkedModelsMakingUp(*entry->rep)) {
+        const auto shared = std::make_shared<const GContext>(context);
+        for (const GLinkedElement* piece : model->elements()) {
+            if (const Outline outline = piece->outline(); !outline.isEmpty())
+                arrivals.push_back({id, entry, outline.transformed(context.trf).center(), piece, shared, order});
+            ++order;
+        }
+    }
+    if (arrivals.size() > before)
+        return;
+    const PlacedViewPicture shown = viewPictureWithin(*entry->rep);
+    arrivals.push_back({.id = id, .entry = entry, .center = entry->outline.center(), .without = shown.holder});
+    if (!shown.picture)
+        return;
+    m_viewPictures[id] = entry->rep;
+    const auto shared = std::make_shared<const GContext>(shown.context);
+    for (const GPictureBlockPtr& block : shown.picture->blocks()) {
+        const std::span<const ElementId> ids = block->ids();
+        const std::span<const GNodePtr> pieces = block->subNodes();
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (const Outline outline = pieces[i]->outline(); !outline.isEmpty())
+                arrivals.push_back({.id = id,
+                                    .entry = entry,
+                                    .center = outline.transformed(shown.context.trf).center(),
+                                    .piece = pieces[i].get(),
+                                    .pieceContext = shared,
+                                    .pieceId = ids[i],
+                                    .ownedPiece = pieces[i]});
+        }
+    }
 }
 
 /// Halves the arrivals across their longest extent until they fit into chunks.
@@ -219,10 +386,13 @@ void SceneBatches::distribute(std::span<Arrival> arrivals, Stratum stratum)
         SceneChunk& chunk = chunkWithRoom(stratum, arrivals.size());
         for (const Arrival& arrival : arrivals) {
             chunk.members.push_back({.id = arrival.id,
-                                     .rep = arrival.entry->rep,
+                                     .rep = arrival.ownedPiece ? nullptr : arrival.entry->rep,
                                      .piece = arrival.piece,
                                      .pieceContext = arrival.pieceContext,
-                                     .pieceOrder = arrival.pieceOrder});
+                                     .pieceOrder = arrival.pieceOrder,
+                                     .pieceId = arrival.pieceId,
+                                     .ownedPiece = arrival.ownedPiece,
+                                     .without = arrival.without});
             if (const std::optional<Mark> mark = modeMarkOf(arrival.id))
                 giveMark(*mark, chunk, chunk.members.back());
         }
@@ -246,34 +416,26 @@ SceneChunk& SceneBatches::chunkWithRoom(Stratum stratum, std::size_t room)
 
 void SceneBatches::rebuild(SceneChunk& chunk)
 {
-    std::erase_if(chunk.members, [](const SceneChunk::Member& member) { return !member.rep; });
+    std::erase_if(chunk.members, [](const SceneChunk::Member& member) { return !member.isPresent(); });
     chunk.outline = {};
-    Arr<ElementId> inPieces;
     for (SceneChunk::Member& member : chunk.members) {
         const Outline outline = member.outline();
         chunk.outline.add(outline);
         member.size = float(outline.diagonal());
-        if (member.piece && !contains(inPieces, member.id))
-            inPieces.push_back(member.id);
     }
     std::ranges::sort(chunk.members, [](const SceneChunk::Member& a, const SceneChunk::Member& b) {
-        return std::tie(b.size, a.id, a.pieceOrder) < std::tie(a.size, b.id, b.pieceOrder);
+        return std::tie(b.size, a.id, a.pieceOrder, a.pieceId) < std::tie(a.size, b.id, b.pieceOrder, b.pieceId);
     });
     chunk.origin = chunk.outline.isEmpty() ? XYZ{} : chunk.outline.center();
 
-    for (const ElementId id : inPieces) {
-        Arr<Place>& pieces = m_piecePlaces[id];
-        m_pieceCount -= std::erase_if(pieces, [&](const Place& piece) { return piece.chunk == &chunk; });
-    }
+    // Those that left are no longer listed; those that stay may have moved within the chunk.
     std::uint32_t index = 0;
     for (const SceneChunk::Member& member : chunk.members) {
         const Place place{&chunk, index++};
-        if (member.piece) {
-            m_piecePlaces[member.id].push_back(place);
-            ++m_pieceCount;
-        } else {
+        if (member.piece)
+            m_pieceCount += m_piecePlaces[member.id].insert_or_assign(member.pieceKey(), place).second;
+        else
             m_places[member.id] = place;
-        }
     }
     upload(chunk);
     chunk.isStale = false;
@@ -283,7 +445,7 @@ void SceneBatches::upload(SceneChunk& chunk)
 {
     Tessellator tessellator(m_atlas, chunk.origin, chunk.hasEdges);
     for (SceneChunk::Member& member : chunk.members) {
-        member.hasHighlightOnlyParts = tessellator.add(member.graphics(), member.context());
+        member.hasHighlightOnlyParts = tessellator.add(member.graphics(), member.context(), member.without);
         member.ends = tessellator.counts();
     }
     chunk.batch = std::make_unique<GpuBatch>(m_gl, tessellator.primitives());
@@ -347,7 +509,7 @@ bool SceneBatches::setModeMark(const Arr<ElementId>& ids, std::optional<Mark> ma
                 member.marks &= ~(1 << int(*old));
             if (mark)
                 giveMark(*mark, chunk, member);
-            if (damage && member.rep && !isSizedInPixels(member.graphics(), member.context()))
+            if (damage && member.isPresent() && !isSizedInPixels(member.graphics(), member.context(), member.without))
                 damage->add(member.outline());
             else
                 damage.reset();

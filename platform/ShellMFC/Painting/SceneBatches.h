@@ -30,14 +30,24 @@ struct SceneChunk {
         PerLayer<std::uint32_t> ends{};
         std::uint8_t marks = 0;
         bool hasHighlightOnlyParts = false;
-        /// Of an element whose graphics are linked models: the one element of theirs that this member draws, met in
-        /// `pieceContext`, and its place in its model's list. Null when the member draws all of its element, so that
-        /// the elements of a linked model are spread over the chunks by place as the scene's own are.
-        const GLinkedElement* piece = nullptr;
+        /// Of an element whose graphics are linked models, or that shows a view's picture: the one element of theirs
+        /// that this member draws, met in `pieceContext`, and its place in its model's list. Null when the member
+        /// draws all of its element, so that the elements of a linked model or a view are spread over the chunks by
+        /// place as the scene's own are.
+        const GNode* piece = nullptr;
         std::shared_ptr<const GContext> pieceContext;
         std::uint32_t pieceOrder = 0;
+        /// Of a piece of a view's picture: the element of the view that it shows, and its graphics, which it keeps.
+        /// Such a member holds no `rep`, so that it keeps no earlier picture alive.
+        ElementId pieceId;
+        GNodePtr ownedPiece;
+        /// Of the member that draws the rest of an element that shows a view's picture: what leads to the picture.
+        const GNode* without = nullptr;
 
         bool has(Mark mark) const { return marks & 1 << int(mark); }
+        bool isPresent() const { return rep || ownedPiece; }
+        /// How the member is found among the pieces of its element.
+        std::uint64_t pieceKey() const { return ownedPiece ? std::uint64_t(pieceId.value()) : pieceOrder; }
         /// What the member draws, and the context in which a walk meets it.
         const GNode& graphics() const;
         const GContext& context() const;
@@ -63,6 +73,7 @@ struct SceneChunk {
 class SceneBatches final : private GSceneObserver {
 public:
     SceneBatches(Gl& gl, GlyphAtlas& atlas, const GScene& scene);
+    ~SceneBatches() override;
 
     struct Changes {
         bool drawing = false; ///< The model or its annotation.
@@ -104,6 +115,12 @@ private:
     void onEntryChanged(ElementId id, const GSceneEntry* before, const GSceneEntry* after) override;
     void onSceneReset() override { m_startOver = true; }
     void addDamage(const GSceneEntry* entry);
+    void addDamage(const GNode& graphics, const GContext& context);
+    /// Takes in a new picture of a view that is shown as it was, but for some of its elements: only those arrive
+    /// anew. False when the element has changed otherwise.
+    bool followViewPicture(ElementId id, const GSceneEntry& after);
+    void takeAwayPiece(ElementId id, ElementId pieceId);
+    void addPieceArrivals(Arr<Arrival>& arrivals, ElementId id, const GSceneEntry* entry);
 
     void startOver();
     void placeArrivals();
@@ -119,9 +136,13 @@ private:
     GlyphAtlas& m_atlas;
     OwnerArr<SceneChunk> m_chunks;
     HashMap<ElementId, Place> m_places;
-    /// Those of the elements that are drawn in pieces, and how many pieces there are.
-    HashMap<ElementId, Arr<Place>> m_piecePlaces;
+    /// Those of the elements that are drawn in pieces, by their keys, and how many pieces there are.
+    HashMap<ElementId, HashMap<std::uint64_t, Place>> m_piecePlaces;
     std::size_t m_pieceCount = 0;
+    /// The graphics last taken in of each element that shows a view's picture, to compare the next with.
+    HashMap<ElementId, GRepPtr> m_viewPictures;
+    /// Pieces of pictures that changed, to be placed with the arrivals.
+    Arr<Arrival> m_pieceArrivals;
     /// Few elements will show their edges at once, and may be large: a viewport holds a whole view.
     bool m_isSmallScene = false;
     HashSet<ElementId> m_arrivals;

@@ -51,19 +51,23 @@ constexpr float shareLeftOfAnchor(HorizontalAlign align)
 
 } // namespace
 
-bool Tessellator::add(const GNode& node, const GContext& outer)
+bool Tessellator::add(const GNode& node, const GContext& outer, const GNode* without)
 {
     startElement();
     m_highlighting = m_skippedParts = false;
+    m_without = without;
     traverse(node, outer);
+    m_without = nullptr;
     return m_skippedParts;
 }
 
-void Tessellator::addHighlightOnlyParts(const GNode& node, const GContext& outer)
+void Tessellator::addHighlightOnlyParts(const GNode& node, const GContext& outer, const GNode* without)
 {
     startElement();
     m_highlighting = true;
-    PartFinder([this](const GNode& part, const GContext& context) {
+    PartFinder([this, without](const GNode& part, const GContext& context) {
+        if (&part == without)
+            return true;
         if (!part.hasFlag(GNodeFlag::HighlightOnly))
             return false;
         traverse(part, context);
@@ -114,7 +118,7 @@ PerLayer<std::uint32_t> Tessellator::counts() const
 
 bool Tessellator::enter(const GNode& node, const GContext&)
 {
-    if (node.hasFlag(GNodeFlag::PickOnly))
+    if (node.hasFlag(GNodeFlag::PickOnly) || &node == m_without)
         return false;
     if (m_highlighting || !node.hasFlag(GNodeFlag::HighlightOnly))
         return true;

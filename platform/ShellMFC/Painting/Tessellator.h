@@ -20,11 +20,11 @@ public:
     {
     }
 
-    /// Adds what is ordinarily drawn of `node`, met in `outer`. Answers whether it has more parts, which show only in
-    /// a highlight.
-    bool add(const GNode& node, const GContext& outer = {});
+    /// Adds what is ordinarily drawn of `node`, met in `outer`, but for `without` and what lies within it. Answers
+    /// whether it has more parts, which show only in a highlight.
+    bool add(const GNode& node, const GContext& outer = {}, const GNode* without = nullptr);
     /// Adds the parts that `add` leaves out.
-    void addHighlightOnlyParts(const GNode& node, const GContext& outer = {});
+    void addHighlightOnlyParts(const GNode& node, const GContext& outer = {}, const GNode* without = nullptr);
     /// Adds the face, edge or control of `node` that `pick` names; a face comes with its border.
     void addPickedPart(const GNode& node, const Pick& pick);
 
@@ -77,6 +77,7 @@ private:
     std::size_t m_omittedEdgeVertices = 0;
     bool m_highlighting = false;
     bool m_skippedParts = false;
+    const GNode* m_without = nullptr;
 };
 
 } // namespace tlv

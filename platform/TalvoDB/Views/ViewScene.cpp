@@ -51,6 +51,14 @@ bool isTransientId(ElementId id)
     return id.value() >= ElemTable::firstTransientId;
 }
 
+/// Large enough that a picture of the largest model has few blocks, small enough that a change makes little anew.
+constexpr std::int64_t idsPerBlock = 256;
+
+std::int64_t blockKeyOf(ElementId id)
+{
+    return id.value() / idsPerBlock * idsPerBlock;
+}
+
 GRepPtr graphicsOf(const Element* element, const DBView& view)
 {
     return element && view.admits(*element) ? element->createGraphics(view) : nullptr;
@@ -242,7 +250,7 @@ void ViewScene::redraw(const DBView& view, ElementId id)
 {
     GRepPtr rep = graphicsAtItsPlace(view, id, graphicsOf(view.linked(id), view));
     if (!isTransientId(id) && (rep || find(id)))
-        forgetSummaries();
+        noteChanged(id);
     if (id == m_clipBoxId || view.linked<ModelClipBox>(id) || id == m_viewId ||
         (view.getViewer() && id == view.getViewer()->getId()))
         updateClipPlanes(view);
@@ -252,6 +260,10 @@ void ViewScene::redraw(const DBView& view, ElementId id)
 void ViewScene::rebuild(const DBView* view)
 {
     m_allStale = false;
+    m_blocksAreStale = true;
+    m_blocks.clear();
+    m_changedByBlock.clear();
+    forgetCutPieces();
     forgetSummaries();
     m_appearance = view ? Appearance::of(*view) : Appearance{};
     if (!view)
@@ -276,8 +288,15 @@ void ViewScene::rebuild(const DBView* view)
 void ViewScene::updateClipPlanes(const DBView& view)
 {
     const ModelClipBox* box = ModelClipBox::findIn(view);
-    m_cutPicture = nullptr;
-    m_clipBoxId = box ? box->getId() : ElementId();
+    forgetCutPieces();
+    // The clip box is left out of the pictures.
+    if (const ElementId clipBox = box ? box->getId() : ElementId(); clipBox != m_clipBoxId) {
+        for (const ElementId id : {m_clipBoxId, clipBox}) {
+            if (id.isValid())
+                noteChanged(id);
+        }
+        m_clipBoxId = clipBox;
+    }
     Arr<Plane> planes = box ? box->getClipPlanes() : Arr<Plane>();
     if (const Viewer* viewer = view.getViewer()) {
         const Arr<Plane> depth = viewer->getDepthClipPlanes();
@@ -299,21 +318,85 @@ void ViewScene::updateSunlight(const DBView& view)
                  .shadow = float(study->getShadowsIntensity() / maximum)});
 }
 
+void ViewScene::noteChanged(ElementId id)
+{
+    if (!m_blocksAreStale)
+        m_changedByBlock[blockKeyOf(id)].push_back(id);
+    m_cutPieces.erase(id);
+    forgetSummaries();
+}
+
 void ViewScene::forgetSummaries()
 {
     m_picture = m_cutPicture = nullptr;
     m_outlineFrame.reset();
 }
 
+void ViewScene::forgetCutPieces()
+{
+    m_cutPieces.clear();
+    m_cutPicture = nullptr;
+    for (auto& [key, block] : m_blocks)
+        block.cut = nullptr;
+}
+
+void ViewScene::updateBlocks()
+{
+    if (std::exchange(m_blocksAreStale, false)) {
+        Arr<ElementId> ids;
+        ids.reserve(entries().size());
+        for (const auto& [id, entry] : entries()) {
+            if (!isTransientId(id))
+                ids.push_back(id);
+        }
+        std::ranges::sort(ids);
+        for (const ElementId id : ids)
+            m_blocks[blockKeyOf(id)].ids.push_back(id);
+        return;
+    }
+    for (auto& [key, changed] : std::exchange(m_changedByBlock, {})) {
+        Arr<ElementId> ids = std::move(m_blocks[key].ids);
+        ids.insert(ids.end(), changed.begin(), changed.end());
+        std::ranges::sort(ids);
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        std::erase_if(ids, [this](ElementId id) { return !find(id); });
+        if (ids.empty())
+            m_blocks.erase(key);
+        else
+            m_blocks[key] = Block{std::move(ids)};
+    }
+}
+
+/// The graphics of the block's elements that a picture shows, which `graphics` makes of their entries.
+template <class Graphics>
+GPictureBlockPtr ViewScene::pictureBlock(std::int64_t key, const Block& block, Graphics graphics) const
+{
+    auto made = std::make_shared<GPictureBlock>(key);
+    for (const ElementId id : block.ids) {
+        const GSceneEntry& entry = *find(id);
+        if (id == m_clipBoxId || entry.rep->hasFlag(GNodeFlag::HighlightOnly))
+            continue;
+        if (GNodePtr shown = graphics(id, entry))
+            made->add(id, std::move(shown));
+    }
+    return made;
+}
+
 const Outline& ViewScene::outlineIn(const Trf& frame)
 {
     if (m_outlineFrame != frame) {
+        updateBlocks();
         m_outlineFrame = frame;
         m_outline = {};
         const Trf toFrame = frame.inverse();
-        for (const auto& [id, entry] : entries()) {
-            if (!isTransientId(id))
-                m_outline.add(entry.outline.transformed(toFrame));
+        for (auto& [key, block] : m_blocks) {
+            if (block.outlineFrame != frame) {
+                block.outlineFrame = frame;
+                block.outline = {};
+                for (const ElementId id : block.ids)
+                    block.outline.add(find(id)->outline.transformed(toFrame));
+            }
+            m_outline.add(block.outline);
         }
     }
     return m_outline;
@@ -335,20 +418,38 @@ GNodePtr ViewScene::pictureCutFor(const Camera& camera)
 {
     if (!camera.crop && !camera.perspective && clipPlanes().empty())
         return nullptr;
-    if (std::exchange(m_cutCamera, camera) != camera || !m_cutPicture)
-        m_cutPicture = cutPicture(*wholePicture(), camera, clipPlanes());
+    if (std::exchange(m_cutCamera, camera) != camera)
+        forgetCutPieces();
+    if (!m_cutPicture) {
+        updateBlocks();
+        Arr<GPictureBlockPtr> blocks;
+        for (auto& [key, block] : m_blocks) {
+            if (!block.cut) {
+                block.cut = pictureBlock(key, block, [&](ElementId id, const GSceneEntry& entry) {
+                    GNodePtr& piece = m_cutPieces[id];
+                    if (!piece)
+                        piece = cutPicture(*entry.rep, camera, clipPlanes());
+                    return piece;
+                });
+            }
+            blocks.push_back(block.cut);
+        }
+        m_cutPicture = std::make_shared<GViewPicture>(std::move(blocks));
+    }
     return m_cutPicture;
 }
 
 GNodePtr ViewScene::wholePicture()
 {
     if (!m_picture) {
-        auto group = std::make_shared<GGroup>();
-        for (const auto& [id, entry] : Map<ElementId, GSceneEntry>(entries().begin(), entries().end())) {
-            if (!isTransientId(id) && id != m_clipBoxId && !entry.rep->hasFlag(GNodeFlag::HighlightOnly))
-                group->attachSubNode(entry.rep);
+        updateBlocks();
+        Arr<GPictureBlockPtr> blocks;
+        for (auto& [key, block] : m_blocks) {
+            if (!block.whole)
+                block.whole = pictureBlock(key, block, [](ElementId, const GSceneEntry& entry) { return entry.rep; });
+            blocks.push_back(block.whole);
         }
-        m_picture = std::move(group);
+        m_picture = std::make_shared<GViewPicture>(std::move(blocks));
     }
     return m_picture;
 }

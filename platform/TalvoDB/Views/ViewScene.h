@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/IdSet.h"
 #include "Bedrock/Objects/ProxyLink.h"
+#include "DrawKernel/Nodes/GViewPicture.h"
 #include "DrawKernel/View/Camera.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShapeKit/Trf.h"
@@ -75,10 +76,27 @@ private:
     void markDisplacedChanged(const ADocument& document, const ChangedIds& ids);
     void updateClipPlanes(const DBView& view);
     void updateSunlight(const DBView& view);
+    /// What is made of all the elements is made again from the blocks, and of this one's block anew.
+    void noteChanged(ElementId id);
     void forgetSummaries();
+    void forgetCutPieces();
+    void updateBlocks();
     GNodePtr wholePicture();
     /// In the camera's frame; null when the whole picture serves as it is.
     GNodePtr pictureCutFor(const Camera& camera);
+
+    /// The lasting elements of the scene whose ids lie in one range, and what is made of them, kept until one of them
+    /// changes. So the pictures and the outline of a large view cost what changed, and a picture shares with the one
+    /// before it all the blocks that stayed the same.
+    struct Block {
+        Arr<ElementId> ids; ///< ascending
+        GPictureBlockPtr whole;
+        GPictureBlockPtr cut;
+        std::optional<Trf> outlineFrame;
+        Outline outline;
+    };
+    template <class Graphics>
+    GPictureBlockPtr pictureBlock(std::int64_t key, const Block& block, Graphics graphics) const;
 
     ProxyLink<ADocument> m_document;
     ElementId m_viewId;
@@ -90,6 +108,12 @@ private:
     ElementId m_clipBoxId;
     /// The elements drawn displaced, by the set that displaces them.
     HashMap<ElementId, IdSet> m_displacedBySet;
+    Map<std::int64_t, Block> m_blocks;
+    bool m_blocksAreStale = true;
+    /// The elements that changed since the blocks were last brought up to date, by block.
+    HashMap<std::int64_t, Arr<ElementId>> m_changedByBlock;
+    /// What `m_cutCamera` shows of each element, as far as it was cut.
+    HashMap<ElementId, GNodePtr> m_cutPieces;
     GNodePtr m_picture;
     GNodePtr m_cutPicture;
     Camera m_cutCamera;

@@ -185,16 +185,26 @@ GRepPtr Viewport::createGraphics(const DBView&) const
     auto rep = std::make_shared<GElement>();
     rep->add<GInstance>(ViewScene::of(*view)->picture(view->getCamera()), placement).setFlag(GNodeFlag::Unpickable);
 
-    const Outline box = paddedFlat(picture, m_offset);
-    const Face area = Face::rectangle(box.min, box.max);
-    GGroup& frame = rep->add<GGroup>();
+    const auto* type = linked<ViewportAttributes>(getTypeId());
+    const Decoration decoration{.box = paddedFlat(picture, m_offset),
+                                .labelAt = m_offset + m_labelOrigin,
+                                .detailNumber = m_detailNumber,
+                                .viewName = view->getName(),
+                                .scale = view->getViewScale(),
+                                .showsLabel = !type || type->getShowLabel_()};
+    if (m_decoration != decoration) {
+        m_decoration = decoration;
+        const Face area = Face::rectangle(decoration.box.min, decoration.box.max);
+        auto frame = std::make_shared<GGroup>();
+        frame->setStyle({.fill = viewportHighlightVeil, .shaded = false}).setFlag(GNodeFlag::HighlightOnly);
+        frame->add<GFace>(area).setFlag(GNodeFlag::PickInterior);
+        frame->add<GPolyLine>(area.loops.front(), GPolyLine::Closed);
+        m_frame = std::move(frame);
+        m_label = decoration.showsLabel ? std::shared_ptr<GViewportLabel>(createViewportLabel()) : nullptr;
+    }
     rep->setRepFlag(GRepFlag::Framed);
-    frame.setStyle({.fill = viewportHighlightVeil, .shaded = false}).setFlag(GNodeFlag::HighlightOnly);
-    frame.add<GFace>(area).setFlag(GNodeFlag::PickInterior);
-    frame.add<GPolyLine>(area.loops.front(), GPolyLine::Closed);
-
-    if (const auto* type = linked<ViewportAttributes>(getTypeId()); !type || type->getShowLabel_())
-        rep->attachSubNode(std::shared_ptr<GViewportLabel>(createViewportLabel()));
+    rep->attachSubNode(m_frame);
+    rep->attachSubNode(m_label);
     return rep;
 }
 

@@ -98,11 +98,26 @@ public:
     Owner<GViewportLabel> createViewportLabel() const;
 
 private:
+    /// What the box and the title are drawn from. While it stays the same, so do their graphics, and a painter that
+    /// compares the viewport's graphics sees that only the picture changed.
+    struct Decoration {
+        Outline box;
+        XYZ labelAt;
+        AString detailNumber;
+        AString viewName;
+        int scale = 0;
+        bool showsLabel = false;
+
+        bool operator==(const Decoration&) const = default;
+    };
+
     ElementId m_viewId;
     XYZ m_offset;
     XYZ m_labelOrigin;
     AString m_detailNumber;
     ViewportAnchor m_anchor = ViewportAnchor::ViewOrigin;
+    mutable std::optional<Decoration> m_decoration;
+    mutable std::shared_ptr<const GNode> m_frame, m_label;
 };
 
 /// A viewport that only keeps a place on its sheet.

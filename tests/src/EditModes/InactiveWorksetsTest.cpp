@@ -1,3 +1,4 @@
+#include "PaintedMarks.h"
 #include "ShellMFC/Canvas/EditModeFollower.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/ViewScene.h"
@@ -10,6 +11,8 @@ namespace tlv {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 class InactiveWorksets : public AppTest {};
@@ -32,24 +35,54 @@ TEST_F(InactiveWorksets, AreFaintWhileGreyingIsOnAndFollowTheActiveWorkset)
 
     const auto scene = ViewScene::of(*model.getElement<DBView>(house.groundPlan));
     EditModeFollower follower(model, *scene);
-    const auto news = [&] { return scene->update(), follower.takeNews(); };
-    EXPECT_THAT(news().faint, Not(Contains(house.sofa)));
+    PaintedMarks marks;
+    EditModeAppearance latest;
+    const auto catchUp = [&] {
+        scene->update();
+        latest = follower.takeNews();
+        marks.take(latest);
+    };
+    // Those of another workset than the active one, and nothing that takes no part in modes.
+    const auto inactive = [&] {
+        Set<ElementId> faint;
+        for (const auto& [id, entry] : scene->entries()) {
+            const Element* element = model.getElement(id);
+            if (element && !element->isTransient() && worksets.getPartitionIdOf(*element) != worksets.getActive())
+                faint.insert(id);
+        }
+        return faint;
+    };
+    catchUp();
+    EXPECT_THAT(marks.faintIn(*scene), IsEmpty());
 
     command(Cmd::GrayInactiveWorksets);
-    EditModeAppearance greyed = news();
-    EXPECT_TRUE(greyed.isComplete);
-    EXPECT_THAT(greyed.faint, Contains(house.sofa));
-    EXPECT_THAT(greyed.faint, Not(Contains(house.southWall)));
+    catchUp();
+    EXPECT_TRUE(latest.isComplete);
+    EXPECT_THAT(marks.faintIn(*scene), ElementsAre(house.sofa));
+    // The sofa alone stands apart, so the rest is not named one by one.
+    EXPECT_LT(namedCount(latest), scene->entries().size() / 2);
 
     // Another active workset greys the others.
     worksets.setActive(furniture);
-    greyed = news();
-    EXPECT_THAT(greyed.faint, Contains(house.southWall));
-    EXPECT_THAT(greyed.faint, Not(Contains(house.sofa)));
+    catchUp();
+    EXPECT_EQ(marks.faintIn(*scene), inactive());
+    EXPECT_THAT(marks.faintIn(*scene), Contains(house.southWall));
+    EXPECT_LT(namedCount(latest), scene->entries().size() / 2);
+
+    // An element that moves into the active workset is asked about alone.
+    edit([&] {
+        worksets.moveElementsOutOfPartition(worksets.getPartitionIdOf(*model.getElement(house.eastWall)),
+                                            {house.eastWall});
+    });
+    catchUp();
+    EXPECT_FALSE(latest.isComplete);
+    EXPECT_EQ(marks.faintIn(*scene), inactive());
+    EXPECT_THAT(marks.faintIn(*scene), Not(Contains(house.eastWall)));
 
     command(Cmd::GrayInactiveWorksets);
-    const EditModeAppearance plain = news();
-    EXPECT_TRUE(plain.isComplete && plain.faint.empty());
+    catchUp();
+    EXPECT_TRUE(latest.isComplete);
+    EXPECT_THAT(marks.faintIn(*scene), IsEmpty());
 }
 
 } // namespace

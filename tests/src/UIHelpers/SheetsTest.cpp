@@ -1,13 +1,16 @@
 #include "TestApp/AppTest.h"
 
 #include "Bedrock/Hooks/ButtonId.h"
+#include "DrawKernel/Nodes/GInstance.h"
 #include "DrawKernel/Nodes/GRep.h"
+#include "DrawKernel/Nodes/GViewPicture.h"
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Sheets/OnSheetUIHelpers.h"
 #include "TalvoDB/Annotation/TextNote.h"
 #include "TalvoDB/Boxes/ModelClipBox.h"
 #include "TalvoDB/Selection/TemporaryGraphicsInterface.h"
 #include "TalvoDB/Views/DBViewSheet.h"
+#include "TalvoDB/Views/ViewScene.h"
 #include "TalvoDB/Views/Viewport.h"
 #include "TalvoUI/UIHelpers/MoveHelperUI.h"
 #include "TestApp/DialogScript.h"
@@ -88,6 +91,47 @@ TEST_F(Sheets, AViewIsShownAsFarAsItsClipBoxAndCropLetIt)
     edit([&] { box.moveFace(0, -meters(8)); });
     const Trf boxToView = cutaway.getViewDirections().inverse() * box.getUnitBoxTrf();
     expectWithin(cutaway.getDraftOutline(), Outline{{-1, -1, -1}, {1, 1, 1}}.transformed(boxToView));
+}
+
+/// A sheet's picture of a view, whole or cut to its clip box, is made anew only in the block of what changed, and is
+/// then the same as a picture made afresh.
+TEST_F(Sheets, AnEditMakesAnewOnlyTheBlockOfWhatChangedInAPictureOfAView)
+{
+    struct Drawn {
+        Arr<GPictureBlockPtr> blocks;
+        std::size_t elements = 0;
+        Outline outline;
+    };
+    const auto drawn = [&](const DBView& view) {
+        GNodePtr picture = ViewScene::of(view)->picture(view.getCamera());
+        if (const auto* cut = dynamic_cast<const GInstance*>(picture.get()))
+            picture = cut->symbol();
+        const GViewPicture* inBlocks = GViewPicture::of(*picture);
+        Drawn made{{inBlocks->blocks().begin(), inBlocks->blocks().end()}, 0, picture->outline()};
+        for (const GPictureBlockPtr& block : made.blocks)
+            made.elements += block->ids().size();
+        return made;
+    };
+    for (const ElementId id : {house.groundPlan, house.cutawayView}) {
+        SCOPED_TRACE(viewOf(id).getName().utf8());
+        const DBView& view = viewOf(id);
+        const Drawn before = drawn(view);
+        edit([&] { document().getElement(house.sofa)->move({meters(0.3), 0, 0}); });
+        const Drawn after = drawn(view);
+        ASSERT_EQ(after.blocks.size(), before.blocks.size());
+        Arr<std::size_t> madeAnew;
+        for (std::size_t i = 0; i < after.blocks.size(); ++i) {
+            if (after.blocks[i] != before.blocks[i])
+                madeAnew.push_back(i);
+        }
+        ASSERT_EQ(madeAnew.size(), 1u);
+        EXPECT_TRUE(contains(after.blocks[madeAnew.front()]->ids(), house.sofa));
+
+        ViewScene::markElementsChanged(view, std::nullopt);
+        const Drawn afresh = drawn(view);
+        EXPECT_EQ(afresh.elements, after.elements);
+        EXPECT_EQ(afresh.outline, after.outline);
+    }
 }
 
 TEST_F(Sheets, ContentSnapsOnlyAtOneScaleAndLabelsOnlyWhenShown)
