@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,8 +222,10 @@ void Trial::reset() const
 {
     const std::string records = FileUtil::readFile(journal()).value_or("");
     const std::string house = FileUtil::readFile(AutoName::installedDirectory() / houseFile).value();
-    for (const FilePath& file : FileUtil::listFiles(m_folder, "*"))
-        FileUtil::remove(file);
+    // The folder is the program's home as well: what a run kept there, such as the words added to a dictionary,
+    // would make the next run take another course.
+    fatalAssert(FileUtil::remove(m_folder) && FileUtil::createDirectory(m_folder));
+    std::filesystem::permissions(m_folder.native(), std::filesystem::perms::owner_all);
     fatalAssert(FileUtil::memoryToFile(records, journal()) && FileUtil::memoryToFile(house, m_folder / houseFile));
     if (!m_central.empty())
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
