@@ -1,6 +1,7 @@
 // Keynote tables and linked models served from a folder of this machine, and what the user is told of them.
 
 #include "Bedrock/Core/Expected.h"
+#include "Bedrock/Core/Sha256.h"
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Options/Options.h"
@@ -12,7 +13,6 @@
 #include "TalvoUI/Api/AddInInterface.h"
 #include "TalvoUI/ExternalResources/IExternalResourceUIServer.h"
 
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -102,14 +102,10 @@ FilePath fileInFolder(const FilePath& folder, const AString& path)
 
 AString sha256Of(const std::string& bytes)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr))
+    const std::string digest = sha256Hex(bytes);
+    if (digest.empty())
         throw std::runtime_error("The version of a resource could not be computed.");
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i)
-        text += AString::format("%02x", digest[i]).utf8();
-    return AString(text);
+    return AString(digest);
 }
 
 /// A keynote table has a row a line: its key, a tab, its text, and optionally a tab and the key of the row it falls

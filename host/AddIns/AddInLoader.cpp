@@ -1,5 +1,6 @@
 #include "AddInLoader.h"
 
+#include "Bedrock/Core/Sha256.h"
 #include "Bedrock/Files/ADynamicLinkLibrary.h"
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
@@ -12,8 +13,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -114,16 +113,7 @@ struct AddInLoader::Loaded {
 AString fileChecksum(const FilePath& path)
 {
     const std::optional<std::string> bytes = FileUtil::readFile(path);
-    if (!bytes)
-        return {};
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!EVP_Digest(bytes->data(), bytes->size(), digest, &length, EVP_sha256(), nullptr))
-        return {};
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i)
-        text += AString::format("%02x", digest[i]).utf8();
-    return AString(text);
+    return bytes ? AString(sha256Hex(*bytes)) : AString();
 }
 
 AddInLoader::AddInLoader(Settings settings) : m_options(std::move(settings))

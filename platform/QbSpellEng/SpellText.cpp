@@ -276,4 +276,23 @@ std::u16string toUtf16(std::string_view text)
     return tlv::Unicode::toUtf16(text);
 }
 
+std::optional<std::u16string> fromMarkedUtf16(std::string_view bytes)
+{
+    constexpr std::string_view littleEndianMark = "\xFF\xFE";
+    constexpr std::string_view bigEndianMark = "\xFE\xFF";
+    constexpr int bitsPerByte = 8;
+    const bool bigEndian = bytes.starts_with(bigEndianMark);
+    if (!bigEndian && !bytes.starts_with(littleEndianMark))
+        return std::nullopt;
+    bytes.remove_prefix(littleEndianMark.size());
+    std::u16string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        text += static_cast<char16_t>(bigEndian ? (first << bitsPerByte) | second : (second << bitsPerByte) | first);
+    }
+    return text;
+}
+
 } // namespace QbSpellText

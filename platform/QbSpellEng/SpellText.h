@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,5 +53,8 @@ int editDistance(std::u16string_view a, std::u16string_view b);
 
 std::string toUtf8(std::u16string_view text);
 std::u16string toUtf16(std::string_view text);
+/// The text of bytes that open with a UTF-16 byte-order mark, in either byte order; nothing without one. An odd last
+/// byte is dropped.
+std::optional<std::u16string> fromMarkedUtf16(std::string_view bytes);
 
 } // namespace QbSpellText

@@ -33,24 +33,10 @@ bool hasLoneSurrogate(std::u16string_view word)
     return false;
 }
 
-std::u16string decodeUtf16(std::string_view bytes, bool bigEndian)
-{
-    std::u16string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto first = static_cast<unsigned char>(bytes[i]);
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        text += static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-    }
-    return text;
-}
-
 std::u16string decodeLexicon(std::string_view bytes)
 {
-    if (bytes.starts_with("\xFF\xFE"))
-        return decodeUtf16(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF"))
-        return decodeUtf16(bytes.substr(2), true);
+    if (std::optional<std::u16string> text = QbSpellText::fromMarkedUtf16(bytes))
+        return std::move(*text);
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
     return QbSpellText::toUtf16(bytes);

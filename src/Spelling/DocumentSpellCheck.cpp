@@ -6,6 +6,7 @@
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Journal/JournalData.h"
 #include "Bedrock/Text/National.h"
+#include "QbSpellEng/SpellText.h"
 #include "ShellMFC/Dialogs/ATaskDialog.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "TalvoDB/Categories/BuiltInCategories.h"
@@ -118,6 +119,23 @@ AString joinGroupNames(const GroupTypeNames& names)
     return joined;
 }
 
+/// Tells the user that the check is through, naming the groups whose notes it left out and how many notes it could
+/// not change.
+void reportCheckDone(int nonEditableCount, const GroupTypeNames& groupNames, bool editingGroup)
+{
+    const AString nonEditable =
+        nonEditableCount > 0
+            ? AString::formatRes(ResourceId("IDS_SPELLCHECK_NITEMS_NONEDITABLE", 42179), nonEditableCount)
+            : AString();
+    if (!groupNames.empty())
+        ATaskDialog::show("TaskDialog_Spell_Check_Complete_For_File_Only",
+                          {{"groups", joinGroupNames(groupNames)}, {"nonEditable", nonEditable}});
+    else if (editingGroup)
+        ATaskDialog::show("TaskDialog_Spell_Check_Complete_For_Edited_Group", {{"nonEditable", nonEditable}});
+    else
+        stdMessageBox(ResourceId("String_Talvo_SpellcheckComplete", 8463), nonEditable);
+}
+
 void warnOfPlayback()
 {
     static bool warned = false;
@@ -206,6 +224,31 @@ bool SpellingCorrector::undoOneChange(ADocument* document, SpellUndoEntry& entry
     return true;
 }
 
+std::size_t SpellingCorrector::takeBackChanges(ADocument* document, SpellUndoManager& undo, const Arr<ElementId>& ids,
+                                               std::size_t index, long& cursor, AString& text)
+{
+    while (!undo.entries.empty()) {
+        SpellUndoEntry entry = undo.entries.back();
+        undo.entries.pop_back();
+        std::size_t position = index;
+        if (entry.elementId != ids[index]) {
+            const auto earlier =
+                std::find(std::make_reverse_iterator(ids.begin() + long(index)), ids.rend(), entry.elementId);
+            if (earlier == ids.rend()) {
+                dbgWarn("ElementId not found while walking up the element list for Spellcheck undo");
+                break;
+            }
+            position = static_cast<std::size_t>(std::distance(ids.begin(), earlier.base()) - 1);
+        }
+        if (!undoOneChange(document, entry, cursor, text))
+            break;
+        index = position;
+        if (!entry.chained)
+            break;
+    }
+    return index;
+}
+
 void SpellingCorrector::correctDocument(ADocument* document, const DBView* view)
 {
     warnOfPlayback();
@@ -269,26 +312,8 @@ void SpellingCorrector::correctDocument(ADocument* document, const DBView* view)
                 if (status != Status::UndoRequested)
                     continue;
                 status = Status::Continue;
-                while (!undo.entries.empty()) {
-                    SpellUndoEntry entry = undo.entries.back();
-                    undo.entries.pop_back();
-                    std::size_t position = i;
-                    if (entry.elementId != current) {
-                        const auto earlier =
-                            std::find(std::make_reverse_iterator(ids.begin() + long(i)), ids.rend(), entry.elementId);
-                        if (earlier == ids.rend()) {
-                            dbgWarn("ElementId not found while walking up the element list for Spellcheck undo");
-                            break;
-                        }
-                        position = static_cast<std::size_t>(std::distance(ids.begin(), earlier.base()) - 1);
-                    }
-                    if (!undoOneChange(document, entry, cursor, text))
-                        break;
-                    i = position;
-                    current = ids[i];
-                    if (!entry.chained)
-                        break;
-                }
+                i = takeBackChanges(document, undo, ids, i, cursor, text);
+                current = ids[i];
             }
         }
         m_pDialog->close();
@@ -300,17 +325,7 @@ void SpellingCorrector::correctDocument(ADocument* document, const DBView* view)
 
     if (status == Status::Cancelled || stoppedByUser || m_visitAllTextAndAddAllMisspelledWords)
         return;
-    const AString nonEditable =
-        nonEditableCount > 0
-            ? AString::formatRes(ResourceId("IDS_SPELLCHECK_NITEMS_NONEDITABLE", 42179), nonEditableCount)
-            : AString();
-    if (!groupNames.empty())
-        ATaskDialog::show("TaskDialog_Spell_Check_Complete_For_File_Only",
-                          {{"groups", joinGroupNames(groupNames)}, {"nonEditable", nonEditable}});
-    else if (editingGroup)
-        ATaskDialog::show("TaskDialog_Spell_Check_Complete_For_Edited_Group", {{"nonEditable", nonEditable}});
-    else
-        stdMessageBox(ResourceId("String_Talvo_SpellcheckComplete", 8463), nonEditable);
+    reportCheckDone(nonEditableCount, groupNames, editingGroup);
 }
 
 // In context
@@ -514,18 +529,12 @@ void SpellingCorrector::addWordListMisspellingsToCustomDict()
 {
     const AString path = wordListPath();
     const std::optional<std::string> bytes = FileUtil::readFile(FilePath(path));
-    const bool utf16 = bytes && (bytes->starts_with("\xFF\xFE") || bytes->starts_with("\xFE\xFF"));
-    if (!utf16) {
+    const std::optional<std::u16string> units = bytes ? QbSpellText::fromMarkedUtf16(*bytes) : std::nullopt;
+    if (!units) {
         dbgWarn(AString::format("Input file %s must be UTF-16.", path));
         return;
     }
-    const bool bigEndian = bytes->starts_with("\xFE\xFF");
-    AString text;
-    for (std::size_t i = 2; i + 1 < bytes->size(); i += 2) {
-        const auto first = static_cast<unsigned char>((*bytes)[i]);
-        const auto second = static_cast<unsigned char>((*bytes)[i + 1]);
-        text += static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-    }
+    const AString text(*units);
     std::set<AString> words;
     for (const AString& line : text.split(u'\n')) {
         const AString word = line.trimmed();

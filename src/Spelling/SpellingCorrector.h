@@ -155,6 +155,12 @@ protected:
     Err spellAddToDict(const QbSpellSession* session, const char16_t* word, QbSpell_S16 limit);
 
 private:
+    struct PieceCheck;
+    /// Carries out what the engine's own lexicons say the word is to become.
+    void autoChangeWord(PieceCheck& check, ADocument* document, SpellUndoManager& undo, ElementId id, long& cursor);
+    /// Asks the user about the word that the engine found wrong, and carries out the answer.
+    void askAboutWord(PieceCheck& check, QbSpell_S32 result, ADocument* document, SpellUndoManager& undo, ElementId id,
+                      long& cursor);
     SpellResult showDialog(long reason, const AString& text, const AString& word, Arr<AString>& suggestions, long start,
                            long end, bool canUndo, AString& replacement);
     void writeCustomDictionaryToFile();
@@ -163,6 +169,10 @@ private:
     void setVisitAllTextAndAddAllMisspelledWordsToCustDict(bool on) { m_visitAllTextAndAddAllMisspelledWords = on; }
     QbSpell_S16 openDictionary(const AString& path);
     bool undoOneChange(ADocument* document, SpellUndoEntry& entry, long& cursor, AString& text);
+    /// Takes back the last change of a check, and those made without asking before it; the index in `ids` of the
+    /// note that the check goes on in.
+    std::size_t takeBackChanges(ADocument* document, SpellUndoManager& undo, const Arr<ElementId>& ids,
+                                std::size_t index, long& cursor, AString& text);
 
     Owner<SpellCheckDialog> m_pDialog;
     bool m_engineStarted = false;

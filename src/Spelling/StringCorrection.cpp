@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cwctype>
+#include <optional>
+#include <vector>
 
 namespace tlv {
 namespace {
@@ -273,6 +275,147 @@ SpellingCorrector::replaceWord(ADocument* document, QbSpellSession* session, Spe
     return Status::Continue;
 }
 
+/// One piece of a text in the engine's buffer, the problem word found in it, and what became of it.
+struct SpellingCorrector::PieceCheck {
+    PieceCheck(const AString& text, int offset_, int end_, int cursor_)
+        : offset(offset_),
+          end(end_),
+          bufferSize(static_cast<QbSpell_S16>(end_ - offset_ + pieceSlack)),
+          buffer(static_cast<std::size_t>(bufferSize), u'\0'),
+          bufferLength(static_cast<std::uint64_t>(end_ - offset_)),
+          cursor(cursor_)
+    {
+        std::copy_n(text.view().data() + offset, end - offset, buffer.begin());
+    }
+
+    /// Takes the outcome of a replacement; false when the cursor must not step over the word, which then resumes
+    /// behind a change that asked for it.
+    bool settle(Status replaced, long& textCursor)
+    {
+        status = replaced;
+        if (status == Status::EndOfText || !advance) {
+            if (resumeAt)
+                textCursor = *resumeAt;
+            return false;
+        }
+        return true;
+    }
+
+    int offset = 0;
+    int end = 0;
+    QbSpell_S16 bufferSize = 0;
+    std::vector<char16_t> buffer;
+    std::uint64_t bufferLength = 0;
+    QbSpell_S32 cursor = 0; ///< within the piece
+    WordBuffer word{};
+    WordBuffer other{};
+    int wordLength = 0;
+
+    Status status = Status::Failed;
+    bool advance = true;
+    bool changed = false;
+    std::optional<long> resumeAt;
+    /// Whether the cursor moves on to behind the word, and the word's range is reported.
+    bool record = true;
+    bool advanceWord = true;
+};
+
+void SpellingCorrector::autoChangeWord(PieceCheck& check, ADocument* document, SpellUndoManager& undo, ElementId id,
+                                       long& cursor)
+{
+    long at = check.cursor;
+    const Status replaced = replaceWord(document, &m_session, undo, true, id, at, check.offset, check.buffer.data(),
+                                        check.bufferSize, check.bufferLength, check.word.data(), QbSpell::wordBuffer,
+                                        check.other.data(), QbSpell::wordBuffer, false, check.advance);
+    check.changed = replaced == Status::Continue && !check.advance;
+    if (check.changed)
+        check.resumeAt = check.offset + at + unitLength(check.other.data(), QbSpell::wordBuffer);
+    check.record = check.settle(replaced, cursor);
+}
+
+void SpellingCorrector::askAboutWord(PieceCheck& check, QbSpell_S32 result, ADocument* document, SpellUndoManager& undo,
+                                     ElementId id, long& cursor)
+{
+    const long reason = reasonOf(result);
+    Arr<AString> suggestions;
+    if (reason == SpellReason::misspelled)
+        getSuggestionList(check.word.data(), &suggestions);
+    else if (reason != SpellReason::repeated)
+        suggestions.push_back(AString(std::u16string(check.other.data())));
+    const bool canUndo = std::ranges::any_of(undo.entries, [](const SpellUndoEntry& entry) { return !entry.chained; });
+    AString replacement;
+    const SpellResult answer = m_visitAllTextAndAddAllMisspelledWords
+                                   ? SpellResult::Add
+                                   : showDialog(reason, AString(std::u16string(check.buffer.data())),
+                                                AString(std::u16string(check.word.data())), suggestions, check.cursor,
+                                                check.cursor + check.wordLength, canUndo, replacement);
+    if (replacement.length() > QbSpell::maxWord) {
+        dbgWarn("Replacement text for mispelled word is longer than allowed.");
+        replacement = replacement.left(QbSpell::maxWord);
+    }
+    WordBuffer replaced{};
+    std::ranges::copy(replacement.view(), replaced.begin());
+    switch (answer) {
+    case SpellResult::Close:
+        check.status = Status::Cancelled;
+        check.record = false;
+        break;
+    case SpellResult::Change:
+    case SpellResult::ChangeAll: {
+        long at = check.cursor;
+        const std::size_t entriesBefore = undo.entries.size();
+        const Status outcome =
+            replaceWord(document, &m_session, undo, false, id, at, check.offset, check.buffer.data(), check.bufferSize,
+                        check.bufferLength, check.word.data(), QbSpell::wordBuffer, replaced.data(),
+                        QbSpell::wordBuffer, reason == SpellReason::repeated, check.advance);
+        check.changed = outcome == Status::Continue && !check.advance;
+        if (reason != SpellReason::repeated && !replacement.empty()) {
+            if (answer == SpellResult::ChangeAll) {
+                if (addAutoReplaceWord(&m_session, check.word.data(), QbSpell::wordBuffer, replaced.data(),
+                                       QbSpell::wordBuffer) == Err::Success &&
+                    undo.entries.size() > entriesBefore)
+                    undo.entries.back().changeAllWord = AString(std::u16string(check.word.data()));
+            } else {
+                addAutoSuggestWord(&m_session, check.word.data(), QbSpell::wordBuffer, replaced.data(),
+                                   QbSpell::wordBuffer);
+            }
+        }
+        // Behind a change made everywhere, so that a replacement that holds the word is not changed again.
+        if (check.changed && answer == SpellResult::ChangeAll)
+            check.resumeAt = check.offset + at + replacement.length();
+        check.record = check.settle(outcome, cursor);
+        break;
+    }
+    case SpellResult::Ignore:
+        check.status = Status::Continue;
+        break;
+    case SpellResult::IgnoreAll:
+        if (QbSpell_AddToLex(m_session.sessionId, m_session.tempLexiconId, check.word.data(), QbSpell::ignoreAction,
+                             nullptr) < 0) {
+            dbgWarn("Error when adding an ignore-all word to spelling lexicon.");
+            check.status = Status::Failed;
+        } else {
+            check.status = Status::Continue;
+        }
+        break;
+    case SpellResult::UndoChange:
+        check.advance = false;
+        check.status = Status::UndoRequested;
+        check.record = false;
+        break;
+    case SpellResult::Add:
+        if (spellAddToDict(&m_session, check.word.data(), QbSpell::wordBuffer) != Err::Success)
+            dbgWarn("Unable to add word to user dictionary.");
+        check.status = Status::Continue;
+        break;
+    default:
+        dbgWarn("Unknown return result from showDialog function");
+        check.status = Status::Cancelled;
+        check.record = false;
+        break;
+    }
+}
+
 SpellingCorrector::Status SpellingCorrector::correctStringItem(bool inContext, ADocument* document,
                                                                SpellUndoManager& undo, ElementId id, long& cursor,
                                                                AString& text, Arr<std::pair<int, int>>* ranges)
@@ -292,167 +435,61 @@ SpellingCorrector::Status SpellingCorrector::correctStringItem(bool inContext, A
         ++cursor;
         return cursor >= text.length() ? Status::EndOfText : Status::Continue;
     }
-    const std::optional<Piece> chosen = choosePiece(text, static_cast<int>(cursor));
-    if (!chosen)
+    const std::optional<Piece> piece = choosePiece(text, static_cast<int>(cursor));
+    if (!piece)
         return Status::Failed;
-    const Piece piece = *chosen;
-    const int pieceLength = piece.end - piece.offset;
-    if (pieceLength + pieceSlack > maxBufferSize) {
+    if (piece->end - piece->offset + pieceSlack > maxBufferSize) {
         dbgWarn("Calculation to chop string into pieces smaller than MAX_SHORT failed.");
         return Status::Failed;
     }
-    const auto bufferSize = static_cast<QbSpell_S16>(pieceLength + pieceSlack);
-    std::vector<char16_t> buffer(static_cast<std::size_t>(bufferSize), u'\0');
-    std::copy_n(text.view().data() + piece.offset, pieceLength, buffer.begin());
-    std::uint64_t bufferLength = static_cast<std::uint64_t>(pieceLength);
-    QbSpell_S32 pieceCursor = piece.cursor;
-    if (pieceCursor >= pieceLength)
+    PieceCheck check(text, piece->offset, piece->end, piece->cursor);
+    if (check.cursor >= piece->end - piece->offset)
         return Status::EndOfText;
 
-    WordBuffer word{};
-    WordBuffer other{};
-    const QbSpell_S32 result = QbSpell_CheckString(m_session.sessionId, buffer.data(), &pieceCursor, word.data(),
-                                                   QbSpell::wordBuffer, other.data(), QbSpell::wordBuffer);
-    const int n = std::max(0, unitLength(word.data(), QbSpell::wordBuffer));
+    const QbSpell_S32 result =
+        QbSpell_CheckString(m_session.sessionId, check.buffer.data(), &check.cursor, check.word.data(),
+                            QbSpell::wordBuffer, check.other.data(), QbSpell::wordBuffer);
+    check.wordLength = std::max(0, unitLength(check.word.data(), QbSpell::wordBuffer));
 
-    Status status = Status::Failed;
-    bool advance = true;
-    bool changed = false;
-    std::optional<long> resumeAt;
-    const auto common = [&](Status replaced) {
-        status = replaced;
-        if (status == Status::EndOfText || !advance) {
-            if (resumeAt)
-                cursor = *resumeAt;
-            return false;
-        }
-        return true;
-    };
-    bool advanceWord = true;
-    bool record = true;
     if (result < 0) {
         // The engine failed, so there is no word to step over: the caller ends this text.
-        status = Status::Failed;
-        record = false;
-    } else if (n == 1) {
-        status = Status::Continue;
-        pieceCursor += 1;
-        advanceWord = false;
+        check.status = Status::Failed;
+        check.record = false;
+    } else if (check.wordLength == 1) {
+        check.status = Status::Continue;
+        check.cursor += 1;
+        check.advanceWord = false;
     } else if ((result & ~QbSpell::Result::nothingMore) == 0) {
-        cursor = piece.end;
-        return piece.end == text.length() ? Status::EndOfText : Status::Continue;
+        cursor = piece->end;
+        return piece->end == text.length() ? Status::EndOfText : Status::Continue;
     } else if (inContext) {
-        status = Status::Failed;
+        check.status = Status::Failed;
     } else if (result & QbSpell::Result::autoChange) {
-        long at = pieceCursor;
-        const Status replaced =
-            replaceWord(document, &m_session, undo, true, id, at, piece.offset, buffer.data(), bufferSize, bufferLength,
-                        word.data(), QbSpell::wordBuffer, other.data(), QbSpell::wordBuffer, false, advance);
-        changed = replaced == Status::Continue && !advance;
-        if (changed)
-            resumeAt = piece.offset + at + unitLength(other.data(), QbSpell::wordBuffer);
-        record = common(replaced);
+        autoChangeWord(check, document, undo, id, cursor);
     } else if ((result & askedBits) == 0) {
         dbgWarn("Unexpected result.");
-        status = Status::Failed;
+        check.status = Status::Failed;
     } else {
-        const long reason = reasonOf(result);
-        Arr<AString> suggestions;
-        if (reason == SpellReason::misspelled)
-            getSuggestionList(word.data(), &suggestions);
-        else if (reason != SpellReason::repeated)
-            suggestions.push_back(AString(std::u16string(other.data())));
-        const bool canUndo =
-            std::ranges::any_of(undo.entries, [](const SpellUndoEntry& entry) { return !entry.chained; });
-        AString replacement;
-        const SpellResult answer =
-            m_visitAllTextAndAddAllMisspelledWords
-                ? SpellResult::Add
-                : showDialog(reason, AString(std::u16string(buffer.data())), AString(std::u16string(word.data())),
-                             suggestions, pieceCursor, pieceCursor + n, canUndo, replacement);
-        if (replacement.length() > QbSpell::maxWord) {
-            dbgWarn("Replacement text for mispelled word is longer than allowed.");
-            replacement = replacement.left(QbSpell::maxWord);
-        }
-        WordBuffer replaced{};
-        std::ranges::copy(replacement.view(), replaced.begin());
-        switch (answer) {
-        case SpellResult::Close:
-            status = Status::Cancelled;
-            record = false;
-            break;
-        case SpellResult::Change:
-        case SpellResult::ChangeAll: {
-            long at = pieceCursor;
-            const std::size_t entriesBefore = undo.entries.size();
-            const Status outcome =
-                replaceWord(document, &m_session, undo, false, id, at, piece.offset, buffer.data(), bufferSize,
-                            bufferLength, word.data(), QbSpell::wordBuffer, replaced.data(), QbSpell::wordBuffer,
-                            reason == SpellReason::repeated, advance);
-            changed = outcome == Status::Continue && !advance;
-            if (reason != SpellReason::repeated && !replacement.empty()) {
-                if (answer == SpellResult::ChangeAll) {
-                    if (addAutoReplaceWord(&m_session, word.data(), QbSpell::wordBuffer, replaced.data(),
-                                           QbSpell::wordBuffer) == Err::Success &&
-                        undo.entries.size() > entriesBefore)
-                        undo.entries.back().changeAllWord = AString(std::u16string(word.data()));
-                } else {
-                    addAutoSuggestWord(&m_session, word.data(), QbSpell::wordBuffer, replaced.data(),
-                                       QbSpell::wordBuffer);
-                }
-            }
-            // Behind a change made everywhere, so that a replacement that holds the word is not changed again.
-            if (changed && answer == SpellResult::ChangeAll)
-                resumeAt = piece.offset + at + replacement.length();
-            record = common(outcome);
-            break;
-        }
-        case SpellResult::Ignore:
-            status = Status::Continue;
-            break;
-        case SpellResult::IgnoreAll:
-            if (QbSpell_AddToLex(m_session.sessionId, m_session.tempLexiconId, word.data(), QbSpell::ignoreAction,
-                                 nullptr) < 0) {
-                dbgWarn("Error when adding an ignore-all word to spelling lexicon.");
-                status = Status::Failed;
-            } else {
-                status = Status::Continue;
-            }
-            break;
-        case SpellResult::UndoChange:
-            advance = false;
-            status = Status::UndoRequested;
-            record = false;
-            break;
-        case SpellResult::Add:
-            if (spellAddToDict(&m_session, word.data(), QbSpell::wordBuffer) != Err::Success)
-                dbgWarn("Unable to add word to user dictionary.");
-            status = Status::Continue;
-            break;
-        default:
-            dbgWarn("Unknown return result from showDialog function");
-            status = Status::Cancelled;
-            record = false;
-            break;
-        }
+        askAboutWord(check, result, document, undo, id, cursor);
     }
 
-    if (record) {
-        if (advanceWord) {
-            if (n > 0)
-                pieceCursor += n;
+    if (check.record) {
+        if (check.advanceWord) {
+            if (check.wordLength > 0)
+                check.cursor += check.wordLength;
             else {
                 dbgWarn("Invalid length of error word.");
-                moveCursorToNextWord(&m_session, buffer.data(), &pieceCursor);
+                moveCursorToNextWord(&m_session, check.buffer.data(), &check.cursor);
             }
         }
-        cursor = piece.offset + pieceCursor;
-        if (ranges && n > 1)
-            ranges->emplace_back(static_cast<int>(cursor) - n, static_cast<int>(cursor));
+        cursor = check.offset + check.cursor;
+        if (ranges && check.wordLength > 1)
+            ranges->emplace_back(static_cast<int>(cursor) - check.wordLength, static_cast<int>(cursor));
     }
-    if (!inContext && changed)
-        text = text.left(piece.offset) + AString(std::u16string(buffer.data(), bufferLength)) + text.mid(piece.end);
-    return status;
+    if (!inContext && check.changed)
+        text = text.left(check.offset) + AString(std::u16string(check.buffer.data(), check.bufferLength)) +
+               text.mid(check.end);
+    return check.status;
 }
 
 } // namespace tlv

@@ -549,7 +549,11 @@ bool CentralStore::isSound()
         return false;
     try {
         const CentralVersion newest = latest();
-        streamsChanged({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 0, newest.count);
+        // Every kind of data that the central holds, whichever program version wrote it, is read against its checksum.
+        Arr<int> keys;
+        for (const SqlRow& row : m_connection->query("SELECT DISTINCT datakey FROM {T:central_streams}"))
+            keys.push_back(static_cast<int>(sqlInt(row[0])));
+        streamsChanged(keys, 0, newest.count);
         return newest.count > 0;
     } catch (const CentralModelCorruptException&) {
         return false;

@@ -217,30 +217,19 @@ PostgresConnection::~PostgresConnection()
 
 std::string PostgresConnection::inDialect(std::string_view sql) const
 {
-    std::string text(sql);
-    const auto replaceAll = [&text](std::string_view from, const auto& to) {
-        for (std::size_t at; (at = text.find(from)) != std::string::npos;)
-            text.replace(at, from.size(), to(at));
+    const auto table = [this](std::string_view name, bool withFolder) {
+        const std::string inModel = quoted(m_address.model + "_" + std::string(name));
+        return withFolder ? quoted(m_address.folder) + "." + inModel : inModel;
     };
-    replaceAll("{blob}", [](std::size_t) { return std::string("BYTEA"); });
-    replaceAll("{ids ?}",
-               [](std::size_t) { return std::string("(SELECT (jsonb_array_elements_text(?::jsonb))::bigint)"); });
-    replaceAll("{idrows ?}", [](std::size_t) {
-        return std::string("(SELECT (jsonb_array_elements_text(?::jsonb))::bigint AS value) AS ids");
-    });
-    const auto tableAt = [&](std::size_t at, std::size_t nameAt, bool withFolder) {
-        const std::size_t end = text.find('}', nameAt);
-        const std::string table = quoted(m_address.model + "_" + text.substr(nameAt, end - nameAt));
-        text.erase(at, end + 1 - at);
-        return withFolder ? quoted(m_address.folder) + "." + table : table;
+    const SqlDialect dialect{
+        .blob = "BYTEA",
+        .ids = "(SELECT (jsonb_array_elements_text(?::jsonb))::bigint)",
+        .idRows = "(SELECT (jsonb_array_elements_text(?::jsonb))::bigint AS value) AS ids",
+        // An index lives beside its table, and is named without the folder.
+        .table = [&](std::string_view name, bool inIndexName) { return table(name, !inIndexName); },
+        .lock = [&](std::string_view name) { return "LOCK TABLE " + table(name, true) + " IN EXCLUSIVE MODE"; },
     };
-    // An index lives beside its table, and is named without the folder.
-    for (std::size_t at; (at = text.find("INDEX {T:")) != std::string::npos;)
-        text.insert(at + 6, tableAt(at + 6, at + 9, false));
-    for (std::size_t at; (at = text.find("{lock T:")) != std::string::npos;)
-        text.insert(at, "LOCK TABLE " + tableAt(at, at + 8, true) + " IN EXCLUSIVE MODE");
-    for (std::size_t at; (at = text.find("{T:")) != std::string::npos;)
-        text.insert(at, tableAt(at, at + 3, true));
+    const std::string text = tlv::inDialect(sql, dialect);
     std::string numbered;
     int next = 1;
     for (const char c : text)

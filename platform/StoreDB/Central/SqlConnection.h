@@ -3,6 +3,7 @@
 #include "Bedrock/Core/Containers.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,13 +21,27 @@ using SqlRow = Arr<SqlValue>;
 std::int64_t sqlInt(const SqlValue& value);
 std::string sqlText(const SqlValue& value);
 
+/// How long a write waits for another to end before it gives up.
+inline constexpr int writeLockWaitMilliseconds = 10000;
+
+/// What an engine writes in place of the marks of a statement (see `SqlConnection`).
+struct SqlDialect {
+    std::string_view blob;   ///< for `{blob}`
+    std::string_view ids;    ///< for `{ids ?}`
+    std::string_view idRows; ///< for `{idrows ?}`
+    /// For `{T:name}`; `inIndexName` where it follows `INDEX`, which names an index beside its table.
+    std::function<std::string(std::string_view name, bool inIndexName)> table;
+    /// For `{lock T:name}`: a statement, or nothing where a write transaction holds the whole database already.
+    std::function<std::string(std::string_view name)> lock;
+};
+
+/// The statement with its marks in the engine's own words.
+std::string inDialect(std::string_view sql, const SqlDialect& dialect);
+
 /// One connection to the database of a central model. Statements are written once for both engines: `?` marks a
 /// bound value, `{blob}` the type of bytes, `{T:name}` one of the model's tables, `{lock T:name}` a lock on it for
 /// the rest of the transaction, and `{ids ?}` (in a list) or `{idrows ?}` (as rows) a JSON array of integers bound as
 /// text, read as one column `value`. Failures throw a `ModelServerException` whose state says what went wrong.
-/// How long a write waits for another to end before it gives up.
-inline constexpr int writeLockWaitMilliseconds = 10000;
-
 class SqlConnection {
 public:
     virtual ~SqlConnection() = default;

@@ -16,25 +16,14 @@ struct StatementDeleter {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-/// The engine's own words for what only differs in its dialect.
-std::string inSqliteDialect(std::string_view sql)
-{
-    std::string text(sql);
-    for (std::size_t at; (at = text.find("{blob}")) != std::string::npos;)
-        text.replace(at, 6, "BLOB");
-    for (std::size_t at; (at = text.find("{ids ?}")) != std::string::npos;)
-        text.replace(at, 7, "(SELECT value FROM json_each(?))");
-    for (std::size_t at; (at = text.find("{idrows ?}")) != std::string::npos;)
-        text.replace(at, 10, "(SELECT value FROM json_each(?)) AS ids");
-    // A file holds one model; its tables need no other name. A write transaction holds the file already.
-    for (std::size_t at; (at = text.find("{T:")) != std::string::npos;) {
-        const std::size_t end = text.find('}', at);
-        text.replace(at, end + 1 - at, text.substr(at + 3, end - at - 3));
-    }
-    for (std::size_t at; (at = text.find("{lock ")) != std::string::npos;)
-        text.erase(at, text.find('}', at) + 1 - at);
-    return text;
-}
+/// A file holds one model, so its tables need no other name; a write transaction holds the whole file already.
+const SqlDialect sqliteDialect{
+    .blob = "BLOB",
+    .ids = "(SELECT value FROM json_each(?))",
+    .idRows = "(SELECT value FROM json_each(?)) AS ids",
+    .table = [](std::string_view name, bool) { return std::string(name); },
+    .lock = [](std::string_view) { return std::string(); },
+};
 
 ModelServerStates stateOf(int code)
 {
@@ -129,7 +118,7 @@ void SqliteConnection::fail(int code, std::string_view doing) const
 
 Arr<SqlRow> SqliteConnection::query(std::string_view sql, const Arr<SqlValue>& values)
 {
-    const std::string text = inSqliteDialect(sql);
+    const std::string text = inDialect(sql, sqliteDialect);
     const char* rest = text.c_str();
     Arr<SqlRow> rows;
     std::size_t nextValue = 0;

@@ -86,6 +86,10 @@ DBView& copyView(const DBView& view, bool withDetailing)
     DBView& copy = *document.getElement<DBView>(document.addElement(std::move(unplaced)));
     copy.setCamera(view.getCurrentCamera());
     links.map(view.getId(), copy.getId());
+    // The copy's viewer is made now rather than at the next regeneration, so that what names the view's own viewer
+    // (a crop hidden in the view, say) can name the copy's.
+    if (const Viewer* viewer = view.getViewer(); viewer && succeeded(copy.regenerate()) && copy.getViewer())
+        links.map(viewer->getId(), copy.getViewer()->getId());
 
     for (const ElementId id : document.elements().ownedByView(view.getId())) {
         const Element& owned = *document.getElement(id);
@@ -95,8 +99,10 @@ DBView& copyView(const DBView& view, bool withDetailing)
         if (Owner<Element> detail = links.copyOf(owned))
             links.map(id, document.addElement(std::move(detail)));
     }
-    for (const ElementId hidden : view.getHiddenElements())
-        copy.setElementInvisible(links.copyOrSame(hidden), true);
+    for (const ElementId hidden : view.getHiddenElements()) {
+        if (const ElementId inCopy = links.copyOrSame(hidden); inCopy.isValid())
+            copy.setElementInvisible(inCopy, true);
+    }
     return copy;
 }
 

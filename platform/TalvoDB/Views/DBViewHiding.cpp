@@ -47,6 +47,8 @@ ElementId findHiddenMark(const DBView& view, ElementId element)
 
 void DBView::setElementInvisible(ElementId element, bool invisible)
 {
+    if (!element.isValid())
+        return;
     const ElementId mark = findHiddenMark(*this, element);
     if (invisible && !mark.isValid())
         getDocument()->add<HiddenElementMark>(getId(), element);
@@ -63,7 +65,9 @@ Arr<ElementId> DBView::getHiddenElements() const
 {
     Arr<ElementId> hidden;
     for (const ElementId id : getDocument()->idsOf<HiddenElementMark>()) {
-        if (const auto* mark = linked<HiddenElementMark>(id); mark->getOwnerDBViewId() == getId())
+        // A file may keep a mark whose element a copy of the view could not name.
+        const auto* mark = linked<HiddenElementMark>(id);
+        if (mark->getOwnerDBViewId() == getId() && mark->getHiddenId().isValid())
             hidden.push_back(mark->getHiddenId());
     }
     return hidden;

@@ -196,6 +196,101 @@ void warnOfModeWithoutBranch()
     dbgWarn("dumpMode not implemented");
 }
 
+/// The model's geometry of the element, or the view's, into the geometry file.
+void dumpGeometry(ADumpContext& output, DumpFiles& files, const Element& element, const DBView* view, bool ofView)
+{
+    if (ofView && !view) {
+        warnOfModeWithoutBranch();
+        return;
+    }
+    if (ADumpContext* file = files.get(geometryDumpFile)) {
+        const GRepPtr rep = ofView ? view->getGRep_Impl(element.getId()) : element.getGRep();
+        dumpGNodeToFile(output, *file, rep.get(), ofView ? "view-specific geometry" : "model-level geometry");
+    }
+}
+
+/// The graphics that the view shows of the element, else the model's: as JSON or YAML into the output, or at a
+/// verbosity into the graphics file.
+void dumpGRep(ADumpContext& output, DumpFiles& files, const Element& element, DumpMode mode, const DBView* view)
+{
+    const ElementId id = element.getId();
+    const GRepPtr viewRep = view ? view->getGRep_Impl(id) : nullptr;
+    const GRepPtr modelRep = element.getGRep();
+    const GRepPtr rep = viewRep ? viewRep : modelRep;
+    const AString label = grepLabel(view, viewRep, rep, id);
+    if (mode == DumpMode::GrepJson || mode == DumpMode::GrepYaml) {
+        if (!rep) {
+            output.write("GRep is NULL!\n");
+            return;
+        }
+        output.printf("Element %s\n%s\n", dumpElementOneLine(element), label);
+        output.write(mode == DumpMode::GrepJson ? AString(gnodeToJson(*rep, compactJson)) + "\n"
+                                                : AString(gnodeToYaml(*rep)));
+        output.write("--- GRep YAML/JSON dump END ---\n");
+    } else if (ADumpContext* file = files.get(grepDumpFile)) {
+        const int verbosity = static_cast<int>(mode) - static_cast<int>(DumpMode::GrepVerbosity0);
+        const int outputVerbosity = output.verbosity();
+        file->setVerbosity(verbosity);
+        output.setVerbosity(verbosity);
+        dumpGNodeToFile(output, *file, rep.get(), label);
+        output.setVerbosity(outputVerbosity);
+    }
+}
+
+void dumpTaggedGeometryCounts(ADumpContext& output, const Element& element)
+{
+    int faces = 0, edges = 0;
+    if (const GRepPtr rep = element.getGRep()) {
+        struct Counter final : GVisitor {
+            int* faces;
+            int* edges;
+            void visitTriangles(const GNode& node, const Mesh&, const GContext&) override
+            {
+                *faces += node.tag() != GNode::noTag;
+            }
+            void visitLines(const GNode& node, std::span<const XYZ>, const GContext&) override
+            {
+                *edges += node.tag() != GNode::noTag;
+            }
+        } counter;
+        counter.faces = &faces;
+        counter.edges = &edges;
+        counter.traverse(*rep);
+    }
+    output.printf("Element id=%I64d: %d tagged faces, %d tagged edges\n", element.getId().value(), faces, edges);
+}
+
+/// What a regeneration that starts at the element goes through, and with `withParents` the elements it follows.
+void dumpRegenerationSteps(ADumpContext& output, const ADocument& document, const Element& element, bool withParents)
+{
+    output.printf("Regeneration steps of %s:\n", dumpElementOneLine(element));
+    const ADumpContext::IndentScope indent(output);
+    const ElementId start[] = {element.getId()};
+    for (const ElementId step : document.elements().affectedBy(start))
+        output.printf("%s\n", dumpElementOneLine(*document.getElement(step)));
+    if (!withParents)
+        return;
+    output.write("Followed elements:\n");
+    const ADumpContext::IndentScope parents(output);
+    for (const ElementLink& link : element.links()) {
+        if (const Element* parent = hasLink(link.kind, Link::Follows) ? document.getElement(link.target) : nullptr)
+            output.printf("%s\n", dumpElementOneLine(*parent));
+    }
+}
+
+void dumpSceneData(ADumpContext& output, const DBView* view, ElementId id)
+{
+    const GSceneEntry* entry = view ? view->getScene()->find(id) : nullptr;
+    if (!entry) {
+        output.printf("Element %d has no scene data in this view.\n", id.value());
+        return;
+    }
+    SceneCounter counter;
+    counter.traverse(*entry->rep);
+    output.printf("Scene data of element %d: %d batches, %d vertices, %d triangles, %d lines\n", id.value(),
+                  counter.batches, counter.vertices, counter.triangles, counter.lines);
+}
+
 void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& document, const Element& element,
                        DumpMode mode, const DBView* view)
 {
@@ -223,18 +318,9 @@ void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& 
         output.write("--- Element YAML dump END ---\n");
         break;
     case DumpMode::GeometryOnly:
-    case DumpMode::ViewSpecificGeometry: {
-        const bool ofView = mode == DumpMode::ViewSpecificGeometry;
-        if (ofView && !view) {
-            warnOfModeWithoutBranch();
-            break;
-        }
-        if (ADumpContext* file = files.get(geometryDumpFile)) {
-            const GRepPtr rep = ofView ? view->getGRep_Impl(id) : element.getGRep();
-            dumpGNodeToFile(output, *file, rep.get(), ofView ? "view-specific geometry" : "model-level geometry");
-        }
+    case DumpMode::ViewSpecificGeometry:
+        dumpGeometry(output, files, element, view, mode == DumpMode::ViewSpecificGeometry);
         break;
-    }
     case DumpMode::GeomTable:
         output.printf("Element id=%I64d\n", id.value());
         dumpGeomTable(output, element);
@@ -243,52 +329,12 @@ void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& 
     case DumpMode::GrepVerbosity1:
     case DumpMode::GrepVerbosity2:
     case DumpMode::GrepJson:
-    case DumpMode::GrepYaml: {
-        const GRepPtr viewRep = view ? view->getGRep_Impl(id) : nullptr;
-        const GRepPtr modelRep = element.getGRep();
-        const GRepPtr rep = viewRep ? viewRep : modelRep;
-        const AString label = grepLabel(view, viewRep, rep, id);
-        if (mode == DumpMode::GrepJson || mode == DumpMode::GrepYaml) {
-            if (!rep) {
-                output.write("GRep is NULL!\n");
-                break;
-            }
-            output.printf("Element %s\n%s\n", dumpElementOneLine(element), label);
-            output.write(mode == DumpMode::GrepJson ? AString(gnodeToJson(*rep, compactJson)) + "\n"
-                                                    : AString(gnodeToYaml(*rep)));
-            output.write("--- GRep YAML/JSON dump END ---\n");
-        } else if (ADumpContext* file = files.get(grepDumpFile)) {
-            const int verbosity = static_cast<int>(mode) - static_cast<int>(DumpMode::GrepVerbosity0);
-            const int outputVerbosity = output.verbosity();
-            file->setVerbosity(verbosity);
-            output.setVerbosity(verbosity);
-            dumpGNodeToFile(output, *file, rep.get(), label);
-            output.setVerbosity(outputVerbosity);
-        }
+    case DumpMode::GrepYaml:
+        dumpGRep(output, files, element, mode, view);
         break;
-    }
-    case DumpMode::GeomTableStatistics: {
-        int faces = 0, edges = 0;
-        if (const GRepPtr rep = element.getGRep()) {
-            struct Counter final : GVisitor {
-                int* faces;
-                int* edges;
-                void visitTriangles(const GNode& node, const Mesh&, const GContext&) override
-                {
-                    *faces += node.tag() != GNode::noTag;
-                }
-                void visitLines(const GNode& node, std::span<const XYZ>, const GContext&) override
-                {
-                    *edges += node.tag() != GNode::noTag;
-                }
-            } counter;
-            counter.faces = &faces;
-            counter.edges = &edges;
-            counter.traverse(*rep);
-        }
-        output.printf("Element id=%I64d: %d tagged faces, %d tagged edges\n", id.value(), faces, edges);
+    case DumpMode::GeomTableStatistics:
+        dumpTaggedGeometryCounts(output, element);
         break;
-    }
     case DumpMode::Partition:
         if (partitionExists(document, element.fact(worksetId)))
             dumpWorksetPartition(output, document, element.fact(worksetId));
@@ -319,35 +365,12 @@ void dumpElementByMode(ADumpContext& output, DumpFiles& files, const ADocument& 
         break;
     }
     case DumpMode::RegenSteps:
-    case DumpMode::RegenStepsWithParents: {
-        output.printf("Regeneration steps of %s:\n", dumpElementOneLine(element));
-        const ADumpContext::IndentScope indent(output);
-        const ElementId start[] = {id};
-        for (const ElementId step : document.elements().affectedBy(start))
-            output.printf("%s\n", dumpElementOneLine(*document.getElement(step)));
-        if (mode == DumpMode::RegenStepsWithParents) {
-            output.write("Followed elements:\n");
-            const ADumpContext::IndentScope parents(output);
-            for (const ElementLink& link : element.links()) {
-                if (const Element* parent =
-                        hasLink(link.kind, Link::Follows) ? document.getElement(link.target) : nullptr)
-                    output.printf("%s\n", dumpElementOneLine(*parent));
-            }
-        }
+    case DumpMode::RegenStepsWithParents:
+        dumpRegenerationSteps(output, document, element, mode == DumpMode::RegenStepsWithParents);
         break;
-    }
-    case DumpMode::SceneData: {
-        const GSceneEntry* entry = view ? view->getScene()->find(id) : nullptr;
-        if (!entry) {
-            output.printf("Element %d has no scene data in this view.\n", id.value());
-            break;
-        }
-        SceneCounter counter;
-        counter.traverse(*entry->rep);
-        output.printf("Scene data of element %d: %d batches, %d vertices, %d triangles, %d lines\n", id.value(),
-                      counter.batches, counter.vertices, counter.triangles, counter.lines);
+    case DumpMode::SceneData:
+        dumpSceneData(output, view, id);
         break;
-    }
     case DumpMode::Members:
         output.printf("Members of %s:", dumpElementOneLine(element));
         dumpElementIds(output, document, document.elements().membersOf(id));

@@ -309,7 +309,8 @@ public:
 
     Expected<bool> isEnabled(const ACommandContext& context) const override
     {
-        return typeOf(viewportOf(context)) != nullptr;
+        const Viewport* viewport = viewportOf(context);
+        return typeOf(viewport) != nullptr && isOnShownSheet(context, viewport);
     }
 
     std::shared_ptr<Editor> getEditor(const ACommandContext& context) const override
@@ -335,6 +336,13 @@ private:
     static const ViewportAttributes* typeOf(const Viewport* viewport)
     {
         return viewport ? viewport->linked<ViewportAttributes>(viewport->getTypeId()) : nullptr;
+    }
+    /// The title is typed over where it stands, so only on the sheet in the window; a viewport still selected
+    /// after another view was opened has no graphics there.
+    static bool isOnShownSheet(const ACommandContext& context, const Viewport* viewport)
+    {
+        const DBView* view = context.getDBView();
+        return view && viewport->getSheetIdForViewportOnSheet() == view->getId();
     }
     static bool isOnTitle(const Pick& pick)
     {

@@ -1,3 +1,4 @@
+#include "Bedrock/Core/Sha256.h"
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Files/TextFile.h"
@@ -71,6 +72,12 @@ TEST(TextFile, ReadsEitherLineEndAndALastLineWithout)
     while (const auto line = file.readLine())
         lines.push_back(*line);
     EXPECT_THAT(lines, ElementsAre("é", "", "last"));
+}
+
+TEST(Sha256, NamesContentInTheStandardDigits)
+{
+    EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 } // namespace

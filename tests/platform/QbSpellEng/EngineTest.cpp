@@ -154,7 +154,8 @@ TEST_F(SpellEngine, ReadsLexiconFilesInEitherEncodingAndSkipsWhatIsBroken)
     using namespace std::string_literals;
     const std::string utf16 = "\xFF\xFEz\0o\0r\0b\0l\0\r\0\n\0x\0\t\0y\0\r\0\n\0q\0w\0x\0"s;
     const std::string utf8 = "ZORBL\n\xC3\xA9t\xC3\xA9\nbad\x01word\n\xFF\xFE\xFD\n" + std::string(81, 'a') + "\nqwx\n";
-    const std::pair<std::string, QbSpell_S32> files[] = {{utf16, 2}, {utf8, 3}};
+    const std::string utf16BigEndian = "\xFE\xFF\0z\0o\0r\0b\0l\0\r\0\n\0x\0\t\0y\0\r\0\n\0q\0w\0x"s;
+    const std::pair<std::string, QbSpell_S32> files[] = {{utf16, 2}, {utf16BigEndian, 2}, {utf8, 3}};
     for (const auto& [bytes, count] : files) {
         open();
         const QbSpell_S16 lexicon = QbSpell_OpenLex(m_session, m_folder.write("user.dic", bytes).c_str(), 0);

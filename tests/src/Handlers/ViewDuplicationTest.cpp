@@ -5,6 +5,7 @@
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBViewCopies.h"
 #include "TalvoDB/Views/DBViewSheet.h"
+#include "TalvoDB/Views/Viewer.h"
 #include "TalvoDB/Views/Viewport.h"
 #include "TestApp/AppTest.h"
 
@@ -75,6 +76,23 @@ TEST_F(ViewDuplication, ASheetIsCopiedBareWithItsDetailingOrWithCopiesOfItsViews
     EXPECT_NE(placed->getDBViewId(), house.groundPlan);
     EXPECT_NE(placed->getDBViewId(), house.upperPlan);
     EXPECT_TRUE(sheet.hasDBViewInViewports(document().getElement<Viewport>(house.planViewport)->getDBViewId()));
+}
+
+TEST_F(ViewDuplication, ACopyHidesWhatItsViewHidesItsOwnCropAmongThem)
+{
+    const DBView& plan = *document().getElement<DBView>(house.groundPlan);
+    ASSERT_NE(plan.getViewer(), nullptr);
+    edit([&] {
+        view().setElementInvisible(house.eastWall, true);
+        view().setElementInvisible(plan.getViewer()->getId(), true);
+    });
+    for (const CoreId command : {Cmd::DuplicateViewPlain, Cmd::DuplicateWithDetailing}) {
+        openView(house.groundPlan);
+        const DBView& copy = duplicate(command);
+        ASSERT_NE(copy.getViewer(), nullptr);
+        EXPECT_THAT(copy.getHiddenElements(), testing::UnorderedElementsAre(house.eastWall, copy.getViewer()->getId()))
+            << (command == Cmd::DuplicateViewPlain ? "plain copy" : "copy with detailing");
+    }
 }
 
 TEST_F(ViewDuplication, RevealConstraintsFramesTheViewAndSaveViewIsForThreeDOnly)

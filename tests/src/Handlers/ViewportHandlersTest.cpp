@@ -1,4 +1,5 @@
 #include "Bedrock/Resources/CommandIds.h"
+#include "Bedrock/Resources/ControlCommandIds.h"
 #include "DrawKernel/Picks/Pick.h"
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
@@ -285,6 +286,19 @@ TEST_F(ViewportCommands, TheTitleTakesANewNameForTheViewTypedWhereItStands)
     EXPECT_FALSE(window().canvas().getActiveViewport().isValid()) << "Only a double click on the picture activates.";
     command(Cmd::Undo);
     EXPECT_EQ(plan().getName(), before);
+}
+
+TEST_F(ViewportCommands, TheTitleIsTypedOverOnlyOnTheSheetInTheWindow)
+{
+    const auto titleEditOffered = [&] {
+        ActionUI ui;
+        const Pick title(house.planViewport, Viewport::labelTag);
+        DLLAccess_TalvoUI::getInstance()->onUpdateElementCommand(&window(), &title, ControlCmd::EditValue, &ui);
+        return ui.isEnabled();
+    };
+    EXPECT_TRUE(titleEditOffered());
+    openView(house.groundPlan);
+    EXPECT_FALSE(titleEditOffered()) << "The title is not drawn in the plan, so it cannot be typed over there.";
 }
 
 } // namespace
