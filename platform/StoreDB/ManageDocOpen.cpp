@@ -238,8 +238,13 @@ ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
         return {};
     }
     const FilePath path = FileUtil::canonicalPath(modelPath.asFilePath());
-    if (ADocument* open = TalvoApplication::get().findDocument(ModelPath(path)))
-        return showDocument(open);
+    if (ADocument* open = TalvoApplication::get().findDocument(ModelPath(path))) {
+        // A linked model is read-only and shown only through its host.
+        if (!open->isLinked())
+            return showDocument(open);
+        UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Store_LoadedAsLink"), path.asAString()));
+        return {};
+    }
 
     const std::optional<ModelFile> file = readForUser(path);
     if (!file || !hasFittingExtension(*file, modelPath.asFilePath()))

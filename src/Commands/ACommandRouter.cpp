@@ -4,6 +4,7 @@
 #include "Bedrock/Diagnostics/DiagnosticAntecedentSetter.h"
 #include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "ShellMFC/Editing/ActionUI.h"
+#include "ShellMFC/Editing/EditingEvents.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Editing/StartEditorScope.h"
@@ -182,6 +183,7 @@ Err ACommandRouter::onCommand(const ACommandContext& context, const TransactionA
     if (const Err result = isEnabled(*handler, context, trimmed, allowEditor, usesCallersTransaction); failed(result))
         return result;
 
+    CommandTaken(args.command.transactionId()).raise();
     const CoreId transactionId = args.transactionId ? *args.transactionId : args.command.transactionId();
     const Routing routing{*handler, context, trimmed, transactionId, usesCallersTransaction};
     if (handler->returnsEditor())

@@ -48,7 +48,7 @@ const char* notFoundDialog()
     return cloudOnly ? "TaskDialog_Cloud_Model_Not_Found" : "TaskDialog_Central_Model_Not_Found";
 }
 
-bool handleModelServerStateError(const ModelPath& /*path*/, ModelServerStates state, bool suppress)
+bool handleModelServerStateError(const ModelPath& path, ModelServerStates state, bool suppress)
 {
     switch (state) {
     case State::Valid:
@@ -71,7 +71,8 @@ bool handleModelServerStateError(const ModelPath& /*path*/, ModelServerStates st
     }
     for (const StateReport& report : stateReports) {
         if (report.state == state) {
-            stdMessageBox(report.dialog);
+            // Some of the dialogs name the model.
+            stdMessageBox(report.dialog, {{"model", path.getPath()}});
             return true;
         }
     }

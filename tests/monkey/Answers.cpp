@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace tlv {
 namespace {
 
@@ -56,17 +58,19 @@ void collectChoices(const Arr<PopupMenuItem>& items, Arr<CoreId>& choices)
 
 } // namespace
 
-Answers::Answers(Dice& dice, Tally& tally) : m_dice(dice), m_tally(tally)
+Answers::Answers(Dice& dice, Tally& tally, std::function<bool(CoreId)> isNeglected)
+    : m_dice(dice), m_tally(tally), m_isNeglected(std::move(isNeglected))
 {
     DialogUtil::setOperator([this](ADialog& dialog) { answer(dialog); });
+    // What the menu's choice runs is counted as it runs.
     setPopupMenuOperator([this](const Arr<PopupMenuItem>& items) -> std::optional<CoreId> {
         Arr<CoreId> choices;
         collectChoices(items, choices);
         if (choices.empty() || m_dice.oneIn(8))
             return std::nullopt;
-        const CoreId choice = m_dice.pick(choices);
-        m_tally.count("command", choice.getCoreDescriptor().utf8());
-        return choice;
+        Arr<CoreId> neglected;
+        std::ranges::copy_if(choices, std::back_inserter(neglected), m_isNeglected);
+        return m_dice.pick(neglected.empty() || m_dice.oneIn(4) ? choices : neglected);
     });
 }
 

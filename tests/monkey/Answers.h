@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Bedrock/Core/NonCopyable.h"
+#include "Bedrock/Resources/CoreId.h"
+
+#include <functional>
 
 namespace tlv {
 
@@ -10,10 +13,10 @@ class Dice;
 class Tally;
 
 /// While it lives, modal dialogs and context menus are answered at random. A file dialog only ever gets the name of a
-/// file in the working directory.
+/// file in the working directory. A menu item that `isNeglected` names is chosen first, mostly.
 class Answers : NonCopyable {
 public:
-    Answers(Dice& dice, Tally& tally);
+    Answers(Dice& dice, Tally& tally, std::function<bool(CoreId)> isNeglected);
     ~Answers();
 
     /// Clicks, types into or chooses from one of the controls that the user could.
@@ -25,6 +28,7 @@ private:
 
     Dice& m_dice;
     Tally& m_tally;
+    std::function<bool(CoreId)> m_isNeglected;
 };
 
 } // namespace tlv

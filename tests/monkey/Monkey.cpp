@@ -4,6 +4,7 @@
 #include "Bedrock/Resources/FreeShapeCommandIds.h"
 #include "Bedrock/Resources/StringCatalogue.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
+#include "ShellMFC/Editing/EditingEvents.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
@@ -37,33 +38,38 @@ bool sparingServerWriteTests = false;
 
 } // namespace
 
-/// Those that would end the run or its journal, one that the program sends to itself when it has prepared the
-/// selection, one that warns the developer who has not written its word list, one that warns by design outside a
-/// workshared model, one that warns by design that it is still experimental, the two state buttons of unloading links
-/// for oneself, which warn by design that pressing them does nothing, the dump of the accelerated view, which needs a
-/// display with OpenGL and so reports an error in a hidden run; and the developers' commands that end
-/// the program, exhaust its memory, raise exceptions or warnings on purpose, start a thread that warns when stopped
-/// too soon, warn of every category's style elements, which this model does not keep, forget the undo history that
-/// the checks go back through, or warn of every file that holds no geometry they can import.
+bool endsTheRun(CoreId command)
+{
+    static const Set<CoreId> commands = {Cmd::Exit,
+                                         Cmd::JournalRecord,
+                                         Cmd::JournalStop,
+                                         Cmd::JournalPlayback,
+                                         Cmd::DebugCrash,
+                                         Cmd::DebugTestCrashReport,
+                                         Cmd::DebugTestCrashReportInThread,
+                                         Cmd::DebugExhaustAddressSpace,
+                                         Cmd::DebugExhaustHeap};
+    return commands.contains(command);
+}
+
+/// Besides those that end the run: one that the program sends to itself when it has prepared the selection, one that
+/// warns the developer who has not written its word list, one that warns by design outside a workshared model, one
+/// that warns by design that it is still experimental, the two state buttons of unloading links for oneself, which warn
+/// by design that pressing them does nothing, the dump of the accelerated view, which needs a display with OpenGL and
+/// so reports an error in a hidden run; and the developers' commands that raise exceptions or warnings on purpose,
+/// start a thread that warns when stopped too soon, warn of every category's style elements, which this model does not
+/// keep, forget the undo history that the checks go back through, or warn of every file that holds no geometry they
+/// can import.
 bool isSparedCommand(CoreId command)
 {
-    static const Set<CoreId> spared = {Cmd::Exit,
-                                       Cmd::JournalRecord,
-                                       Cmd::JournalStop,
-                                       Cmd::JournalPlayback,
-                                       Cmd::EditSelectedSFilter,
+    static const Set<CoreId> spared = {Cmd::EditSelectedSFilter,
                                        Cmd::SpellCheckWordListFile,
                                        Cmd::MoveElementsOutOfWorkset,
                                        Cmd::PurgeViewPositions,
                                        Cmd::LinkLocallyUnloadIsSet,
                                        Cmd::LocallyUnloadNewLinksIsSet,
                                        Cmd::AccelDumpImage,
-                                       Cmd::DebugCrash,
                                        Cmd::DebugCheckAbnormalConditions,
-                                       Cmd::DebugTestCrashReport,
-                                       Cmd::DebugTestCrashReportInThread,
-                                       Cmd::DebugExhaustAddressSpace,
-                                       Cmd::DebugExhaustHeap,
                                        Cmd::DebugReclamationStart,
                                        Cmd::DebugReclamationStop,
                                        Cmd::DebugDumpCategoryTable,
@@ -77,7 +83,8 @@ bool isSparedCommand(CoreId command)
     static const Set<CoreId> serverWriteTests = {Cmd::ServerTestWrite, Cmd::ServerTestWriteObsoleteVersion,
                                                  Cmd::ServerTestWriteIncompatibleVersion,
                                                  Cmd::ServerTestWriteObsoleteVersionAgain};
-    return spared.contains(command) || (sparingServerWriteTests && serverWriteTests.contains(command));
+    return endsTheRun(command) || spared.contains(command) ||
+           (sparingServerWriteTests && serverWriteTests.contains(command));
 }
 
 void spareTheServerWriteTests()
@@ -118,6 +125,12 @@ void collectModeCommands(const Arr<MenuRow>& rows, CoreId mode, Map<CoreId, Core
     }
 }
 
+/// A view by its document's title and its own name, which stay the same from one run of a seed to the next.
+AString nameOf(const DBView& view)
+{
+    return view.getDocument()->getTitleForDisplay() + ": " + view.getName();
+}
+
 void collectRows(BrowserTree& tree, const BrowserRow& parent, Arr<const BrowserRow*>& rows)
 {
     for (const Owner<BrowserRow>& row : tree.childrenOf(parent)) {
@@ -128,24 +141,45 @@ void collectRows(BrowserTree& tree, const BrowserRow& parent, Arr<const BrowserR
 
 } // namespace
 
-Monkey::Monkey(std::uint64_t seed) : m_dice(seed)
+Monkey::Monkey(std::uint64_t seed)
+    : m_dice(seed), m_commandsTaken(observe<const CommandTaken>([this](const CommandTaken& taken) {
+          m_tally.count("command", taken.command.getCoreDescriptor().utf8());
+      }))
 {
     chooseHabits();
     collectModeCommands(loadCommandLayout(), {}, m_modeOfCommand);
 }
 
+Arr<CoreId> Monkey::neverRan() const
+{
+    Arr<CoreId> commands;
+    std::ranges::copy_if(m_everyCommand, std::back_inserter(commands),
+                         [this](CoreId command) { return timesRun(command) == 0; });
+    return commands;
+}
+
 void Monkey::chooseHabits()
 {
     constexpr std::pair<Action, int> usualShares[] = {
-        {&Monkey::click, 20},       {&Monkey::runEditingCommand, 16},
-        {&Monkey::drag, 10},        {&Monkey::runAnyCommand, 5},
-        {&Monkey::hover, 5},        {&Monkey::pressKey, 6},
-        {&Monkey::rightClick, 4},   {&Monkey::editPalette, 6},
-        {&Monkey::doubleClick, 2},  {&Monkey::workOptionBar, 4},
-        {&Monkey::pressMetaKey, 2}, {&Monkey::workBrowser, 5},
-        {&Monkey::typeText, 2},     {&Monkey::activateView, 3},
-        {&Monkey::navigate, 1},     {&Monkey::selectAndPullAGrip, 4},
-        {&Monkey::copyAndPaste, 1}, {&Monkey::runNeglectedCommand, 2},
+        {&Monkey::click, 20},
+        {&Monkey::runEditingCommand, 16},
+        {&Monkey::drag, 10},
+        {&Monkey::runAnyCommand, 5},
+        {&Monkey::hover, 5},
+        {&Monkey::pressKey, 6},
+        {&Monkey::rightClick, 4},
+        {&Monkey::editPalette, 6},
+        {&Monkey::doubleClick, 2},
+        {&Monkey::workOptionBar, 4},
+        {&Monkey::pressMetaKey, 2},
+        {&Monkey::workBrowser, 5},
+        {&Monkey::typeText, 2},
+        {&Monkey::activateView, 3},
+        {&Monkey::navigate, 1},
+        {&Monkey::selectAndPullAGrip, 4},
+        {&Monkey::copyAndPaste, 1},
+        {&Monkey::runNeglectedCommand, 6},
+        {&Monkey::seekNeglectedCommand, 8},
     };
     for (const auto& [action, share] : usualShares)
         m_actions.insert(m_actions.end(), share * m_dice.between(1, strongestHabit), action);
@@ -205,13 +239,15 @@ bool Monkey::isOffered(CoreId command) const
            ManageEditing::instance().isCommandEnabled(command);
 }
 
+int Monkey::timesRun(CoreId command) const
+{
+    return m_tally.times("command", command.getCoreDescriptor().utf8());
+}
+
 void Monkey::run(CoreId command)
 {
-    if (!isOffered(command))
-        return;
-    m_tally.count("command", command.getCoreDescriptor().utf8());
-    ++m_timesRun[command];
-    ManageEditing::instance().executeCommand(command);
+    if (isOffered(command))
+        ManageEditing::instance().executeCommand(command);
 }
 
 void Monkey::runAnyCommand()
@@ -226,17 +262,80 @@ void Monkey::runEditingCommand()
 
 void Monkey::runNeglectedCommand()
 {
+    if (!runNeglectedIfOffered())
+        runAnyCommand();
+}
+
+Arr<CoreId> Monkey::neglectedAndOffered() const
+{
+    Arr<CoreId> neglected;
+    std::ranges::copy_if(m_everyCommand, std::back_inserter(neglected),
+                         [this](CoreId command) { return timesRun(command) == 0 && isOffered(command); });
+    m_offered.insert(neglected.begin(), neglected.end());
+    return neglected;
+}
+
+bool Monkey::runNeglectedIfOffered()
+{
     // Many commands are enabled only in a mode or for one kind of selection, which chance seldom meets when it
     // samples: whenever such a command is offered and has not run yet, it goes first.
-    Arr<CoreId> neglected;
-    for (const CoreId command : m_everyCommand) {
-        if (m_timesRun[command] == 0 && isOffered(command))
-            neglected.push_back(command);
-    }
+    const Arr<CoreId> neglected = neglectedAndOffered();
     if (neglected.empty())
-        runAnyCommand();
-    else
-        run(m_dice.pick(neglected));
+        return false;
+    run(m_dice.pick(neglected));
+    return true;
+}
+
+void Monkey::seekNeglectedCommand()
+{
+    // A command that has not run yet most likely waits for a view, a selection, a mode or a menu that chance seldom
+    // meets: a user would open the view, pick the element, double-click it to edit it, or ask for its context menu.
+    // What that offers first is what it was done for.
+    const Arr<CoreId> offeredBefore = neglectedAndOffered();
+    const int way = m_dice.below(8);
+    const std::optional<UV> pixel = way < 2   ? std::nullopt
+                                    : way < 5 ? aimAtAnUnusualElement()
+                                              : aimAtAnUnusualControl();
+    if (!pixel) {
+        openAnUnusualView();
+    } else if (way >= 5 && m_dice.oneIn(2)) {
+        return dragFrom(*pixel);
+    } else {
+        mouse(MouseEvent::Kind::Move, *pixel);
+        mouse(MouseEvent::Kind::LButtonDown, *pixel);
+        mouse(MouseEvent::Kind::LButtonUp, *pixel);
+        if (m_dice.oneIn(4)) {
+            mouse(MouseEvent::Kind::LButtonDblClk, *pixel);
+            mouse(MouseEvent::Kind::LButtonUp, *pixel);
+        }
+    }
+    pauseBetweenActions();
+    Arr<CoreId> offeredNow = neglectedAndOffered();
+    std::erase_if(offeredNow, [&](CoreId command) { return contains(offeredBefore, command); });
+    if (!offeredNow.empty())
+        run(m_dice.pick(offeredNow));
+    else if (pixel && ManageEditing::instance().getActiveCanvas())
+        for (const MouseEvent::Kind kind : {MouseEvent::Kind::RButtonDown, MouseEvent::Kind::RButtonUp})
+            mouse(kind, *pixel);
+}
+
+void Monkey::openAnUnusualView()
+{
+    // Of the views of any document, one of those that have been opened least. A linked model is shown only through
+    // its host.
+    Arr<DBView*> views;
+    for (ADocument* document : TalvoApplication::get().documents()) {
+        for (const ElementId id : document->isLinked() ? Arr<ElementId>() : document->getAllDBViews())
+            views.push_back(document->getElement<DBView>(id));
+    }
+    if (views.empty())
+        return;
+    const auto timesOpened = [this](const DBView* view) { return m_viewsOpened[nameOf(*view)]; };
+    const int least = timesOpened(std::ranges::min(views, {}, timesOpened));
+    std::erase_if(views, [&](const DBView* view) { return timesOpened(view) > least; });
+    DBView& view = *m_dice.pick(views);
+    ++m_viewsOpened[nameOf(view)];
+    ManageViewWindows::instance().openViewForUser(view);
 }
 
 void Monkey::runOneOf(const Arr<CoreId>& commands)
@@ -249,7 +348,7 @@ void Monkey::runOneOf(const Arr<CoreId>& commands)
             offered.push_back(command);
     }
     if (!offered.empty())
-        run(std::ranges::min(offered, {}, [this](CoreId command) { return m_timesRun[command]; }));
+        run(std::ranges::min(offered, {}, [this](CoreId command) { return timesRun(command); }));
 }
 
 void Monkey::runCommandOfMode()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Answers.h"
+#include "Bedrock/Events/Signal.h"
 #include "Bedrock/Resources/CoreId.h"
 #include "Dice.h"
 #include "ShapeKit/XYZ.h"
@@ -9,9 +10,14 @@
 
 namespace tlv {
 
+class DBView;
 class Editor;
 
-/// The commands that the monkey never chooses, from the catalogue or from a menu.
+/// The commands that the monkey never runs on purpose: those that end the program, crash it, exhaust its memory or end
+/// the journal that the run is checked by.
+bool endsTheRun(CoreId command);
+/// The commands that the monkey never chooses, from the catalogue or from a menu: those that end the run, and those
+/// that warn or fail by design in a run like this one.
 bool isSparedCommand(CoreId command);
 /// Where others work on the same central model, the developers' write tests of the server are spared as well: each
 /// writes a version of random bytes, which no copy can take in, and warns when another synchronise comes first.
@@ -29,6 +35,10 @@ public:
     void comeToRest();
 
     const Tally& tally() const { return m_tally; }
+    /// The commands of the catalogue that have not run, but for the spared ones.
+    Arr<CoreId> neverRan() const;
+    /// Whether a command was ever enabled where the monkey looked for one that had not run.
+    bool wasOffered(CoreId command) const { return m_offered.contains(command); }
 
 private:
     using Action = void (Monkey::*)();
@@ -38,10 +48,17 @@ private:
     void noteEditor();
 
     bool isOffered(CoreId command) const;
+    int timesRun(CoreId command) const;
     void run(CoreId command);
     void runAnyCommand();
     void runEditingCommand();
     void runNeglectedCommand();
+    Arr<CoreId> neglectedAndOffered() const;
+    bool runNeglectedIfOffered();
+    void seekNeglectedCommand();
+    void openAnUnusualView();
+    std::optional<UV> aimAtAnUnusualElement();
+    std::optional<UV> aimAtAnUnusualControl();
     void runOneOf(const Arr<CoreId>& commands);
     void runCommandOfMode();
     void copyAndPaste();
@@ -73,16 +90,21 @@ private:
 
     Dice m_dice;
     Tally m_tally;
-    Answers m_answers{m_dice, m_tally};
+    Answers m_answers{m_dice, m_tally, [this](CoreId command) { return timesRun(command) == 0; }};
     /// An action or command stands in these as often as it is to be likely.
     Arr<Action> m_actions;
     Arr<CoreId> m_commands;
     Arr<CoreId> m_editingCommands;
     /// The commands that only the toolbar of a mode offers.
     Map<CoreId, CoreId> m_modeOfCommand;
-    Map<CoreId, int> m_timesRun;
     /// Each command of the catalogue once, for the search for those that have not run yet.
     Arr<CoreId> m_everyCommand;
+    /// How often the monkey has opened each view, by its document and name, and aimed at an element of each class.
+    Map<AString, int> m_viewsOpened;
+    Map<AString, int> m_classesAimedAt;
+    mutable Set<CoreId> m_offered;
+    /// Counts each command that an editor or handler takes, however it was given.
+    Connection m_commandsTaken;
     const Editor* m_lastEditor = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "Bedrock/Resources/CommandIds.h"
+#include "DrawKernel/Nodes/GRep.h"
 #include "DrawKernel/View/GScene.h"
 #include "DrawKernel/View/GView.h"
 #include "ShellMFC/Editing/ManageEditing.h"
@@ -45,6 +46,40 @@ Arr<ElementId> shownElements(bool transient)
     return ids;
 }
 
+struct Control {
+    CoreId command;
+    Outline outline;
+};
+
+/// The controls in a group and the groups within it, where they are in the view: the instances of symbols are left out.
+void collectControls(const GGroup& group, Arr<Control>& controls)
+{
+    for (const GNodePtr& node : group.subNodes()) {
+        if (node->commandId() != 0)
+            controls.push_back({CoreId(node->commandId()), node->outline()});
+        if (const auto* inner = node->as<GGroup>(); inner && node->getGNodeType() == GNodeType::Group)
+            collectControls(*inner, controls);
+    }
+}
+
+/// The boxes of the nodes that are not groups, in a group and the groups within it.
+void collectParts(const GGroup& group, Arr<Outline>& parts)
+{
+    for (const GNodePtr& node : group.subNodes()) {
+        if (const auto* inner = node->as<GGroup>(); inner && node->getGNodeType() == GNodeType::Group)
+            collectParts(*inner, parts);
+        else
+            parts.push_back(node->outline());
+    }
+}
+
+bool isOnScreen(const XYZ& point)
+{
+    const GView& view = activeView();
+    const XYZ page = view.localToPage(point);
+    return page.x >= 0 && page.x < view.width() && page.y >= 0 && page.y < view.height();
+}
+
 } // namespace
 
 std::optional<XYZ> Monkey::pointOfAGrip()
@@ -66,6 +101,47 @@ std::optional<XYZ> Monkey::pointOfAnElement()
     return m_dice.oneIn(2) ? box.center() : (corner + box.corner(m_dice.below(8))) / 2;
 }
 
+std::optional<UV> Monkey::aimAtAnUnusualElement()
+{
+    // Of the elements that the view shows, one of the class that has been aimed at least, where the view shows it.
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    Arr<ElementId> elements = shownElements(false);
+    const auto timesAimedAt = [&](ElementId id) { return m_classesAimedAt[document->getElement(id)->getClassName()]; };
+    std::erase_if(elements, [&](ElementId id) { return !isOnScreen(activeView().scene().find(id)->outline.center()); });
+    if (elements.empty())
+        return std::nullopt;
+    const int least = timesAimedAt(std::ranges::min(elements, {}, timesAimedAt));
+    std::erase_if(elements, [&](ElementId id) { return timesAimedAt(id) > least; });
+    const ElementId chosen = m_dice.pick(elements);
+    ++m_classesAimedAt[document->getElement(chosen)->getClassName()];
+    // A part of what it shows: the middle of its box may well lie outside a path or a frame.
+    const GSceneEntry& entry = *activeView().scene().find(chosen);
+    Arr<Outline> parts;
+    if (entry.rep)
+        collectParts(*entry.rep, parts);
+    std::erase_if(parts, [](const Outline& part) { return !isOnScreen(part.center()); });
+    return aimAt(parts.empty() ? entry.outline.center() : m_dice.pick(parts).center());
+}
+
+std::optional<UV> Monkey::aimAtAnUnusualControl()
+{
+    // Of the controls that the view shows, the grips and texts of elements among them, one of those whose commands
+    // have run least.
+    Arr<Control> controls;
+    for (const auto& [id, entry] : activeView().scene().entries()) {
+        if (entry.rep)
+            collectControls(*entry.rep, controls);
+    }
+    std::erase_if(controls, [](const Control& control) { return !isOnScreen(control.outline.center()); });
+    if (controls.empty())
+        return std::nullopt;
+    const auto ran = [this](const Control& control) { return timesRun(control.command); };
+    const int least = ran(std::ranges::min(controls, {}, ran));
+    std::erase_if(controls, [&](const Control& control) { return ran(control) > least; });
+    const Outline& outline = m_dice.pick(controls).outline;
+    return aimAt(m_dice.oneIn(3) ? outline.corner(m_dice.below(8)) : outline.center());
+}
+
 UV Monkey::aim()
 {
     const std::optional<XYZ> grip = m_dice.oneIn(2) ? pointOfAGrip() : std::nullopt;
@@ -78,10 +154,9 @@ UV Monkey::aimAt(const std::optional<XYZ>& target)
     if (!ManageEditing::instance().getActiveCanvas())
         return {};
     const GView& view = activeView();
-    if (target) {
+    if (target && isOnScreen(*target)) {
         const XYZ page = view.localToPage(*target);
-        if (page.x >= 0 && page.x < view.width() && page.y >= 0 && page.y < view.height())
-            return {std::round(page.x), std::round(page.y)};
+        return {std::round(page.x), std::round(page.y)};
     }
     return {double(m_dice.below(view.width())), double(m_dice.below(view.height()))};
 }

@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +41,8 @@ constexpr const char* centralFile = "house.tlxc";
 constexpr const char* users[] = {"ana", "ben"};
 constexpr const char* journalFile = "monkey.journal";
 constexpr const char* outcomeFile = "outcome.txt";
+constexpr const char* neverRanFile = "never-ran.txt";
+constexpr const char* recordedInMark = "Recorded in ";
 
 /// The journal names the house without its folder, so that it can be replayed in another.
 void openHouse()
@@ -97,6 +101,20 @@ void checkTheUsersAgree()
     }
 }
 
+/// Each command of the catalogue that did not run, but for the spared ones: on the output, and one a line in a file.
+void recordWhatNeverRan(const Monkey& monkey)
+{
+    std::string names;
+    std::string described;
+    for (const CoreId command : monkey.neverRan()) {
+        names += command.getCoreDescriptor().utf8() + '\n';
+        described += command.getCoreDescriptor().utf8() + (monkey.wasOffered(command) ? " (was enabled)\n" : "\n");
+    }
+    std::printf("Commands that never ran: %zu\n%s", monkey.neverRan().size(), described.c_str());
+    std::fflush(stdout);
+    fatalAssert(FileUtil::memoryToFile(names, neverRanFile));
+}
+
 void checkAtTheEnd(const Oracles& oracles)
 {
     checkBetweenSteps(oracles);
@@ -120,6 +138,16 @@ Trial::Trial(bool twoUsers) : m_folder(makeFolder()), m_twoUsers(twoUsers)
     fatalAssert(FileUtil::dirExists(m_folder));
     if (m_twoUsers)
         makeCentral();
+}
+
+FilePath Trial::recordedIn(const std::string& records)
+{
+    const std::string mark = std::string("# ") + recordedInMark;
+    const std::size_t start = records.find(mark);
+    if (start == std::string::npos)
+        return {};
+    const std::size_t folder = start + mark.size();
+    return FilePath(records.substr(folder, records.find('\n', folder) - folder));
 }
 
 bool Trial::isOfTwoUsers(const std::string& records)
@@ -149,6 +177,7 @@ bool Trial::play(std::uint64_t seed, int steps) const
         const Application application;
         Monkey monkey(seed);
         fatalAssert(succeeded(ManageJournals::instance().startRecording(journal())));
+        FYI::fyiComment(AString(recordedInMark) + m_folder.asAString());
         if (m_twoUsers)
             openCopiesOfTheCentral();
         else
@@ -170,6 +199,7 @@ bool Trial::play(std::uint64_t seed, int steps) const
         ManageJournals::instance().stopRecording();
 
         monkey.tally().print();
+        recordWhatNeverRan(monkey);
         fatalAssert(FileUtil::memoryToFile(describeOpenModels(), outcomeFile));
         checkTheUsersAgree();
         checkAtTheEnd(oracles);
@@ -199,11 +229,22 @@ void Trial::reset() const
 {
     const std::string records = FileUtil::readFile(journal()).value_or("");
     const std::string house = FileUtil::readFile(AutoName::installedDirectory() / houseFile).value();
-    for (const FilePath& file : FileUtil::listFiles(m_folder, "*"))
-        FileUtil::remove(file);
+    // The folder is the program's home as well: what a run kept there, such as the words added to a dictionary,
+    // would make the next run take another course.
+    fatalAssert(FileUtil::remove(m_folder) && FileUtil::createDirectory(m_folder));
+    std::filesystem::permissions(m_folder.native(), std::filesystem::perms::owner_all);
     fatalAssert(FileUtil::memoryToFile(records, journal()) && FileUtil::memoryToFile(house, m_folder / houseFile));
     if (!m_central.empty())
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
+}
+
+Arr<std::string> Trial::neverRan() const
+{
+    Arr<std::string> names;
+    std::istringstream lines(FileUtil::readFile(m_folder / neverRanFile).value_or(""));
+    for (std::string name; std::getline(lines, name);)
+        names.push_back(name);
+    return names;
 }
 
 void Trial::discard() const

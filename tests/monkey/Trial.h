@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Bedrock/Core/Containers.h"
 #include "Bedrock/Files/FilePath.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace tlv {
 
@@ -19,10 +21,14 @@ public:
     bool replay() const;
 
     FilePath journal() const;
+    /// The commands that did not run in the last `play`, but for the spared ones.
+    Arr<std::string> neverRan() const;
     /// Leaves the journal as it was, beside a new copy of the house.
     void reset() const;
     void discard() const;
 
+    /// The folder in which a journal was recorded, which its records of files name; empty if it does not say.
+    static FilePath recordedIn(const std::string& records);
     /// Whether a journal is one of two users.
     static bool isOfTwoUsers(const std::string& records);
 

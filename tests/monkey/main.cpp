@@ -11,8 +11,10 @@ namespace {
 
 constexpr int usageError = 2;
 constexpr const char* usage =
-    "Usage: talvo-monkey --seed S --steps N [--users 2]   use the program at random, and check it; with two users,\n"
-    "                                                     each in a local copy of one central model\n"
+    "Usage: talvo-monkey --seed S --steps N [--users 2] [--seeds K]\n"
+    "                                                     use the program at random, and check it; with two users,\n"
+    "                                                     each in a local copy of one central model; with K seeds,\n"
+    "                                                     S and the K-1 after it, then the commands that ran in none\n"
     "       talvo-monkey --users 2 --processes --seed S --rounds N [--server]\n"
     "                                                     two users in processes of their own, on a central file or\n"
     "                                                     on the server of TALVO_TEST_POSTGRES, killed at random\n"
@@ -27,10 +29,20 @@ std::optional<int> numberAfter(const Arr<AString>& arguments, const char* option
     return std::nullopt;
 }
 
-int playAndReplay(int seed, int steps, bool twoUsers)
+/// `neverRan` keeps only the commands that did not run in this seed either.
+int playAndReplay(int seed, int steps, bool twoUsers, std::optional<Set<std::string>>& neverRan)
 {
     const Trial trial(twoUsers);
-    if (trial.play(seed, steps) && trial.replay()) {
+    const bool played = trial.play(seed, steps);
+    if (played) {
+        const Arr<std::string> names = trial.neverRan();
+        Set<std::string> notInThisSeed(names.begin(), names.end());
+        if (neverRan)
+            std::erase_if(*neverRan, [&](const std::string& name) { return !notInThisSeed.contains(name); });
+        else
+            neverRan = std::move(notInThisSeed);
+    }
+    if (played && trial.replay()) {
         trial.discard();
         std::printf("Seed %d: %d steps without a fault.\n", seed, steps);
         return EXIT_SUCCESS;
@@ -38,6 +50,23 @@ int playAndReplay(int seed, int steps, bool twoUsers)
     trial.reset();
     std::fprintf(stderr, "Seed %d failed. To see it again: talvo-monkey --replay %s\n", seed, trial.journal().c_str());
     return EXIT_FAILURE;
+}
+
+/// One seed after the other, and then the commands that ran in none of those that played to the end.
+int playSeveral(int firstSeed, int seeds, int steps, bool twoUsers)
+{
+    std::optional<Set<std::string>> neverRan;
+    int failures = 0;
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
+        failures += playAndReplay(seed, steps, twoUsers, neverRan) == EXIT_SUCCESS ? 0 : 1;
+    if (seeds > 1) {
+        const std::size_t count = neverRan ? neverRan->size() : 0;
+        std::printf("Seeds %d to %d: %d failed; commands that ran in none: %zu\n", firstSeed, firstSeed + seeds - 1,
+                    failures, count);
+        for (const std::string& name : neverRan.value_or(Set<std::string>()))
+            std::printf("  %s\n", name.c_str());
+    }
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int replay(const FilePath& journal)
@@ -48,9 +77,11 @@ int replay(const FilePath& journal)
         return usageError;
     }
     const Trial trial(Trial::isOfTwoUsers(*records));
-    // Recent files are journaled with their folder.
-    const AString moved = AString(*records).replaced(FileUtil::canonicalPath(journal).directory().asAString() + "/",
-                                                     trial.journal().directory().asAString() + "/");
+    // Recent files are journaled with their folder, which may not be the one that holds the journal now.
+    const FilePath recordedIn = Trial::recordedIn(*records);
+    const FilePath folder = recordedIn.empty() ? FileUtil::canonicalPath(journal).directory() : recordedIn;
+    const AString moved =
+        AString(*records).replaced(folder.asAString() + "/", trial.journal().directory().asAString() + "/");
     const bool passed = FileUtil::memoryToFile(moved.utf8(), trial.journal()) && trial.replay();
     trial.discard();
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -77,9 +108,12 @@ int runMonkey(const Arr<AString>& arguments)
     const std::optional<int> seed = numberAfter(arguments, "--seed");
     const std::optional<int> steps = numberAfter(arguments, "--steps");
     const std::optional<int> users = numberAfter(arguments, "--users");
-    const bool usersFit = arguments.size() == 4 || (arguments.size() == 6 && (users == 1 || users == 2));
-    if (usersFit && seed && steps)
-        return playAndReplay(*seed, *steps, users == 2);
+    const std::optional<int> seeds = numberAfter(arguments, "--seeds");
+    const bool usersFit = !users || users == 1 || users == 2;
+    const bool seedsFit = !seeds || *seeds > 0;
+    const std::size_t expected = 4 + (users ? 2 : 0) + (seeds ? 2 : 0);
+    if (arguments.size() == expected && usersFit && seedsFit && seed && steps)
+        return playSeveral(*seed, seeds.value_or(1), *steps, users == 2);
     std::fputs(usage, stderr);
     return usageError;
 }

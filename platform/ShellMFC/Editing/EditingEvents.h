@@ -44,4 +44,16 @@ public:
     CoreId command;
 };
 
+/// A command was taken: by a running editor, or by its handler, which found it enabled. Raised for commands from
+/// menus, keys and buttons, and for those of the controls that the user presses, so that a count of these is a count
+/// of what ran.
+class CommandTaken : public EventArgs {
+    TLV_EVENT_CLASS(CommandTaken, EventArgs);
+
+public:
+    explicit CommandTaken(CoreId command) : command(command) {}
+
+    CoreId command;
+};
+
 } // namespace tlv

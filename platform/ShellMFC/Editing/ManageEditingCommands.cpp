@@ -5,6 +5,7 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "CommandHistory.h"
 #include "DrawKernel/Picks/Pick.h"
+#include "EditingEvents.h"
 #include "Editor.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Application/Idle.h"
@@ -72,10 +73,12 @@ CommandOutcome ManageEditing::Impl::route(CoreId command)
     if (command == Cmd::Cancel) {
         cancel();
     } else if (!viewEditors.offerCommand(command) && !docEditors.offerCommand(command)) {
+        // A handler that takes the command says so itself.
         if (command != Cmd::Modify)
             return routeToHandler(command);
         returnToIdleEditor();
     }
+    CommandTaken(command).raise();
     return CommandOutcome::Done;
 }
 

@@ -8,6 +8,7 @@
 #include "SnagLib/DBPicker.h"
 #include "SnagLib/SnapOverride.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Picking/PickRules.h"
 #include "TalvoDB/Views/DBView.h"
 
@@ -197,8 +198,14 @@ EditorResult PickEditor::createCandidatesFromGPicker(GPicker& picker)
 
 void PickEditor::addCandidatesOf(const GPicker& picker, Candidates& list) const
 {
-    for (std::size_t index = 0; index < picker.getPicks().size(); ++index)
-        list.add(createCandidateFromPickAndGPick(picker.getGPicks().at(index), picker.getPicks()[index]), m_comparator);
+    // What the running edit mode edits is no candidate as a whole, whatever this editor's filter says: the selection
+    // would only drop it again.
+    const Arr<ElementId> edited = EditModeMgr::getAllEditedElements(getADocument());
+    for (std::size_t index = 0; index < picker.getPicks().size(); ++index) {
+        const Pick& pick = picker.getPicks()[index];
+        if (!pick.isWholeElement() || !contains(edited, pick.getElementId()))
+            list.add(createCandidateFromPickAndGPick(picker.getGPicks().at(index), pick), m_comparator);
+    }
     list.sort(m_comparator);
 }
 

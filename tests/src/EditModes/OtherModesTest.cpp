@@ -13,6 +13,20 @@ using OtherModes = ModesTest;
 using testing::Contains;
 using testing::Not;
 
+TEST_F(OtherModes, NoToolPicksTheGroupBeingEditedThoughItsPickerKnowsNothingOfTheMode)
+{
+    // The element tool of the developers picks whatever is under the cursor, in any mode.
+    WarningLog warnings;
+    select({house.diningGroup});
+    command(Cmd::EditGroup);
+    idle();
+    ASSERT_TRUE(EditModeMgr::inEditMode(&document()));
+    command(Cmd::DebugEditor);
+    click(at(9.4, 5.6));
+    EXPECT_THAT(selectedIds(), Not(Contains(house.diningGroup)));
+    EXPECT_THAT(warnings.take(), IsEmpty());
+}
+
 TEST_F(OtherModes, PickingAnElementOfADesignOptionEditsThatOption)
 {
     const auto shows = [&](ElementId id) { return document().getElement<DBView>(house.view3d)->isElementVisible(id); };

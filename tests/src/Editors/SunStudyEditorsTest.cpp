@@ -3,6 +3,7 @@
 #include "Bedrock/Resources/SunCommandIds.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Controls/CanvasControl.h"
+#include "ShellMFC/Editing/EditingEvents.h"
 #include "TalvoDB/Sun/SunAndShadowSettings.h"
 #include "TalvoDB/Sun/SunAnnotationElem.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
@@ -247,6 +248,25 @@ TEST_F(SunStudyEditors, ADateBefore1970ThrowsOutOfTheChangeAndLeavesTheStudyAsIt
     // A start date later in the year than the end goes a year back, which the calendar of studies does not reach.
     EXPECT_THROW(editor.changeYearTime(0.9, true, false), DateCompositionException);
     EXPECT_EQ(modelSnapshot(document()), before);
+}
+
+TEST_F(SunStudyEditors, ACommandIsReportedAsTakenWhetherAControlOrTheMenuGaveItButNotWhileDisabled)
+{
+    Arr<CoreId> taken;
+    const Connection listening =
+        observe<const CommandTaken>([&](const CommandTaken& event) { taken.push_back(event.command); });
+    const SunAnnotationElem* annotation = SunAnnotationElem::findIn(document(), house.sunStudyView);
+    ASSERT_TRUE(annotation);
+    const GRepPtr texts = annotation->createGraphics(view());
+    const GNode* date = texts->findNode(SunControlTag::startDateText);
+    ASSERT_TRUE(date);
+
+    command(Cmd::Redo);
+    click(date->outline().min);
+    ASSERT_TRUE(CanvasValueControl::getActive());
+    key(Char::Escape);
+    command(Cmd::Modify);
+    EXPECT_THAT(taken, testing::ElementsAre(SunCmd::EditStillDate, Cmd::Modify));
 }
 
 } // namespace

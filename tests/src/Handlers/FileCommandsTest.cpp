@@ -7,6 +7,9 @@
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/RecentFiles.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Links/LinkedModels.h"
+#include "TalvoDB/Links/TlxLinkInstance.h"
+#include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
@@ -145,6 +148,27 @@ TEST_F(FileCommandsTest, AFileThatIsRefusedSaysWhyAndOpensNothing)
     }
     EXPECT_TRUE(documents().empty());
     EXPECT_TRUE(RecentFiles::all().empty());
+}
+
+TEST_F(FileCommandsTest, AModelThatIsLoadedAsALinkIsNotOpenedInItsReadOnlyForm)
+{
+    const SampleHouse house = openSampleHouse();
+    const FilePath annex = writeModel("annex.tlx");
+    TlxLinkSymbol* link = nullptr;
+    edit([&] {
+        link = &document().add<TlxLinkSymbol>(annex.fileName());
+        link->setResourceReference(
+            ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink, annex.asAString()));
+        document().add<TlxLinkInstance>(*link, XYZ{});
+    });
+    ASSERT_EQ(LinkedModels::get().load(document(), *link).type, LinkLoadResultType::Loaded);
+    ADocument& host = document();
+
+    dialogs.chooseFile(annex.asAString()).dismiss();
+    command(Cmd::OpenTalvoFile);
+    EXPECT_THAT(dialogs.last().text, HasSubstr("loaded as a link"));
+    EXPECT_EQ(&document(), &host);
+    EXPECT_FALSE(document().isReadOnly());
 }
 
 TEST_F(FileCommandsTest, NewDocumentsAreUntitledCopiesOfTheirTemplate)

@@ -12,6 +12,7 @@
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Hooks/PromptEvents.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Worksharing/ModelServerStates.h"
 #include "TalvoUI/Standard/FedRampSupportService.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/TestJournal.h"
@@ -87,6 +88,17 @@ TEST_F(PromptHooks, EveryHookIsInstalledShowsAllItsTextsAndTakesEscapeForNo)
 #include "StoreDB/Hooks/StoreHooks.def"
 #include "TalvoDB/Hooks/ModelHooks.def"
 #pragma pop_macro("TLV_UIIFUN")
+}
+
+TEST_F(PromptHooks, AStateOfTheServerThatRefusesTheRequestNamesTheModel)
+{
+    WarningLog warnings;
+    for (const ModelServerStates state : {ModelServerStates::OperationFailed, ModelServerStates::Rejected}) {
+        dialogs.dismiss();
+        EXPECT_TRUE(UIHook::handleModelServerStateError(ModelPath("talvo://server/house"), state, false));
+        EXPECT_THAT(dialogs.last().text, HasSubstr("talvo://server/house"));
+    }
+    EXPECT_THAT(warnings.take(), testing::IsEmpty());
 }
 
 TEST_F(PromptHooks, ButtonsMeanWhatTheModelExpects)
