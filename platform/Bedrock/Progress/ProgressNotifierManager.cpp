@@ -12,6 +12,7 @@ constexpr std::chrono::milliseconds progressRefreshInterval{100};
 
 struct ProgressState {
     int depth = 0;
+    const ProgressScope* innermost = nullptr;
     bool onShow = false;
     ProgressClock::time_point nextRefresh;
     ProgressDisplay* display = nullptr;
@@ -31,7 +32,7 @@ void refreshProgressIfDue(const ProgressScope& scope)
 } // namespace
 
 ProgressScope::ProgressScope(AString label, std::size_t total, double delaySeconds)
-    : m_label(std::move(label)), m_total(total)
+    : m_label(std::move(label)), m_total(total), m_outer(std::exchange(progressState.innermost, this))
 {
     if (progressState.depth++ == 0) {
         const std::chrono::duration<double> delay(delaySeconds);
@@ -44,8 +45,12 @@ ProgressScope::ProgressScope(AString label, std::size_t total, double delaySecon
 
 ProgressScope::~ProgressScope()
 {
+    progressState.innermost = m_outer;
     if (--progressState.depth == 0 && std::exchange(progressState.onShow, false) && progressState.display)
         progressState.display->hideProgress();
+    else if (progressState.onShow && m_outer && progressState.display)
+        // What is on show is the work that goes on, not the part of it that has ended.
+        progressState.display->showProgress(*m_outer);
 }
 
 void ProgressScope::step(std::size_t count)

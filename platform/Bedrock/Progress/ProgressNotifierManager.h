@@ -32,6 +32,7 @@ private:
     AString m_label;
     std::size_t m_total;
     std::size_t m_done = 0;
+    const ProgressScope* m_outer;
 };
 
 /// Whatever shows progress to the user. It must not process input: the model is in the middle of a change.

@@ -294,12 +294,14 @@ TEST(Progress, TheOutermostScopeDecidesWhenItAppears)
     }
     ProgressScope("alone", 2, 0);
     {
-        // Work on many items shows at once, however long a scope around it would wait.
+        // Work on many items shows at once, however long a scope around it would wait, and what goes on after a part
+        // of it ends is on show again.
         const NewProgressNotifierScopeWithoutRangeWithEmptyLabel patient(3600);
-        ProgressScope("many", ProgressScope::largeWork, 3600);
+        const ProgressScope finishing("finish", ProgressScope::largeWork, 3600);
+        ProgressScope("delete", ProgressScope::largeWork, 3600);
     }
     ProgressNotifierManager::setDisplay(previous);
-    EXPECT_EQ(display.log, "show alone;hide;show many;hide;");
+    EXPECT_EQ(display.log, "show alone;hide;show finish;show delete;show finish;show ;hide;");
     EXPECT_TRUE(ProgressNotifierManager::isEmptyPIStack_());
 }
 
