@@ -14,8 +14,6 @@
 #include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Groups/GroupEditModeMgr.h"
 #include "TalvoDB/Links/ContentDocuments.h"
-#include "TalvoDB/Links/LinkedModels.h"
-#include "TalvoDB/Links/TlxLinkInstance.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TalvoDB/Materials/MaterialElem.h"
 #include "TalvoDB/Shapes/FreeShape.h"
@@ -423,14 +421,8 @@ TEST_F(DebugEditorTest, IdsOfALoadedModelAreDumpedThereAndNeverActedOn)
     });
     ASSERT_TRUE(saveModel(annex, annexPath));
     application.closeDocument(annex);
-    TlxLinkSymbol* link = nullptr;
-    edit([&] {
-        link = &document().add<TlxLinkSymbol>(annexPath.fileName());
-        link->setResourceReference(
-            ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink, annexPath.asAString()));
-        document().add<TlxLinkInstance>(*link, XYZ{});
-    });
-    ASSERT_EQ(LinkedModels::get().load(document(), *link).type, LinkLoadResultType::Loaded);
+    TlxLinkSymbol* link = linkAndLoad(annexPath);
+    ASSERT_NE(link, nullptr);
     ASSERT_FALSE(document().isElementValid(onlyInAnnex));
     const AString guid = ContentDocuments::guidOf(*link->getOtherADoc(false)).asAString();
 

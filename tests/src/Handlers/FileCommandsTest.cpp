@@ -7,9 +7,6 @@
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/RecentFiles.h"
 #include "TalvoDB/Document/TalvoApplication.h"
-#include "TalvoDB/Links/LinkedModels.h"
-#include "TalvoDB/Links/TlxLinkInstance.h"
-#include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
@@ -154,14 +151,7 @@ TEST_F(FileCommandsTest, AModelThatIsLoadedAsALinkIsNotOpenedInItsReadOnlyForm)
 {
     const SampleHouse house = openSampleHouse();
     const FilePath annex = writeModel("annex.tlx");
-    TlxLinkSymbol* link = nullptr;
-    edit([&] {
-        link = &document().add<TlxLinkSymbol>(annex.fileName());
-        link->setResourceReference(
-            ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink, annex.asAString()));
-        document().add<TlxLinkInstance>(*link, XYZ{});
-    });
-    ASSERT_EQ(LinkedModels::get().load(document(), *link).type, LinkLoadResultType::Loaded);
+    ASSERT_NE(linkAndLoad(annex), nullptr);
     ADocument& host = document();
 
     dialogs.chooseFile(annex.asAString()).dismiss();

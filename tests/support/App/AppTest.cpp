@@ -10,6 +10,9 @@
 #include "ShellMFC/Views/ManageViewWindows.h"
 #include "StoreDB/ManageDocSave.h"
 #include "TalvoDB/Document/TalvoApplication.h"
+#include "TalvoDB/Links/LinkedModels.h"
+#include "TalvoDB/Links/TlxLinkInstance.h"
+#include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
 #include "TalvoDB/Selection/Selection.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
@@ -126,6 +129,18 @@ TransactionStatus AppTest::edit(const std::function<void()>& change, const char*
     const TransactionStatus status = transaction.commit();
     idle();
     return status;
+}
+
+TlxLinkSymbol* AppTest::linkAndLoad(const FilePath& file)
+{
+    TlxLinkSymbol* link = nullptr;
+    edit([&] {
+        link = &document().add<TlxLinkSymbol>(file.fileName());
+        link->setResourceReference(
+            ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink, file.asAString()));
+        document().add<TlxLinkInstance>(*link, XYZ{});
+    });
+    return LinkedModels::get().load(document(), *link).type == LinkLoadResultType::Loaded ? link : nullptr;
 }
 
 CommandOutcome AppTest::command(CoreId id)

@@ -18,6 +18,7 @@ namespace tlv {
 
 class Application;
 class Selection;
+class TlxLinkSymbol;
 
 /// The real application, run hidden, for the length of one test. Each helper acts as the user would and then lets the
 /// application idle. Mouse positions are model points as the active view shows them, in a canvas of 1280 by 800 pixels.
@@ -62,6 +63,10 @@ protected:
         edit([&] { element = &document().add<Class>(std::forward<Arguments>(arguments)...); }, "Add");
         return *element;
     }
+
+    /// Links the model of `file` into the active document at its origin, in a transaction of its own, and loads it.
+    /// Null when the link does not load.
+    TlxLinkSymbol* linkAndLoad(const FilePath& file);
 
     // Commands
 
