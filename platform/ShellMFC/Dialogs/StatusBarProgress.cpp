@@ -1,10 +1,10 @@
-#include "Bedrock/Core/Containers.h"
 #include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "Bedrock/Resources/ResourceId.h"
 #include "ShellMFC/Application/ShellFrame.h"
 #include "ShellMFC/Qt/QtText.h"
 
 #include <QBackingStore>
+#include <QExposeEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
@@ -14,6 +14,46 @@
 
 namespace tlv {
 namespace {
+
+/// A window of its own that lies over a place in the main window and shows a progress bar there. It paints itself when
+/// asked and when it is uncovered, and nothing else of the main window is painted with it.
+class ProgressSurface final : public QWindow {
+public:
+    ProgressSurface(const QWidget& place, const QWidget& look) : QWindow(place.window()->windowHandle()), m_store(this)
+    {
+        setSurfaceType(RasterSurface);
+        setGeometry(QRect(place.mapTo(place.window(), QPoint()), place.size()));
+        m_store.resize(size());
+        // Never shown itself: it only paints.
+        m_bar.setPalette(look.palette());
+        m_bar.setFont(look.font());
+        m_bar.resize(size());
+    }
+
+    QProgressBar& bar() { return m_bar; }
+
+    void paint()
+    {
+        const QRect area(QPoint(), size());
+        m_store.beginPaint(area);
+        {
+            QPainter painter(m_store.paintDevice());
+            m_bar.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        m_store.endPaint();
+        m_store.flush(area);
+    }
+
+private:
+    void exposeEvent(QExposeEvent*) override
+    {
+        if (isExposed())
+            paint();
+    }
+
+    QBackingStore m_store;
+    QProgressBar m_bar;
+};
 
 /// Shows progress in the status bar while the work goes on, and no event is processed. The bar has its place in the
 /// status bar, but is painted through a window of its own over that place. A widget of the main window would paint all
@@ -33,18 +73,17 @@ public:
             hideProgress();
             open(*statusBar);
         }
+        QProgressBar& bar = m_surface->bar();
         const AString label = scope.label().empty() ? AString::loadString(ResourceId("IDS_WORKING")) : scope.label();
-        m_bar->setFormat(toQString(label));
-        m_bar->setValue(scope.total() > 0 ? static_cast<int>(m_bar->maximum() * scope.done() / scope.total()) : 0);
-        paintBar();
+        bar.setFormat(toQString(label));
+        bar.setValue(scope.total() > 0 ? static_cast<int>(bar.maximum() * scope.done() / scope.total()) : 0);
+        m_surface->paint();
     }
 
     void hideProgress() override
     {
-        m_store.reset();
         delete m_surface;
         delete m_place;
-        m_bar.reset();
     }
 
 private:
@@ -57,38 +96,13 @@ private:
         statusBar.addWidget(m_place);
         m_place->show();
         statusBar.layout()->activate();
-
-        // Never shown itself: it only paints.
-        m_bar = std::make_unique<QProgressBar>();
-        m_bar->setPalette(statusBar.palette());
-        m_bar->setFont(statusBar.font());
-        m_bar->resize(m_place->size());
-
-        m_surface = new QWindow(statusBar.window()->windowHandle());
-        m_surface->setSurfaceType(QSurface::RasterSurface);
-        m_surface->setGeometry(QRect(m_place->mapTo(m_place->window(), QPoint()), m_place->size()));
-        m_store = std::make_unique<QBackingStore>(m_surface);
-        m_store->resize(m_surface->size());
+        m_surface = new ProgressSurface(*m_place, statusBar);
         m_surface->show();
-    }
-
-    void paintBar()
-    {
-        const QRect area(QPoint(), m_surface->size());
-        m_store->beginPaint(area);
-        {
-            QPainter painter(m_store->paintDevice());
-            m_bar->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-        m_store->endPaint();
-        m_store->flush(area);
     }
 
     /// The room that the status bar makes for the bar.
     QPointer<QWidget> m_place;
-    Owner<QProgressBar> m_bar;
-    QPointer<QWindow> m_surface;
-    Owner<QBackingStore> m_store;
+    QPointer<ProgressSurface> m_surface;
 };
 
 StatusBarProgress statusBarProgress;
