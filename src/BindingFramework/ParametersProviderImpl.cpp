@@ -285,8 +285,17 @@ Err ParametersProviderImpl::setParameterValue(ElementId parameter, const Paramet
 
 bool ParametersProviderImpl::isParameterModifiable(ElementId parameter) const
 {
-    return isListed(parameter) &&
-           allSourcesOf(parameter, [&](const IParameters& source) { return source.isParameterModifiable(parameter); });
+    if (!isListed(parameter))
+        return false;
+    // Sources of one list answer alike, and the many elements of a selection mostly come in runs of one list.
+    const void* answeredList = nullptr;
+    return allSources([&](const IParameters& source) {
+        const void* list = source.sharedListKey();
+        if (list && list == answeredList)
+            return true;
+        answeredList = list;
+        return !source.hasParameter(parameter) || source.isParameterModifiable(parameter);
+    });
 }
 
 bool ParametersProviderImpl::isValidParameterValue(ElementId parameter, const ParameterValue& value,

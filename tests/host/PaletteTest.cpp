@@ -117,6 +117,28 @@ TEST_F(Palette, TheHeadingNamesWhatTheSelectedElementsShare)
     }
 }
 
+/// A door takes its level from its wall, a sofa and a wall have one of their own: the level of all of them can be set
+/// only where every one lets it, in whatever order they come.
+TEST_F(Palette, ARowIsReadOnlyWhereAnySelectedElementKeepsItsValue)
+{
+    const struct {
+        Arr<ElementId> elements;
+        bool readOnly;
+    } cases[] = {
+        {{house.sofa, house.southWall}, false},
+        {{house.frontDoor, house.livingWindow}, true},
+        {{house.sofa, house.frontDoor}, true},
+        {{house.frontDoor, house.sofa}, true},
+        {{house.sofa, house.southWall, house.sofa, house.livingWindow}, true},
+    };
+    for (const auto& [elements, readOnly] : cases) {
+        select(elements);
+        const PaletteRow* level = palette().contents().findRow("Level");
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->readOnly, readOnly) << elements.size() << " elements, the first " << elements.front().value();
+    }
+}
+
 TEST_F(Palette, CheckBoxesAndListsChangeTheModelAndReplay)
 {
     std::string records;

@@ -31,7 +31,8 @@ public:
     virtual Err listParameters(Arr<ElementId>* parameters) const = 0;
     /// Whether listing succeeds and names the parameter.
     virtual bool hasParameter(ElementId parameter) const;
-    /// Sources that answer the same address, other than null, list the same parameters; only one need be asked.
+    /// Sources that answer the same address, other than null, list the same parameters and let the same of them be
+    /// modified; only one need be asked.
     virtual const void* sharedListKey() const { return nullptr; }
 
     virtual ParameterValue getParameterValue(ElementId parameter) const = 0;
