@@ -3,6 +3,7 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "Bedrock/Resources/FreeShapeCommandIds.h"
 #include "Bedrock/Resources/StringCatalogue.h"
+#include "Bedrock/Resources/SunCommandIds.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
 #include "ShellMFC/Editing/EditingEvents.h"
 #include "ShellMFC/Editing/Editor.h"
@@ -94,6 +95,21 @@ void spareTheServerWriteTests()
 
 namespace {
 
+/// Names in the catalogue that have a command's form but that no user can give: the undo names of three modes of the
+/// dynamic view (orbit, moving the camera and turning it) and of casting shadows, the end of selection editing, which
+/// the program posts to itself when the mode has finished, and the end of a tool, which only the selection filter's
+/// pick editor heeds and which no menu, key or button sends.
+bool isNoCommand(CoreId id)
+{
+    static const Set<CoreId> names = {CoreId::fromDescriptor("ID_VIEW_ROTATE"),
+                                      CoreId::fromDescriptor("ID_VIEW_DOLLY"),
+                                      CoreId::fromDescriptor("ID_VIEW_WALK"),
+                                      SunCmd::ShadowsOn,
+                                      Cmd::SFilterEditModeEnded,
+                                      Cmd::EndTool};
+    return names.contains(id);
+}
+
 /// Every command of the catalogue, but the spared ones and the developers' tests, which report what they find in the
 /// files of a folder as journal errors.
 Arr<CoreId> allCommands()
@@ -102,7 +118,7 @@ Arr<CoreId> allCommands()
     for (int id = 0; id <= largestCommandId; ++id) {
         const StringCatalogue::Entry* entry = StringCatalogue::instance().find(CoreId(id));
         if (entry && entry->name.startsWith("ID_") && !entry->name.startsWith("ID_TEST_") &&
-            !isSparedCommand(entry->id))
+            !isSparedCommand(entry->id) && !isNoCommand(entry->id))
             commands.push_back(entry->id);
     }
     return commands;

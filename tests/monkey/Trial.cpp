@@ -234,6 +234,7 @@ void Trial::reset() const
     fatalAssert(FileUtil::remove(m_folder) && FileUtil::createDirectory(m_folder));
     std::filesystem::permissions(m_folder.native(), std::filesystem::perms::owner_all);
     fatalAssert(FileUtil::memoryToFile(records, journal()) && FileUtil::memoryToFile(house, m_folder / houseFile));
+    copyTemplatesInto(m_folder);
     if (!m_central.empty())
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
 }
