@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "Bedrock/Resources/FreeShapeCommandIds.h"
 #include "Bedrock/Resources/StringCatalogue.h"
@@ -15,6 +16,7 @@
 #include "TalvoHost/Browser/BrowserPanel.h"
 #include "TalvoHost/EditModes/ActiveMode.h"
 #include "TalvoHost/MainWindow/CommandLayout.h"
+#include "TalvoHost/MainWindow/MenuLists.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoHost/Replay/Replay.h"
 
@@ -110,6 +112,15 @@ bool isNoCommand(CoreId id)
     return names.contains(id);
 }
 
+/// Commands that this program never enables: the memory scopes, which it does not keep, and the cloud indicator of the
+/// Debug menu, which no handler takes.
+bool isNeverEnabled(CoreId id)
+{
+    static const Set<CoreId> commands = {Cmd::DebugMemscopeHtml, Cmd::DebugMemscopeHtmlDetailed,
+                                         Cmd::DebugMemscopeJournal, CoreId::fromDescriptor("ID_DEBUG_CLOUD_INDICATOR")};
+    return commands.contains(id);
+}
+
 /// Every command of the catalogue, but the spared ones and the developers' tests, which report what they find in the
 /// files of a folder as journal errors.
 Arr<CoreId> allCommands()
@@ -118,7 +129,7 @@ Arr<CoreId> allCommands()
     for (int id = 0; id <= largestCommandId; ++id) {
         const StringCatalogue::Entry* entry = StringCatalogue::instance().find(CoreId(id));
         if (entry && entry->name.startsWith("ID_") && !entry->name.startsWith("ID_TEST_") &&
-            !isSparedCommand(entry->id) && !isNoCommand(entry->id))
+            !isSparedCommand(entry->id) && !isNoCommand(entry->id) && !isNeverEnabled(entry->id))
             commands.push_back(entry->id);
     }
     return commands;
@@ -196,6 +207,7 @@ void Monkey::chooseHabits()
         {&Monkey::copyAndPaste, 1},
         {&Monkey::runNeglectedCommand, 6},
         {&Monkey::seekNeglectedCommand, 8},
+        {&Monkey::switchADebugMode, 1},
     };
     for (const auto& [action, share] : usualShares)
         m_actions.insert(m_actions.end(), share * m_dice.between(1, strongestHabit), action);
@@ -352,6 +364,14 @@ void Monkey::openAnUnusualView()
     DBView& view = *m_dice.pick(views);
     ++m_viewsOpened[nameOf(view)];
     ManageViewWindows::instance().openViewForUser(view);
+}
+
+void Monkey::switchADebugMode()
+{
+    // Of the Debug menu's switches, those that enable commands of their own: a developer turns them on to try those.
+    static constexpr const char* switches[] = {"EnableGlidecast", "USDPreviewRelease"};
+    if (DebugModes::DebugMode* mode = DebugModes::find(m_dice.pick(switches)))
+        switchDebugMode(*mode, !mode->isSet());
 }
 
 void Monkey::runOneOf(const Arr<CoreId>& commands)

@@ -60,6 +60,7 @@ private:
     std::optional<UV> aimAtAnUnusualElement();
     std::optional<UV> aimAtAnUnusualControl();
     void runOneOf(const Arr<CoreId>& commands);
+    void switchADebugMode();
     void runCommandOfMode();
     void copyAndPaste();
     void activateView();
