@@ -455,6 +455,24 @@ void Monkey::workOptionBar()
         m_answers.workAControl(bar);
 }
 
+const BrowserRow& Monkey::rowOfAnUnusualKind(Arr<const BrowserRow*> rows)
+{
+    // Each kind of row has a context menu of its own: a link's or a view's of a kind that the browser seldom shows
+    // would hardly ever be chosen among the many rows of types.
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    const auto kindOf = [document](const BrowserRow* row) {
+        const Element* element = document && row->key.id.isValid() ? document->getElement(row->key.id) : nullptr;
+        return AString::format("%d %d ", int(row->key.type), int(row->viewType)) +
+               (element ? element->getClassName() : AString());
+    };
+    const auto timesChosen = [&](const BrowserRow* row) { return m_rowKindsChosen[kindOf(row)]; };
+    const int least = timesChosen(std::ranges::min(rows, {}, timesChosen));
+    std::erase_if(rows, [&](const BrowserRow* row) { return timesChosen(row) > least; });
+    const BrowserRow& row = *m_dice.pick(rows);
+    ++m_rowKindsChosen[kindOf(&row)];
+    return row;
+}
+
 void Monkey::workBrowser()
 {
     BrowserPanel& browser = *BrowserPanel::instance();
@@ -465,7 +483,7 @@ void Monkey::workBrowser()
     if (rows.empty() || m_dice.oneIn(12))
         return browser.lookFor(m_dice.oneIn(3) ? m_dice.text() : AString());
 
-    const BrowserRow& row = *m_dice.pick(rows);
+    const BrowserRow& row = m_dice.oneIn(3) ? rowOfAnUnusualKind(rows) : *m_dice.pick(rows);
     if (m_dice.oneIn(8)) {
         browser.expandRow(row, !browser.isExpanded(row));
     } else if (m_dice.oneIn(5) && !row.name.empty()) {

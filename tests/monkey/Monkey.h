@@ -11,6 +11,7 @@
 namespace tlv {
 
 class DBView;
+struct BrowserRow;
 class Editor;
 
 /// The commands that the monkey never runs on purpose: those that end the program, crash it, exhaust its memory or end
@@ -67,6 +68,7 @@ private:
     void editPalette();
     void workOptionBar();
     void workBrowser();
+    const BrowserRow& rowOfAnUnusualKind(Arr<const BrowserRow*> rows);
 
     // MonkeyInput.cpp
     UV aim();
@@ -103,6 +105,8 @@ private:
     /// How often the monkey has opened each view, by its document and name, and aimed at an element of each class.
     Map<AString, int> m_viewsOpened;
     Map<AString, int> m_classesAimedAt;
+    /// How often the monkey has chosen a row of the browser of each kind.
+    Map<AString, int> m_rowKindsChosen;
     mutable Set<CoreId> m_offered;
     /// Counts each command that an editor or handler takes, however it was given.
     Connection m_commandsTaken;

@@ -38,6 +38,7 @@ namespace {
 
 constexpr const char* houseFile = "house.tlx";
 constexpr const char* centralFile = "house.tlxc";
+constexpr const char* neighbourFile = "next-door.tlx";
 constexpr const char* users[] = {"ana", "ben"};
 constexpr const char* journalFile = "monkey.journal";
 constexpr const char* outcomeFile = "outcome.txt";
@@ -234,6 +235,8 @@ void Trial::reset() const
     fatalAssert(FileUtil::remove(m_folder) && FileUtil::createDirectory(m_folder));
     std::filesystem::permissions(m_folder.native(), std::filesystem::perms::owner_all);
     fatalAssert(FileUtil::memoryToFile(records, journal()) && FileUtil::memoryToFile(house, m_folder / houseFile));
+    // A model to link beside the house: the building next door, which is built as this one is.
+    fatalAssert(FileUtil::memoryToFile(house, m_folder / neighbourFile));
     copyTemplatesInto(m_folder);
     if (!m_central.empty())
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
