@@ -98,26 +98,33 @@ void spareTheServerWriteTests()
 namespace {
 
 /// Names in the catalogue that have a command's form but that no user can give: the undo names of three modes of the
-/// dynamic view (orbit, moving the camera and turning it) and of casting shadows, the end of selection editing, which
-/// the program posts to itself when the mode has finished, and the end of a tool, which only the selection filter's
-/// pick editor heeds and which no menu, key or button sends.
+/// dynamic view (orbit, moving the camera and turning it), of casting shadows and of turning the camera to face a
+/// plane; the names of the tools that add to a displacement set and remove from it, which their option bar shows and
+/// which the set's edit mode starts by commands of its own; the end of selection editing, which the program posts to
+/// itself when the mode has finished; and the end of a tool, which only the selection filter's pick editor heeds and
+/// which no menu, key or button sends.
 bool isNoCommand(CoreId id)
 {
     static const Set<CoreId> names = {CoreId::fromDescriptor("ID_VIEW_ROTATE"),
                                       CoreId::fromDescriptor("ID_VIEW_DOLLY"),
                                       CoreId::fromDescriptor("ID_VIEW_WALK"),
                                       SunCmd::ShadowsOn,
+                                      Cmd::OrientToPlane,
+                                      Cmd::AddToDisplacement,
+                                      Cmd::RemoveFromDisplacement,
                                       Cmd::SFilterEditModeEnded,
                                       Cmd::EndTool};
     return names.contains(id);
 }
 
-/// Commands that this program never enables: the memory scopes, which it does not keep, and the cloud indicator of the
-/// Debug menu, which no handler takes.
+/// Commands that this program never enables: the memory scopes, which it does not keep, the cloud indicator of the
+/// Debug menu, which no handler takes, and Select Joined and the numbering partition, whose handlers only decide
+/// whether an element's context menu would offer them and which nothing in this program carries out.
 bool isNeverEnabled(CoreId id)
 {
-    static const Set<CoreId> commands = {Cmd::DebugMemscopeHtml, Cmd::DebugMemscopeHtmlDetailed,
-                                         Cmd::DebugMemscopeJournal, CoreId::fromDescriptor("ID_DEBUG_CLOUD_INDICATOR")};
+    static const Set<CoreId> commands = {Cmd::DebugMemscopeHtml,    Cmd::DebugMemscopeHtmlDetailed,
+                                         Cmd::DebugMemscopeJournal, CoreId::fromDescriptor("ID_DEBUG_CLOUD_INDICATOR"),
+                                         Cmd::SelectJoined,         Cmd::NumberingPartition};
     return commands.contains(id);
 }
 
@@ -369,7 +376,7 @@ void Monkey::openAnUnusualView()
 void Monkey::switchADebugMode()
 {
     // Of the Debug menu's switches, those that enable commands of their own: a developer turns them on to try those.
-    static constexpr const char* switches[] = {"EnableGlidecast", "USDPreviewRelease"};
+    static constexpr const char* switches[] = {"EnableGlidecast", "USDPreviewRelease", "MassDisplayUseOldToggle"};
     if (DebugModes::DebugMode* mode = DebugModes::find(m_dice.pick(switches)))
         switchDebugMode(*mode, !mode->isSet());
 }
