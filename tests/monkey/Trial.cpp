@@ -10,16 +10,22 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "Monkey.h"
 #include "Oracles.h"
+#include "Samples/SampleHouse.h"
 #include "Samples/WorksharedHouse.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
+#include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/LocalCopy.h"
 #include "StoreDB/Worksharing/UserJournal.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
+#include "TalvoDB/Building/EnergyDataSettings.h"
+#include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Elements/ElementState.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/DBViewDrafting.h"
+#include "TalvoDB/Views/TableView.h"
 #include "TalvoHost/Application/Application.h"
 #include "TalvoHost/Application/OpenModel.h"
 #include "TalvoHost/Replay/Replay.h"
@@ -124,6 +130,25 @@ void checkAtTheEnd(const Oracles& oracles)
     checkBetweenSteps(oracles);
 }
 
+/// The building next door, which the office drew as it drew the house, with the views that the house lacks: a drafting
+/// view and a legend, each with a note, a schedule of the doors and a rendering. Its energy analysis works on the
+/// analytical model of its masses.
+void buildNextDoor(ADocument& document)
+{
+    const SampleHouse house = buildSampleHouse(document);
+    const auto drawIn = [&](const DBView& view) {
+        Owner<Element> note = document.getElement(house.note)->clone();
+        note->setOwnerDBView(view.getId());
+        document.addElement(std::move(note));
+    };
+    drawIn(document.add<DBViewDrafting>("Details"));
+    drawIn(document.add<DBViewDrafting>("Key", ViewType::Legend));
+    document.add<TableView>(Arr<ElementId>{house.frontDoor}).setName("Doors");
+    document.add<DBViewDrafting>("From the Garden", ViewType::Rendering);
+    EnergyDataSettings* energy = document.findFirst<EnergyDataSettings>();
+    (energy ? *energy : document.add<EnergyDataSettings>()).setUseAnalyticalModel(true);
+}
+
 /// The trial clears its folder between runs: an empty path, which a full disk gives, would name the current folder.
 FilePath makeFolder()
 {
@@ -137,6 +162,7 @@ FilePath makeFolder()
 Trial::Trial(bool twoUsers) : m_folder(makeFolder()), m_twoUsers(twoUsers)
 {
     fatalAssert(FileUtil::dirExists(m_folder));
+    makeNextDoor();
     if (m_twoUsers)
         makeCentral();
 }
@@ -155,6 +181,17 @@ bool Trial::isOfTwoUsers(const std::string& records)
 {
     return records.find(std::string("Open \"") + centralFile + "\"") != std::string::npos ||
            records.find(std::string("Open ") + centralFile) != std::string::npos;
+}
+
+void Trial::makeNextDoor()
+{
+    fatalAssert(runProcess([] {
+        const Application application;
+        TalvoApplication& talvo = TalvoApplication::get();
+        fatalAssert(saveModel(talvo.createDocument(DocumentKind::Project, buildNextDoor), neighbourFile).has_value());
+        talvo.closeAllDocuments();
+    }));
+    m_nextDoor = FileUtil::readFile(m_folder / neighbourFile).value();
 }
 
 void Trial::makeCentral()
@@ -235,8 +272,8 @@ void Trial::reset() const
     fatalAssert(FileUtil::remove(m_folder) && FileUtil::createDirectory(m_folder));
     std::filesystem::permissions(m_folder.native(), std::filesystem::perms::owner_all);
     fatalAssert(FileUtil::memoryToFile(records, journal()) && FileUtil::memoryToFile(house, m_folder / houseFile));
-    // A model to link beside the house: the building next door, which is built as this one is.
-    fatalAssert(FileUtil::memoryToFile(house, m_folder / neighbourFile));
+    if (!m_nextDoor.empty())
+        fatalAssert(FileUtil::memoryToFile(m_nextDoor, m_folder / neighbourFile));
     copyTemplatesInto(m_folder);
     if (!m_central.empty())
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));

@@ -10,8 +10,9 @@
 namespace tlv {
 
 /// Runs of the program in one scratch folder, which is their home and their working directory. Each is a process of
-/// its own that starts from the sample house alone, and answers whether it ended without a fault. With two users, the
-/// house is shared through a central model beside it, and each user works in a local copy of their own.
+/// its own that starts from the sample house and the building next door, and answers whether it ended without a fault.
+/// With two users, the house is shared through a central model beside it, and each user works in a local copy of their
+/// own.
 class Trial {
 public:
     explicit Trial(bool twoUsers = false);
@@ -35,11 +36,14 @@ public:
 private:
     bool runProcess(const std::function<void()>& work) const;
     void makeCentral();
+    void makeNextDoor();
 
     FilePath m_folder;
     bool m_twoUsers;
     /// The bytes of the central model that each run starts from, made once so that a replay meets the same one.
     std::string m_central;
+    /// Likewise, the building next door, which the house may link and the user may open.
+    std::string m_nextDoor;
 };
 
 } // namespace tlv
