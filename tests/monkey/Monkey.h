@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Answers.h"
+#include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Events/Signal.h"
 #include "Bedrock/Resources/CoreId.h"
 #include "Dice.h"
@@ -60,6 +61,8 @@ private:
     void openAnUnusualView();
     std::optional<UV> aimAtAnUnusualElement();
     std::optional<UV> aimAtAnUnusualControl();
+    std::optional<UV> aimAtTheSelection();
+    UV aimAtAPartOf(ElementId shown);
     void runOneOf(const Arr<CoreId>& commands);
     void switchADebugMode();
     void runCommandOfMode();
