@@ -98,11 +98,11 @@ void spareTheServerWriteTests()
 namespace {
 
 /// Names in the catalogue that have a command's form but that no user can give: the undo names of three modes of the
-/// dynamic view (orbit, moving the camera and turning it), of casting shadows and of turning the camera to face a
-/// plane; the names of the tools that add to a displacement set and remove from it, which their option bar shows and
-/// which the set's edit mode starts by commands of its own; the end of selection editing, which the program posts to
-/// itself when the mode has finished; and the end of a tool, which only the selection filter's pick editor heeds and
-/// which no menu, key or button sends.
+/// dynamic view (orbit, moving the camera and turning it), of casting shadows, of turning the camera to face a plane
+/// and of the new 3D view with which the developers' Delete All Views begins; the names of the tools that add to a
+/// displacement set and remove from it, which their option bar shows and which the set's edit mode starts by commands
+/// of its own; the end of selection editing, which the program posts to itself when the mode has finished; and the end
+/// of a tool, which only the selection filter's pick editor heeds and which no menu, key or button sends.
 bool isNoCommand(CoreId id)
 {
     static const Set<CoreId> names = {CoreId::fromDescriptor("ID_VIEW_ROTATE"),
@@ -110,6 +110,7 @@ bool isNoCommand(CoreId id)
                                       CoreId::fromDescriptor("ID_VIEW_WALK"),
                                       SunCmd::ShadowsOn,
                                       Cmd::OrientToPlane,
+                                      Cmd::DebugNew3dView,
                                       Cmd::AddToDisplacement,
                                       Cmd::RemoveFromDisplacement,
                                       Cmd::SFilterEditModeEnded,
@@ -118,13 +119,20 @@ bool isNoCommand(CoreId id)
 }
 
 /// Commands that this program never enables: the memory scopes, which it does not keep, the cloud indicator of the
-/// Debug menu, which no handler takes, and Select Joined and the numbering partition, whose handlers only decide
-/// whether an element's context menu would offer them and which nothing in this program carries out.
+/// Debug menu, which no handler takes, and those whose handlers only decide whether an element's context menu would
+/// offer them and which nothing in this program carries out: Select Joined, the numbering partition and the three
+/// commands of view templates.
 bool isNeverEnabled(CoreId id)
 {
-    static const Set<CoreId> commands = {Cmd::DebugMemscopeHtml,    Cmd::DebugMemscopeHtmlDetailed,
-                                         Cmd::DebugMemscopeJournal, CoreId::fromDescriptor("ID_DEBUG_CLOUD_INDICATOR"),
-                                         Cmd::SelectJoined,         Cmd::NumberingPartition};
+    static const Set<CoreId> commands = {Cmd::DebugMemscopeHtml,
+                                         Cmd::DebugMemscopeHtmlDetailed,
+                                         Cmd::DebugMemscopeJournal,
+                                         CoreId::fromDescriptor("ID_DEBUG_CLOUD_INDICATOR"),
+                                         Cmd::SelectJoined,
+                                         Cmd::NumberingPartition,
+                                         Cmd::ApplyTemplatePropertiesToCurrentView,
+                                         Cmd::CreateTemplateFromCurrentView,
+                                         Cmd::AssignViewTemplate};
     return commands.contains(id);
 }
 
