@@ -200,6 +200,14 @@ Arr<CoreId> Monkey::neverRan() const
     return commands;
 }
 
+Arr<std::pair<CoreId, int>> Monkey::timesEachRan() const
+{
+    Arr<std::pair<CoreId, int>> counts;
+    for (const CoreId command : m_everyCommand)
+        counts.emplace_back(command, timesRun(command));
+    return counts;
+}
+
 void Monkey::chooseHabits()
 {
     constexpr std::pair<Action, int> usualShares[] = {

@@ -39,6 +39,8 @@ public:
     const Tally& tally() const { return m_tally; }
     /// The commands of the catalogue that have not run, but for the spared ones.
     Arr<CoreId> neverRan() const;
+    /// How often each command of the catalogue ran, but for the spared ones.
+    Arr<std::pair<CoreId, int>> timesEachRan() const;
     /// Whether a command was ever enabled where the monkey looked for one that had not run.
     bool wasOffered(CoreId command) const { return m_offered.contains(command); }
 

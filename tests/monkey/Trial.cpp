@@ -48,7 +48,7 @@ constexpr const char* neighbourFile = "next-door.tlx";
 constexpr const char* users[] = {"ana", "ben"};
 constexpr const char* journalFile = "monkey.journal";
 constexpr const char* outcomeFile = "outcome.txt";
-constexpr const char* neverRanFile = "never-ran.txt";
+constexpr const char* commandsRunFile = "commands-run.txt";
 constexpr const char* recordedInMark = "Recorded in ";
 
 /// The journal names the house without its folder, so that it can be replayed in another.
@@ -108,18 +108,19 @@ void checkTheUsersAgree()
     }
 }
 
-/// Each command of the catalogue that did not run, but for the spared ones: on the output, and one a line in a file.
-void recordWhatNeverRan(const Monkey& monkey)
+/// Each command of the catalogue that did not run, but for the spared ones, on the output; and how often each ran, one
+/// a line in a file.
+void recordWhatRan(const Monkey& monkey)
 {
-    std::string names;
     std::string described;
-    for (const CoreId command : monkey.neverRan()) {
-        names += command.getCoreDescriptor().utf8() + '\n';
+    for (const CoreId command : monkey.neverRan())
         described += command.getCoreDescriptor().utf8() + (monkey.wasOffered(command) ? " (was enabled)\n" : "\n");
-    }
     std::printf("Commands that never ran: %zu\n%s", monkey.neverRan().size(), described.c_str());
     std::fflush(stdout);
-    fatalAssert(FileUtil::memoryToFile(names, neverRanFile));
+    std::string counts;
+    for (const auto& [command, times] : monkey.timesEachRan())
+        counts += command.getCoreDescriptor().utf8() + ' ' + std::to_string(times) + '\n';
+    fatalAssert(FileUtil::memoryToFile(counts, commandsRunFile));
 }
 
 void checkAtTheEnd(const Oracles& oracles)
@@ -237,7 +238,7 @@ bool Trial::play(std::uint64_t seed, int steps) const
         ManageJournals::instance().stopRecording();
 
         monkey.tally().print();
-        recordWhatNeverRan(monkey);
+        recordWhatRan(monkey);
         fatalAssert(FileUtil::memoryToFile(describeOpenModels(), outcomeFile));
         checkTheUsersAgree();
         checkAtTheEnd(oracles);
@@ -279,13 +280,14 @@ void Trial::reset() const
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
 }
 
-Arr<std::string> Trial::neverRan() const
+Arr<std::pair<std::string, int>> Trial::timesEachRan() const
 {
-    Arr<std::string> names;
-    std::istringstream lines(FileUtil::readFile(m_folder / neverRanFile).value_or(""));
-    for (std::string name; std::getline(lines, name);)
-        names.push_back(name);
-    return names;
+    Arr<std::pair<std::string, int>> counts;
+    std::istringstream lines(FileUtil::readFile(m_folder / commandsRunFile).value_or(""));
+    std::string name;
+    for (int times = 0; lines >> name >> times;)
+        counts.emplace_back(name, times);
+    return counts;
 }
 
 void Trial::discard() const

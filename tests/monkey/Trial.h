@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace tlv {
 
@@ -22,8 +23,8 @@ public:
     bool replay() const;
 
     FilePath journal() const;
-    /// The commands that did not run in the last `play`, but for the spared ones.
-    Arr<std::string> neverRan() const;
+    /// How often each command of the catalogue ran in the last `play`, but for the spared ones.
+    Arr<std::pair<std::string, int>> timesEachRan() const;
     /// Leaves the journal as it was, beside a new copy of the house.
     void reset() const;
     void discard() const;
