@@ -506,7 +506,13 @@ void Monkey::workBrowser()
     if (rows.empty() || m_dice.oneIn(12))
         return browser.lookFor(m_dice.oneIn(3) ? m_dice.text() : AString());
 
-    const BrowserRow& row = m_dice.oneIn(3) ? rowOfAnUnusualKind(rows) : *m_dice.pick(rows);
+    if (m_dice.oneIn(2)) {
+        // A row is chosen for what its context menu offers.
+        browser.selectRow(&rowOfAnUnusualKind(rows), false);
+        browser.showContextMenu();
+        return;
+    }
+    const BrowserRow& row = *m_dice.pick(rows);
     if (m_dice.oneIn(8)) {
         browser.expandRow(row, !browser.isExpanded(row));
     } else if (m_dice.oneIn(5) && !row.name.empty()) {
