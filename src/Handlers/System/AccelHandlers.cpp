@@ -9,6 +9,7 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "ShapeKit/Trf.h"
 #include "ShellMFC/Canvas/Canvas.h"
+#include "ShellMFC/Dialogs/ADialogCore.h"
 #include "ShellMFC/Dialogs/ATaskDialog.h"
 #include "ShellMFC/Input/EscapeWatch.h"
 #include "ShellMFC/Painting/AccelScenesManager.h"
@@ -43,6 +44,7 @@ constexpr double orbitStep = std::numbers::pi / 180;
 constexpr char previewTermsTopic[] = "HID_PREVIEW_TERMS";
 constexpr char acceleratedViewTopic[] = "HID_SWITCH_ACCEL_VIEW";
 constexpr char escapeWord[] = "Escape";
+constexpr char acceleratedViewInformation[] = "TaskDialog_Accelerated_Talvo_Graphics_Information";
 
 bool isPreviewReleaseOn()
 {
@@ -53,6 +55,15 @@ AString helpTopicLink(const char* topic)
 {
     return AString::format("%s%c%s", ATaskDialogObserver::TaskDialogHelpTopicURL,
                            ATaskDialogObserver::TaskDialogHelpTopicURLDelim, topic);
+}
+
+/// Whether the journal being played goes on with the answer that the user gave to the notice of the accelerated mode.
+bool journalHoldsTheAnswer()
+{
+    const JournalPlayer* played = FYI::filePlaying();
+    const JournalEntry* next = played ? played->peek() : nullptr;
+    return next && next->name() == ADialogCore::journalRecord && next->positionalCount() > 0 &&
+           next->at(0).asString() == acceleratedViewInformation;
 }
 
 class AcceleratedGraphicsViewToggleHandler final : public ACommandHandler {
@@ -91,12 +102,12 @@ class AcceleratedGraphicsViewToggleHandler final : public ACommandHandler {
             return Err::Failure;
         if (view->isAcceleratedGraphicsModeActive())
             return view->setAcceleratedGraphicsMode(false) ? Err::Success : Err::Failure;
-        if (!FYI::filePlaying()) {
+        // The answer is journaled, so that a replay leaves the mode off where the user did; a journal that does not
+        // hold it switches the mode on without asking.
+        if (!FYI::filePlaying() || journalHoldsTheAnswer()) {
             const NamedArguments links{{"urlpreviewterms", helpTopicLink(previewTermsTopic)},
                                        {"urlacceleratedgraphics", helpTopicLink(acceleratedViewTopic)}};
-            // A replay switches the mode on without asking, so the answer stays out of the journal.
-            if (ATaskDialog::conditionallyDontShowAgain("TaskDialog_Accelerated_Talvo_Graphics_Information", links, {},
-                                                        false) != ButtonId::Ok)
+            if (ATaskDialog::conditionallyDontShowAgain(acceleratedViewInformation, links) != ButtonId::Ok)
                 return Err::Success;
         }
         return view->setAcceleratedGraphicsMode(true) ? Err::Success : Err::Failure;

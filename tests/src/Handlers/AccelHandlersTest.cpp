@@ -90,6 +90,27 @@ TEST_F(AcceleratedView, AReplaySwitchesTheModeOnWithoutAsking)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+TEST_F(AcceleratedView, AReplayOfTheUsersAnswerSwitchesTheModeOnOnlyWhereTheUserDid)
+{
+    command(Cmd::AcceleratedGraphicsPreview);
+    for (const auto& [answer, switchedOn] : {std::pair(ButtonId::Cancel, false), std::pair(ButtonId::Ok, true)}) {
+        std::string records;
+        {
+            const RecordedJournal journal;
+            dialogs.press(answer);
+            command(Cmd::AcceleratedGraphicsView);
+            records = journal.text();
+        }
+        EXPECT_EQ(isOn(), switchedOn);
+        if (isOn())
+            view().setAcceleratedGraphicsMode(false);
+        EXPECT_TRUE(replay(records).empty()) << records;
+        EXPECT_EQ(isOn(), switchedOn) << records;
+        view().setAcceleratedGraphicsMode(false);
+    }
+    EXPECT_EQ(dialogs.shown().size(), 2U) << "A replay answers from the journal.";
+}
+
 TEST_F(AcceleratedView, TheOrbitTurnsOnceRoundAndSaysHowFast)
 {
     EXPECT_FALSE(isEnabled(Cmd::AccelContinuousOrbit));
