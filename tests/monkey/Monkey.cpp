@@ -322,7 +322,8 @@ Arr<CoreId> Monkey::neglectedAndOffered() const
     Arr<CoreId> neglected;
     std::ranges::copy_if(m_everyCommand, std::back_inserter(neglected),
                          [this](CoreId command) { return timesRun(command) == 0 && isOffered(command); });
-    m_offered.insert(neglected.begin(), neglected.end());
+    for (const CoreId command : neglected)
+        ++m_offered[command];
     return neglected;
 }
 
@@ -330,9 +331,15 @@ bool Monkey::runNeglectedIfOffered()
 {
     // Many commands are enabled only in a mode or for one kind of selection, which chance seldom meets when it
     // samples: whenever such a command is offered and has not run yet, it goes first.
-    const Arr<CoreId> neglected = neglectedAndOffered();
+    Arr<CoreId> neglected = neglectedAndOffered();
     if (neglected.empty())
         return false;
+    // Of those, mostly one of the most seldom enabled: the state that enables it may not come again soon.
+    if (!m_dice.oneIn(3)) {
+        const auto timesOffered = [this](CoreId command) { return m_offered[command]; };
+        const int least = timesOffered(std::ranges::min(neglected, {}, timesOffered));
+        std::erase_if(neglected, [&](CoreId command) { return timesOffered(command) > least; });
+    }
     run(m_dice.pick(neglected));
     return true;
 }

@@ -112,7 +112,8 @@ private:
     Map<AString, int> m_classesAimedAt;
     /// How often the monkey has chosen a row of the browser of each kind.
     Map<AString, int> m_rowKindsChosen;
-    mutable Set<CoreId> m_offered;
+    /// How often each command that had not run yet was found enabled where the monkey looked for one.
+    mutable Map<CoreId, int> m_offered;
     /// Counts each command that an editor or handler takes, however it was given.
     Connection m_commandsTaken;
     const Editor* m_lastEditor = nullptr;
