@@ -119,7 +119,8 @@ bool isNoCommand(CoreId id)
 }
 
 /// Commands that this program never enables: the memory scopes, which it does not keep, the cloud indicator of the
-/// Debug menu, which no handler takes, and those whose handlers only decide whether an element's context menu would
+/// Debug menu, which no handler takes, Open Element Workset, as nothing makes the stand-ins for the elements of a
+/// workset that is not open, and those whose handlers only decide whether an element's context menu would
 /// offer them and which nothing in this program carries out: Select Joined, the numbering partition and the three
 /// commands of view templates.
 bool isNeverEnabled(CoreId id)
@@ -132,7 +133,8 @@ bool isNeverEnabled(CoreId id)
                                          Cmd::NumberingPartition,
                                          Cmd::ApplyTemplatePropertiesToCurrentView,
                                          Cmd::CreateTemplateFromCurrentView,
-                                         Cmd::AssignViewTemplate};
+                                         Cmd::AssignViewTemplate,
+                                         Cmd::OpenElementWorkset};
     return commands.contains(id);
 }
 
