@@ -369,14 +369,20 @@ void Monkey::seekNeglectedCommand()
             mouse(MouseEvent::Kind::LButtonUp, *pixel);
         }
     }
+    if (!runWhatIsOfferedNow(offeredBefore) && pixel && ManageEditing::instance().getActiveCanvas())
+        for (const MouseEvent::Kind kind : {MouseEvent::Kind::RButtonDown, MouseEvent::Kind::RButtonUp})
+            mouse(kind, *pixel);
+}
+
+bool Monkey::runWhatIsOfferedNow(const Arr<CoreId>& offeredBefore)
+{
     pauseBetweenActions();
     Arr<CoreId> offeredNow = neglectedAndOffered();
     std::erase_if(offeredNow, [&](CoreId command) { return contains(offeredBefore, command); });
-    if (!offeredNow.empty())
-        run(m_dice.pick(offeredNow));
-    else if (pixel && ManageEditing::instance().getActiveCanvas())
-        for (const MouseEvent::Kind kind : {MouseEvent::Kind::RButtonDown, MouseEvent::Kind::RButtonUp})
-            mouse(kind, *pixel);
+    if (offeredNow.empty())
+        return false;
+    run(m_dice.pick(offeredNow));
+    return true;
 }
 
 void Monkey::openAnUnusualView()
@@ -516,9 +522,12 @@ void Monkey::workBrowser()
         return browser.lookFor(m_dice.oneIn(3) ? m_dice.text() : AString());
 
     if (m_dice.oneIn(2)) {
-        // A row is chosen for what its context menu offers.
+        // A row is chosen for what its context menu offers, and what that menu's command makes possible is done next,
+        // as a camera selected from the browser is then edited.
+        const Arr<CoreId> offeredBefore = neglectedAndOffered();
         browser.selectRow(&rowOfAnUnusualKind(rows), false);
         browser.showContextMenu();
+        runWhatIsOfferedNow(offeredBefore);
         return;
     }
     const BrowserRow& row = *m_dice.pick(rows);

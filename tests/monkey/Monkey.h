@@ -60,6 +60,8 @@ private:
     Arr<CoreId> neglectedAndOffered() const;
     bool runNeglectedIfOffered();
     void seekNeglectedCommand();
+    /// Runs one of the commands that had not run and are offered now but not in `offeredBefore`, if there is one.
+    bool runWhatIsOfferedNow(const Arr<CoreId>& offeredBefore);
     void openAnUnusualView();
     std::optional<UV> aimAtAnUnusualElement();
     std::optional<UV> aimAtAnUnusualControl();
