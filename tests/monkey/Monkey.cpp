@@ -120,9 +120,9 @@ bool isNoCommand(CoreId id)
 
 /// Commands that this program never enables: the memory scopes, which it does not keep, the cloud indicator of the
 /// Debug menu, which no handler takes, Open Element Workset, as nothing makes the stand-ins for the elements of a
-/// workset that is not open, and those whose handlers only decide whether an element's context menu would
-/// offer them and which nothing in this program carries out: Select Joined, the numbering partition and the three
-/// commands of view templates.
+/// workset that is not open, a link's Save Positions, as nothing leaves a link with positions unsaved, and those whose
+/// handlers only decide whether an element's context menu would offer them and which nothing in this program carries
+/// out: Select Joined, the numbering partition and the three commands of view templates.
 bool isNeverEnabled(CoreId id)
 {
     static const Set<CoreId> commands = {Cmd::DebugMemscopeHtml,
@@ -134,7 +134,8 @@ bool isNeverEnabled(CoreId id)
                                          Cmd::ApplyTemplatePropertiesToCurrentView,
                                          Cmd::CreateTemplateFromCurrentView,
                                          Cmd::AssignViewTemplate,
-                                         Cmd::OpenElementWorkset};
+                                         Cmd::OpenElementWorkset,
+                                         Cmd::UpdateLinkSaveLocations};
     return commands.contains(id);
 }
 
