@@ -6,6 +6,7 @@
 #include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Options/Options.h"
 #include "Bedrock/Resources/CommandIds.h"
+#include "CommandRuns.h"
 #include "Dice.h"
 #include "Monkey.h"
 #include "Oracles.h"
@@ -63,6 +64,8 @@ constexpr int killOneSynchroniseIn = 4;
 constexpr int killOneRoundIn = 25;
 /// The driver looks at the clock at least this often.
 constexpr int pollMilliseconds = 100;
+/// Each process writes how often each command ran to a file of its own in the user's folder.
+constexpr const char* commandsRunStem = "commands-run";
 
 using Clock = std::chrono::steady_clock;
 using Microseconds = std::chrono::microseconds;
@@ -218,6 +221,8 @@ public:
             exchange();
             checkBetweenSteps(m_oracles);
             requireSoundCentral();
+            // After each round, as the process may be killed at any moment.
+            writeTimesEachRan(m_monkey, AString::format("%s-%d.txt", commandsRunStem, int(getpid())).utf8());
             tell(roundEnds);
         }
     }
@@ -609,6 +614,12 @@ int runColleagues(const ColleaguesRun& run)
     Driver driver(run, place);
     const bool passed = driver.work();
     driver.printSummary();
+    CommandRuns runs;
+    for (std::size_t user = 0; user < userCount; ++user) {
+        for (const FilePath& file : FileUtil::listFiles(place.home(user), AString(commandsRunStem) + "-*.txt"))
+            runs.add(file);
+    }
+    runs.print("processes");
     if (!passed) {
         std::fprintf(stderr, "Seed %llu failed. The run is kept in %s; %s there names each process.\n",
                      static_cast<unsigned long long>(run.seed), place.folder.c_str(), livesFile);

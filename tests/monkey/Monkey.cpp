@@ -119,9 +119,10 @@ bool isNoCommand(CoreId id)
 }
 
 /// Commands that this program never enables: the memory scopes, which it does not keep, the cloud indicator of the
-/// Debug menu, which no handler takes, and those whose handlers only decide whether an element's context menu would
-/// offer them and which nothing in this program carries out: Select Joined, the numbering partition and the three
-/// commands of view templates.
+/// Debug menu, which no handler takes, Open Element Workset, as nothing makes the stand-ins for the elements of a
+/// workset that is not open, a link's Save Positions, as nothing leaves a link with positions unsaved, and those whose
+/// handlers only decide whether an element's context menu would offer them and which nothing in this program carries
+/// out: Select Joined, the numbering partition and the three commands of view templates.
 bool isNeverEnabled(CoreId id)
 {
     static const Set<CoreId> commands = {Cmd::DebugMemscopeHtml,
@@ -132,7 +133,9 @@ bool isNeverEnabled(CoreId id)
                                          Cmd::NumberingPartition,
                                          Cmd::ApplyTemplatePropertiesToCurrentView,
                                          Cmd::CreateTemplateFromCurrentView,
-                                         Cmd::AssignViewTemplate};
+                                         Cmd::AssignViewTemplate,
+                                         Cmd::OpenElementWorkset,
+                                         Cmd::UpdateLinkSaveLocations};
     return commands.contains(id);
 }
 
@@ -322,7 +325,8 @@ Arr<CoreId> Monkey::neglectedAndOffered() const
     Arr<CoreId> neglected;
     std::ranges::copy_if(m_everyCommand, std::back_inserter(neglected),
                          [this](CoreId command) { return timesRun(command) == 0 && isOffered(command); });
-    m_offered.insert(neglected.begin(), neglected.end());
+    for (const CoreId command : neglected)
+        ++m_offered[command];
     return neglected;
 }
 
@@ -330,9 +334,15 @@ bool Monkey::runNeglectedIfOffered()
 {
     // Many commands are enabled only in a mode or for one kind of selection, which chance seldom meets when it
     // samples: whenever such a command is offered and has not run yet, it goes first.
-    const Arr<CoreId> neglected = neglectedAndOffered();
+    Arr<CoreId> neglected = neglectedAndOffered();
     if (neglected.empty())
         return false;
+    // Of those, mostly one of the most seldom enabled: the state that enables it may not come again soon.
+    if (!m_dice.oneIn(3)) {
+        const auto timesOffered = [this](CoreId command) { return m_offered[command]; };
+        const int least = timesOffered(std::ranges::min(neglected, {}, timesOffered));
+        std::erase_if(neglected, [&](CoreId command) { return timesOffered(command) > least; });
+    }
     run(m_dice.pick(neglected));
     return true;
 }
@@ -360,14 +370,20 @@ void Monkey::seekNeglectedCommand()
             mouse(MouseEvent::Kind::LButtonUp, *pixel);
         }
     }
+    if (!runWhatIsOfferedNow(offeredBefore) && pixel && ManageEditing::instance().getActiveCanvas())
+        for (const MouseEvent::Kind kind : {MouseEvent::Kind::RButtonDown, MouseEvent::Kind::RButtonUp})
+            mouse(kind, *pixel);
+}
+
+bool Monkey::runWhatIsOfferedNow(const Arr<CoreId>& offeredBefore)
+{
     pauseBetweenActions();
     Arr<CoreId> offeredNow = neglectedAndOffered();
     std::erase_if(offeredNow, [&](CoreId command) { return contains(offeredBefore, command); });
-    if (!offeredNow.empty())
-        run(m_dice.pick(offeredNow));
-    else if (pixel && ManageEditing::instance().getActiveCanvas())
-        for (const MouseEvent::Kind kind : {MouseEvent::Kind::RButtonDown, MouseEvent::Kind::RButtonUp})
-            mouse(kind, *pixel);
+    if (offeredNow.empty())
+        return false;
+    run(m_dice.pick(offeredNow));
+    return true;
 }
 
 void Monkey::openAnUnusualView()
@@ -507,9 +523,12 @@ void Monkey::workBrowser()
         return browser.lookFor(m_dice.oneIn(3) ? m_dice.text() : AString());
 
     if (m_dice.oneIn(2)) {
-        // A row is chosen for what its context menu offers.
+        // A row is chosen for what its context menu offers, and what that menu's command makes possible is done next,
+        // as a camera selected from the browser is then edited.
+        const Arr<CoreId> offeredBefore = neglectedAndOffered();
         browser.selectRow(&rowOfAnUnusualKind(rows), false);
         browser.showContextMenu();
+        runWhatIsOfferedNow(offeredBefore);
         return;
     }
     const BrowserRow& row = *m_dice.pick(rows);

@@ -60,6 +60,8 @@ private:
     Arr<CoreId> neglectedAndOffered() const;
     bool runNeglectedIfOffered();
     void seekNeglectedCommand();
+    /// Runs one of the commands that had not run and are offered now but not in `offeredBefore`, if there is one.
+    bool runWhatIsOfferedNow(const Arr<CoreId>& offeredBefore);
     void openAnUnusualView();
     std::optional<UV> aimAtAnUnusualElement();
     std::optional<UV> aimAtAnUnusualControl();
@@ -112,7 +114,8 @@ private:
     Map<AString, int> m_classesAimedAt;
     /// How often the monkey has chosen a row of the browser of each kind.
     Map<AString, int> m_rowKindsChosen;
-    mutable Set<CoreId> m_offered;
+    /// How often each command that had not run yet was found enabled where the monkey looked for one.
+    mutable Map<CoreId, int> m_offered;
     /// Counts each command that an editor or handler takes, however it was given.
     Connection m_commandsTaken;
     const Editor* m_lastEditor = nullptr;

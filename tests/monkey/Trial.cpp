@@ -8,6 +8,7 @@
 #include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Options/Options.h"
 #include "Bedrock/Resources/CommandIds.h"
+#include "CommandRuns.h"
 #include "Monkey.h"
 #include "Oracles.h"
 #include "Samples/SampleHouse.h"
@@ -117,10 +118,7 @@ void recordWhatRan(const Monkey& monkey)
         described += command.getCoreDescriptor().utf8() + (monkey.wasOffered(command) ? " (was enabled)\n" : "\n");
     std::printf("Commands that never ran: %zu\n%s", monkey.neverRan().size(), described.c_str());
     std::fflush(stdout);
-    std::string counts;
-    for (const auto& [command, times] : monkey.timesEachRan())
-        counts += command.getCoreDescriptor().utf8() + ' ' + std::to_string(times) + '\n';
-    fatalAssert(FileUtil::memoryToFile(counts, commandsRunFile));
+    writeTimesEachRan(monkey, commandsRunFile);
 }
 
 void checkAtTheEnd(const Oracles& oracles)
@@ -280,14 +278,9 @@ void Trial::reset() const
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
 }
 
-Arr<std::pair<std::string, int>> Trial::timesEachRan() const
+FilePath Trial::commandsRun() const
 {
-    Arr<std::pair<std::string, int>> counts;
-    std::istringstream lines(FileUtil::readFile(m_folder / commandsRunFile).value_or(""));
-    std::string name;
-    for (int times = 0; lines >> name >> times;)
-        counts.emplace_back(name, times);
-    return counts;
+    return m_folder / commandsRunFile;
 }
 
 void Trial::discard() const

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 
 namespace tlv {
 
@@ -23,8 +22,8 @@ public:
     bool replay() const;
 
     FilePath journal() const;
-    /// How often each command of the catalogue ran in the last `play`, but for the spared ones.
-    Arr<std::pair<std::string, int>> timesEachRan() const;
+    /// The file in which the last `play` wrote how often each command ran.
+    FilePath commandsRun() const;
     /// Leaves the journal as it was, beside a new copy of the house.
     void reset() const;
     void discard() const;

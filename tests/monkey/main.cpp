@@ -1,5 +1,6 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Colleagues.h"
+#include "CommandRuns.h"
 #include "Trial.h"
 
 #include <algorithm>
@@ -29,24 +30,13 @@ std::optional<int> numberAfter(const Arr<AString>& arguments, const char* option
     return std::nullopt;
 }
 
-/// How often a command ran over several seeds, and in how many of them.
-struct Runs {
-    int times = 0;
-    int seeds = 0;
-};
-
 /// Adds what ran in this seed to `runs`, if it played to the end.
-int playAndReplay(int seed, int steps, bool twoUsers, Map<std::string, Runs>& runs)
+int playAndReplay(int seed, int steps, bool twoUsers, CommandRuns& runs)
 {
     const Trial trial(twoUsers);
     const bool played = trial.play(seed, steps);
-    if (played) {
-        for (const auto& [name, times] : trial.timesEachRan()) {
-            Runs& command = runs[name];
-            command.times += times;
-            command.seeds += times > 0 ? 1 : 0;
-        }
-    }
+    if (played)
+        runs.add(trial.commandsRun());
     if (played && trial.replay()) {
         trial.discard();
         std::printf("Seed %d: %d steps without a fault.\n", seed, steps);
@@ -62,23 +52,13 @@ int playAndReplay(int seed, int steps, bool twoUsers, Map<std::string, Runs>& ru
 /// them, and the commands that ran in none.
 int playSeveral(int firstSeed, int seeds, int steps, bool twoUsers)
 {
-    Map<std::string, Runs> runs;
+    CommandRuns runs;
     int failures = 0;
     for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
         failures += playAndReplay(seed, steps, twoUsers, runs) == EXIT_SUCCESS ? 0 : 1;
     if (seeds > 1) {
-        std::printf("Seeds %d to %d: %d failed. Each command, how often it ran and in how many seeds:\n", firstSeed,
-                    firstSeed + seeds - 1, failures);
-        std::string neverRan;
-        int neverRanCount = 0;
-        for (const auto& [name, command] : runs) {
-            std::printf("  %-48s %8d %4d\n", name.c_str(), command.times, command.seeds);
-            if (command.seeds == 0) {
-                neverRan += "  " + name + '\n';
-                ++neverRanCount;
-            }
-        }
-        std::printf("Commands that ran in none: %d\n%s", neverRanCount, neverRan.c_str());
+        std::printf("Seeds %d to %d: %d failed.\n", firstSeed, firstSeed + seeds - 1, failures);
+        runs.print("seeds");
     }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
