@@ -68,7 +68,7 @@ TalvoKestrixImpl::TalvoKestrixImpl(Canvas& canvas)
           stopTimedHideWheel();
           showWheel();
       }),
-      m_walk([this] { walk(); })
+      m_walk([this] { walkATick(); })
 {
 }
 

@@ -163,6 +163,9 @@ private:
     void endDrag(ScreenPoint at);
     void click(const Drag& drag);
     void walk();
+    /// Walks a step at each tick of a timer while a key or the button is held.
+    void walkByTheClock();
+    void walkATick();
     void rewind(int stops);
 
     WheelType wheelForView() const;

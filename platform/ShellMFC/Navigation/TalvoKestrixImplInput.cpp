@@ -9,6 +9,7 @@
 #include "ShellMFC/Editing/MouseEvent.h"
 #include "ShellMFC/Input/InputRecords.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
+#include "ShellMFC/Views/ManageViewWindows.h"
 
 #include <algorithm>
 #include <utility>
@@ -92,7 +93,7 @@ void TalvoKestrixImpl::beginDrag(HelmdialAction action, ScreenPoint at)
     else if (action == HelmdialAction::Orbit)
         setHelmdialPivotBallVisible(true);
     else if (action == HelmdialAction::Walk)
-        m_walkTimer.Start(&m_walk, walkTickMs);
+        walkByTheClock();
     else if (action != HelmdialAction::Rewind && action != HelmdialAction::None)
         m_canvas.focusAt(at);
 }
@@ -169,13 +170,27 @@ void TalvoKestrixImpl::onMetaKey(unsigned key, bool down)
     if (down && m_arrowsDown.insert(key).second) {
         beginRecordHistory();
         walk();
-        // How far a held key has walked is in the journal as a camera.
-        if (!FYI::filePlaying())
-            m_walkTimer.Start(&m_walk, walkTickMs);
+        walkByTheClock();
     } else if (!down && m_arrowsDown.erase(key) && m_arrowsDown.empty()) {
         m_walkTimer.Stop();
         endRecordHistory();
     }
+}
+
+void TalvoKestrixImpl::walkByTheClock()
+{
+    // How far a walk goes depends on how long it is held, which a replay cannot know: it walks by the cameras that the
+    // journal holds instead.
+    if (!FYI::filePlaying())
+        m_walkTimer.Start(&m_walk, walkTickMs);
+}
+
+void TalvoKestrixImpl::walkATick()
+{
+    walk();
+    // At once, even in the middle of a drag, where input does not journal the camera: a journal that ends during the
+    // walk, as that of a run that dies does, still holds how far it went.
+    ManageViewWindows::instance().recordViewStates();
 }
 
 void TalvoKestrixImpl::walk()

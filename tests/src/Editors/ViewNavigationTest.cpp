@@ -1,3 +1,5 @@
+#include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Journal/JournalPlayer.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShapeKit/Lengths.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
@@ -11,6 +13,9 @@
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/TestJournal.h"
+
+#include <chrono>
+#include <thread>
 
 namespace tlv {
 namespace {
@@ -227,6 +232,47 @@ TEST_P(NavigationIn, AReplayChecksTheCameraThatItsInputLeadsTo)
 
     records.replace(records.find("delta=240"), 9, "delta=120");
     EXPECT_THAT(replay(records), testing::Contains(testing::HasSubstr("another camera")));
+}
+
+// A walk goes on for as long as the button is held, at the pace of a clock that a replay does not share. Each step is
+// in the journal as it is taken, so that a journal that ends in the middle of the walk, as a run that dies does, still
+// leads the replay exactly as far, however long that takes.
+TEST_F(Navigation, AWalkWithTheWheelIsJournaledStepByStepSoThatAReplayGoesExactlyAsFar)
+{
+    const auto letTimePass = [this] {
+        constexpr std::chrono::milliseconds severalSteps{120};
+        std::this_thread::sleep_for(severalSteps);
+        idle();
+    };
+    show(Sight::Perspective);
+    const Camera start = camera();
+    const ScreenPoint at = pixelOf(onWall);
+    std::string records;
+    Camera walked;
+    {
+        const RecordedJournal journal;
+        command(Cmd::DynamicZoom);
+        enterWedge(HelmdialZone::Walk, at);
+        send(Kind::LButtonDown, at);
+        send(Kind::Move, {at.x + 30, at.y - 80});
+        letTimePass();
+        walked = camera();
+        records = journal.text();
+    }
+    ASSERT_NE(walked, start) << "The walk goes on while the button is held.";
+    send(Kind::LButtonUp, {at.x + 30, at.y - 80});
+    key(Char::Escape);
+
+    window().canvas().setCamera(start);
+    {
+        PlayedJournal played(records);
+        do
+            letTimePass();
+        while (FYI::filePlaying()->playNext());
+        letTimePass();
+        EXPECT_THAT(played.takeErrors(), testing::IsEmpty());
+    }
+    EXPECT_EQ(camera(), walked);
 }
 
 // With nothing selected the orbit turns about the model. Where the model reaches is what it holds now: the places an
