@@ -9,7 +9,7 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "ShapeKit/Trf.h"
 #include "ShellMFC/Canvas/Canvas.h"
-#include "ShellMFC/Dialogs/ADialogCore.h"
+#include "ShellMFC/Dialogs/ADialog.h"
 #include "ShellMFC/Dialogs/ATaskDialog.h"
 #include "ShellMFC/Input/EscapeWatch.h"
 #include "ShellMFC/Painting/AccelScenesManager.h"
@@ -44,7 +44,7 @@ constexpr double orbitStep = std::numbers::pi / 180;
 constexpr char previewTermsTopic[] = "HID_PREVIEW_TERMS";
 constexpr char acceleratedViewTopic[] = "HID_SWITCH_ACCEL_VIEW";
 constexpr char escapeWord[] = "Escape";
-constexpr char acceleratedViewInformation[] = "TaskDialog_Accelerated_Talvo_Graphics_Information";
+constexpr char informationDialog[] = "TaskDialog_Accelerated_Talvo_Graphics_Information";
 
 bool isPreviewReleaseOn()
 {
@@ -55,15 +55,6 @@ AString helpTopicLink(const char* topic)
 {
     return AString::format("%s%c%s", ATaskDialogObserver::TaskDialogHelpTopicURL,
                            ATaskDialogObserver::TaskDialogHelpTopicURLDelim, topic);
-}
-
-/// Whether the journal being played goes on with the answer that the user gave to the notice of the accelerated mode.
-bool journalHoldsTheAnswer()
-{
-    const JournalPlayer* played = FYI::filePlaying();
-    const JournalEntry* next = played ? played->peek() : nullptr;
-    return next && next->name() == ADialogCore::journalRecord && next->positionalCount() > 0 &&
-           next->at(0).asString() == acceleratedViewInformation;
 }
 
 class AcceleratedGraphicsViewToggleHandler final : public ACommandHandler {
@@ -102,12 +93,12 @@ class AcceleratedGraphicsViewToggleHandler final : public ACommandHandler {
             return Err::Failure;
         if (view->isAcceleratedGraphicsModeActive())
             return view->setAcceleratedGraphicsMode(false) ? Err::Success : Err::Failure;
-        // The answer is journaled, so that a replay leaves the mode off where the user did; a journal that does not
+        // The answer is journaled, so that a replay of a refusal leaves the mode off too. A journal that does not
         // hold it switches the mode on without asking.
-        if (!FYI::filePlaying() || journalHoldsTheAnswer()) {
+        if (!FYI::filePlaying() || ADialog::journalHasInputFor(informationDialog)) {
             const NamedArguments links{{"urlpreviewterms", helpTopicLink(previewTermsTopic)},
                                        {"urlacceleratedgraphics", helpTopicLink(acceleratedViewTopic)}};
-            if (ATaskDialog::conditionallyDontShowAgain(acceleratedViewInformation, links) != ButtonId::Ok)
+            if (ATaskDialog::conditionallyDontShowAgain(informationDialog, links) != ButtonId::Ok)
                 return Err::Success;
         }
         return view->setAcceleratedGraphicsMode(true) ? Err::Success : Err::Failure;

@@ -90,10 +90,11 @@ TEST_F(AcceleratedView, AReplaySwitchesTheModeOnWithoutAsking)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(AcceleratedView, AReplayOfTheUsersAnswerSwitchesTheModeOnOnlyWhereTheUserDid)
+// The user's answer to the question is in the journal: a replay of a refusal must leave the mode off, as the run did.
+TEST_F(AcceleratedView, AReplayOfTheQuestionGivesTheAnswerThatTheUserGave)
 {
     command(Cmd::AcceleratedGraphicsPreview);
-    for (const auto& [answer, switchedOn] : {std::pair(ButtonId::Cancel, false), std::pair(ButtonId::Ok, true)}) {
+    for (const int answer : {ButtonId::Cancel, ButtonId::Ok}) {
         std::string records;
         {
             const RecordedJournal journal;
@@ -101,14 +102,16 @@ TEST_F(AcceleratedView, AReplayOfTheUsersAnswerSwitchesTheModeOnOnlyWhereTheUser
             command(Cmd::AcceleratedGraphicsView);
             records = journal.text();
         }
-        EXPECT_EQ(isOn(), switchedOn);
+        const bool wasOn = isOn();
+        EXPECT_EQ(wasOn, answer == ButtonId::Ok);
+        if (wasOn)
+            command(Cmd::AcceleratedGraphicsView);
+        EXPECT_THAT(replay(records), testing::IsEmpty());
+        EXPECT_EQ(isOn(), wasOn) << "Answered " << answer;
         if (isOn())
-            view().setAcceleratedGraphicsMode(false);
-        EXPECT_TRUE(replay(records).empty()) << records;
-        EXPECT_EQ(isOn(), switchedOn) << records;
-        view().setAcceleratedGraphicsMode(false);
+            command(Cmd::AcceleratedGraphicsView);
     }
-    EXPECT_EQ(dialogs.shown().size(), 2U) << "A replay answers from the journal.";
+    EXPECT_EQ(dialogs.shown().size(), 2U) << "The replays asked nobody.";
 }
 
 TEST_F(AcceleratedView, TheOrbitTurnsOnceRoundAndSaysHowFast)
