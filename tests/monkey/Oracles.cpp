@@ -2,6 +2,7 @@
 
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Journal/ManageJournals.h"
+#include "Bedrock/Objects/ProxyLink.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -119,10 +120,15 @@ void Oracles::checkSavingAndReopening(const FilePath& scratchFile) const
 
 void Oracles::checkUndoingEverything() const
 {
-    for (ADocument* document : TalvoApplication::get().documents()) {
+    // Undoing in one model may close another that it linked, so each is looked for again before its turn.
+    Arr<ProxyLink<ADocument>> documents;
+    for (ADocument* document : TalvoApplication::get().documents())
+        documents.emplace_back(document);
+    for (const ProxyLink<ADocument>& link : documents) {
+        ADocument* document = link.get();
         // Making a model workshared is no step of its history, what a synchronise gave back cannot be undone, and
         // ending the sharing cannot be undone either.
-        if (document->isWorksharingEnabled() || m_everWorkshared.contains(document))
+        if (!document || document->isWorksharingEnabled() || m_everWorkshared.contains(document))
             continue;
         const std::string last = modelSnapshot(*document);
         UndoMgr& history = document->getUndoMgr();

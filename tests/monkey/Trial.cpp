@@ -97,7 +97,8 @@ void bringTheUsersTogether()
 }
 
 /// After all have sent and taken in, the copies of one central hold the same model, but for what each keeps for itself.
-/// The monkey may have shared other models too: their copies are compared only with copies of their own central.
+/// The monkey may have shared other models too: their copies are compared only with copies of their own central. One
+/// user's run brings nobody together, so two copies that it opened of one central may rightly differ at its end.
 void checkTheUsersAgree()
 {
     Map<AString, const ADocument*> firstOfCentral;
@@ -238,7 +239,8 @@ bool Trial::play(std::uint64_t seed, int steps) const
         monkey.tally().print();
         recordWhatRan(monkey);
         fatalAssert(FileUtil::memoryToFile(describeOpenModels(), outcomeFile));
-        checkTheUsersAgree();
+        if (m_twoUsers)
+            checkTheUsersAgree();
         checkAtTheEnd(oracles);
     });
 }
@@ -257,7 +259,8 @@ bool Trial::replay() const
 
         if (outcome)
             requireSameModel(*outcome, describeOpenModels(), "Replaying the journal gives another model.");
-        checkTheUsersAgree();
+        if (m_twoUsers)
+            checkTheUsersAgree();
         checkAtTheEnd(oracles);
     });
 }

@@ -291,7 +291,14 @@ void ManageEditing::onCanvasActivated(CanvasInterface* canvas)
     m_impl->change([&] {
         ADocument* previousDocument = getActiveDocument();
         DBView* previousView = getActiveDBView();
+        // Ending the editors of the view that is left can undo the very command that opened `canvas`, which then
+        // closes. The view before then stays active.
+        m_impl->arrivingCanvas = canvas;
         m_impl->leaveCanvas();
+        if (std::exchange(m_impl->arrivingCanvas, nullptr) != canvas) {
+            m_impl->refreshFrame();
+            return;
+        }
         if (canvas && canvas->getADocument() == previousDocument)
             m_impl->switchView(*canvas);
         else
@@ -307,6 +314,8 @@ void ManageEditing::onCanvasActivated(CanvasInterface* canvas)
 
 void ManageEditing::onCanvasClosing(const CanvasInterface& canvas, CanvasInterface* sibling)
 {
+    if (m_impl->arrivingCanvas == &canvas)
+        m_impl->arrivingCanvas = nullptr;
     const ADocument* document = canvas.getADocument();
     if (getCanvasOf(document) != &canvas)
         return;

@@ -43,6 +43,8 @@ public:
     void switchDocument(CanvasInterface* canvas);
 
     CanvasInterface* activeCanvas = nullptr;
+    /// The canvas being activated while the one before is left; null once it closes meanwhile.
+    CanvasInterface* arrivingCanvas = nullptr;
     /// Each document's most recently active window.
     Map<const ADocument*, CanvasInterface*> canvases;
 

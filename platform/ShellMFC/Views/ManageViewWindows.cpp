@@ -174,7 +174,12 @@ void ManageViewWindows::activate(ViewWindow* window)
     }
     for (const Owner<ViewWindow>& other : m_windows)
         other->canvas().setActive(other.get() == window);
-    ManageEditing::instance().onCanvasActivated(window);
+    ManageEditing& editing = ManageEditing::instance();
+    editing.onCanvasActivated(window);
+    if (window && editing.getActiveCanvas() != window)
+        // The window closed as the view before was left, and that view stays active.
+        for (const Owner<ViewWindow>& other : m_windows)
+            other->canvas().setActive(other.get() == editing.getActiveCanvas());
 }
 
 void ManageViewWindows::close(ViewWindow& window)

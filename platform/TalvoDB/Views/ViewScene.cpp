@@ -12,6 +12,7 @@
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
+#include "TalvoDB/Worksharing/Worksets.h"
 #include "Viewer.h"
 
 #include <algorithm>
@@ -176,9 +177,22 @@ void ViewScene::markChanged(const ChangedIds& ids)
         markAllChanged();
 }
 
+ViewScene::WorksetsLeftOut ViewScene::WorksetsLeftOut::of(const ADocument& document)
+{
+    const Worksets* worksets = document.findService<Worksets>();
+    return {document.isWorksharingEnabled(), worksets ? worksets->closingRevision() : 0};
+}
+
 void ViewScene::update()
 {
-    if (m_updating || (!m_allStale && m_stale.empty()))
+    if (m_updating)
+        return;
+    if (const ADocument* document = m_document.get()) {
+        const WorksetsLeftOut leftOut = WorksetsLeftOut::of(*document);
+        if (std::exchange(m_worksetsLeftOut, leftOut) != leftOut)
+            m_allStale = true;
+    }
+    if (!m_allStale && m_stale.empty())
         return;
     const ScopedValue updating(m_updating, true);
     const DBView* view = findView();

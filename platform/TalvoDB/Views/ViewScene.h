@@ -9,6 +9,8 @@
 #include "TalvoDB/Graphics/PlanRange.h"
 #include "ViewType.h"
 
+#include <cstdint>
+
 namespace tlv {
 
 class ADocument;
@@ -69,6 +71,16 @@ private:
         bool operator==(const Appearance&) const = default;
     };
 
+    /// Whether the closed worksets of a workshared model are left out, and which: a change of either, which no
+    /// element takes part in, changes what the view admits.
+    struct WorksetsLeftOut {
+        bool worksharing = false;
+        std::uint64_t closingRevision = 0;
+
+        static WorksetsLeftOut of(const ADocument& document);
+        bool operator==(const WorksetsLeftOut&) const = default;
+    };
+
     const DBView* findView() const;
     void rebuild(const DBView* view);
     void redraw(const DBView& view, ElementId id);
@@ -101,6 +113,7 @@ private:
     ProxyLink<ADocument> m_document;
     ElementId m_viewId;
     Appearance m_appearance;
+    WorksetsLeftOut m_worksetsLeftOut;
     IdSet m_stale;
     bool m_allStale = true;
     bool m_viewportsStale = false;

@@ -48,6 +48,23 @@ AString Worksets::nameOf(PartitionId workset) const
     return name ? *name : AString();
 }
 
+void Worksets::open(PartitionId workset)
+{
+    m_closingRevision += m_closed.erase(workset);
+}
+
+void Worksets::close(PartitionId workset)
+{
+    m_closingRevision += m_closed.insert(workset).second;
+}
+
+void Worksets::setClosedWorksets(Set<PartitionId> closed)
+{
+    if (closed != m_closed)
+        ++m_closingRevision;
+    m_closed = std::move(closed);
+}
+
 PartitionId Worksets::getActive() const
 {
     const PartitionId active = m_document.fact(activeWorksetId);

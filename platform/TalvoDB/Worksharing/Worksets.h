@@ -2,6 +2,7 @@
 
 #include "TalvoDB/Elements/Fact.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -46,8 +47,11 @@ public:
     void setOwners(Map<PartitionId, AString> owners) { m_owners = std::move(owners); }
 
     bool isOpen(PartitionId workset) const { return !m_closed.contains(workset); }
-    void open(PartitionId workset) { m_closed.erase(workset); }
-    void close(PartitionId workset) { m_closed.insert(workset); }
+    void open(PartitionId workset);
+    void close(PartitionId workset);
+    /// Counts the changes of which worksets are closed. Opening one changes no element, so that what shows the
+    /// elements of the open worksets looks here to learn that it must look again.
+    std::uint64_t closingRevision() const { return m_closingRevision; }
 
     // The table of worksets: names, the active one, and how the others are shown.
 
@@ -74,7 +78,7 @@ public:
     void setGrayInactiveWorksetGraphics(bool gray) { m_grayInactive = gray; }
 
     const Set<PartitionId>& closedWorksets() const { return m_closed; }
-    void setClosedWorksets(Set<PartitionId> closed) { m_closed = std::move(closed); }
+    void setClosedWorksets(Set<PartitionId> closed);
 
     PartitionId getPartitionIdOf(const Element& element) const;
     /// Linear in the model: for commands, not for interactive paths.
@@ -101,6 +105,7 @@ private:
     bool m_current = true;
     Map<PartitionId, AString> m_owners;
     Set<PartitionId> m_closed;
+    std::uint64_t m_closingRevision = 0;
     std::function<bool(const Set<PartitionId>&)> m_gate;
     std::function<std::optional<PartitionId>(PartitionId)> m_idSource;
 };

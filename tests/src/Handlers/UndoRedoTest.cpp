@@ -8,6 +8,9 @@
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 
+#include <functional>
+#include <utility>
+
 namespace tlv {
 namespace {
 
@@ -112,6 +115,33 @@ TEST_F(UndoRedoTest, AWindowThatIsClosedAgainWhileItClosesIsClosedOnce)
     windows.closeView(&document(), added.getId());
     EXPECT_GT(nestedCloses, 0);
     EXPECT_EQ(windows.find(&document(), added.getId()), nullptr);
+    EXPECT_EQ(view().getId(), first);
+}
+
+TEST_F(UndoRedoTest, AWindowThatClosesWhileTheViewBeforeIsLeftLeavesThatViewActive)
+{
+    // Leaving a view tells its editors, and what they end may take away the view whose window is coming forward, as an
+    // undo of the command that made it does.
+    struct ClosingOnLeave : Editor {
+        ResourceId statusPrompt() const override { return {}; }
+        EditorResult onMouseLeave() override
+        {
+            if (close)
+                std::exchange(close, nullptr)();
+            return EditorResult::Continue;
+        }
+        std::function<void()> close;
+    };
+    const ElementId first = view().getId();
+    auto& added = add<DBView3d>("Added");
+    ManageViewWindows& windows = ManageViewWindows::instance();
+    auto tool = std::make_shared<ClosingOnLeave>();
+    tool->close = [&] { windows.closeView(&document(), added.getId()); };
+    startEditor(std::move(tool));
+    openView(added);
+    EXPECT_EQ(windows.find(&document(), added.getId()), nullptr);
+    EXPECT_EQ(view().getId(), first);
+    command(Cmd::EditUndo);
     EXPECT_EQ(view().getId(), first);
 }
 
