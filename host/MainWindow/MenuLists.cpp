@@ -1,3 +1,5 @@
+#include "MenuLists.h"
+
 #include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Journal/JournalPlayer.h"
 #include "Bedrock/Journal/ManageJournals.h"
@@ -86,12 +88,19 @@ void listDebugSwitches(QMenu& menu)
         action->setToolTip(mode->description());
         action->setCheckable(true);
         action->setChecked(mode->isSet());
-        QObject::connect(action, &QAction::triggered, [mode](bool on) {
-            ManageWorkstationInput::instance().record(debugModeEntry(*mode, on));
-            setDebugMode(*mode, on);
-        });
+        QObject::connect(action, &QAction::triggered, [mode](bool on) { switchDebugMode(*mode, on); });
     }
 }
+
+} // namespace
+
+void switchDebugMode(DebugModes::DebugMode& mode, bool on)
+{
+    ManageWorkstationInput::instance().record(debugModeEntry(mode, on));
+    setDebugMode(mode, on);
+}
+
+namespace {
 
 const FrameExtension<MenuList> viewList{{"views", listViews}};
 const FrameExtension<MenuList> recentToolList{{"recentTools", listRecentTools}};

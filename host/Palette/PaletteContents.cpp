@@ -94,21 +94,23 @@ void PaletteContents::readHeading()
     const Element* first = m_elements.empty() ? nullptr : document()->getElement(m_elements.front());
     if (!first)
         return;
-    const auto allShare = [&](ElementId (Element::*trait)() const) {
-        return std::all_of(m_elements.begin(), m_elements.end(), [&](ElementId id) {
-            const Element* element = document()->getElement(id);
-            return element && (element->*trait)() == (first->*trait)();
-        });
-    };
+    // One pass over the elements for both: with many elements, reaching each costs more than comparing.
+    bool oneCategory = true, oneType = true;
+    for (const ElementId id : m_elements) {
+        const Element* element = document()->getElement(id);
+        oneCategory = oneCategory && element && element->getCategoryId() == first->getCategoryId();
+        oneType = oneType && element && element->getTypeId() == first->getTypeId();
+        if (!oneCategory && !oneType)
+            break;
+    }
 
-    const AString category = allShare(&Element::getCategoryId)
-                                 ? document()->getCategoryTable().getName(first->getCategoryId())
-                                 : AString::loadString(ResourceId("IDS_PALETTE_SEVERAL_CATEGORIES"));
+    const AString category = oneCategory ? document()->getCategoryTable().getName(first->getCategoryId())
+                                         : AString::loadString(ResourceId("IDS_PALETTE_SEVERAL_CATEGORIES"));
     const bool single = m_elements.size() == 1;
     m_subtitle = single ? category : AString::formatRes(ResourceId("IDS_PALETTE_COUNT"), category, m_elements.size());
     if (!m_shownThrough.empty())
         m_subtitle = AString::formatRes(ResourceId("IDS_PALETTE_IN_LINK"), m_subtitle, m_shownThrough);
-    m_title = single || (first->getType() && allShare(&Element::getTypeId))
+    m_title = single || (first->getType() && oneType)
                   ? titleOfElement(*first)
                   : AString::formatRes(ResourceId("IDS_PALETTE_SEVERAL_ELEMENTS"), m_elements.size());
 }

@@ -299,14 +299,17 @@ bool ParametersProviderImpl::isValidParameterValue(ElementId parameter, const Pa
 
 bool ParametersProviderImpl::isParameterEnabled(ElementId parameter) const
 {
+    // What the definition settles is asked first: whether every source lets the parameter change is a pass over all.
+    const ParamDef* definition = getParameterDefinition(parameter);
+    if (definition && definition->hasValues() && definition->isReadOnly() && definition->isDirectlyVisibleAndEditable())
+        return false;
     if (!isParameterModifiable(parameter))
         return false;
-    const ParamDef* definition = getParameterDefinition(parameter);
     if (!definition) {
         dbgWarn("Could not find ParamDef.");
         return false;
     }
-    return !definition->hasValues() || !definition->isReadOnly() || !definition->isDirectlyVisibleAndEditable();
+    return true;
 }
 
 void ParametersProviderImpl::onParameterChanged(const ParameterChangedEvent& event) const

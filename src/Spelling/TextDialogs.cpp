@@ -3,6 +3,7 @@
 #include "Bedrock/Options/SpellingOptions.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "ShellMFC/Dialogs/ADialog.h"
+#include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Views/DBView.h"
@@ -11,6 +12,7 @@
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 #include "TalvoUI/Spelling/SpellingCorrector.h"
 #include "TalvoUI/Spelling/TextFindReplace.h"
+#include "TalvoUI/Spelling/UserDictionaries.h"
 
 namespace tlv {
 namespace {
@@ -236,6 +238,20 @@ private:
         m_custom = SpellingOptions::customDictionaryPath();
         m_architectural = SpellingOptions::architecturalDictionaryPath();
         updateData(false);
+    }
+
+    /// A dictionary path that can hold no dictionary is refused here, before the spelling engine meets it.
+    void onOK() override
+    {
+        updateData(true);
+        for (const AString* path : {&m_custom, &m_architectural}) {
+            const AString chosen = path->trimmed();
+            if (!chosen.empty() && !UserDictionaries::canHoldDictionary(chosen)) {
+                stdMessageBox(ResourceId("IDS_SPELL_DICTIONARY_UNUSABLE"), chosen, MessageStyle::Warning);
+                return;
+            }
+        }
+        endDialog(ButtonId::Ok);
     }
 
     void doDataExchange(DataExchange& exchange) override

@@ -58,6 +58,25 @@ std::optional<std::int64_t> modificationTime(const AString& path)
     return std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
 
+bool canHoldDictionary(const AString& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path file(FilePath(path).native());
+    if (!file.has_filename())
+        return false;
+    if (const fs::file_status status = fs::status(file, error); fs::exists(status))
+        return fs::is_regular_file(status);
+    // The folders that are missing are made; the first one that is there decides.
+    for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (const fs::file_status status = fs::status(folder, error); fs::exists(status))
+            return fs::is_directory(status) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+        if (folder == folder.parent_path())
+            break;
+    }
+    return ::access(".", W_OK | X_OK) == 0;
+}
+
 bool createDictionaryFile(const AString& path)
 {
     FYI::fyiComment("Creating dictionary file " + path);

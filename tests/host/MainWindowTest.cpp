@@ -1,4 +1,6 @@
 #include "TalvoHost/MainWindow/MainWindow.h"
+#include "Bedrock/Core/ScopeExit.h"
+#include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "Bedrock/Resources/SunCommandIds.h"
 #include "ShellMFC/Animation/AnimationClock.h"
 #include "ShellMFC/Application/Artwork.h"
@@ -12,8 +14,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QThread>
 #include <QToolBar>
+#include <QWindow>
 
 namespace tlv {
 namespace {
@@ -125,6 +129,53 @@ TEST_F(MainWindowTest, AMoveOverAViewReachesNothingAroundIt)
     QApplication::sendEvent(canvas, &move);
     frame.removeEventFilter(&watcher);
     EXPECT_EQ(watcher.hovers, 0);
+}
+
+/// Counts the paint events that reach the widgets of one window.
+struct PaintCounter final : QObject {
+    explicit PaintCounter(const QWidget& window) : window(window) {}
+    const QWidget& window;
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        paints += event->type() == QEvent::Paint && widget && widget->window() == &window;
+        return false;
+    }
+};
+
+/// Progress shows while the model is in the middle of a change, and no event is processed. Painting its bar through
+/// the main window would paint all that waits there to be painted, the views among them, in the half-changed model.
+TEST_F(MainWindowTest, TheBarOfLargeWorkShowsWhilePaintingNothingOfTheWindow)
+{
+    openDocument();
+    MainWindow& frame = *MainWindow::instance();
+    frame.show();
+    const ScopeExit hide([&] { frame.hide(); });
+    QApplication::processEvents();
+    QStatusBar& statusBar = *frame.statusBar();
+    ASSERT_TRUE(statusBar.isVisible());
+    const auto barsOnShow = [&] {
+        int bars = 0;
+        for (const QWindow* surface : frame.windowHandle()->findChildren<QWindow*>())
+            bars += surface->isVisible() &&
+                    QRect(statusBar.mapTo(&frame, QPoint()), statusBar.size()).contains(surface->geometry());
+        return bars;
+    };
+
+    window().widget()->update();
+    statusBar.update();
+    PaintCounter counter(frame);
+    QApplication::instance()->installEventFilter(&counter);
+    {
+        ProgressScope work("Working hard", ProgressScope::largeWork);
+        EXPECT_EQ(barsOnShow(), 1);
+        for (std::size_t done = 0; done < ProgressScope::largeWork; ++done)
+            work.step();
+    }
+    QApplication::instance()->removeEventFilter(&counter);
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(barsOnShow(), 0);
 }
 
 /// The same in the submenu of the Debug menu that has this title.

@@ -98,6 +98,25 @@ TEST_F(Palette, WallsOfTwoHeightsVaryUntilOneEntrySetsThemAll)
     EXPECT_EQ(modelSnapshot(document()), before);
 }
 
+TEST_F(Palette, TheHeadingNamesWhatTheSelectedElementsShare)
+{
+    const struct {
+        Arr<ElementId> elements;
+        const char* title;
+        const char* subtitle;
+    } cases[] = {
+        {{house.southWall, house.eastWall, house.northWall}, "Basic Wall: Rendered Masonry 300", "Walls (3)"},
+        {{house.southWall, house.hallWall}, "2 elements", "Walls (2)"},
+        {{house.frontDoor, house.livingWindow}, "2 elements", "Several categories (2)"},
+        {{house.southWall, house.eastWall, house.frontDoor}, "3 elements", "Several categories (3)"},
+    };
+    for (const auto& [elements, title, subtitle] : cases) {
+        select(elements);
+        EXPECT_EQ(palette().contents().title().utf8(), title);
+        EXPECT_EQ(palette().contents().subtitle().utf8(), subtitle);
+    }
+}
+
 TEST_F(Palette, CheckBoxesAndListsChangeTheModelAndReplay)
 {
     std::string records;

@@ -1,4 +1,7 @@
+#include "Bedrock/Core/ScopeExit.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Journal/JournalRecorder.h"
+#include "Bedrock/Journal/ManageJournals.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
@@ -9,6 +12,7 @@
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Views/DBView.h"
 #include "TestApp/AppTest.h"
+#include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestBase/TestJournal.h"
 
@@ -92,6 +96,37 @@ TEST_F(ReplayTest, AHoverIsInTheFileAtOnceAndOnlyTheLastBeforeAnActionStays)
     moveTo({4, 0, 0});
     EXPECT_THAT(journal.text(), testing::ContainsRegex("\nMouse Move 3 0 0 *\nKey Tab\n.*Mouse Move 4 0 0\n$"));
     EXPECT_THAT(journal.text(), testing::Not(HasSubstr("-11.5")));
+}
+
+// A journal on a full disk ends after its last whole line. The user is told once, in the window, and works on.
+TEST_F(ReplayTest, AJournalThatTheDiskHasNoRoomForEndsAndTheUserIsToldOnce)
+{
+    const SampleHouse house = openSampleHouse();
+    DialogScript dialogs;
+    dialogs.press(ButtonId::Ok);
+    const RecordedJournal journal;
+    moveTo({3, 0, 0});
+    const std::string written = journal.text();
+    const ScopeExit roomAgain([] { JournalRecorder::limitSpaceLeft(std::nullopt); });
+    JournalRecorder::limitSpaceLeft(0);
+
+    select({house.sofa});
+    EXPECT_EQ(command(Cmd::Delete), CommandOutcome::Done);
+    idle();
+    EXPECT_FALSE(document().isElementValid(house.sofa));
+    ASSERT_THAT(dialogs.names(), ElementsAre("TaskDialog_Journal_Not_Written"));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("The journal could not be written: the disk is full."));
+    EXPECT_THAT(dialogs.last().text, HasSubstr("This session is no longer being recorded."));
+    EXPECT_FALSE(ManageJournals::instance().isJournalRecording());
+    EXPECT_EQ(journal.text(), written);
+
+    JournalRecorder::limitSpaceLeft(std::nullopt);
+    command(Cmd::Undo);
+    moveTo({4, 0, 0});
+    idle();
+    EXPECT_TRUE(document().isElementValid(house.sofa)) << "The program works on.";
+    EXPECT_EQ(dialogs.shown().size(), 1U) << "The user is told once.";
+    EXPECT_EQ(journal.text(), written) << "Nothing more is recorded into a journal that has ended.";
 }
 
 TEST_F(ReplayTest, ARecordingBegunWithAModelOpenReplaysWithoutIt)

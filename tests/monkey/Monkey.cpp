@@ -1,8 +1,10 @@
 #include "Monkey.h"
 
+#include "Bedrock/Diagnostics/DebugModes.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "Bedrock/Resources/FreeShapeCommandIds.h"
 #include "Bedrock/Resources/StringCatalogue.h"
+#include "Bedrock/Resources/SunCommandIds.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
 #include "ShellMFC/Editing/EditingEvents.h"
 #include "ShellMFC/Editing/Editor.h"
@@ -14,6 +16,7 @@
 #include "TalvoHost/Browser/BrowserPanel.h"
 #include "TalvoHost/EditModes/ActiveMode.h"
 #include "TalvoHost/MainWindow/CommandLayout.h"
+#include "TalvoHost/MainWindow/MenuLists.h"
 #include "TalvoHost/Palette/PropertiesPalette.h"
 #include "TalvoHost/Replay/Replay.h"
 
@@ -94,6 +97,45 @@ void spareTheServerWriteTests()
 
 namespace {
 
+/// Names in the catalogue that have a command's form but that no user can give: the undo names of three modes of the
+/// dynamic view (orbit, moving the camera and turning it), of casting shadows, of turning the camera to face a plane
+/// and of the new 3D view with which the developers' Delete All Views begins; the names of the tools that add to a
+/// displacement set and remove from it, which their option bar shows and which the set's edit mode starts by commands
+/// of its own; the end of selection editing, which the program posts to itself when the mode has finished; and the end
+/// of a tool, which only the selection filter's pick editor heeds and which no menu, key or button sends.
+bool isNoCommand(CoreId id)
+{
+    static const Set<CoreId> names = {CoreId::fromDescriptor("ID_VIEW_ROTATE"),
+                                      CoreId::fromDescriptor("ID_VIEW_DOLLY"),
+                                      CoreId::fromDescriptor("ID_VIEW_WALK"),
+                                      SunCmd::ShadowsOn,
+                                      Cmd::OrientToPlane,
+                                      Cmd::DebugNew3dView,
+                                      Cmd::AddToDisplacement,
+                                      Cmd::RemoveFromDisplacement,
+                                      Cmd::SFilterEditModeEnded,
+                                      Cmd::EndTool};
+    return names.contains(id);
+}
+
+/// Commands that this program never enables: the memory scopes, which it does not keep, the cloud indicator of the
+/// Debug menu, which no handler takes, and those whose handlers only decide whether an element's context menu would
+/// offer them and which nothing in this program carries out: Select Joined, the numbering partition and the three
+/// commands of view templates.
+bool isNeverEnabled(CoreId id)
+{
+    static const Set<CoreId> commands = {Cmd::DebugMemscopeHtml,
+                                         Cmd::DebugMemscopeHtmlDetailed,
+                                         Cmd::DebugMemscopeJournal,
+                                         CoreId::fromDescriptor("ID_DEBUG_CLOUD_INDICATOR"),
+                                         Cmd::SelectJoined,
+                                         Cmd::NumberingPartition,
+                                         Cmd::ApplyTemplatePropertiesToCurrentView,
+                                         Cmd::CreateTemplateFromCurrentView,
+                                         Cmd::AssignViewTemplate};
+    return commands.contains(id);
+}
+
 /// Every command of the catalogue, but the spared ones and the developers' tests, which report what they find in the
 /// files of a folder as journal errors.
 Arr<CoreId> allCommands()
@@ -102,7 +144,7 @@ Arr<CoreId> allCommands()
     for (int id = 0; id <= largestCommandId; ++id) {
         const StringCatalogue::Entry* entry = StringCatalogue::instance().find(CoreId(id));
         if (entry && entry->name.startsWith("ID_") && !entry->name.startsWith("ID_TEST_") &&
-            !isSparedCommand(entry->id))
+            !isSparedCommand(entry->id) && !isNoCommand(entry->id) && !isNeverEnabled(entry->id))
             commands.push_back(entry->id);
     }
     return commands;
@@ -158,6 +200,14 @@ Arr<CoreId> Monkey::neverRan() const
     return commands;
 }
 
+Arr<std::pair<CoreId, int>> Monkey::timesEachRan() const
+{
+    Arr<std::pair<CoreId, int>> counts;
+    for (const CoreId command : m_everyCommand)
+        counts.emplace_back(command, timesRun(command));
+    return counts;
+}
+
 void Monkey::chooseHabits()
 {
     constexpr std::pair<Action, int> usualShares[] = {
@@ -180,6 +230,7 @@ void Monkey::chooseHabits()
         {&Monkey::copyAndPaste, 1},
         {&Monkey::runNeglectedCommand, 6},
         {&Monkey::seekNeglectedCommand, 8},
+        {&Monkey::switchADebugMode, 1},
     };
     for (const auto& [action, share] : usualShares)
         m_actions.insert(m_actions.end(), share * m_dice.between(1, strongestHabit), action);
@@ -338,6 +389,14 @@ void Monkey::openAnUnusualView()
     ManageViewWindows::instance().openViewForUser(view);
 }
 
+void Monkey::switchADebugMode()
+{
+    // Of the Debug menu's switches, those that enable commands of their own: a developer turns them on to try those.
+    static constexpr const char* switches[] = {"EnableGlidecast", "USDPreviewRelease", "MassDisplayUseOldToggle"};
+    if (DebugModes::DebugMode* mode = DebugModes::find(m_dice.pick(switches)))
+        switchDebugMode(*mode, !mode->isSet());
+}
+
 void Monkey::runOneOf(const Arr<CoreId>& commands)
 {
     // Of several, the one that has run least: a command that is seldom enabled must get its turn when it is.
@@ -419,6 +478,24 @@ void Monkey::workOptionBar()
         m_answers.workAControl(bar);
 }
 
+const BrowserRow& Monkey::rowOfAnUnusualKind(Arr<const BrowserRow*> rows)
+{
+    // Each kind of row has a context menu of its own: a link's or a view's of a kind that the browser seldom shows
+    // would hardly ever be chosen among the many rows of types.
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    const auto kindOf = [document](const BrowserRow* row) {
+        const Element* element = document && row->key.id.isValid() ? document->getElement(row->key.id) : nullptr;
+        return AString::format("%d %d ", int(row->key.type), int(row->viewType)) +
+               (element ? element->getClassName() : AString());
+    };
+    const auto timesChosen = [&](const BrowserRow* row) { return m_rowKindsChosen[kindOf(row)]; };
+    const int least = timesChosen(std::ranges::min(rows, {}, timesChosen));
+    std::erase_if(rows, [&](const BrowserRow* row) { return timesChosen(row) > least; });
+    const BrowserRow& row = *m_dice.pick(rows);
+    ++m_rowKindsChosen[kindOf(&row)];
+    return row;
+}
+
 void Monkey::workBrowser()
 {
     BrowserPanel& browser = *BrowserPanel::instance();
@@ -429,6 +506,12 @@ void Monkey::workBrowser()
     if (rows.empty() || m_dice.oneIn(12))
         return browser.lookFor(m_dice.oneIn(3) ? m_dice.text() : AString());
 
+    if (m_dice.oneIn(2)) {
+        // A row is chosen for what its context menu offers.
+        browser.selectRow(&rowOfAnUnusualKind(rows), false);
+        browser.showContextMenu();
+        return;
+    }
     const BrowserRow& row = *m_dice.pick(rows);
     if (m_dice.oneIn(8)) {
         browser.expandRow(row, !browser.isExpanded(row));

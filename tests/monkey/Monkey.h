@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Answers.h"
+#include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Events/Signal.h"
 #include "Bedrock/Resources/CoreId.h"
 #include "Dice.h"
@@ -11,6 +12,7 @@
 namespace tlv {
 
 class DBView;
+struct BrowserRow;
 class Editor;
 
 /// The commands that the monkey never runs on purpose: those that end the program, crash it, exhaust its memory or end
@@ -37,6 +39,8 @@ public:
     const Tally& tally() const { return m_tally; }
     /// The commands of the catalogue that have not run, but for the spared ones.
     Arr<CoreId> neverRan() const;
+    /// How often each command of the catalogue ran, but for the spared ones.
+    Arr<std::pair<CoreId, int>> timesEachRan() const;
     /// Whether a command was ever enabled where the monkey looked for one that had not run.
     bool wasOffered(CoreId command) const { return m_offered.contains(command); }
 
@@ -59,13 +63,17 @@ private:
     void openAnUnusualView();
     std::optional<UV> aimAtAnUnusualElement();
     std::optional<UV> aimAtAnUnusualControl();
+    std::optional<UV> aimAtTheSelection();
+    UV aimAtAPartOf(ElementId shown);
     void runOneOf(const Arr<CoreId>& commands);
+    void switchADebugMode();
     void runCommandOfMode();
     void copyAndPaste();
     void activateView();
     void editPalette();
     void workOptionBar();
     void workBrowser();
+    const BrowserRow& rowOfAnUnusualKind(Arr<const BrowserRow*> rows);
 
     // MonkeyInput.cpp
     UV aim();
@@ -102,6 +110,8 @@ private:
     /// How often the monkey has opened each view, by its document and name, and aimed at an element of each class.
     Map<AString, int> m_viewsOpened;
     Map<AString, int> m_classesAimedAt;
+    /// How often the monkey has chosen a row of the browser of each kind.
+    Map<AString, int> m_rowKindsChosen;
     mutable Set<CoreId> m_offered;
     /// Counts each command that an editor or handler takes, however it was given.
     Connection m_commandsTaken;

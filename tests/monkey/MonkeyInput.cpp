@@ -8,6 +8,8 @@
 #include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "ShellMFC/Views/CanvasInterface.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Selection/ModScopeProjectionDB.h"
+#include "TalvoDB/Selection/Selection.h"
 #include "TalvoHost/Replay/Replay.h"
 
 #include <algorithm>
@@ -114,8 +116,28 @@ std::optional<UV> Monkey::aimAtAnUnusualElement()
     std::erase_if(elements, [&](ElementId id) { return timesAimedAt(id) > least; });
     const ElementId chosen = m_dice.pick(elements);
     ++m_classesAimedAt[document->getElement(chosen)->getClassName()];
+    return aimAtAPartOf(chosen);
+}
+
+std::optional<UV> Monkey::aimAtTheSelection()
+{
+    // What a user has just selected, or what a mode selected for them, is what they ask the context menu about.
+    ADocument* document = ManageEditing::instance().getActiveDocument();
+    const Selection* selection = document ? ModScopeProjectionDB::getInstance()->getSelection(document) : nullptr;
+    Arr<ElementId> selected;
+    for (const ElementId id : selection ? selection->getSelectedElements() : Arr<ElementId>()) {
+        if (const GSceneEntry* entry = activeView().scene().find(id); entry && isOnScreen(entry->outline.center()))
+            selected.push_back(id);
+    }
+    if (selected.empty())
+        return std::nullopt;
+    return aimAtAPartOf(m_dice.pick(selected));
+}
+
+UV Monkey::aimAtAPartOf(ElementId shown)
+{
     // A part of what it shows: the middle of its box may well lie outside a path or a frame.
-    const GSceneEntry& entry = *activeView().scene().find(chosen);
+    const GSceneEntry& entry = *activeView().scene().find(shown);
     Arr<Outline> parts;
     if (entry.rep)
         collectParts(*entry.rep, parts);
@@ -209,7 +231,8 @@ void Monkey::doubleClick()
 
 void Monkey::rightClick()
 {
-    const UV pixel = aim();
+    const std::optional<UV> onTheSelection = m_dice.oneIn(3) ? aimAtTheSelection() : std::nullopt;
+    const UV pixel = onTheSelection ? *onTheSelection : aim();
     for (const MouseEvent::Kind kind : {Move, RButtonDown, RButtonUp})
         mouse(kind, pixel);
 }

@@ -10,16 +10,22 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "Monkey.h"
 #include "Oracles.h"
+#include "Samples/SampleHouse.h"
 #include "Samples/WorksharedHouse.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
+#include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/LocalCopy.h"
 #include "StoreDB/Worksharing/UserJournal.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
+#include "TalvoDB/Building/EnergyDataSettings.h"
+#include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Elements/ElementState.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/DBViewDrafting.h"
+#include "TalvoDB/Views/TableView.h"
 #include "TalvoHost/Application/Application.h"
 #include "TalvoHost/Application/OpenModel.h"
 #include "TalvoHost/Replay/Replay.h"
@@ -38,10 +44,11 @@ namespace {
 
 constexpr const char* houseFile = "house.tlx";
 constexpr const char* centralFile = "house.tlxc";
+constexpr const char* neighbourFile = "next-door.tlx";
 constexpr const char* users[] = {"ana", "ben"};
 constexpr const char* journalFile = "monkey.journal";
 constexpr const char* outcomeFile = "outcome.txt";
-constexpr const char* neverRanFile = "never-ran.txt";
+constexpr const char* commandsRunFile = "commands-run.txt";
 constexpr const char* recordedInMark = "Recorded in ";
 
 /// The journal names the house without its folder, so that it can be replayed in another.
@@ -101,18 +108,19 @@ void checkTheUsersAgree()
     }
 }
 
-/// Each command of the catalogue that did not run, but for the spared ones: on the output, and one a line in a file.
-void recordWhatNeverRan(const Monkey& monkey)
+/// Each command of the catalogue that did not run, but for the spared ones, on the output; and how often each ran, one
+/// a line in a file.
+void recordWhatRan(const Monkey& monkey)
 {
-    std::string names;
     std::string described;
-    for (const CoreId command : monkey.neverRan()) {
-        names += command.getCoreDescriptor().utf8() + '\n';
+    for (const CoreId command : monkey.neverRan())
         described += command.getCoreDescriptor().utf8() + (monkey.wasOffered(command) ? " (was enabled)\n" : "\n");
-    }
     std::printf("Commands that never ran: %zu\n%s", monkey.neverRan().size(), described.c_str());
     std::fflush(stdout);
-    fatalAssert(FileUtil::memoryToFile(names, neverRanFile));
+    std::string counts;
+    for (const auto& [command, times] : monkey.timesEachRan())
+        counts += command.getCoreDescriptor().utf8() + ' ' + std::to_string(times) + '\n';
+    fatalAssert(FileUtil::memoryToFile(counts, commandsRunFile));
 }
 
 void checkAtTheEnd(const Oracles& oracles)
@@ -121,6 +129,25 @@ void checkAtTheEnd(const Oracles& oracles)
     oracles.checkSavingAndReopening("reopened.tlx");
     oracles.checkUndoingEverything();
     checkBetweenSteps(oracles);
+}
+
+/// The building next door, which the office drew as it drew the house, with the views that the house lacks: a drafting
+/// view and a legend, each with a note, a schedule of the doors and a rendering. Its energy analysis works on the
+/// analytical model of its masses.
+void buildNextDoor(ADocument& document)
+{
+    const SampleHouse house = buildSampleHouse(document);
+    const auto drawIn = [&](const DBView& view) {
+        Owner<Element> note = document.getElement(house.note)->clone();
+        note->setOwnerDBView(view.getId());
+        document.addElement(std::move(note));
+    };
+    drawIn(document.add<DBViewDrafting>("Details"));
+    drawIn(document.add<DBViewDrafting>("Key", ViewType::Legend));
+    document.add<TableView>(Arr<ElementId>{house.frontDoor}).setName("Doors");
+    document.add<DBViewDrafting>("From the Garden", ViewType::Rendering);
+    EnergyDataSettings* energy = document.findFirst<EnergyDataSettings>();
+    (energy ? *energy : document.add<EnergyDataSettings>()).setUseAnalyticalModel(true);
 }
 
 /// The trial clears its folder between runs: an empty path, which a full disk gives, would name the current folder.
@@ -136,6 +163,7 @@ FilePath makeFolder()
 Trial::Trial(bool twoUsers) : m_folder(makeFolder()), m_twoUsers(twoUsers)
 {
     fatalAssert(FileUtil::dirExists(m_folder));
+    makeNextDoor();
     if (m_twoUsers)
         makeCentral();
 }
@@ -154,6 +182,17 @@ bool Trial::isOfTwoUsers(const std::string& records)
 {
     return records.find(std::string("Open \"") + centralFile + "\"") != std::string::npos ||
            records.find(std::string("Open ") + centralFile) != std::string::npos;
+}
+
+void Trial::makeNextDoor()
+{
+    fatalAssert(runProcess([] {
+        const Application application;
+        TalvoApplication& talvo = TalvoApplication::get();
+        fatalAssert(saveModel(talvo.createDocument(DocumentKind::Project, buildNextDoor), neighbourFile).has_value());
+        talvo.closeAllDocuments();
+    }));
+    m_nextDoor = FileUtil::readFile(m_folder / neighbourFile).value();
 }
 
 void Trial::makeCentral()
@@ -199,7 +238,7 @@ bool Trial::play(std::uint64_t seed, int steps) const
         ManageJournals::instance().stopRecording();
 
         monkey.tally().print();
-        recordWhatNeverRan(monkey);
+        recordWhatRan(monkey);
         fatalAssert(FileUtil::memoryToFile(describeOpenModels(), outcomeFile));
         checkTheUsersAgree();
         checkAtTheEnd(oracles);
@@ -234,17 +273,21 @@ void Trial::reset() const
     fatalAssert(FileUtil::remove(m_folder) && FileUtil::createDirectory(m_folder));
     std::filesystem::permissions(m_folder.native(), std::filesystem::perms::owner_all);
     fatalAssert(FileUtil::memoryToFile(records, journal()) && FileUtil::memoryToFile(house, m_folder / houseFile));
+    if (!m_nextDoor.empty())
+        fatalAssert(FileUtil::memoryToFile(m_nextDoor, m_folder / neighbourFile));
+    copyTemplatesInto(m_folder);
     if (!m_central.empty())
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
 }
 
-Arr<std::string> Trial::neverRan() const
+Arr<std::pair<std::string, int>> Trial::timesEachRan() const
 {
-    Arr<std::string> names;
-    std::istringstream lines(FileUtil::readFile(m_folder / neverRanFile).value_or(""));
-    for (std::string name; std::getline(lines, name);)
-        names.push_back(name);
-    return names;
+    Arr<std::pair<std::string, int>> counts;
+    std::istringstream lines(FileUtil::readFile(m_folder / commandsRunFile).value_or(""));
+    std::string name;
+    for (int times = 0; lines >> name >> times;)
+        counts.emplace_back(name, times);
+    return counts;
 }
 
 void Trial::discard() const

@@ -1,9 +1,11 @@
 #include "Workplace.h"
 
 #include "Bedrock/Diagnostics/DbgWarn.h"
+#include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Options/Options.h"
 #include "Oracles.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
+#include "StoreDB/ManageDocTemplates.h"
 #include "StoreDB/Worksharing/LocalCopy.h"
 #include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -22,8 +25,35 @@ namespace {
 
 /// A step that takes longer than this hangs, and the alarm ends the process.
 constexpr unsigned secondsForAStep = 120;
+constexpr const char* templatesFolder = "templates";
+
+/// An office keeps templates of its own besides those that come with the program, and the profile lists them all,
+/// as many as the New menu offers.
+void listTemplates(const FilePath& ownTemplates)
+{
+    Arr<FilePath> templates;
+    for (const FilePath& folder : {ManageDocTemplates::projectTemplatesDirectory(), ownTemplates}) {
+        const Arr<FilePath> files = FileUtil::listFiles(folder, "*.ttx");
+        templates.insert(templates.end(), files.begin(), files.end());
+    }
+    for (std::size_t index = 0; index < templates.size(); ++index)
+        getOptionsForWrite()->writeProfileString("Templates", AString::format("Template%zu", index + 1),
+                                                 templates[index].asAString());
+}
 
 } // namespace
+
+void copyTemplatesInto(const FilePath& folder)
+{
+    static constexpr const char* offices[] = {"Office", "Small Works"};
+    fatalAssert(FileUtil::createDirectory(folder / templatesFolder));
+    for (const FilePath& installed : FileUtil::listFiles(ManageDocTemplates::projectTemplatesDirectory(), "*.ttx")) {
+        const std::string bytes = FileUtil::readFile(installed).value();
+        for (const char* office : offices)
+            fatalAssert(FileUtil::memoryToFile(bytes, folder / templatesFolder /
+                                                          (installed.stem() + " " + office + ".ttx").utf8()));
+    }
+}
 
 void moveInto(const FilePath& folder)
 {
@@ -35,10 +65,14 @@ void moveInto(const FilePath& folder)
     // An empty profile names no web address.
     getOptionsForWrite()->useProfile(Profile());
     getOptionsForWrite()->writeProfileString("Worksharing", "LocalFolder", folder.asAString());
+    if (FileUtil::dirExists(folder / templatesFolder))
+        listTemplates(folder / templatesFolder);
 }
 
 pid_t startProcess(const FilePath& folder, const std::function<void()>& work)
 {
+    // What is still buffered would otherwise be printed by the child as well.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         moveInto(folder);

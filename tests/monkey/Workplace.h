@@ -12,7 +12,11 @@ namespace tlv {
 class ADocument;
 class Oracles;
 
-/// Makes the folder the process's home, temporary and working directory, with the local copies in it too.
+/// Copies the templates that come with the program into the folder, under names of the office's own.
+void copyTemplatesInto(const FilePath& folder);
+
+/// Makes the folder the process's home, temporary and working directory, with the local copies in it too, and
+/// lists the templates that come with the program and those that the folder holds.
 void moveInto(const FilePath& folder);
 
 /// Forks a process that works hidden in the folder, and ends with success when the work returns. Answers its pid.

@@ -29,22 +29,28 @@ std::optional<int> numberAfter(const Arr<AString>& arguments, const char* option
     return std::nullopt;
 }
 
-/// `neverRan` keeps only the commands that did not run in this seed either.
-int playAndReplay(int seed, int steps, bool twoUsers, std::optional<Set<std::string>>& neverRan)
+/// How often a command ran over several seeds, and in how many of them.
+struct Runs {
+    int times = 0;
+    int seeds = 0;
+};
+
+/// Adds what ran in this seed to `runs`, if it played to the end.
+int playAndReplay(int seed, int steps, bool twoUsers, Map<std::string, Runs>& runs)
 {
     const Trial trial(twoUsers);
     const bool played = trial.play(seed, steps);
     if (played) {
-        const Arr<std::string> names = trial.neverRan();
-        Set<std::string> notInThisSeed(names.begin(), names.end());
-        if (neverRan)
-            std::erase_if(*neverRan, [&](const std::string& name) { return !notInThisSeed.contains(name); });
-        else
-            neverRan = std::move(notInThisSeed);
+        for (const auto& [name, times] : trial.timesEachRan()) {
+            Runs& command = runs[name];
+            command.times += times;
+            command.seeds += times > 0 ? 1 : 0;
+        }
     }
     if (played && trial.replay()) {
         trial.discard();
         std::printf("Seed %d: %d steps without a fault.\n", seed, steps);
+        std::fflush(stdout);
         return EXIT_SUCCESS;
     }
     trial.reset();
@@ -52,19 +58,27 @@ int playAndReplay(int seed, int steps, bool twoUsers, std::optional<Set<std::str
     return EXIT_FAILURE;
 }
 
-/// One seed after the other, and then the commands that ran in none of those that played to the end.
+/// One seed after the other; then how often each command ran in those that played to the end, and in how many of
+/// them, and the commands that ran in none.
 int playSeveral(int firstSeed, int seeds, int steps, bool twoUsers)
 {
-    std::optional<Set<std::string>> neverRan;
+    Map<std::string, Runs> runs;
     int failures = 0;
     for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
-        failures += playAndReplay(seed, steps, twoUsers, neverRan) == EXIT_SUCCESS ? 0 : 1;
+        failures += playAndReplay(seed, steps, twoUsers, runs) == EXIT_SUCCESS ? 0 : 1;
     if (seeds > 1) {
-        const std::size_t count = neverRan ? neverRan->size() : 0;
-        std::printf("Seeds %d to %d: %d failed; commands that ran in none: %zu\n", firstSeed, firstSeed + seeds - 1,
-                    failures, count);
-        for (const std::string& name : neverRan.value_or(Set<std::string>()))
-            std::printf("  %s\n", name.c_str());
+        std::printf("Seeds %d to %d: %d failed. Each command, how often it ran and in how many seeds:\n", firstSeed,
+                    firstSeed + seeds - 1, failures);
+        std::string neverRan;
+        int neverRanCount = 0;
+        for (const auto& [name, command] : runs) {
+            std::printf("  %-48s %8d %4d\n", name.c_str(), command.times, command.seeds);
+            if (command.seeds == 0) {
+                neverRan += "  " + name + '\n';
+                ++neverRanCount;
+            }
+        }
+        std::printf("Commands that ran in none: %d\n%s", neverRanCount, neverRan.c_str());
     }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -16,6 +16,9 @@ namespace {
 /// The first mapping takes in this much of the file; a longer journal is mapped anew at twice the length.
 constexpr std::size_t firstMappedBytes = std::size_t(16) << 20;
 
+std::mutex spaceMutex;
+std::optional<std::size_t> spaceLeft;
+
 } // namespace
 
 bool JournalRecorder::open(const FilePath& path)
@@ -23,6 +26,7 @@ bool JournalRecorder::open(const FilePath& path)
     constexpr mode_t ownerOnly = 0600;
     const std::lock_guard lock(m_mutex);
     close();
+    m_failure = 0;
     m_file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ownerOnly);
     // Emptied only once the lock is ours, so that the journal of another run is never lost.
     if (isOpen() && (flock(m_file, LOCK_EX | LOCK_NB) != 0 || ftruncate(m_file, 0) != 0))
@@ -63,8 +67,9 @@ void JournalRecorder::writeLine(std::string_view line)
     text.reserve(line.size() + 1);
     text.append(line).push_back('\n');
     if (!put(text)) {
-        std::perror("The journal is no longer recorded");
+        const int error = errno;
         close();
+        m_failure = error;
     }
 }
 
@@ -88,9 +93,37 @@ void JournalRecorder::keepProvisionalLine()
     m_provisionalBytes = 0;
 }
 
+int JournalRecorder::failure() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_failure;
+}
+
 bool JournalRecorder::put(std::string_view text)
 {
+    const std::size_t end = m_bytes + text.size();
+    if (end > m_fileBytes && !reserveSpace(end - m_fileBytes))
+        return false;
     return m_mapping ? putMapped(text) : putByCalls(text);
+}
+
+void JournalRecorder::limitSpaceLeft(std::optional<std::size_t> bytes)
+{
+    const std::lock_guard lock(spaceMutex);
+    spaceLeft = bytes;
+}
+
+bool JournalRecorder::reserveSpace(std::size_t bytes)
+{
+    const std::lock_guard lock(spaceMutex);
+    if (!spaceLeft)
+        return true;
+    if (bytes > *spaceLeft) {
+        errno = ENOSPC;
+        return false;
+    }
+    *spaceLeft -= bytes;
+    return true;
 }
 
 bool JournalRecorder::putMapped(std::string_view text)

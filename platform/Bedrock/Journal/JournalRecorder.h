@@ -4,6 +4,7 @@
 #include "Bedrock/Files/FilePath.h"
 
 #include <mutex>
+#include <optional>
 
 namespace tlv {
 
@@ -23,13 +24,21 @@ public:
     void close();
     bool isOpen() const;
 
-    /// Does nothing while closed. A line that cannot be written closes the file, which then reads as cut off.
+    /// Does nothing while closed. A line that cannot be written closes the file, which then reads as cut off, and
+    /// leaves the reason in `failure`.
     void writeLine(std::string_view line);
     /// Takes the place of the last line, and answers true, if that was written this way too and not kept since.
     bool writeProvisionalLine(std::string_view line);
     void keepProvisionalLine();
 
+    /// The `errno` of the write that closed the file, until it is opened again; 0 while none failed.
+    int failure() const;
+
     static bool isLocked(const FilePath& path);
+
+    /// Writes that would take the journals of this process beyond this many more bytes fail as on a full disk;
+    /// none for no limit. For showing what a full disk does.
+    static void limitSpaceLeft(std::optional<std::size_t> bytes);
 
 private:
     static constexpr int noFile = -1;
@@ -38,6 +47,8 @@ private:
     bool put(std::string_view text);
     bool putMapped(std::string_view text);
     bool putByCalls(std::string_view text);
+    /// Takes `bytes` more of the space that `limitSpaceLeft` leaves, or sets `errno` as a full disk does.
+    static bool reserveSpace(std::size_t bytes);
     void unmap();
 
     mutable std::recursive_mutex m_mutex;
@@ -47,6 +58,7 @@ private:
     std::size_t m_fileBytes = 0;        ///< The length of the file, never more than has been written.
     char* m_mapping = nullptr;
     std::size_t m_mappedBytes = 0;
+    int m_failure = 0;
 };
 
 } // namespace tlv

@@ -2,14 +2,19 @@
 
 #include "Bedrock/Diagnostics/DbgWarnInfo.h"
 #include "Bedrock/Diagnostics/LogSummary.h"
+#include "Bedrock/Events/MainThreadQueue.h"
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Resources/ResourceId.h"
 #include "JournalPlayer.h"
 #include "JournalRecorder.h"
 #include "JournalTimer.h"
 #include "JournalVersion.h"
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace tlv {
@@ -20,6 +25,8 @@ struct ManageJournals::State {
     Arr<JournalError> errors;
     std::function<Err(const AString&)> replayLoop;
     int muteCount = 0;
+    std::atomic<bool> failureTold = false;
+    AString failure;
     Connection warnings = dbgWarnRaised().connect([](const DbgWarnInfo& warning) {
         FYI::fyiComment(warning.composeWarningMessage(DbgWarnMessageType::OneLine));
     });
@@ -41,9 +48,23 @@ ManageJournals& ManageJournals::instance()
     return singleton<ManageJournals>();
 }
 
+namespace {
+
+AString describeFailure(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return AString::loadString(ResourceId("IDS_JOURNAL_DISK_FULL"));
+    const std::string text = std::strerror(error);
+    return text.empty() ? AString() : AString(std::string(1, char(std::tolower(text.front()))) + text.substr(1));
+}
+
+} // namespace
+
 Err ManageJournals::startRecording(const FilePath& path)
 {
     stopRecording();
+    m_state->failure.clear();
+    m_state->failureTold = false;
     if (!m_state->recorder.open(path))
         return Err::Failure;
     AutoName::setRecordingJournalName(path);
@@ -70,6 +91,11 @@ AString ManageJournals::recordingPath() const
     return AutoName::recordingJournalName().asAString();
 }
 
+AString ManageJournals::recordingFailure() const
+{
+    return m_state->failureTold ? m_state->failure : AString();
+}
+
 bool ManageJournals::isBeingRecorded(const FilePath& path)
 {
     return JournalRecorder::isLocked(path);
@@ -88,7 +114,11 @@ void ManageJournals::record(const JournalEntry& entry)
 
 bool ManageJournals::recordProvisionally(const JournalEntry& entry)
 {
-    return takesRecords() && m_state->recorder.writeProvisionalLine(entry.toLine());
+    if (!takesRecords())
+        return false;
+    const bool replaced = m_state->recorder.writeProvisionalLine(entry.toLine());
+    noticeFailure();
+    return replaced;
 }
 
 void ManageJournals::keepProvisionalRecord()
@@ -104,6 +134,20 @@ void ManageJournals::recordUsage(const JournalEntry& entry)
 void ManageJournals::writeLine(std::string_view line)
 {
     m_state->recorder.writeLine(line);
+    noticeFailure();
+}
+
+void ManageJournals::noticeFailure()
+{
+    const int error = m_state->recorder.failure();
+    if (error == 0 || m_state->failureTold.exchange(true))
+        return;
+    m_state->failure = describeFailure(error);
+    // Any thread may write, and a record is written in the middle of the work that it records: the user is told
+    // once that work is done.
+    const AString told = AString::formatRes(ResourceId("IDS_JOURNAL_NOT_WRITTEN"), m_state->failure);
+    std::fprintf(stderr, "%s\n", told.utf8().c_str());
+    getMainThreadInfo().post([] { BroadcastJournalStatus(JournalStatus::RecordingFailed).raise(); });
 }
 
 Err ManageJournals::startPlayback(const FilePath& path)

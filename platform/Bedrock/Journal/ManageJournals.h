@@ -14,6 +14,9 @@ namespace tlv {
 enum class JournalStatus {
     /// The heading is written: the owners of options now drop the directives that a replay will need.
     RecordingStarted = 6,
+    /// A record could not be written, and the journal ends there: `ManageJournals::recordingFailure` says why. It is
+    /// broadcast once, on the main thread, when it next serves its queue.
+    RecordingFailed = 7,
 };
 
 /// Tells the whole program what has become of the journal.
@@ -52,6 +55,8 @@ public:
     bool isJournalRecording() const;
     /// Empty when nothing is being recorded.
     AString recordingPath() const;
+    /// Why the journal stopped by itself, such as "the disk is full"; empty while it is written.
+    AString recordingFailure() const;
     /// Whether some run of the program is recording into this file.
     static bool isBeingRecorded(const FilePath& path);
 
@@ -102,6 +107,8 @@ private:
     ~ManageJournals();
     bool takesRecords() const;
     void writeLine(std::string_view line);
+    /// Tells of a write that failed, once for each journal.
+    void noticeFailure();
     void count(JournalError error);
 
     struct State;

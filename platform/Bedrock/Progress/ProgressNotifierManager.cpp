@@ -14,19 +14,26 @@ struct ProgressState {
     int depth = 0;
     const ProgressScope* innermost = nullptr;
     bool onShow = false;
+    /// The scope whose progress was shown last.
+    const ProgressScope* shown = nullptr;
     ProgressClock::time_point nextRefresh;
     ProgressDisplay* display = nullptr;
 };
 
 ProgressState progressState;
 
-void refreshProgressIfDue(const ProgressScope& scope)
+void showProgress(const ProgressScope& scope)
 {
-    if (!progressState.display || ProgressClock::now() < progressState.nextRefresh)
-        return;
     progressState.display->showProgress(scope);
     progressState.onShow = true;
+    progressState.shown = &scope;
     progressState.nextRefresh = ProgressClock::now() + progressRefreshInterval;
+}
+
+void refreshProgressIfDue(const ProgressScope& scope)
+{
+    if (progressState.display && ProgressClock::now() >= progressState.nextRefresh)
+        showProgress(scope);
 }
 
 } // namespace
@@ -46,11 +53,14 @@ ProgressScope::ProgressScope(AString label, std::size_t total, double delaySecon
 ProgressScope::~ProgressScope()
 {
     progressState.innermost = m_outer;
+    const bool wasShown = progressState.shown == this;
+    if (wasShown)
+        progressState.shown = nullptr;
     if (--progressState.depth == 0 && std::exchange(progressState.onShow, false) && progressState.display)
         progressState.display->hideProgress();
-    else if (progressState.onShow && m_outer && progressState.display)
+    else if (wasShown && m_outer && progressState.display)
         // What is on show is the work that goes on, not the part of it that has ended.
-        progressState.display->showProgress(*m_outer);
+        showProgress(*m_outer);
 }
 
 void ProgressScope::step(std::size_t count)

@@ -35,7 +35,8 @@ private:
     const ProgressScope* m_outer;
 };
 
-/// Whatever shows progress to the user. It must not process input: the model is in the middle of a change.
+/// Whatever shows progress to the user. It must not process input, nor have the model painted: the model is in the
+/// middle of a change.
 class ProgressDisplay {
 public:
     virtual ~ProgressDisplay() = default;

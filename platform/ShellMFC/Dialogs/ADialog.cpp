@@ -47,10 +47,14 @@ bool ADialog::isAttended() const
 
 bool ADialog::journalHasInput() const
 {
-    const JournalPlayer* journal = isJournaled() ? FYI::filePlaying() : nullptr;
+    return isJournaled() && journalHasInputFor(dialogName());
+}
+
+bool ADialog::journalHasInputFor(const AString& name)
+{
+    const JournalPlayer* journal = FYI::filePlaying();
     const JournalEntry* next = journal ? journal->peek() : nullptr;
-    return next && next->name() == journalRecord && next->positionalCount() > 0 &&
-           next->at(0).asString() == dialogName();
+    return next && next->name() == journalRecord && next->positionalCount() > 0 && next->at(0).asString() == name;
 }
 
 void ADialog::answerUnattended()

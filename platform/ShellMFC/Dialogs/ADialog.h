@@ -29,6 +29,9 @@ public:
     /// The name and, where that says little, what the dialog reads; for error messages.
     virtual AString describe() const { return dialogName(); }
 
+    /// Whether the journal being played goes on with input for the dialog of this name, before it is made.
+    static bool journalHasInputFor(const AString& name);
+
 protected:
     explicit ADialog(AString name) : ADialogCore(std::move(name)) {}
 

@@ -9,6 +9,7 @@
 #include "Bedrock/Resources/CommandIds.h"
 #include "ShapeKit/Trf.h"
 #include "ShellMFC/Canvas/Canvas.h"
+#include "ShellMFC/Dialogs/ADialog.h"
 #include "ShellMFC/Dialogs/ATaskDialog.h"
 #include "ShellMFC/Input/EscapeWatch.h"
 #include "ShellMFC/Painting/AccelScenesManager.h"
@@ -43,6 +44,7 @@ constexpr double orbitStep = std::numbers::pi / 180;
 constexpr char previewTermsTopic[] = "HID_PREVIEW_TERMS";
 constexpr char acceleratedViewTopic[] = "HID_SWITCH_ACCEL_VIEW";
 constexpr char escapeWord[] = "Escape";
+constexpr char informationDialog[] = "TaskDialog_Accelerated_Talvo_Graphics_Information";
 
 bool isPreviewReleaseOn()
 {
@@ -91,12 +93,12 @@ class AcceleratedGraphicsViewToggleHandler final : public ACommandHandler {
             return Err::Failure;
         if (view->isAcceleratedGraphicsModeActive())
             return view->setAcceleratedGraphicsMode(false) ? Err::Success : Err::Failure;
-        if (!FYI::filePlaying()) {
+        // The answer is journaled, so that a replay of a refusal leaves the mode off too. A journal that does not
+        // hold it switches the mode on without asking.
+        if (!FYI::filePlaying() || ADialog::journalHasInputFor(informationDialog)) {
             const NamedArguments links{{"urlpreviewterms", helpTopicLink(previewTermsTopic)},
                                        {"urlacceleratedgraphics", helpTopicLink(acceleratedViewTopic)}};
-            // A replay switches the mode on without asking, so the answer stays out of the journal.
-            if (ATaskDialog::conditionallyDontShowAgain("TaskDialog_Accelerated_Talvo_Graphics_Information", links, {},
-                                                        false) != ButtonId::Ok)
+            if (ATaskDialog::conditionallyDontShowAgain(informationDialog, links) != ButtonId::Ok)
                 return Err::Success;
         }
         return view->setAcceleratedGraphicsMode(true) ? Err::Success : Err::Failure;

@@ -90,6 +90,30 @@ TEST_F(AcceleratedView, AReplaySwitchesTheModeOnWithoutAsking)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// The user's answer to the question is in the journal: a replay of a refusal must leave the mode off, as the run did.
+TEST_F(AcceleratedView, AReplayOfTheQuestionGivesTheAnswerThatTheUserGave)
+{
+    command(Cmd::AcceleratedGraphicsPreview);
+    for (const int answer : {ButtonId::Cancel, ButtonId::Ok}) {
+        std::string records;
+        {
+            const RecordedJournal journal;
+            dialogs.press(answer);
+            command(Cmd::AcceleratedGraphicsView);
+            records = journal.text();
+        }
+        const bool wasOn = isOn();
+        EXPECT_EQ(wasOn, answer == ButtonId::Ok);
+        if (wasOn)
+            command(Cmd::AcceleratedGraphicsView);
+        EXPECT_THAT(replay(records), testing::IsEmpty());
+        EXPECT_EQ(isOn(), wasOn) << "Answered " << answer;
+        if (isOn())
+            command(Cmd::AcceleratedGraphicsView);
+    }
+    EXPECT_EQ(dialogs.shown().size(), 2U) << "The replays asked nobody.";
+}
+
 TEST_F(AcceleratedView, TheOrbitTurnsOnceRoundAndSaysHowFast)
 {
     EXPECT_FALSE(isEnabled(Cmd::AccelContinuousOrbit));

@@ -138,6 +138,51 @@ TEST_F(SpellCheck, ACustomDictionaryNamedWithABackslashIsMadeAndOpenedWhereItsPa
     EXPECT_EQ(*bytes, std::string("\xFF\xFEZ\0o\0r\0b\0l\0\r\0\n\0", 16));
 }
 
+TEST_F(SpellCheck, SpellingOptionsRefuseADictionaryPathThatCanHoldNoDictionary)
+{
+    constexpr ControlId custom = 108, architectural = 109;
+    const ScratchFolder folder;
+    const AString taken = folder.write("taken.dic", "").asAString();
+    const AString scratch = folder.path().asAString();
+    struct Case {
+        ControlId control;
+        AString path;
+        bool usable;
+    };
+    const Case cases[] = {
+        {architectural, taken + "/below.dic", false},
+        {custom, taken + "/deeper/below.dic", false},
+        {custom, scratch, false},
+        {architectural, scratch + "/words/", false},
+        {custom, taken, true},
+        {architectural, scratch + "/words/deeper/mine.dic", true},
+    };
+    setDeckText("A deck.");
+    for (const Case& item : cases) {
+        SpellingOptions::setCustomDictionaryPath({});
+        SpellingOptions::setArchitecturalDictionaryPath({});
+        m_dialogs.answer([&item](ADialog& dialog) {
+            dialog.operate(item.control, item.path);
+            dialog.operate(ButtonId::Ok);
+            if (!dialog.hasEnded())
+                dialog.dismiss();
+        });
+        if (!item.usable)
+            m_dialogs.press(ButtonId::Ok);
+        command(Cmd::SpellingOptions);
+        EXPECT_EQ(m_dialogs.last().name, item.usable ? "Dialog_Talvo_SpellingOptions" : "IDS_SPELL_DICTIONARY_UNUSABLE")
+            << item.path;
+        const AString saved = item.control == custom ? SpellingOptions::customDictionaryPath()
+                                                     : SpellingOptions::architecturalDictionaryPath();
+        EXPECT_EQ(saved, item.usable ? item.path : AString()) << item.path;
+
+        // The next check opens the dictionaries, making what is missing, without a warning.
+        m_dialogs.press(ButtonId::Ok);
+        command(Cmd::CheckSpelling);
+        EXPECT_EQ(FileUtil::fileExists(FilePath(item.path)), item.usable) << item.path;
+    }
+}
+
 TEST_F(SpellCheck, ALongNoteIsCheckedInPiecesAndTheChangeLandsWhereTheSlipIs)
 {
     AString text;
