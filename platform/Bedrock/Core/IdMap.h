@@ -43,10 +43,32 @@ public:
     /// `T()` for an id that has no value.
     const T& operator[](ElementId id) const
     {
-        static const T none{};
         const Page* page = findValue(m_pages, IdSet::pageOf(id));
-        return page ? page->values[IdSet::placeOf(id)] : none;
+        return page ? page->values[IdSet::placeOf(id)] : none();
     }
+
+    /// Reads values one id after another, looking up the page of a run of neighbouring ids once: ids that come in
+    /// order cost no search each. The map must not change while it reads.
+    class Reader {
+    public:
+        explicit Reader(const IdMap& map) : m_map(&map) {}
+
+        const T& operator[](ElementId id)
+        {
+            if (const std::int64_t number = IdSet::pageOf(id); number != m_pageNumber || !m_looked) {
+                m_page = findValue(m_map->m_pages, number);
+                m_pageNumber = number;
+                m_looked = true;
+            }
+            return m_page ? m_page->values[IdSet::placeOf(id)] : none();
+        }
+
+    private:
+        const IdMap* m_map;
+        const typename IdMap::Page* m_page = nullptr;
+        std::int64_t m_pageNumber = 0;
+        bool m_looked = false;
+    };
 
     void set(ElementId id, T value)
     {
@@ -70,6 +92,12 @@ public:
     void erase(ElementId id) { take(id); }
 
 private:
+    static const T& none()
+    {
+        static const T value{};
+        return value;
+    }
+
     struct Page {
         std::array<T, IdSet::idsPerPage> values{};
         int count = 0;

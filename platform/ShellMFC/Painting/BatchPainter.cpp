@@ -39,7 +39,7 @@ QByteArray shaderSource(const QString& name)
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-Owner<QOpenGLShaderProgram> buildProgram(std::initializer_list<QString> stages, const char* definitions = "")
+Owner<QOpenGLShaderProgram> buildProgram(const QStringList& stages, const char* definitions = "")
 {
     auto program = std::make_unique<QOpenGLShaderProgram>();
     const QByteArray common = shaderSource("common.glsl");
@@ -51,8 +51,8 @@ Owner<QOpenGLShaderProgram> buildProgram(std::initializer_list<QString> stages, 
         built = built && program->addShaderFromSourceCode(type, common + definitions + shaderSource(stage));
     }
     if (!built || !program->link())
-        throw InvalidOperationException(
-            FunctionId(), toAString("Cannot build the shader " + *stages.begin() + ": " + program->log()));
+        throw InvalidOperationException(FunctionId(),
+                                        toAString("Cannot build the shader " + stages.front() + ": " + program->log()));
     return program;
 }
 
@@ -76,16 +76,26 @@ void setEnabled(Gl& gl, GLenum capability, bool enabled)
 BatchPainter::BatchPainter(Gl& gl)
     : m_gl(gl),
       m_lines(buildProgram({"line.vert", "line.geom", "line.frag"})),
-      m_hairlines(buildProgram({"hairline.vert", "flat.frag"})),
-      m_glyphs(buildProgram({"glyph.vert", "glyph.frag"})),
-      m_markers(buildProgram({"marker.vert", "marker.geom", "marker.frag"})),
-      m_backdrop(buildProgram({"backdrop.vert", "backdrop.frag"})),
-      m_shadowCasters(buildProgram({"shadow.vert", "shadow.frag"}))
+      m_hairlines({"hairline.vert", "flat.frag"}),
+      m_glyphs({"glyph.vert", "glyph.frag"}),
+      m_markers({"marker.vert", "marker.geom", "marker.frag"}),
+      m_backdrop({"backdrop.vert", "backdrop.frag"}),
+      m_shadowCasters({"shadow.vert", "shadow.frag"})
 {
     faceProgram(false, false);
-    faceProgram(true, false);
     m_gl.glGenTextures(1, &m_atlasTexture);
     m_gl.glGenVertexArrays(1, &m_emptyArray);
+}
+
+BatchPainter::LazyProgram::LazyProgram(QStringList stages) : m_stages(std::move(stages)) {}
+
+BatchPainter::LazyProgram::~LazyProgram() = default;
+
+QOpenGLShaderProgram& BatchPainter::LazyProgram::get()
+{
+    if (!m_program)
+        m_program = buildProgram(m_stages);
+    return *m_program;
 }
 
 QOpenGLShaderProgram& BatchPainter::faceProgram(bool clipped, bool sunlit)
@@ -136,9 +146,10 @@ void BatchPainter::clear(const GScene::Backdrop& backdrop)
     m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (backdrop.top == backdrop.bottom)
         return;
-    m_backdrop->bind();
-    m_backdrop->setUniformValue("top", top.toVector3D());
-    m_backdrop->setUniformValue("bottom", toVector(backdrop.bottom).toVector3D());
+    QOpenGLShaderProgram& program = m_backdrop.get();
+    program.bind();
+    program.setUniformValue("top", top.toVector3D());
+    program.setUniformValue("bottom", toVector(backdrop.bottom).toVector3D());
     m_gl.glBindVertexArray(m_emptyArray);
     m_gl.glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -259,13 +270,15 @@ void BatchPainter::use(Layer layer, const Look& look)
 {
     m_layer = layer;
     m_clipPlaneCount = look.clipped ? std::min(int(m_clipPlanes.size()), maxClipPlanes) : 0;
-    QOpenGLShaderProgram* faces = &faceProgram(m_clipPlaneCount > 0, m_sun.has_value());
-    QOpenGLShaderProgram* lines = look.hairlines ? m_hairlines.get() : m_lines.get();
-    m_program = PerLayer<QOpenGLShaderProgram*>{{faces, faces, lines, lines, m_glyphs.get(), m_markers.get()}}[layer];
+    const bool isFaces = layer == Layer::Faces || layer == Layer::Glass;
+    const bool isLines = layer == Layer::Edges || layer == Layer::Curves;
+    m_program = isFaces                  ? &faceProgram(m_clipPlaneCount > 0, m_sun.has_value())
+                : isLines                ? (look.hairlines ? &m_hairlines.get() : m_lines.get())
+                : layer == Layer::Glyphs ? &m_glyphs.get()
+                                         : &m_markers.get();
     if (layer == Layer::Glyphs)
         uploadAtlas();
 
-    const bool isFaces = m_program == faces;
     const bool isOpaque = layer == Layer::Faces && look.opacity == 1;
     setEnabled(m_gl, GL_DEPTH_TEST, look.depthTested && layer != Layer::Markers);
     setEnabled(m_gl, GL_BLEND, !isOpaque);
@@ -323,7 +336,7 @@ void BatchPainter::beginShadowPass(const glm::dmat4& toLight, int side)
     m_gl.glPolygonOffset(2, 4);
     enableClipPlanes(0);
     m_layer = Layer::Faces;
-    m_program = m_shadowCasters.get();
+    m_program = &m_shadowCasters.get();
     m_program->bind();
 }
 

@@ -6,6 +6,7 @@
 #include "ShellMFC/Painting/GpuBatch.h"
 
 #include <QRect>
+#include <QStringList>
 #include <array>
 #include <glm/mat4x4.hpp>
 #include <qopengl.h>
@@ -101,7 +102,19 @@ private:
     void uploadAtlas();
     void enableClipPlanes(int count);
     void useSun();
-    /// Built when first needed, as few views cast shadows.
+    /// A program of these stages, built when first asked for.
+    class LazyProgram {
+    public:
+        explicit LazyProgram(QStringList stages);
+        ~LazyProgram();
+        QOpenGLShaderProgram& get();
+
+    private:
+        QStringList m_stages;
+        Owner<QOpenGLShaderProgram> m_program;
+    };
+
+    /// Built when first needed, as few views cast shadows or are clipped.
     QOpenGLShaderProgram& faceProgram(bool clipped, bool sunlit);
 
     Gl& m_gl;
@@ -111,7 +124,10 @@ private:
     unsigned m_emptyArray = 0;
     /// By whether they are clipped, and whether they are lit by the sun.
     std::array<std::array<Owner<QOpenGLShaderProgram>, 2>, 2> m_faces;
-    Owner<QOpenGLShaderProgram> m_lines, m_hairlines, m_glyphs, m_markers, m_backdrop, m_shadowCasters;
+    /// Faces and lines are drawn in every view. The other programs are built when first needed, as each takes memory
+    /// once built and few views draw text, markers or shadows.
+    Owner<QOpenGLShaderProgram> m_lines;
+    LazyProgram m_hairlines, m_glyphs, m_markers, m_backdrop, m_shadowCasters;
     std::optional<SunShading> m_sun;
     glm::dmat4 m_toLight{1};
 

@@ -51,7 +51,7 @@ ChunkPass::ChunkPass(BatchPainter& painter, const GView& view, SceneBatches& bat
             const SceneChunk::Member& member = chunk->members[i];
             // A framed element shows a highlight by its frame alone, the picture within it as it is.
             const bool framed =
-                member.ownedPiece || (member.hasHighlightOnlyParts && member.rep->hasRepFlag(GRepFlag::Framed));
+                member.ownsPiece() || (member.hasHighlightOnlyParts && member.rep->hasRepFlag(GRepFlag::Framed));
             if ((unsigned(member.marks) & (framed ? ~highlights : ~0u) & tested) != wanted)
                 continue;
             if (stretches.empty() || stretches.back().end != i)

@@ -125,32 +125,29 @@ void compareBlocks(const GViewPicture& was, const GViewPicture& now, Change chan
 
 const GNode& SceneChunk::Member::graphics() const
 {
-    if (piece)
-        return *piece;
+    if (const GNode* drawn = piece())
+        return *drawn;
     return *rep;
 }
 
 const GContext& SceneChunk::Member::context() const
 {
     static const GContext whole;
-    return piece ? *pieceContext : whole;
+    return piece() ? *part->context : whole;
 }
 
 Outline SceneChunk::Member::outline() const
 {
-    return piece ? piece->outline().transformed(pieceContext->trf) : rep->outline();
+    return piece() ? part->piece->outline().transformed(part->context->trf) : rep->outline();
 }
 
 struct SceneBatches::Arrival {
     ElementId id;
     const GSceneEntry* entry;
     XYZ center;
-    const GNode* piece = nullptr;
-    std::shared_ptr<const GContext> pieceContext;
-    std::uint32_t pieceOrder = 0;
-    ElementId pieceId;
-    GNodePtr ownedPiece;
-    const GNode* without = nullptr;
+    SceneChunk::Member::Part part;
+
+    bool isPart() const { return part.piece || part.without; }
 };
 
 template <class Visit>
@@ -196,7 +193,8 @@ void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const
         for (const auto& [key, piece] : pieces->second) {
             SceneChunk::Member& member = piece.chunk->members[piece.index];
             member.rep = nullptr;
-            member.ownedPiece = nullptr;
+            if (member.part)
+                member.part->ownedPiece = nullptr;
             piece.chunk->isStale = true;
         }
         m_pieceCount -= pieces->second.size();
@@ -224,7 +222,9 @@ bool SceneBatches::followViewPicture(ElementId id, const GSceneEntry& after)
     // The rest draws the same, from the new graphics.
     SceneChunk::Member& restMember = rest->chunk->members[rest->index];
     restMember.rep = after.rep;
-    restMember.without = now.holder;
+    if (!restMember.part)
+        restMember.part = std::make_unique<SceneChunk::Member::Part>();
+    restMember.part->without = now.holder;
     known->second = after.rep;
 
     const auto context = std::make_shared<const GContext>(now.context);
@@ -233,13 +233,11 @@ bool SceneBatches::followViewPicture(ElementId id, const GSceneEntry& after)
             takeAwayPiece(id, pieceId);
         if (const Outline outline = latest ? (*latest)->outline() : Outline(); !outline.isEmpty()) {
             addDamage(**latest, *context);
-            m_pieceArrivals.push_back({.id = id,
-                                       .entry = nullptr,
-                                       .center = outline.transformed(context->trf).center(),
-                                       .piece = latest->get(),
-                                       .pieceContext = context,
-                                       .pieceId = pieceId,
-                                       .ownedPiece = *latest});
+            m_pieceArrivals.push_back(
+                {.id = id,
+                 .entry = nullptr,
+                 .center = outline.transformed(context->trf).center(),
+                 .part = {.piece = latest->get(), .context = context, .pieceId = pieceId, .ownedPiece = *latest}});
         }
     });
     return true;
@@ -251,13 +249,14 @@ void SceneBatches::takeAwayPiece(ElementId id, ElementId pieceId)
     if (const auto place = pieces.find(std::uint64_t(pieceId.value())); place != pieces.end()) {
         SceneChunk::Member& member = place->second.chunk->members[place->second.index];
         addDamage(member.graphics(), member.context());
-        member.ownedPiece = nullptr;
+        if (member.part)
+            member.part->ownedPiece = nullptr;
         place->second.chunk->isStale = true;
         pieces.erase(place);
         --m_pieceCount;
     } else {
         std::erase_if(m_pieceArrivals,
-                      [&](const Arrival& arrival) { return arrival.id == id && arrival.pieceId == pieceId; });
+                      [&](const Arrival& arrival) { return arrival.id == id && arrival.part.pieceId == pieceId; });
     }
 }
 
@@ -351,14 +350,15 @@ void SceneBatches::addPieceArrivals(Arr<Arrival>& arrivals, ElementId id, const 
         const auto shared = std::make_shared<const GContext>(context);
         for (const GLinkedElement* piece : model->elements()) {
             if (const Outline outline = piece->outline(); !outline.isEmpty())
-                arrivals.push_back({id, entry, outline.transformed(context.trf).center(), piece, shared, order});
+                arrivals.push_back({id, entry, outline.transformed(context.trf).center(), {piece, shared, order}});
             ++order;
         }
     }
     if (arrivals.size() > before)
         return;
     const PlacedViewPicture shown = viewPictureWithin(*entry->rep);
-    arrivals.push_back({.id = id, .entry = entry, .center = entry->outline.center(), .without = shown.holder});
+    arrivals.push_back(
+        {.id = id, .entry = entry, .center = entry->outline.center(), .part = {.without = shown.holder}});
     if (!shown.picture)
         return;
     m_viewPictures[id] = entry->rep;
@@ -368,13 +368,12 @@ void SceneBatches::addPieceArrivals(Arr<Arrival>& arrivals, ElementId id, const 
         const std::span<const GNodePtr> pieces = block->subNodes();
         for (std::size_t i = 0; i < ids.size(); ++i) {
             if (const Outline outline = pieces[i]->outline(); !outline.isEmpty())
-                arrivals.push_back({.id = id,
-                                    .entry = entry,
-                                    .center = outline.transformed(shown.context.trf).center(),
-                                    .piece = pieces[i].get(),
-                                    .pieceContext = shared,
-                                    .pieceId = ids[i],
-                                    .ownedPiece = pieces[i]});
+                arrivals.push_back(
+                    {.id = id,
+                     .entry = entry,
+                     .center = outline.transformed(shown.context.trf).center(),
+                     .part = {
+                         .piece = pieces[i].get(), .context = shared, .pieceId = ids[i], .ownedPiece = pieces[i]}});
         }
     }
 }
@@ -384,15 +383,14 @@ void SceneBatches::distribute(std::span<Arrival> arrivals, Stratum stratum)
 {
     if (arrivals.size() <= chunkCapacity) {
         SceneChunk& chunk = chunkWithRoom(stratum, arrivals.size());
+        // A new chunk is filled at once: it takes no more room than its members need.
+        if (chunk.members.empty())
+            chunk.members.reserve(arrivals.size());
         for (const Arrival& arrival : arrivals) {
-            chunk.members.push_back({.id = arrival.id,
-                                     .rep = arrival.ownedPiece ? nullptr : arrival.entry->rep,
-                                     .piece = arrival.piece,
-                                     .pieceContext = arrival.pieceContext,
-                                     .pieceOrder = arrival.pieceOrder,
-                                     .pieceId = arrival.pieceId,
-                                     .ownedPiece = arrival.ownedPiece,
-                                     .without = arrival.without});
+            chunk.members.push_back(
+                {.id = arrival.id,
+                 .rep = arrival.part.ownedPiece ? nullptr : arrival.entry->rep,
+                 .part = arrival.isPart() ? std::make_unique<SceneChunk::Member::Part>(arrival.part) : nullptr});
             if (const std::optional<Mark> mark = modeMarkOf(arrival.id))
                 giveMark(*mark, chunk, chunk.members.back());
         }
@@ -424,7 +422,8 @@ void SceneBatches::rebuild(SceneChunk& chunk)
         member.size = float(outline.diagonal());
     }
     std::ranges::sort(chunk.members, [](const SceneChunk::Member& a, const SceneChunk::Member& b) {
-        return std::tie(b.size, a.id, a.pieceOrder, a.pieceId) < std::tie(a.size, b.id, b.pieceOrder, b.pieceId);
+        return std::tuple(b.size, a.id, a.pieceOrder(), a.pieceId()) <
+               std::tuple(a.size, b.id, b.pieceOrder(), b.pieceId());
     });
     chunk.origin = chunk.outline.isEmpty() ? XYZ{} : chunk.outline.center();
 
@@ -432,7 +431,7 @@ void SceneBatches::rebuild(SceneChunk& chunk)
     std::uint32_t index = 0;
     for (const SceneChunk::Member& member : chunk.members) {
         const Place place{&chunk, index++};
-        if (member.piece)
+        if (member.piece())
             m_pieceCount += m_piecePlaces[member.id].insert_or_assign(member.pieceKey(), place).second;
         else
             m_places[member.id] = place;
@@ -445,7 +444,7 @@ void SceneBatches::upload(SceneChunk& chunk)
 {
     Tessellator tessellator(m_atlas, chunk.origin, chunk.hasEdges);
     for (SceneChunk::Member& member : chunk.members) {
-        member.hasHighlightOnlyParts = tessellator.add(member.graphics(), member.context(), member.without);
+        member.hasHighlightOnlyParts = tessellator.add(member.graphics(), member.context(), member.without());
         member.ends = tessellator.counts();
     }
     chunk.batch = std::make_unique<GpuBatch>(m_gl, tessellator.primitives());
@@ -509,7 +508,7 @@ bool SceneBatches::setModeMark(const Arr<ElementId>& ids, std::optional<Mark> ma
                 member.marks &= ~(1 << int(*old));
             if (mark)
                 giveMark(*mark, chunk, member);
-            if (damage && member.isPresent() && !isSizedInPixels(member.graphics(), member.context(), member.without))
+            if (damage && member.isPresent() && !isSizedInPixels(member.graphics(), member.context(), member.without()))
                 damage->add(member.outline());
             else
                 damage.reset();

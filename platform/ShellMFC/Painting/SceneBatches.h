@@ -30,24 +30,35 @@ struct SceneChunk {
         PerLayer<std::uint32_t> ends{};
         std::uint8_t marks = 0;
         bool hasHighlightOnlyParts = false;
-        /// Of an element whose graphics are linked models, or that shows a view's picture: the one element of theirs
-        /// that this member draws, met in `pieceContext`, and its place in its model's list. Null when the member
-        /// draws all of its element, so that the elements of a linked model or a view are spread over the chunks by
-        /// place as the scene's own are.
-        const GNode* piece = nullptr;
-        std::shared_ptr<const GContext> pieceContext;
-        std::uint32_t pieceOrder = 0;
-        /// Of a piece of a view's picture: the element of the view that it shows, and its graphics, which it keeps.
-        /// Such a member holds no `rep`, so that it keeps no earlier picture alive.
-        ElementId pieceId;
-        GNodePtr ownedPiece;
-        /// Of the member that draws the rest of an element that shows a view's picture: what leads to the picture.
-        const GNode* without = nullptr;
+        /// Of an element whose graphics are linked models, or that shows a view's picture: what a member that draws
+        /// a part of its element needs besides. Most members draw all of their element and keep no room for it.
+        struct Part {
+            /// The one element of theirs that the member draws, met in `context`, and its place in its model's list.
+            /// Null for the member that draws the rest of an element, so that the elements of a linked model or a
+            /// view are spread over the chunks by place as the scene's own are.
+            const GNode* piece = nullptr;
+            std::shared_ptr<const GContext> context;
+            std::uint32_t order = 0;
+            /// Of a piece of a view's picture: the element of the view that it shows, and its graphics, which it
+            /// keeps. Such a member holds no `rep`, so that it keeps no earlier picture alive.
+            ElementId pieceId;
+            GNodePtr ownedPiece;
+            /// Of the member that draws the rest of an element that shows a view's picture: what leads to the
+            /// picture.
+            const GNode* without = nullptr;
+        };
+        std::unique_ptr<Part> part;
+
+        const GNode* piece() const { return part ? part->piece : nullptr; }
+        std::uint32_t pieceOrder() const { return part ? part->order : 0; }
+        ElementId pieceId() const { return part ? part->pieceId : ElementId(); }
+        bool ownsPiece() const { return part && part->ownedPiece; }
+        const GNode* without() const { return part ? part->without : nullptr; }
 
         bool has(Mark mark) const { return marks & 1 << int(mark); }
-        bool isPresent() const { return rep || ownedPiece; }
+        bool isPresent() const { return rep || ownsPiece(); }
         /// How the member is found among the pieces of its element.
-        std::uint64_t pieceKey() const { return ownedPiece ? std::uint64_t(pieceId.value()) : pieceOrder; }
+        std::uint64_t pieceKey() const { return ownsPiece() ? std::uint64_t(pieceId().value()) : pieceOrder(); }
         /// What the member draws, and the context in which a walk meets it.
         const GNode& graphics() const;
         const GContext& context() const;

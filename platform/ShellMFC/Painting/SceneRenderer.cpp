@@ -271,7 +271,7 @@ private:
                 continue;
             for (const SceneChunk::Member& member : chunk->members) {
                 if (member.hasHighlightOnlyParts && member.has(mark))
-                    tessellator.addHighlightOnlyParts(member.graphics(), member.context(), member.without);
+                    tessellator.addHighlightOnlyParts(member.graphics(), member.context(), member.without());
             }
         }
         return upload(tessellator);

@@ -24,6 +24,17 @@ public:
     ~ElemTable();
 
     Element* find(ElementId id) const;
+
+    /// Finds elements one id after another, each run of neighbouring ids at the cost of one search: for many ids,
+    /// given in ascending order. The table must not change while it finds.
+    class Finder {
+    public:
+        explicit Finder(const ElemTable& table) : m_elements(table.m_elements) {}
+        Element* operator()(ElementId id) { return id.isValid() ? m_elements[id].get() : nullptr; }
+
+    private:
+        IdMap<Owner<Element>>::Reader m_elements;
+    };
     std::size_t size() const { return m_elements.size(); }
     /// Changes whenever an element goes, and is never the same for two tables: what held all of a table's elements
     /// under one stamp holds them as long as it stays.

@@ -44,6 +44,29 @@ std::optional<AsyncWarnings::Place> placeOf(const FamilyInstance& instance)
                                 instance.isHandFlipped(), instance.isFacingFlipped()};
 }
 
+/// Spreads the bits of a word over all of it, so that neighbouring places get unrelated keys: each step folds the high
+/// bits into the low ones and multiplies by an odd constant whose bits are well mixed.
+std::uint64_t scrambled(std::uint64_t value)
+{
+    constexpr std::uint64_t firstFactor = 0xbf58476d1ce4e5b9;
+    constexpr std::uint64_t secondFactor = 0x94d049bb133111eb;
+    constexpr int firstShift = 30, secondShift = 27, lastShift = 31;
+    value = (value ^ (value >> firstShift)) * firstFactor;
+    value = (value ^ (value >> secondShift)) * secondFactor;
+    return value ^ (value >> lastShift);
+}
+
+std::uint64_t keyOf(const AsyncWarnings::Place& place)
+{
+    std::uint64_t key = 0;
+    const auto fold = [&](std::int64_t field) { key = scrambled(hashCombine(key, static_cast<std::uint64_t>(field))); };
+    const auto& [type, host, x, y, z, rotation, handFlipped, facingFlipped] = place;
+    for (const std::int64_t field : {type.value(), host.value(), std::int64_t(x), std::int64_t(y), std::int64_t(z),
+                                     std::int64_t(rotation), std::int64_t(handFlipped), std::int64_t(facingFlipped)})
+        fold(field);
+    return key;
+}
+
 const Connection onDocumentChangedForPlaces = observe<const DocumentChangedEventArgs>(
     [](const DocumentChangedEventArgs& event) { event.getDocument()->service<AsyncWarnings>().onChanged(event.ids); });
 
@@ -60,7 +83,7 @@ const Connection onProjectConstructed = observe<const DocumentConstructed>([](co
 
 AsyncWarnings::AsyncWarnings(ADocument& document) : m_document(document)
 {
-    Places touched;
+    Keys touched;
     for (const ElementId id : document.idsOf<FamilyInstance>())
         place(id, touched);
     onChanged({});
@@ -73,35 +96,90 @@ ProxyLink<AsyncWarnings> AsyncWarnings::get(const ADocument& document)
     return &document.service<AsyncWarnings>();
 }
 
-void AsyncWarnings::place(ElementId id, Places& touched)
+void AsyncWarnings::place(ElementId id, Keys& touched)
 {
-    if (const std::optional<Place> was = m_placeOf.take(id)) {
-        touched.push_back(*was);
-        if (const auto there = m_byPlace.find(*was);
-            there != m_byPlace.end() && there->second.erase(id) && there->second.empty())
-            m_byPlace.erase(there);
+    if (m_keyOf.contains(id)) {
+        const PlaceKey was = m_keyOf.take(id);
+        touched.push_back(was);
+        removeAt(was, id);
     }
     const auto* instance = m_document.getElement<FamilyInstance>(id);
     const std::optional<Place> now = instance ? placeOf(*instance) : std::nullopt;
     if (!now)
         return;
-    m_placeOf.set(id, now);
-    m_byPlace[*now].insert(id);
-    touched.push_back(*now);
+    const PlaceKey key = keyOf(*now);
+    m_keyOf.set(id, key);
+    addAt(key, id);
+    touched.push_back(key);
+}
+
+void AsyncWarnings::addAt(PlaceKey key, ElementId id)
+{
+    const auto [first, isNew] = m_firstAt.try_emplace(key, id);
+    if (isNew)
+        return;
+    if (id < first->second)
+        std::swap(id, first->second);
+    m_othersAt[key].insert(id);
+}
+
+void AsyncWarnings::removeAt(PlaceKey key, ElementId id)
+{
+    const auto first = m_firstAt.find(key);
+    if (first == m_firstAt.end())
+        return;
+    const auto others = m_othersAt.find(key);
+    if (first->second == id) {
+        if (others == m_othersAt.end()) {
+            m_firstAt.erase(first);
+            return;
+        }
+        id = first->second = *others->second.begin();
+    }
+    if (others != m_othersAt.end() && others->second.erase(id) && others->second.empty())
+        m_othersAt.erase(others);
+}
+
+Arr<AsyncWarnings::Finding> AsyncWarnings::identicalAt(PlaceKey key) const
+{
+    const auto others = m_othersAt.find(key);
+    if (others == m_othersAt.end())
+        return {};
+    Arr<std::pair<Place, ElementId>> standing;
+    const auto add = [&](ElementId id) {
+        const auto* instance = m_document.getElement<FamilyInstance>(id);
+        if (const std::optional<Place> where = instance ? placeOf(*instance) : std::nullopt)
+            standing.emplace_back(*where, id);
+    };
+    add(m_firstAt.at(key));
+    for (const ElementId id : others->second)
+        add(id);
+    std::ranges::sort(standing);
+    Arr<Finding> found;
+    for (auto from = standing.begin(); from != standing.end();) {
+        const auto to = std::find_if(from, standing.end(), [&](const auto& item) { return item.first != from->first; });
+        if (to - from > 1) {
+            Finding& finding = found.emplace_back(from->first, Arr<ElementId>());
+            for (auto item = from; item != to; ++item)
+                finding.second.push_back(item->second);
+        }
+        from = to;
+    }
+    return found;
 }
 
 void AsyncWarnings::onChanged(const ChangedIds& ids)
 {
-    Places touched;
+    Keys touched;
     for (const Arr<ElementId>* list : {&ids.added, &ids.modified, &ids.deleted}) {
         for (const ElementId id : *list) {
-            if (m_placeOf.contains(id) || m_document.getElement<FamilyInstance>(id))
+            if (m_keyOf.contains(id) || m_document.getElement<FamilyInstance>(id))
                 place(id, touched);
         }
     }
     if (ids.added.empty() && ids.modified.empty() && ids.deleted.empty()) {
-        for (const auto& [where, there] : m_byPlace)
-            touched.push_back(where);
+        for (const auto& [key, first] : m_firstAt)
+            touched.push_back(key);
     }
     if (touched.empty())
         return;
@@ -109,14 +187,15 @@ void AsyncWarnings::onChanged(const ChangedIds& ids)
     touched.erase(std::ranges::unique(touched).begin(), touched.end());
 
     // Where one instance stands alone there is nothing for the worker to find.
-    Arr<std::pair<Place, Arr<ElementId>>> standing;
-    for (const Place& where : touched) {
-        if (const auto there = m_byPlace.find(where); there != m_byPlace.end() && there->second.size() > 1)
-            standing.emplace_back(where, Arr<ElementId>(there->second.begin(), there->second.end()));
+    Arr<Finding> standing;
+    for (const PlaceKey key : touched) {
+        for (Finding& finding : identicalAt(key))
+            standing.push_back(std::move(finding));
     }
+    std::ranges::sort(standing);
     const ProxyLink<AsyncWarnings> self(this);
     worker().post([self, standing = std::move(standing), touched = std::move(touched)]() mutable {
-        Arr<std::pair<Place, Arr<ElementId>>> duplicates;
+        Arr<Finding> duplicates;
         for (const auto& [where, there] : standing) {
             if (there.size() > 1)
                 duplicates.emplace_back(where, there);
@@ -128,14 +207,14 @@ void AsyncWarnings::onChanged(const ChangedIds& ids)
     });
 }
 
-void AsyncWarnings::takeFindings(const Arr<std::pair<Place, Arr<ElementId>>>& duplicates, const Places& checked)
+void AsyncWarnings::takeFindings(const Arr<Finding>& duplicates, const Keys& checked)
 {
     Set<ElementId> concerned;
     removeWarnings([&](const ModelWarning& warning) {
-        const std::optional<Place>& first = m_placeOf[warning.elements.front()];
-        const auto elsewhere = [&](ElementId id) { return m_placeOf[id] != first; };
-        const bool stale =
-            !first || std::ranges::binary_search(checked, *first) || std::ranges::any_of(warning.elements, elsewhere);
+        const ElementId first = warning.elements.front();
+        const auto elsewhere = [&](ElementId id) { return !m_keyOf.contains(id) || m_keyOf[id] != m_keyOf[first]; };
+        const bool stale = !m_keyOf.contains(first) || std::ranges::binary_search(checked, m_keyOf[first]) ||
+                           std::ranges::any_of(warning.elements, elsewhere);
         if (stale)
             concerned.insert(warning.elements.begin(), warning.elements.end());
         return stale;

@@ -29,15 +29,25 @@ public:
     using Place = std::tuple<ElementId, ElementId, long long, long long, long long, long long, bool, bool>;
 
 private:
+    /// A digest of a place, by which instances are found: those that share one are told apart by their places. A model
+    /// holds as many places as instances, so each takes a word rather than its whole place.
+    using PlaceKey = std::uint64_t;
     /// In ascending order, each once, so that a change of the whole model costs no more than a sort.
-    using Places = Arr<Place>;
+    using Keys = Arr<PlaceKey>;
+    using Finding = std::pair<Place, Arr<ElementId>>;
 
-    void place(ElementId id, Places& touched);
-    void takeFindings(const Arr<std::pair<Place, Arr<ElementId>>>& duplicates, const Places& checked);
+    void place(ElementId id, Keys& touched);
+    void addAt(PlaceKey key, ElementId id);
+    void removeAt(PlaceKey key, ElementId id);
+    /// The instances that stand at one place, two or more, among those whose places have the key.
+    Arr<Finding> identicalAt(PlaceKey key) const;
+    void takeFindings(const Arr<Finding>& duplicates, const Keys& checked);
 
     ADocument& m_document;
-    IdMap<std::optional<Place>> m_placeOf;
-    Map<Place, Set<ElementId>> m_byPlace;
+    IdMap<PlaceKey> m_keyOf;
+    /// The least instance at each key, and the others where there are more: most places hold one.
+    HashMap<PlaceKey, ElementId> m_firstAt;
+    HashMap<PlaceKey, IdSet> m_othersAt;
 };
 
 } // namespace tlv

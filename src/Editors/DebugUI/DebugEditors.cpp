@@ -15,6 +15,7 @@
 #include "ShellMFC/Editing/ActionUI.h"
 #include "ShellMFC/Editing/MouseEvent.h"
 #include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/ElemTable.h"
 #include "TalvoDB/Links/ContentDocuments.h"
 #include "TalvoUI/Commands/ACommandRegistrar.h"
 #include "TalvoUI/Editors/DebugUI/DebugEditorHandler.h"
@@ -22,7 +23,7 @@
 #include "TalvoUI/ModScope/ModScope.h"
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
-#include <charconv>
+#include <limits>
 
 namespace tlv {
 namespace {
@@ -150,11 +151,12 @@ const RegisteredHandler<DebugEditorHandler<DebugValidateGeometryEditor>> validat
 
 Arr<std::int64_t> parseIdText(const AString& text, AString* guid)
 {
-    const std::string utf8 = text.utf8();
+    // Read in place: every character that matters is ASCII, and a list of all a model's ids is long.
+    const std::u16string_view units = text.view();
     std::size_t start = 0;
-    if (const std::size_t separator = utf8.find_first_of(":,");
-        separator != std::string::npos && utf8[separator] == ':') {
-        const AString prefix = AString(utf8.substr(0, separator)).trimmed();
+    if (const std::size_t separator = units.find_first_of(u":,");
+        separator != std::u16string_view::npos && units[separator] == u':') {
+        const AString prefix = AString(std::u16string(units.substr(0, separator))).trimmed();
         const bool isAny = prefix.compareNoCase(anyDocumentKeyword) == 0;
         if (isAny || GUIDvalue::parse(prefix.utf8()).has_value()) {
             start = separator + 1;
@@ -163,31 +165,43 @@ Arr<std::int64_t> parseIdText(const AString& text, AString* guid)
         }
     }
 
+    const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
     Arr<std::int64_t> numbers;
-    const char* const end = utf8.data() + utf8.size();
-    const char* position = utf8.data() + start;
-    const auto readNumber = [&] {
-        std::int64_t value = 0;
-        const char* from = position;
-        if (from < end && *from == '+')
+    const char16_t* const end = units.data() + units.size();
+    const char16_t* position = units.data() + start;
+    // As `std::from_chars` reads a number: an optional minus and digits; one out of range is the nearest there is.
+    // Where no digit follows, it reads as 0 and nothing is consumed.
+    const auto readNumber = [&]() -> std::int64_t {
+        constexpr std::uint64_t base = 10;
+        constexpr std::uint64_t most = std::numeric_limits<std::int64_t>::max();
+        const char16_t* from = position;
+        if (from < end && *from == u'+')
             ++from;
-        const auto [past, error] = std::from_chars(from, end, value);
-        if (error == std::errc::result_out_of_range)
-            value = *from == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-        const bool consumed = past != from;
-        position = consumed ? past : position;
-        return std::pair(value, consumed);
+        const bool negative = from < end && *from == u'-';
+        const char16_t* const first = from + (negative ? 1 : 0);
+        const std::uint64_t limit = most + (negative ? 1 : 0);
+        std::uint64_t magnitude = 0;
+        bool outOfRange = false;
+        const char16_t* digit = first;
+        for (; digit < end && isDigit(*digit); ++digit) {
+            const std::uint64_t value = static_cast<std::uint64_t>(*digit - u'0');
+            outOfRange = outOfRange || magnitude > (limit - value) / base;
+            magnitude = outOfRange ? magnitude : magnitude * base + value;
+        }
+        if (digit == first)
+            return 0;
+        position = digit;
+        if (outOfRange)
+            return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        return negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
     };
-    numbers.push_back(readNumber().first);
+    numbers.push_back(readNumber());
     for (;;) {
-        while (position < end && (*position < '0' || *position > '9'))
+        while (position < end && !isDigit(*position))
             ++position;
         if (position == end)
             break;
-        const auto [value, consumed] = readNumber();
-        if (!consumed)
-            break;
-        numbers.push_back(value);
+        numbers.push_back(readNumber());
     }
     return numbers;
 }
@@ -196,10 +210,11 @@ bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbe
 {
     bool read = true;
     IdSet seen;
+    ElemTable::Finder element(document.elements());
     found->reserve(found->size() + numbers.size());
     for (const std::int64_t number : numbers) {
         const ElementId id(number);
-        if (!document.isElementValid(id)) {
+        if (!element(id)) {
             stdMessageBoxAsIs(AString::format("Element with id %I64d does not exist", number));
         } else if (!seen.insert(id)) {
             stdMessageBoxAsIs(AString::format("Duplicate id %I64d", number));

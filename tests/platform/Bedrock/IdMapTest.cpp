@@ -30,6 +30,13 @@ TEST(IdMap, AndItsSetOfIdsBehaveAsTheOrderedContainersAcrossPagesAndSigns)
         }
         EXPECT_EQ(values.size(), expected.size());
         EXPECT_TRUE(Entries(values.begin(), values.end()) == Entries(expected.begin(), expected.end()));
+
+        // A reader keeps the page that it found last, and answers as the map does whatever the order of the ids.
+        IdMap<int>::Reader reader(values);
+        for (int probe = 0; probe < 1000; ++probe) {
+            const ElementId id(std::int64_t(random() % 300) - 100 + (probe % 5 == 0 ? std::int64_t(1) << 40 : 0));
+            ASSERT_EQ(reader[id], expected.contains(id) ? expected[id] : 0) << id.value();
+        }
     }
 }
 

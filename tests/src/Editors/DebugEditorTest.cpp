@@ -41,6 +41,7 @@ using testing::Not;
 TEST(ParseIdTextTest, ReadsNumbersWhateverSeparatesThem)
 {
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
     const struct {
         const char* text;
         Arr<std::int64_t> numbers;
@@ -54,6 +55,9 @@ TEST(ParseIdTextTest, ReadsNumbersWhateverSeparatesThem)
         {"c27e8b87-984f-593a-9029-d1217eb1f969:7", {7}, "c27e8b87-984f-593a-9029-d1217eb1f969"},
         {"-3 -4", {-3, 4}, ""},
         {"99999999999999999999 1", {most, 1}, ""},
+        {"-99999999999999999999 9223372036854775807", {least, most}, ""},
+        {"-9223372036854775808 +2", {least, 2}, ""},
+        {"+12 \u00e934 \u0661\u0662", {12, 34}, ""},
         {"", {0}, ""},
         {"wall", {0}, ""},
     };

@@ -133,5 +133,35 @@ TEST_F(Warnings, IdenticalInstancesInOnePlaceAreFoundBesideTheWork)
     EXPECT_TRUE(warnings->isEmpty());
 }
 
+TEST_F(Warnings, OfThreeIdenticalInstancesTheTwoLeftAreStillFoundWhicheverGoes)
+{
+    const auto& sofa = *document().getElement<FamilyInstance>(house.sofa);
+    const auto twin = [&] {
+        return add<FamilyInstance>(*sofa.getSymbol(), sofa.getLevelId(),
+                                   XYZ(*sofa.getLocation()).withZ(sofa.getBaseOffset()), sofa.getRotation())
+            .getId();
+    };
+    const ElementId second = twin();
+    const ElementId third = twin();
+    AsyncWarnings::waitForChecks();
+    const auto warnings = AsyncWarnings::get(document());
+    ASSERT_EQ(warnings->getWarnings().size(), 1u);
+    EXPECT_EQ(warnings->getWarnings().front().elements, (Arr<ElementId>{house.sofa, second, third}));
+
+    // The least of them goes first, then one of those that stay moves away.
+    edit([&] { document().deleteElementAndChildren(house.sofa); });
+    AsyncWarnings::waitForChecks();
+    ASSERT_EQ(warnings->getWarnings().size(), 1u);
+    EXPECT_EQ(warnings->getWarnings().front().elements, (Arr<ElementId>{second, third}));
+
+    edit([&] { document().getElement<FamilyInstance>(second)->transform(Trf::translation({3, 0, 0})); });
+    AsyncWarnings::waitForChecks();
+    EXPECT_TRUE(warnings->isEmpty());
+    edit([&] { document().getElement<FamilyInstance>(third)->transform(Trf::translation({3, 0, 0})); });
+    AsyncWarnings::waitForChecks();
+    ASSERT_EQ(warnings->getWarnings().size(), 1u);
+    EXPECT_EQ(warnings->getWarnings().front().elements, (Arr<ElementId>{second, third}));
+}
+
 } // namespace
 } // namespace tlv
