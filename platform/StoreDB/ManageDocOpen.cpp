@@ -254,8 +254,15 @@ ProjectRef ManageDocOpen::standardOpenDocumentFile(const ModelPath& modelPath)
             document.setSavePath(ModelPath(path));
     });
     // A local copy is connected to its central first, so that what the opening asks can bring it up to date.
-    if (project.isValidProject() && findLocalCopy(*project.get()))
+    if (project.isValidProject() && findLocalCopy(*project.get())) {
+        if (const ADocument* open = WorksharingSession::otherCopyOfTheSameUser(*project.get())) {
+            UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_CopyAlreadyOpen"),
+                                                             open->getSavePath().getPath(), path.asAString()));
+            closeDocumentFile(project);
+            return {};
+        }
         WorksharingSession::attach(*project.get());
+    }
     project = announced<DocumentOpenedEventArgs>(std::move(project));
     if (project.isValidProject() && !isUnattendedLoadOrStore())
         RecentFiles::add(path);

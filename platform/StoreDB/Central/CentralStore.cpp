@@ -528,6 +528,13 @@ std::pair<std::int64_t, std::int64_t> CentralStore::claimIdRange(std::int64_t at
     return {begin, begin + idRangeSize};
 }
 
+std::int64_t CentralStore::highestElementIdIn(std::int64_t begin, std::int64_t end)
+{
+    const Arr<SqlRow> rows = m_connection->query(
+        "SELECT MAX(element) FROM {T:element_history} WHERE element >= ? AND element < ?", {begin, end});
+    return rows.empty() ? 0 : sqlInt(rows[0][0]);
+}
+
 void CentralStore::noteUser(const AString& user)
 {
     m_connection->exec("INSERT INTO {T:central_users} (username, last_seen) VALUES (?, ?) "

@@ -130,6 +130,8 @@ public:
 
     /// A range of element ids that no other copy gets.
     std::pair<std::int64_t, std::int64_t> claimIdRange(std::int64_t atLeast);
+    /// The highest id in [begin, end) of an element that the central has had, deleted or not; 0 when there is none.
+    std::int64_t highestElementIdIn(std::int64_t begin, std::int64_t end);
     void noteUser(const AString& user);
 
     /// The database is sound, every stream matches its checksum and the latest version is there.

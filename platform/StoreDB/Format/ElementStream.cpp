@@ -82,13 +82,15 @@ Arr<ElementRecord> readRecords(std::string_view bytes)
     return records;
 }
 
-/// Whether the element is to die with one that this copy does not have, as a mark that another user put on an
-/// element that this user has deleted since.
-bool diesWithAMissingElement(const ADocument& document, const Element& element)
+/// The element that this one is to die with and this copy does not have, as the element on which another user put
+/// a mark and that this user has deleted since.
+ElementId missingElementToDieWith(const ADocument& document, const Element& element)
 {
-    return std::ranges::any_of(element.links(), [&](const ElementLink& link) {
-        return hasLink(link.kind, Link::DiesWith) && !document.getElement(link.target);
-    });
+    for (const ElementLink& link : element.links()) {
+        if (hasLink(link.kind, Link::DiesWith) && !document.getElement(link.target))
+            return link.target;
+    }
+    return {};
 }
 
 } // namespace
@@ -130,7 +132,7 @@ Arr<std::pair<ElementId, bool>> elementStreamContents(std::string_view bytes)
     return contents;
 }
 
-std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document)
+std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document, Arr<LeftOutElement>* leftOut)
 {
     // Every stream is read before any changes the document.
     Arr<Arr<ElementRecord>> read;
@@ -161,8 +163,12 @@ std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument&
     Arr<ElementId> orphans;
     for (const ElementId id : applied) {
         const Element* element = document.getElement(id);
-        if (element && diesWithAMissingElement(document, *element))
-            orphans.push_back(id);
+        const ElementId missing = element ? missingElementToDieWith(document, *element) : ElementId();
+        if (!missing.isValid())
+            continue;
+        orphans.push_back(id);
+        if (leftOut)
+            leftOut->push_back({id, missing});
     }
     document.deleteElementsAndChildren(orphans);
     return count;

@@ -26,8 +26,15 @@ Arr<std::pair<ElementId, bool>> elementStreamContents(std::string_view bytes);
 /// Makes the document as the stream says, without undo: the caller holds an `UnrecordedChangeScope`. Throws
 /// `MalformedData` before it changes anything when the stream is not sound.
 std::size_t applyElementStream(std::string_view bytes, ADocument& document);
+/// An element that came in and went again, as it dies with one that the document does not have.
+struct LeftOutElement {
+    ElementId element;
+    ElementId missing;
+};
+
 /// The streams in their order, as one: an element that dies with one that is missing goes only when none of them
-/// brought that one. Answers the number of elements that they list.
-std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document);
+/// brought that one, and is then listed in `leftOut`. Answers the number of elements that they list.
+std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document,
+                                Arr<LeftOutElement>* leftOut = nullptr);
 
 } // namespace tlv

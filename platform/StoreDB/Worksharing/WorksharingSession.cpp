@@ -170,6 +170,29 @@ Map<PartitionId, AString> mergedWorksets(LocalCopyState& copy, const Map<Partiti
     return merged;
 }
 
+/// An element that came in on one that this copy deleted and has not sent goes with that one, in the central model
+/// too, as deleting an element takes what depends on it. Any other that could not be placed stays in the central model
+/// as it was sent, and the user is told.
+void settleLeftOut(const Arr<LeftOutElement>& leftOut, ADocument& document)
+{
+    LocalCopyState* copy = findLocalCopy(document);
+    Set<ElementId> unplaced;
+    for (const auto& [element, missing] : leftOut) {
+        if (copy && copy->unsent.contains(missing))
+            copy->unsent.insert(element);
+        else
+            unplaced.insert(element);
+    }
+    if (unplaced.empty())
+        return;
+    std::string ids;
+    for (const ElementId id : unplaced)
+        ids += (ids.empty() ? "" : ", ") + std::to_string(id.value());
+    const AString central = copy ? copy->centralPath : AString();
+    UIHook::reportStdMessageOrLog(
+        AString::formatRes(ResourceId("Worksharing_ArrivedWithoutTheirHosts"), AString(ids), central));
+}
+
 /// Checks all of it before the document changes, then takes it in without undo.
 void applyDownload(const Download& data, ADocument& document)
 {
@@ -200,7 +223,9 @@ void applyDownload(const Download& data, ADocument& document)
     Arr<std::string_view> streams;
     for (const CentralStream& stream : data.elementStreams)
         streams.push_back(stream.data);
-    applyElementStreams(streams, document);
+    Arr<LeftOutElement> leftOut;
+    applyElementStreams(streams, document, &leftOut);
+    settleLeftOut(leftOut, document);
     if (worksets)
         document.service<Worksets>().setNames(*worksets);
     document.service<Worksets>().setActive(active);
@@ -942,6 +967,19 @@ void WorksharingSession::forgetWhatItNoLongerHolds()
     std::erase_if(state.borrowed, [&](ElementId id) { return !held.contains(id); });
 }
 
+void WorksharingSession::takeNoIdTheCentralHasHad()
+{
+    // A file left behind what its copy sent, by an end before the copy was saved or its record written, names ids
+    // that the copy gave since: an element deleted since then would else lend its id to a new one.
+    LocalCopyState& state = localCopy();
+    const std::int64_t next = m_document.elements().idRange().first;
+    const std::int64_t highest = m_store->highestElementIdIn(next, state.idEnd);
+    if (highest < next)
+        return;
+    state.idNext = highest + 1;
+    m_document.allocateIdsFrom(state.idNext, state.idEnd);
+}
+
 Arr<ElementId> WorksharingSession::changedWithoutHolding() const
 {
     const LocalCopyState& state = localCopy();
@@ -998,6 +1036,19 @@ bool WorksharingSession::saveLocalCopy()
     return true;
 }
 
+const ADocument* WorksharingSession::otherCopyOfTheSameUser(const ADocument& document)
+{
+    const LocalCopyState* copy = findLocalCopy(document);
+    if (!copy)
+        return nullptr;
+    for (const ADocument* other : TalvoApplication::get().documents()) {
+        const LocalCopyState* otherCopy = other != &document && of(*other) ? findLocalCopy(*other) : nullptr;
+        if (otherCopy && otherCopy->centralGuid == copy->centralGuid && otherCopy->user == copy->user)
+            return other;
+    }
+    return nullptr;
+}
+
 void WorksharingSession::attach(ADocument& document)
 {
     if (!findLocalCopy(document) || of(document))
@@ -1015,7 +1066,10 @@ void WorksharingSession::attach(ADocument& document)
     }
     // A copy whose file was left before what it gave back was noted, by a crash or by closing without saving, would
     // otherwise change what others may have taken since.
-    const bool reconciled = session.withRetries([&] { session.forgetWhatItNoLongerHolds(); });
+    const bool reconciled = session.withRetries([&] {
+        session.forgetWhatItNoLongerHolds();
+        session.takeNoIdTheCentralHasHad();
+    });
     if (reconciled)
         session.reloadLatest();
 }

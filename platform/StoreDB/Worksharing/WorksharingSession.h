@@ -74,6 +74,9 @@ public:
     /// Connects a document that was opened from a local copy's file; a central that does not answer is reported
     /// and the copy stays usable without it.
     static void attach(ADocument& document);
+    /// Another open copy of the same central by the same user, which the central does not tell apart from this one:
+    /// what either gives back, the other no longer holds. Null when there is none.
+    static const ADocument* otherCopyOfTheSameUser(const ADocument& document);
 
     bool synchronize(const SynchronizeOptions& options);
     bool reloadLatest();
@@ -143,6 +146,7 @@ private:
     void forgetWhatItNoLongerHolds();
     /// Unsent changes of elements that the user holds neither by themselves nor by their workset.
     Arr<ElementId> changedWithoutHolding() const;
+    void takeNoIdTheCentralHasHad();
     bool mayExchange(const Arr<ElementId>& touched);
     void noteChanges(const ChangedIds& changes, bool undoOrRedo);
     void takeLatest(const CentralVersion& latest);

@@ -85,6 +85,11 @@ public:
     ElementId addElement(Owner<Element> element);
     /// Adds an element under the id that another copy of the model gave it; the id must be free.
     void addElementAs(Owner<Element> element, ElementId id);
+    /// The id that `addElement` would give the next element, taken for one that `addNewElementAs` adds later: elements
+    /// that link to each other can be linked before the first of them is added.
+    ElementId takeNewElementId() { return m_elements.takeNewId(); }
+    /// Adds a new element, as `addElement` does, under an id that `takeNewElementId` gave.
+    void addNewElementAs(Owner<Element> element, ElementId id);
 
     template <class Class, class... Arguments>
     Class& add(Arguments&&... arguments)

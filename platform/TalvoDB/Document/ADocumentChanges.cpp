@@ -41,6 +41,13 @@ ElementId ADocument::addElement(Owner<Element> owned)
     return addElementUnder(std::move(owned), {});
 }
 
+void ADocument::addNewElementAs(Owner<Element> owned, ElementId id)
+{
+    if (owned && isWorksharingEnabled())
+        owned->setFact(worksetId, service<Worksets>().getActive());
+    addElementAs(std::move(owned), id);
+}
+
 void ADocument::addElementAs(Owner<Element> owned, ElementId id)
 {
     if (!id.isValid() || id.value() >= ElemTable::firstTransientId || isElementValid(id))

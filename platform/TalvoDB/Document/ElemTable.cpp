@@ -236,19 +236,23 @@ void ElemTable::allocateIdsFrom(std::int64_t begin, std::int64_t end)
     m_rangeEnd = std::clamp<std::int64_t>(end, m_rangeNext, firstReservedId);
 }
 
+ElementId ElemTable::takeNewId()
+{
+    // An id of the range may have come in already: a copy can take in what it sent before its file heard of it.
+    while (m_rangeNext < m_rangeEnd && find(ElementId(m_rangeNext)))
+        ++m_rangeNext;
+    if (m_rangeNext < m_rangeEnd)
+        return ElementId(m_rangeNext++);
+    if (m_nextId >= firstReservedId)
+        throw InvalidOperationException(FunctionId(), "The document has run out of element ids.");
+    return ElementId(m_nextId++);
+}
+
 Element& ElemTable::insert(Owner<Element> owned, ElementId id)
 {
     Element& element = *owned;
-    // An id of the range may have come in already: a copy can take in what it sent before its file heard of it.
-    while (!id.isValid() && m_rangeNext < m_rangeEnd && find(ElementId(m_rangeNext)))
-        ++m_rangeNext;
-    if (!id.isValid() && !element.isTransient() && m_rangeNext < m_rangeEnd) {
-        id = ElementId(m_rangeNext++);
-    } else if (!id.isValid()) {
-        if (!element.isTransient() && m_nextId >= firstReservedId)
-            throw InvalidOperationException(FunctionId(), "The document has run out of element ids.");
-        id = ElementId(element.isTransient() ? m_nextTransientId++ : m_nextId++);
-    }
+    if (!id.isValid())
+        id = element.isTransient() ? ElementId(m_nextTransientId++) : takeNewId();
     if (id.value() < firstReservedId)
         m_nextId = std::max(m_nextId, id.value() + 1);
     element.m_document = &m_document;

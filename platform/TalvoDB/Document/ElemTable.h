@@ -74,8 +74,10 @@ public:
     /// The targets among `links` that a change of their holder reaches.
     static Arr<ElementId> affectedTargets(const Element& holder, const Arr<ElementLink>& links);
 
-    /// The id that the next element which is not transient will get. Ids are never used twice.
+    /// Above every id in use or taken. Ids are never used twice.
     std::int64_t nextId() const { return m_nextId; }
+    /// The id that the next element which is not transient would get, taken now: nothing else gets it.
+    ElementId takeNewId();
     void reserveIdsBelow(std::int64_t id);
     /// New ids come from [begin, end) while it lasts: copies of one model that are edited at once each take theirs
     /// from a range of their own. `nextId` stays above every id in use.

@@ -214,9 +214,9 @@ private:
 
     void addCopies(const ElementGroup& group, ProgressScope& progress)
     {
-        std::int64_t nextId = m_document.elements().nextId();
+        // Taken as the document gives them, which in a copy of a shared model is from a range of its own.
         for (const auto& [id, copy] : m_copied.m_copies)
-            m_newIds[id] = m_leftOut.contains(id) ? ElementId() : ElementId(nextId++);
+            m_newIds[id] = m_leftOut.contains(id) ? ElementId() : m_document.takeNewElementId();
 
         const ElementId option = group.getDesignOptionId();
         for (const auto& [id, copy] : m_copied.m_copies) {
@@ -234,7 +234,7 @@ private:
             const Element* host = m_document.getElement(element->getHostId());
             element->setDesignOptionId(host && !option.isValid() ? host->getDesignOptionId() : option);
             element->setPinned(original.isPinned() && m_target.preserve.pins);
-            m_document.addElement(std::move(element));
+            m_document.addNewElementAs(std::move(element), m_newIds.at(id));
         }
     }
 

@@ -2,18 +2,24 @@
 
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Options/Options.h"
+#include "Samples/SampleHouse.h"
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ManageDocTemplates.h"
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/LocalCopy.h"
 #include "StoreDB/Worksharing/WorksharingUtils.h"
+#include "TalvoDB/Building/Level.h"
+#include "TalvoDB/Building/Wall.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Failures/FailureResolution.h"
+#include "TalvoDB/Families/FamilyInstance.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
+#include "TalvoDB/Paste/CopiedElements.h"
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
+#include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/ElementHistory.h"
 #include "TalvoDB/Worksharing/Worksets.h"
@@ -514,6 +520,33 @@ TEST_F(WorksharingTest, WhatOneUserHungOnAnElementThatTheOtherDeletedGoesWithItI
     EXPECT_EQ(ben().getElement(wall->getId()), nullptr);
     EXPECT_EQ(ben().getElement(hung), nullptr);
     EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
+    // Ana's version took it away with the wall, so that no copy finds it on an element that is gone.
+    EXPECT_EQ(session(ben()).store()->elementHistory(hung).second, AString("ana"));
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+TEST_F(WorksharingTest, AnElementThatArrivesOnOneThatTheCentralLacksIsLeftOutWithAWordAndStaysInTheCentral)
+{
+    becomeUser("ana");
+    ElementId stray;
+    anaDocument.edit([&] {
+        TestElement& mark = ana().add<TestElement>(9.0);
+        mark.setHostId(ElementId(ElemTable::firstReservedId - 1));
+        stray = mark.getId();
+    });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(ben().getElement(stray), nullptr);
+    EXPECT_THAT(heard, testing::ElementsAre("message"));
+    EXPECT_FALSE(findLocalCopy(ben())->unsent.contains(stray));
+    benDocument->edit([&] { in(ben(), door).setValue(4); });
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_NE(ana().getElement(stray), nullptr) << "Ben's version sent nothing of it";
+    EXPECT_EQ(session(ana()).store()->elementHistory(stray).second, AString("ana"));
 }
 
 TEST_F(WorksharingTest, UndoOfWhatWasGivenBackIsRefused)
@@ -585,6 +618,75 @@ TEST_F(WorksharingTest, ElementsAddedAtOnceInTwoCopiesKeepTheirIdsApart)
     ASSERT_TRUE(ModelFile::read(benFile));
 }
 
+TEST_F(WorksharingTest, ASecondCopyOfTheSameUserIsNotOpenedBesideTheFirstAndTakesNothingThatItHolds)
+{
+    becomeUser("ben");
+    ASSERT_EQ(benDocument->edit([&] { in(ben(), door).setValue(3); }), TransactionStatus::Committed);
+    const FilePath saved = folder / "local/house_ben_saved_as.tlx";
+    ASSERT_TRUE(saveModel(ben(), saved));
+
+    heard.clear();
+    const TestDocument second(ManageDocOpen::standardOpenDocumentFile(ModelPath(saved)).get());
+    EXPECT_EQ(second.get(), nullptr) << "a give-back there would take what this copy holds";
+    EXPECT_THAT(heard, testing::ElementsAre("message"));
+    EXPECT_THAT(session(ben()).store()->elementOwners(), testing::Contains(std::pair(door->getId(), AString("ben"))));
+
+    // Alone, it opens.
+    benDocument.reset();
+    const TestDocument alone(ManageDocOpen::standardOpenDocumentFile(ModelPath(saved)).get());
+    EXPECT_NE(alone.get(), nullptr);
+}
+
+TEST_F(WorksharingTest, AWallPastedWithItsDoorsKeepsThemInEveryCopyThoughTheOtherUsersIdsAreHigher)
+{
+    becomeUser("ana");
+    const CentralAddress villa{(folder / "villa.tlxc").native()};
+    TestDocument house;
+    const SampleHouse parts = buildSampleHouse(*house);
+    ASSERT_TRUE(WorksharingSession::makeWorkshared(*house, villa));
+    becomeUser("ben");
+    const TestDocument bens(WorksharingSession::openCentral(villa).get());
+    ASSERT_TRUE(bens.get());
+    // Ben's copy gives ids from a range above Ana's, and she takes one of them in.
+    bens.add<Level>(AString("Attic"), 6.0);
+    ASSERT_TRUE(session(*bens).synchronize({}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(*house).reloadLatest());
+
+    const IdSet before(house->elements().all());
+    const CopiedElements copied(*house, house->getElement<DBView>(parts.groundPlan), {parts.southWall});
+    EXPECT_EQ(house.edit([&] {
+        EXPECT_EQ(copied.paste({.view = *house->getElement<DBView>(parts.groundPlan),
+                                .level = parts.groundLevel,
+                                .shift = XYZ(0, -4, 0)}),
+                  Err::Success);
+    }),
+              TransactionStatus::Committed);
+    Arr<ElementId> pasted = house->elements().all();
+    std::erase_if(pasted, [&](ElementId id) { return before.contains(id); });
+    const auto [idNext, idEnd] = house->elements().idRange();
+    Arr<ElementId> walls, doorsOnThem;
+    for (const ElementId id : pasted) {
+        EXPECT_LT(id.value(), idEnd) << "each new element takes an id of Ana's range";
+        if (kindCast<Wall>(house->getElement(id)))
+            walls.push_back(id);
+    }
+    ASSERT_EQ(walls.size(), 1u);
+    for (const ElementId id : pasted) {
+        if (const auto* insert = house->getElement<FamilyInstance>(id)) {
+            EXPECT_EQ(insert->getHostId(), walls[0]);
+            doorsOnThem.push_back(id);
+        }
+    }
+    ASSERT_FALSE(doorsOnThem.empty());
+    EXPECT_EQ(house->elements().hostedBy(walls[0]), doorsOnThem);
+
+    ASSERT_TRUE(session(*house).synchronize({}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(*bens).reloadLatest());
+    EXPECT_EQ(bens->elements().hostedBy(walls[0]), doorsOnThem) << "no door arrives without its wall";
+}
+
 TEST_F(WorksharingTest, AReopenedCopyKeepsItsUnsentChangesAndBorrowings)
 {
     becomeUser("ben");
@@ -642,6 +744,10 @@ TEST_F(WorksharingTest, ACopyWhoseFileMissedItsLastSynchroniseGivesNewElementsId
     const FilePath file = ben().getSavePath().asFilePath();
     ASSERT_TRUE(saveModel(ben(), file));
     const ElementId sent = benDocument->add<TestElement>(3.0).getId();
+    // One that he sent and deleted is gone from every copy, but its id is not free.
+    const ElementId gone = benDocument->add<TestElement>(5.0).getId();
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    benDocument->edit([&] { ben().deleteElementAndChildren(gone); });
     ASSERT_TRUE(session(ben()).synchronize({}));
     // His program ends before the record of what it sent is written.
     ASSERT_TRUE(FileUtil::remove(sentRecordPath(file)));
@@ -650,9 +756,16 @@ TEST_F(WorksharingTest, ACopyWhoseFileMissedItsLastSynchroniseGivesNewElementsId
     const TestDocument reopened(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
     ASSERT_TRUE(reopened.get());
     ASSERT_NE(reopened->getElement<TestElement>(sent), nullptr);
+    EXPECT_EQ(reopened->getElement(gone), nullptr);
     const ElementId added = reopened.add<TestElement>(4.0).getId();
     EXPECT_NE(added, sent);
+    EXPECT_GT(added, gone) << "an id that the central has had, deleted or not, is never given again";
     EXPECT_EQ(reopened->getElement<TestElement>(sent)->value(), 3);
+    ASSERT_TRUE(session(*reopened).synchronize({}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(ana().getElement(gone), nullptr);
+    EXPECT_NE(ana().getElement(added), nullptr);
 }
 
 TEST_F(WorksharingTest, ARecordLeftBesideACopyByAnEndBetweenSavingAndRemovingItTakesNothingBack)
