@@ -784,6 +784,7 @@ TEST_F(WorksharingTest, ADamagedCentralOpensAsItWasOrIsRefusedWithAWord)
         }
     }
     EXPECT_GT(refused, 0);
+    EXPECT_EQ(modelSnapshot(ben()), whole);
 }
 
 } // namespace
