@@ -2,15 +2,19 @@
 
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Options/Options.h"
 #include "DrawKernel/View/GView.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoHost/AddIns/AddInManifest.h"
+#include "TalvoUI/Editors/DebugUI/AccelJournalRecords.h"
 #include "TestApp/AppTest.h"
 #include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
+#include "TestBase/TestJournal.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tlv {
 namespace {
@@ -92,6 +96,69 @@ TEST_F(DamagedInput, MutatedRecordsArePlayedOrRefusedWithAReason)
             EXPECT_THAT(error, testing::ContainsRegex("^[1-9][0-9]*: .")) << text;
             EXPECT_THAT(error, testing::Not(testing::HasSubstr("An exception ended"))) << text;
         }
+    }
+}
+
+TEST_F(DamagedInput, DamagedRecordsOfTheNewerKindsAreTakenOrRefusedWithAReasonAndLeaveTheModelAlone)
+{
+    const SampleHouse house = openSampleHouse();
+    getOptionsForWrite()->writeProfileString("Addresses", "Support", "https://support.example.org");
+    JournalEntry camera("AccelCameraMatrix");
+    CameraMatrix matrix = cameraMatrixOf(view().getCurrentCamera());
+    AccelCameraMatrixJournalData(matrix).serialize(camera);
+    // A camera that no view can have is told, and the view keeps its own.
+    constexpr std::size_t eyeX = 12;
+    matrix[eyeX] = 1e12;
+    JournalEntry farAway("AccelCameraMatrix");
+    AccelCameraMatrixJournalData(matrix).serialize(farAway);
+    EXPECT_THAT(replay(farAway.toLine()), testing::ElementsAre(testing::HasSubstr("2: The camera of the journal")));
+    std::string picked;
+    {
+        const RecordedJournal journal;
+        click(*document().getElement(house.southWall)->getLocation());
+        key(Char::Escape);
+        picked = journal.text();
+    }
+    ASSERT_THAT(picked, testing::HasSubstr("\nCandidate "));
+    // Each record in the records that lead to it; the first line that names the kind is the one damaged.
+    const struct {
+        const char* kind;
+        std::string records;
+    } contexts[] = {
+        {"Candidate", picked},
+        {"LaunchURLAnswer", "Command ID_HELP_SUPPORT\nLaunchURLAnswer 1\n"},
+        {"HostedByLinksRow", "Command ID_RECONCILE_HOSTING\nHostedByLinksRow 0\nHostedByLinksClose\n"},
+        {"AnimationFrame", "AnimationFrame 2\n"},
+        {"AddIn", "AddIn 59F1801D-078D-46EB-9BDD-12A65337AE89 Sample no\n"},
+        {"AccelCameraMatrix", camera.toLine() + "\n"},
+        {"AccelDrawAnalytics", "AccelDrawAnalytics NumData=2 Tris=\"Tris: 12\" Batches=\"Batches: 3\"\n"},
+        {"ElementState", "ElementState Element=" + std::to_string(house.sofa.value()) + " Fields=\"Name=Sofa\"\n"},
+        {"SolarStudyActiveFrame", "SolarStudyActiveFrame 1.4\n"},
+        {"AddToDictionary", "AddToDictionary \"rebar\"\n"},
+        {"SpellCheckAnalytics", "SpellCheckAnalytics \"en_GB\"\n"},
+        {"AcceptedForeignFile", "AcceptedForeignFile \"annex.tlx\"\n"},
+        {"Username", "Username ana\n"},
+    };
+    const std::string model = modelSnapshot(document());
+    const Camera seen = view().getCurrentCamera();
+    for (int round = Mutator::rounds(120); round > 0; --round) {
+        const auto& [kind, records] = contexts[mutator.below(std::size(contexts))];
+        Arr<AString> lines = AString(records).split(u'\n');
+        const auto damaged = std::ranges::find_if(lines, [&](const AString& line) { return line.startsWith(kind); });
+        ASSERT_NE(damaged, lines.end()) << kind;
+        *damaged = AString(mutator.below(2) ? withAnOddValue(*damaged) : mutator.damage(damaged->utf8()));
+        const std::string text = AString::join(lines, "\n").utf8();
+        for (const std::string& error : replay(text)) {
+            EXPECT_THAT(error, testing::ContainsRegex("^[1-9][0-9]*: .")) << text;
+            EXPECT_THAT(error, testing::Not(testing::HasSubstr("An exception ended"))) << text;
+        }
+        key(Char::Escape);
+        ASSERT_TRUE(std::ranges::all_of(cameraMatrixOf(view().getCurrentCamera()), [](double entry) {
+            return std::isfinite(entry);
+        })) << text;
+        // The camera is the only thing that these records may move.
+        view().moveCamera(seen);
+        ASSERT_EQ(modelSnapshot(document()), model) << text;
     }
 }
 

@@ -48,20 +48,25 @@ int storeAndCompareAllSheets()
         const AString title = sheet->getTitle();
         const FilePath path =
             folder / FilePath(title.replaced("/", "_").replaced("\\", "_") + "." + comparisonExtension);
-        const std::string drawing = writeFlatDrawings(FlatKind::KRZ, {flattenView(*sheet)});
-        const std::optional<std::string> stored = FileUtil::readFile(path);
-        if (!stored) {
-            if (!FileUtil::memoryToFile(drawing, path))
-                FYI::reportError(AString::format("The sheet %s cannot be stored in %s", title, path.asAString()));
-            continue;
-        }
-        if (const auto difference = firstDifference(*stored, drawing)) {
-            ++differences;
-            FYI::reportError(AString::format("The sheet %s differs from its stored drawing at line %d: %s", title,
-                                             difference->first, AString(difference->second)));
-        }
+        differences += storeOrCompareDrawing(title, path, writeFlatDrawings(FlatKind::KRZ, {flattenView(*sheet)}));
     }
     return differences;
+}
+
+bool storeOrCompareDrawing(const AString& title, const FilePath& path, const std::string& drawing)
+{
+    const std::optional<std::string> stored = FileUtil::readFile(path);
+    if (!stored) {
+        if (!FileUtil::memoryToFile(drawing, path))
+            FYI::reportError(AString::format("The sheet %s cannot be stored in %s", title, path.asAString()));
+        return false;
+    }
+    const auto difference = firstDifference(*stored, drawing);
+    if (difference) {
+        FYI::reportError(AString::format("The sheet %s differs from its stored drawing at line %d: %s", title,
+                                         difference->first, AString(difference->second)));
+    }
+    return difference.has_value();
 }
 
 } // namespace tlv

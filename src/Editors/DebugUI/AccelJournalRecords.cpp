@@ -5,6 +5,7 @@
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Journal/JournalPlayer.h"
+#include "DrawKernel/View/CameraMoves.h"
 #include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Dialogs/AFileDialog.h"
 #include "ShellMFC/Editing/ManageEditing.h"
@@ -104,7 +105,13 @@ void AccelCameraMatrixJournalData::executeDirective()
     DBView* view = document ? document->getElement<DBView>(document->getActiveViewId()) : nullptr;
     if (!view)
         return;
-    view->moveCamera(cameraWithMatrix(view->getCurrentCamera(), m_entries));
+    // A damaged record may name no camera that a view can have.
+    const Camera camera = cameraWithMatrix(view->getCurrentCamera(), m_entries);
+    if (!isUsable(camera)) {
+        FYI::reportError("The camera of the journal cannot be shown: its matrix places it out of reach.");
+        return;
+    }
+    view->moveCamera(camera);
 }
 
 const JournalDataClass AccelJournalDrawAnalytics::s_class{journalFactory<AccelJournalDrawAnalytics>,

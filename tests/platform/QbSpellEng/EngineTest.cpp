@@ -15,10 +15,13 @@ using namespace QbSpell;
 /// A small Hunspell pair of our own, with a word list beside it.
 class SpellEngine : public testing::Test {
 protected:
+    static constexpr const char* tinyAffixes = "SET UTF-8\nTRY esianrtolcdugmphbyfvkwzESIANRTOLCDUGMPHBYFVKWZ'\n";
+    static constexpr const char* tinyWords = "9\nthe\nlevel\nLondon\nfenêtre\nroom\nsee\nplan\ndeck\nit's\n";
+
     void SetUp() override
     {
-        m_folder.write("tiny.aff", "SET UTF-8\nTRY esianrtolcdugmphbyfvkwzESIANRTOLCDUGMPHBYFVKWZ'\n");
-        m_folder.write("tiny.dic", "9\nthe\nlevel\nLondon\nfenêtre\nroom\nsee\nplan\ndeck\nit's\n");
+        m_folder.write("tiny.aff", tinyAffixes);
+        m_folder.write("tiny.dic", tinyWords);
         m_folder.write("main2.dct", "pair tiny\n");
         m_folder.write("main.dct", "# ours\nrebar\n");
     }
@@ -178,6 +181,11 @@ TEST_F(SpellEngine, ReadsLexiconFilesInEitherEncodingAndSkipsWhatIsBroken)
 TEST_F(SpellEngine, DamagedLexiconsGiveOnlyValidWordsAndDamagedDictionariesOpenOrAreRefused)
 {
     using namespace std::string_literals;
+    // A pair with affixes and compounds, so that damage reaches more of what reads them.
+    const std::string affixes = std::string(tinyAffixes) +
+                                "FLAG long\nCOMPOUNDFLAG Cc\nSFX Sx Y 2\nSFX Sx 0 s [^y]\nSFX Sx y ies y\n"
+                                "PFX Re Y 1\nPFX Re 0 re .\nREP 1\nREP teh the\n";
+    const std::string words = "5\nlevel/Sx\nstorey/SxCc\nroom/SxReCc\nbuild/Re\nthe\n";
     const std::string lexicons[] = {"\xFF\xFEz\0o\0r\0b\0l\0\r\0\n\0q\0w\0x\0\r\0\n\0"s,
                                     "ZORBL\n\xC3\xA9t\xC3\xA9\nqwx\nrebar\n"};
     Mutator mutator;
@@ -187,12 +195,21 @@ TEST_F(SpellEngine, DamagedLexiconsGiveOnlyValidWordsAndDamagedDictionariesOpenO
             for (const std::u16string& word : QbSpellEngine::readLexiconWords(mutator.damage(lexicon)))
                 ASSERT_TRUE(QbSpellEngine::isValidLexiconWord(word));
         }
-        const std::string dictionary = mutator.damage(round % 2 ? "# ours\nrebar\n" : "pair tiny\n");
+        // A word list, the file that names a pair, or the pair's own affixes and words.
+        std::string dictionary = "pair damaged\n";
+        m_folder.write("damaged.aff", round % 3 == 2 ? mutator.damage(affixes) : affixes);
+        m_folder.write("damaged.dic", round % 3 == 2 ? mutator.damage(words) : words);
+        if (round % 3 != 2)
+            dictionary = mutator.damage(round % 3 ? "# ours\nrebar\n" : dictionary);
         const QbSpell_S16 opened = QbSpell_OpenLex(m_session, m_folder.write("damaged.dct", dictionary).c_str(), 0);
         if (opened >= 0) {
+            check(u"see the levels of teh storeyroom rebuild");
+            std::array<char16_t, wordBuffer> suggestions{};
+            QbSpell_Suggest(m_session, u"levle", 50, suggestions.data(), wordBuffer, nullptr, 0);
             EXPECT_EQ(QbSpell_CloseLex(m_session, opened), 0);
         }
         EXPECT_EQ(check(u"rebar").result, Result::nothingMore);
+        EXPECT_EQ(check(u"rebar teh").result, Result::misspelled);
     }
 }
 

@@ -121,13 +121,11 @@ TEST_F(TypeCatalogTest, ADamagedCatalogIsTakenWithSoundSizesOrRefusedWholeWithIt
     const std::string good = *FileUtil::readFile(catalog) + "Narrow,700,2000\n\"Tall \"\"B\"\"\",800,2400\n";
     Mutator mutator;
     for (int round = Mutator::rounds(300); round > 0; --round) {
-        const std::size_t typesBefore = own->getSymbolIds().size();
-        const double widthBefore = type("Single").getWidth();
+        const std::string before = modelSnapshot(*family);
         AString why;
         if (read(mutator.damage(good), &why) != Err::Success) {
             ASSERT_THAT(why.utf8(), HasSubstr("Door.txt"));
-            ASSERT_EQ(own->getSymbolIds().size(), typesBefore);
-            ASSERT_EQ(type("Single").getWidth(), widthBefore);
+            ASSERT_EQ(modelSnapshot(*family), before);
             continue;
         }
         for (const ElementId id : own->getSymbolIds()) {

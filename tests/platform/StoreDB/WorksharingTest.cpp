@@ -888,15 +888,20 @@ TEST_F(WorksharingTest, ADamagedCentralOpensAsItWasOrIsRefusedWithAWord)
         const CentralAddress damaged{(folder / ("damaged" + std::to_string(round) + ".tlxc")).native()};
         ASSERT_TRUE(FileUtil::memoryToFile(mutator.damage(bytes), FilePath(damaged.path)));
         heard.clear();
-        const TestDocument opened(WorksharingSession::openCentral(damaged).get());
-        if (opened.get()) {
-            EXPECT_EQ(modelSnapshot(*opened), whole) << "round " << round;
-        } else {
-            ++refused;
-            EXPECT_THAT(heard, testing::Not(testing::IsEmpty())) << "round " << round;
+        {
+            const TestDocument opened(WorksharingSession::openCentral(damaged).get());
+            if (opened.get()) {
+                EXPECT_EQ(modelSnapshot(*opened), whole) << "round " << round;
+            } else {
+                ++refused;
+                EXPECT_THAT(heard, testing::Not(testing::IsEmpty())) << "round " << round;
+            }
         }
+        // Long runs would fill the disk.
+        FileUtil::remove(FilePath(damaged.path));
     }
     EXPECT_GT(refused, 0);
+    EXPECT_EQ(modelSnapshot(ben()), whole);
 }
 
 } // namespace

@@ -47,9 +47,14 @@ protected:
     }
 
     /// The materials of the house as its file holds them now, by name.
-    Map<AString, Material> houseMaterials(Map<AString, AString>* comments = nullptr)
+    Map<AString, Material> houseMaterials(Map<AString, AString>* comments = nullptr) const
     {
-        ProjectRef house = ManageDocOpen::standardOpenDocumentFile(ModelPath(tree / "projects/house.tlx"));
+        return houseMaterialsIn(tree, comments);
+    }
+    static Map<AString, Material> houseMaterialsIn(const ScratchFolder& folder,
+                                                   Map<AString, AString>* comments = nullptr)
+    {
+        ProjectRef house = ManageDocOpen::standardOpenDocumentFile(ModelPath(folder / "projects/house.tlx"));
         Map<AString, Material> byName;
         for (const auto& [id, material] : StyleSettings::of(*house.get()).getMaterialTable().getMaterials()) {
             byName[material->getName()] = *material;
@@ -205,17 +210,21 @@ TEST_F(MaterialTestsTest, DamagedTablesChangeOnlyWhatTheyNameAndLeaveEveryMateri
 {
     const std::string checkIn = FileUtil::readFile(tree / "MaterialUpgrade2.txt").value();
     const std::string structural = FileUtil::readFile(tree / "MaterialUpgrade3.txt").value();
+    // The house alone, so that each round reads both tables but opens one file.
+    const ScratchFolder houseOnly;
+    houseOnly.write("projects/house.tlx", FileUtil::readFile(tree / "projects/house.tlx").value());
     Mutator mutator;
     for (int round = Mutator::rounds(8); round > 0; --round) {
-        tree.write("MaterialUpgrade2.txt", mutator.damage(checkIn));
-        tree.write("MaterialUpgrade3.txt", mutator.damage(structural));
-        run(Cmd::TestUpgradeMaterials2);
-        dialogs.chooseFile(tree.path().asAString()).chooseFile((tree / "PropertySets.xml").asAString());
+        houseOnly.write("MaterialUpgrade2.txt", mutator.damage(checkIn));
+        houseOnly.write("MaterialUpgrade3.txt", mutator.damage(structural));
+        dialogs.chooseFile(houseOnly.path().asAString());
+        command(Cmd::TestUpgradeMaterials2);
+        dialogs.chooseFile(houseOnly.path().asAString()).chooseFile((tree / "PropertySets.xml").asAString());
         command(Cmd::TestUpgradeMaterials3);
         ASSERT_THAT(takeErrors(), testing::IsEmpty());
-        ASSERT_THAT(linesOf(tree / "MaterialUpgrade2.log"), Contains(StartsWith("Materials in upgrade table: ")));
+        ASSERT_THAT(linesOf(houseOnly / "MaterialUpgrade2.log"), Contains(StartsWith("Materials in upgrade table: ")));
         Set<AString> names;
-        for (const auto& [name, material] : houseMaterials()) {
+        for (const auto& [name, material] : houseMaterialsIn(houseOnly)) {
             ASSERT_FALSE(name.empty());
             ASSERT_TRUE(names.insert(name.asUpper()).second) << name.utf8();
         }
