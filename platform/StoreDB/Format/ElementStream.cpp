@@ -93,6 +93,111 @@ ElementId missingElementToDieWith(const ADocument& document, const Element& elem
     return {};
 }
 
+bool isTransient(ElementId id)
+{
+    return id.value() >= ElemTable::firstTransientId;
+}
+
+/// The elements that wait on hold, each in a stream of its own. Throws `MalformedData`.
+Arr<ElementRecord> readHeld(const Map<ElementId, std::string>& held)
+{
+    Arr<ElementRecord> records;
+    for (const auto& [id, bytes] : held) {
+        Arr<ElementRecord> one = readRecords(bytes);
+        if (one.size() != 1 || one.front().id != id || !one.front().element)
+            throw MalformedData("an element on hold is not the one that it is kept for");
+        records.push_back(std::move(one.front()));
+    }
+    return records;
+}
+
+/// Puts back what waited and that the streams did not bring anew, to be asked again with what came in. Answers the
+/// ids that waited before.
+Set<ElementId> placeWhatWaits(Arr<ElementRecord>& waiting, ArrivalsOnHold& held, ADocument& document,
+                              Arr<ElementId>& applied)
+{
+    Set<ElementId> waitedBefore;
+    for (ElementRecord& record : waiting) {
+        if (!held.leftOut.contains(record.id))
+            continue;
+        held.leftOut.erase(record.id);
+        // An element that the document has under that id now is its own; what waited of it gives way.
+        if (document.getElement(record.id))
+            continue;
+        document.addElementAs(std::move(record.element), record.id);
+        applied.push_back(record.id);
+        waitedBefore.insert(record.id);
+    }
+    return waitedBefore;
+}
+
+/// What came in may depend on what the document lacks: it goes, with all that goes with it, and waits. Those that stay
+/// but lose their links to it wait to get them back. This is asked once all have come, since what an element depends
+/// on may come with a later stream.
+void holdWhatMissesItsHost(ADocument& document, const Arr<ElementId>& applied, const Set<ElementId>& waitedBefore,
+                           ArrivalsOnHold& held, Arr<LeftOutElement>* leftOut)
+{
+    Arr<std::pair<ElementId, ElementId>> orphans;
+    for (const ElementId id : applied) {
+        const Element* element = document.getElement(id);
+        if (const ElementId missing = element ? missingElementToDieWith(document, *element) : ElementId();
+            missing.isValid())
+            orphans.emplace_back(id, missing);
+    }
+    Arr<ElementId> going;
+    Set<ElementId> taken;
+    for (const auto& [orphan, missing] : orphans) {
+        for (const ElementId id : document.elements().deletionClosure(std::span(&orphan, 1))) {
+            if (!taken.insert(id).second)
+                continue;
+            going.push_back(id);
+            if (isTransient(id))
+                continue;
+            held.leftOut[id] = writeElementStream(document, {id});
+            if (leftOut && !waitedBefore.contains(id))
+                leftOut->push_back({id, missing});
+        }
+    }
+    std::ranges::sort(going);
+    for (const ElementId id : going) {
+        for (const auto& [holder, link] : document.elements().dependentsOf(id)) {
+            if (!isTransient(holder) && !std::ranges::binary_search(going, holder) && !held.unlinked.contains(holder))
+                held.unlinked[holder] = writeElementStream(document, {holder});
+        }
+    }
+    document.deleteElementsAndChildren(going);
+}
+
+/// An element that lost links to what was left out gets them back once all that it names is there. One that names what
+/// is gone for good keeps what it has.
+void giveBackLinks(const Arr<ElementRecord>& unlinked, ArrivalsOnHold& held, ADocument& document)
+{
+    for (const ElementRecord& record : unlinked) {
+        Element* element = document.getElement(record.id);
+        // What the streams said of it since stands.
+        if (!held.unlinked.contains(record.id))
+            continue;
+        if (!element) {
+            held.unlinked.erase(record.id);
+            continue;
+        }
+        bool waits = false;
+        bool gone = false;
+        for (const ElementLink& link : record.element->links()) {
+            if (!link.target.isValid() || document.getElement(link.target))
+                continue;
+            (held.leftOut.contains(link.target) ? waits : gone) = true;
+        }
+        if (waits && !gone)
+            continue;
+        if (!gone) {
+            Strict<FieldReader> fields(record.state, record.format);
+            element->assignFields(fields);
+        }
+        held.unlinked.erase(record.id);
+    }
+}
+
 } // namespace
 
 std::string writeElementStream(const ADocument& document, const Arr<ElementId>& ids)
@@ -132,17 +237,26 @@ Arr<std::pair<ElementId, bool>> elementStreamContents(std::string_view bytes)
     return contents;
 }
 
-std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document, Arr<LeftOutElement>* leftOut)
+std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document, Arr<LeftOutElement>* leftOut,
+                                ArrivalsOnHold* onHold)
 {
-    // Every stream is read before any changes the document.
+    // Every stream, and all that waits, is read before any changes the document.
     Arr<Arr<ElementRecord>> read;
     for (const std::string_view bytes : streams)
         read.push_back(readRecords(bytes));
+    ArrivalsOnHold noneHeld;
+    ArrivalsOnHold& held = onHold ? *onHold : noneHeld;
+    Arr<ElementRecord> waiting = readHeld(held.leftOut);
+    const Arr<ElementRecord> unlinked = readHeld(held.unlinked);
+
     std::size_t count = 0;
     Arr<ElementId> applied;
     for (Arr<ElementRecord>& records : read) {
         Arr<ElementId> deleted;
         for (ElementRecord& record : records) {
+            // What the streams say of an element is newer than what waits of it.
+            held.leftOut.erase(record.id);
+            held.unlinked.erase(record.id);
             if (!record.element) {
                 deleted.push_back(record.id);
                 continue;
@@ -158,20 +272,29 @@ std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument&
         document.deleteElementsAndChildren(deleted);
         count += records.size();
     }
-    // What comes in may still depend on what this copy deleted and has not sent yet: it goes the same way. This is
-    // asked once all have come, since what an element depends on may come with a later stream.
-    Arr<ElementId> orphans;
-    for (const ElementId id : applied) {
-        const Element* element = document.getElement(id);
-        const ElementId missing = element ? missingElementToDieWith(document, *element) : ElementId();
-        if (!missing.isValid())
-            continue;
-        orphans.push_back(id);
-        if (leftOut)
-            leftOut->push_back({id, missing});
-    }
-    document.deleteElementsAndChildren(orphans);
+    const Set<ElementId> waitedBefore = placeWhatWaits(waiting, held, document, applied);
+    holdWhatMissesItsHost(document, applied, waitedBefore, held, leftOut);
+    giveBackLinks(unlinked, held, document);
     return count;
+}
+
+void ArrivalsOnHold::forget(ElementId id)
+{
+    leftOut.erase(id);
+    unlinked.erase(id);
+}
+
+void ArrivalsOnHold::visitFields(FieldVisitor& visit)
+{
+    for (auto [name, held] : {std::pair("leftOut", &leftOut), std::pair("unlinked", &unlinked)}) {
+        Map<ElementId, AString> asText;
+        for (const auto& [id, bytes] : *held)
+            asText.emplace(id, bytesAsText(bytes));
+        visit(name, asText);
+        held->clear();
+        for (const auto& [id, text] : asText)
+            held->emplace(id, textAsBytes(text));
+    }
 }
 
 std::size_t applyElementStream(std::string_view bytes, ADocument& document)

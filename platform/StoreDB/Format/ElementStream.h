@@ -10,6 +10,7 @@
 namespace tlv {
 
 class ADocument;
+class FieldVisitor;
 
 // A stream of elements as a synchronise sends them: a count, then for each element its id and whether it still
 // exists, and for one that does its class and its fields. Deleted elements are listed so that others delete them.
@@ -29,12 +30,28 @@ std::size_t applyElementStream(std::string_view bytes, ADocument& document);
 /// An element that came in and went again, as it dies with one that the document does not have.
 struct LeftOutElement {
     ElementId element;
-    ElementId missing;
+    ElementId missing; ///< what it, or the element that it went with, dies with
+};
+
+/// What came in that a document could not place yet, kept with it until what that depends on comes too.
+struct ArrivalsOnHold {
+    /// Each element that was left out, as it last came, in a stream of its own.
+    Map<ElementId, std::string> leftOut;
+    /// Elements that stayed but lost their links to those left out, each as it came: they get them back once all that
+    /// they name is there.
+    Map<ElementId, std::string> unlinked;
+
+    bool empty() const { return leftOut.empty() && unlinked.empty(); }
+    /// A change of the element in the document itself is the one that counts from now on.
+    void forget(ElementId id);
+    void visitFields(FieldVisitor& visit);
 };
 
 /// The streams in their order, as one: an element that dies with one that is missing goes only when none of them
-/// brought that one, and is then listed in `leftOut`. Answers the number of elements that they list.
+/// brought that one. With `onHold`, what waits there is placed as soon as the document has what it depends on, and
+/// what is left out now waits there; `leftOut` then lists only what did not wait before. Answers the number of
+/// elements that the streams list.
 std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document,
-                                Arr<LeftOutElement>* leftOut = nullptr);
+                                Arr<LeftOutElement>* leftOut = nullptr, ArrivalsOnHold* onHold = nullptr);
 
 } // namespace tlv

@@ -128,6 +128,7 @@ std::string writeLocalCopyStream(const ADocument& document, const AString& fileM
     writer("worksetsSeen", state->worksetsSeen);
     AString mark = fileMark;
     writer("fileMark", mark);
+    writer("onHold", state->onHold);
     return bytes;
 }
 
@@ -164,6 +165,8 @@ void readLocalCopyStream(std::string_view bytes, ADocument& document)
         reader("worksetsSeen", state.worksetsSeen);
     if (!reader.atEnd())
         reader("fileMark", state.fileMark);
+    if (!reader.atEnd())
+        reader("onHold", state.onHold);
     reader.require(reader.atEnd(), "end");
     document.allocateIdsFrom(state.idNext, state.idEnd);
     Worksets& worksets = document.service<Worksets>();
@@ -238,7 +241,8 @@ void applySentRecord(std::string_view bytes, ADocument& document)
         return;
     try {
         const UnrecordedChangeScope unrecorded(document);
-        applyElementStreams(Arr<std::string_view>(record.streams.begin(), record.streams.end()), document);
+        applyElementStreams(Arr<std::string_view>(record.streams.begin(), record.streams.end()), document, nullptr,
+                            &state->onHold);
     } catch (const MalformedData&) {
         // The streams were checked as they were read: the central model has them all in any case.
     }

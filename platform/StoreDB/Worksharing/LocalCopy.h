@@ -4,6 +4,7 @@
 #include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Files/FilePath.h"
 #include "Bedrock/Text/AString.h"
+#include "StoreDB/Format/ElementStream.h"
 #include "TalvoDB/Worksharing/Worksets.h"
 
 #include <string>
@@ -38,6 +39,8 @@ struct LocalCopyState {
     /// Made anew by each save: the record of what was sent names the file that it follows, so that a file saved
     /// after it never takes it in.
     AString fileMark;
+    /// What came from the central that the copy could not place yet, for want of what it depends on.
+    ArrivalsOnHold onHold;
 
     void visitFields(FieldVisitor& visit);
 };

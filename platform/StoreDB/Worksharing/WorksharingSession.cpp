@@ -172,16 +172,18 @@ Map<PartitionId, AString> mergedWorksets(LocalCopyState& copy, const Map<Partiti
 
 /// An element that came in on one that this copy deleted and has not sent goes with that one, in the central model
 /// too, as deleting an element takes what depends on it. Any other that could not be placed stays in the central model
-/// as it was sent, and the user is told.
+/// as it was sent, waits in the copy until what it depends on comes, and the user is told.
 void settleLeftOut(const Arr<LeftOutElement>& leftOut, ADocument& document)
 {
     LocalCopyState* copy = findLocalCopy(document);
     Set<ElementId> unplaced;
     for (const auto& [element, missing] : leftOut) {
-        if (copy && copy->unsent.contains(missing))
+        if (copy && copy->unsent.contains(missing)) {
             copy->unsent.insert(element);
-        else
+            copy->onHold.forget(element);
+        } else {
             unplaced.insert(element);
+        }
     }
     if (unplaced.empty())
         return;
@@ -224,7 +226,8 @@ void applyDownload(const Download& data, ADocument& document)
     for (const CentralStream& stream : data.elementStreams)
         streams.push_back(stream.data);
     Arr<LeftOutElement> leftOut;
-    applyElementStreams(streams, document, &leftOut);
+    LocalCopyState* copy = findLocalCopy(document);
+    applyElementStreams(streams, document, &leftOut, copy ? &copy->onHold : nullptr);
     settleLeftOut(leftOut, document);
     if (worksets)
         document.service<Worksets>().setNames(*worksets);
@@ -702,7 +705,9 @@ bool WorksharingSession::giveBack(const Arr<ElementId>& keep)
     LocalCopyState& state = localCopy();
     return withRetries([&] {
         m_store->relinquish(state.user, false, keep);
+        // What another holds already is not kept, though the copy changed it: it is asked for when it is sent.
         state.borrowed = Set<ElementId>(keep.begin(), keep.end());
+        forgetWhatItNoLongerHolds();
         refreshOwners();
     });
 }
@@ -725,7 +730,12 @@ bool WorksharingSession::stopSharing()
 bool WorksharingSession::makeWorksetsEditable(const Set<PartitionId>& worksets)
 {
     std::optional<BorrowRefusal> refusal;
-    const bool answered = withRetries([&] { refusal = m_store->borrowWorksets(localCopy().user, worksets); });
+    const bool answered = withRetries([&] {
+        refusal = m_store->borrowWorksets(localCopy().user, worksets);
+        // Elements that others took while the worksets were free stay theirs: the copy is to ask for them.
+        if (!refusal)
+            refreshOwners();
+    });
     if (!answered)
         return false;
     if (refusal) {
@@ -890,6 +900,10 @@ void WorksharingSession::noteChanges(const ChangedIds& changes, bool undoOrRedo)
     note(changes.added);
     note(changes.modified);
     note(changes.deleted);
+    // What the user changed of an element that waits for its links is theirs to send as it is.
+    for (const Arr<ElementId>* ids : {&changes.modified, &changes.deleted})
+        for (ElementId id : *ids)
+            state.onHold.forget(id);
     // What an undo or redo brings back is new to the central only while its making is unsent, and then it is noted as
     // new already: else it came from the central or went to it, and whoever changes it must hold it.
     if (undoOrRedo)

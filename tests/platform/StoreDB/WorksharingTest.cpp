@@ -460,6 +460,27 @@ TEST_F(WorksharingTest, ARefusedElementCanBeAskedForAndItsHolderGrantsOrDenies)
     EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ben"));
 }
 
+TEST_F(WorksharingTest, AWorksetMadeEditableLeavesToAnotherWhatTheyTookInItWhileItWasFree)
+{
+    becomeUser("ben");
+    ASSERT_EQ(benDocument->edit([&] { in(ben(), door).setValue(3); }), TransactionStatus::Committed);
+
+    becomeUser("ana");
+    ASSERT_TRUE(ana().service<Worksets>().doCheckoutWorksets({in(ana(), door).fact(worksetId)}));
+    {
+        FailureLog failures;
+        EXPECT_NE(anaDocument.edit([&] { in(ana(), door).setValue(5); }), TransactionStatus::Committed);
+        ASSERT_EQ(failures.shown.size(), 1u);
+        EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ben"));
+    }
+    EXPECT_EQ(anaDocument.edit([&] { in(ana(), wall).setValue(5); }), TransactionStatus::Committed);
+    ASSERT_TRUE(session(ana()).relinquishAll());
+    EXPECT_THAT(session(ana()).store()->elementOwners(),
+                testing::UnorderedElementsAre(std::pair(door->getId(), AString("ben")),
+                                              std::pair(wall->getId(), AString("ana"))));
+    EXPECT_THAT(findLocalCopy(ana())->borrowed, testing::ElementsAre(wall->getId()));
+}
+
 TEST_F(WorksharingTest, AGrantedElementCannotBeTakenBackByTheUndoOfItsFormerHolder)
 {
     becomeUser("ana");
@@ -547,6 +568,50 @@ TEST_F(WorksharingTest, AnElementThatArrivesOnOneThatTheCentralLacksIsLeftOutWit
     ASSERT_TRUE(session(ana()).reloadLatest());
     EXPECT_NE(ana().getElement(stray), nullptr) << "Ben's version sent nothing of it";
     EXPECT_EQ(session(ana()).store()->elementHistory(stray).second, AString("ana"));
+}
+
+TEST_F(WorksharingTest, WhatWasLeftOutForWantOfItsHostIsPlacedWhenTheHostComesThoughTheCopyWasReopenedBetween)
+{
+    // The mark comes in a version before its host: with it a note hung on the mark, and one that follows the mark.
+    const ElementId host(ElemTable::firstReservedId - 1);
+    ElementId mark;
+    ElementId note;
+    ElementId follower;
+    becomeUser("ana");
+    anaDocument.edit([&] {
+        TestElement& hung = ana().add<TestElement>(9.0);
+        hung.setHostId(host);
+        mark = hung.getId();
+        TestElement& onMark = ana().add<TestElement>(3.0);
+        onMark.setHostId(mark);
+        note = onMark.getId();
+        TestElement& following = ana().add<TestElement>(0.0);
+        following.setLeader(mark);
+        follower = following.getId();
+    });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(ben().getElement(mark), nullptr);
+    EXPECT_EQ(ben().getElement(note), nullptr);
+    EXPECT_FALSE(ben().getElement<TestElement>(follower)->leader().isValid());
+    const FilePath file = ben().getSavePath().asFilePath();
+    ASSERT_TRUE(saveModel(ben(), file));
+    benDocument.reset();
+    benDocument = std::make_unique<TestDocument>(ManageDocOpen::standardOpenDocumentFile(ModelPath(file)).get());
+    ASSERT_TRUE(benDocument->get());
+
+    becomeUser("ana");
+    anaDocument.edit([&] { ana().addElementAs(std::make_unique<TestElement>(1.0), host); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_NE(ben().getElement(mark), nullptr);
+    EXPECT_NE(ben().getElement(note), nullptr);
+    EXPECT_EQ(ben().getElement<TestElement>(follower)->leader(), mark);
+    EXPECT_EQ(modelSnapshot(ben()), modelSnapshot(ana()));
+    EXPECT_THAT(heard, testing::ElementsAre("message")) << "told once, when they were left out";
 }
 
 TEST_F(WorksharingTest, UndoOfWhatWasGivenBackIsRefused)
