@@ -2,6 +2,7 @@
 
 #include "Bedrock/Events/Signal.h"
 #include "Bedrock/Files/FilePath.h"
+#include "CentralAddress.h"
 #include "StoreDB/Central/CentralExceptions.h"
 #include "StoreDB/Central/CentralStore.h"
 #include "StoreDB/Central/ModelAccessProvider.h"
@@ -17,26 +18,6 @@ namespace tlv {
 
 class ADocument;
 struct LocalCopyState;
-
-/// A central model's address: a file, or `tserver://HOST[:PORT]/FOLDER/MODEL` for a database server.
-struct CentralAddress {
-    static constexpr const char* serverScheme = "tserver://";
-    static constexpr const char* cloudScheme = "tcloud://";
-    static constexpr const char* fileExtension = "tlxc";
-
-    bool isServer() const { return !path.empty() && path.find("://") != std::string::npos; }
-    std::string path;
-};
-
-/// Opens the store of a central model at an address. Throws a `ModelServerException`.
-std::shared_ptr<CentralStore> openCentralStore(const CentralAddress& address);
-std::shared_ptr<CentralStore> createCentralStore(const CentralAddress& address);
-
-/// A central in the cloud: by its scheme, or by a host that the profile's section "Servers" marks as one. Under a
-/// host's name that section may instead give the host and port that the name stands for. There is no cloud service
-/// here: opening a cloud central is refused with a word to the user.
-bool isCloudAddress(const CentralAddress& address);
-bool isModelInCloud(const ADocument& document);
 
 /// Moves a file aside under a name in its folder with its extension; never replaces a file. Answers the new path.
 std::optional<FilePath> renameExistingInSession(const FilePath& path, const AString& name);
@@ -135,6 +116,8 @@ public:
     static FilePath localFolder();
 
 private:
+    /// Links the document to its central as a service of its own.
+    static WorksharingSession& install(ADocument& document);
     static void writeFirstVersion(ADocument& document, CentralStore& store, const AString& user);
     bool connect();
     bool report(const ModelServerException& failure);
@@ -153,8 +136,7 @@ private:
     void refreshOwners();
     bool saveLocalCopy();
     bool noteWhatWasSent();
-    template <class Work>
-    bool withRetries(Work work);
+    bool withRetries(const std::function<void()>& work);
 
     ADocument& m_document;
     std::shared_ptr<CentralStore> m_store;
