@@ -1,6 +1,7 @@
 #include "Answers.h"
 
 #include "Bedrock/Files/FileUtil.h"
+#include "Bedrock/Journal/FYI.h"
 #include "Dice.h"
 #include "Monkey.h"
 #include "ShellMFC/Dialogs/ADialog.h"
@@ -21,6 +22,8 @@ namespace tlv {
 namespace {
 
 constexpr int mostInputsToADialog = 8;
+/// The dialog of a text that the program built itself.
+constexpr const char* messageDialog = "IDS_STRING_AS_IS";
 
 AString controlNameOf(const QWidget& widget)
 {
@@ -105,6 +108,9 @@ void Answers::workAControl(ADialogCore& dialog)
 void Answers::answer(ADialog& dialog)
 {
     m_tally.count("dialog", dialog.dialogName().utf8());
+    // What the program told the user stays in the journal, where a run that failed after it is read.
+    if (dialog.dialogName() == messageDialog)
+        FYI::fyiComment(dialog.describe());
     if (dialog.dialogName() == "FileDialog") {
         chooseFile(dialog);
     } else if (!m_dice.oneIn(12)) {

@@ -4,12 +4,16 @@
 #include "DialogUtil.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "StdMessageBox.h"
+#include "TalvoDB/Document/ADocument.h"
+#include "TalvoDB/Document/TalvoApplication.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <filesystem>
 
 namespace tlv {
 namespace {
@@ -23,6 +27,19 @@ QStringList nameFilters(const AString& filter)
         filters << fields[index].section('(', 0, 0).trimmed() + " (" + patterns + ")";
     }
     return filters;
+}
+
+/// Whether an open model is saved at the path: what is written there would take that model's file from under it.
+bool isTheFileOfAnOpenModel(const AString& path)
+{
+    std::error_code unresolved;
+    const std::filesystem::path chosen = std::filesystem::weakly_canonical(FilePath(path).native(), unresolved);
+    for (const ADocument* document : TalvoApplication::get().documents()) {
+        const ModelPath& saved = document->getSavePath();
+        if (saved.isFilePath() && std::filesystem::weakly_canonical(saved.asFilePath().native(), unresolved) == chosen)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -123,7 +140,10 @@ int AFileDialog::doModal()
 {
     while (FileDialogWindow(*this).ask()) {
         StdMessage refusal;
-        if (!m_callback || !m_callback->refuses(m_path, refusal))
+        // A save of a model itself asks about the file that it replaces; what else is saved never replaces a model.
+        if (m_mode == Mode::Save && isTheFileOfAnOpenModel(m_path))
+            refusal = StdMessage(ResourceId("FileDialog_FileOfAnOpenModel"), m_path);
+        else if (!m_callback || !m_callback->refuses(m_path, refusal))
             return ButtonId::Ok;
         stdMessageBox(refusal, MessageStyle::Warning);
     }

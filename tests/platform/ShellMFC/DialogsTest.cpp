@@ -9,8 +9,10 @@
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "TestApp/DialogScript.h"
 #include "TestApp/QtApplication.h"
+#include "TestBase/ScratchFolder.h"
 #include "TestBase/TestJournal.h"
 #include "TestBase/WarningLog.h"
+#include "TestModel/ModelFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -238,6 +240,20 @@ TEST(FileDialog, AddsTheExtensionAndAsksAgainAfterARefusal)
     EXPECT_EQ(dialog.doModal(), ButtonId::Ok);
     EXPECT_EQ(dialog.getPathName(), "/a.b/free.tlx");
     EXPECT_EQ(dialogs.shown()[1].text, "locked");
+}
+
+TEST(FileDialog, AnExportMayNotReplaceTheFileOfAnOpenModelHoweverItsPathIsSpelt)
+{
+    const ScratchFolder folder;
+    const TestDocument model;
+    model->setSavePath(ModelPath(folder / "house_ana.tlx"));
+    DialogScript dialogs;
+    dialogs.chooseFile(folder.path().asAString() + "/./house_ana.tlx").press(ButtonId::Ok).chooseFile("types.txt");
+    AFileDialog dialog(AFileDialog::Mode::Save, "Type catalogues|*.txt||", "txt");
+    EXPECT_EQ(dialog.doModal(), ButtonId::Ok);
+    EXPECT_EQ(dialog.getPathName(), "types.txt");
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_THAT(dialogs.shown()[1].text, testing::HasSubstr("model that is open"));
 }
 
 TEST(DialogBar, ReplaysItsInputAndMayBeDestroyedByIt)
