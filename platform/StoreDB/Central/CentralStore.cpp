@@ -489,6 +489,8 @@ bool CentralStore::denyEditingRequest(const EditingRequest& request)
 PartitionId CentralStore::claimWorksetId(PartitionId atLeast)
 {
     SqlWriteTransaction transaction(*m_connection);
+    // Two copies that claim at once must not both read the counter before either writes it.
+    m_connection->exec("{lock T:central_meta}");
     // Centrals made before worksets were numbered here have no counter yet: it starts with the caller's number.
     const Arr<SqlRow> rows = m_connection->query("SELECT value FROM {T:central_meta} WHERE name = 'worksets'");
     const std::int64_t next = std::max<std::int64_t>(rows.empty() ? 0 : sqlInt(rows[0][0]), atLeast);
@@ -519,6 +521,7 @@ std::pair<AString, AString> CentralStore::elementHistory(ElementId element)
 std::pair<std::int64_t, std::int64_t> CentralStore::claimIdRange(std::int64_t atLeast)
 {
     SqlWriteTransaction transaction(*m_connection);
+    m_connection->exec("{lock T:central_meta}");
     const Arr<SqlRow> rows = m_connection->query("SELECT value FROM {T:central_meta} WHERE name = 'ids'");
     const std::int64_t claimed = rows.empty() ? 0 : sqlInt(rows[0][0]);
     const std::int64_t begin = std::max(claimed, (atLeast + idRangeSize - 1) / idRangeSize * idRangeSize);

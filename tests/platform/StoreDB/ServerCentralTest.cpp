@@ -16,8 +16,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 namespace tlv {
 namespace {
@@ -126,6 +128,47 @@ TEST_F(ServerCentralTest, TwoUsersShareAModelOnTheServer)
     EXPECT_FALSE(ServerCache::fetch(central, 2, int(DataKeyType::ElementStreams), "../1"));
     EXPECT_TRUE(ServerCache::clear());
     EXPECT_THAT(ServerCache::list(), testing::IsEmpty());
+}
+
+TEST_F(ServerCentralTest, CopiesThatClaimIdsAndWorksetsAtTheSameTimeEachGetTheirOwn)
+{
+    TestDocument ana;
+    const std::string address = sharedHouse(ana, "claims");
+    constexpr int claimsEach = 40;
+    struct Claimer {
+        std::shared_ptr<CentralStore> store;
+        Arr<std::int64_t> idRanges;
+        Arr<PartitionId> worksets;
+        std::string failure;
+    };
+    std::array<Claimer, 2> claimers;
+    for (std::size_t user = 0; user < claimers.size(); ++user) {
+        signInAs(user == 0 ? "ana" : "ben");
+        claimers[user].store = openCentralStore({address});
+    }
+    {
+        Arr<std::jthread> threads;
+        for (Claimer& claimer : claimers)
+            threads.emplace_back([&claimer] {
+                try {
+                    for (int claim = 0; claim < claimsEach; ++claim) {
+                        claimer.idRanges.push_back(claimer.store->claimIdRange(0).first);
+                        claimer.worksets.push_back(claimer.store->claimWorksetId(0));
+                    }
+                } catch (const ModelServerException& failure) {
+                    claimer.failure = failure.getMessage().utf8();
+                }
+            });
+    }
+    Set<std::int64_t> idRanges;
+    Set<PartitionId> worksets;
+    for (const Claimer& claimer : claimers) {
+        EXPECT_EQ(claimer.failure, "");
+        idRanges.insert(claimer.idRanges.begin(), claimer.idRanges.end());
+        worksets.insert(claimer.worksets.begin(), claimer.worksets.end());
+    }
+    EXPECT_EQ(idRanges.size(), 2u * claimsEach);
+    EXPECT_EQ(worksets.size(), 2u * claimsEach);
 }
 
 TEST_F(ServerCentralTest, EachRefusalOfTheServerIsItsOwnState)
