@@ -98,6 +98,24 @@ bool isTransient(ElementId id)
     return id.value() >= ElemTable::firstTransientId;
 }
 
+/// Follows each id through the streams from what the document has: an element may go and another come under its id,
+/// but no stream may bring one of another class in place of one that stays.
+void requireNoClash(const Arr<Arr<ElementRecord>>& read, const ADocument& document)
+{
+    HashMap<ElementId, std::string> classOf;
+    for (const Arr<ElementRecord>& records : read) {
+        for (const ElementRecord& record : records) {
+            const std::string* known = findValue(classOf, record.id);
+            const Element* existing = known ? nullptr : document.getElement(record.id);
+            const std::string before = known ? *known : existing ? std::string(existing->getClassName()) : "";
+            const std::string after = record.element ? std::string(record.element->getClassName()) : "";
+            if (!before.empty() && !after.empty() && before != after)
+                throw ElementIdClash(record.id, before, after);
+            classOf[record.id] = after;
+        }
+    }
+}
+
 /// The elements that wait on hold, each in a stream of its own. Throws `MalformedData`.
 Arr<ElementRecord> readHeld(const Map<ElementId, std::string>& held)
 {
@@ -244,6 +262,7 @@ std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument&
     Arr<Arr<ElementRecord>> read;
     for (const std::string_view bytes : streams)
         read.push_back(readRecords(bytes));
+    requireNoClash(read, document);
     ArrivalsOnHold noneHeld;
     ArrivalsOnHold& held = onHold ? *onHold : noneHeld;
     Arr<ElementRecord> waiting = readHeld(held.leftOut);
@@ -276,6 +295,14 @@ std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument&
     holdWhatMissesItsHost(document, applied, waitedBefore, held, leftOut);
     giveBackLinks(unlinked, held, document);
     return count;
+}
+
+ElementIdClash::ElementIdClash(ElementId id, std::string kept, std::string arriving)
+    : MalformedData("element " + std::to_string(id.value()) + " is a " + kept + " here and arrives as a " + arriving),
+      id(id),
+      kept(std::move(kept)),
+      arriving(std::move(arriving))
+{
 }
 
 void ArrivalsOnHold::forget(ElementId id)

@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
+#include "TalvoDB/Elements/ElementState.h"
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,17 @@ struct LeftOutElement {
     ElementId missing; ///< what it, or the element that it went with, dies with
 };
 
+/// Two elements of different classes under one id: one in the document, or in an earlier stream, and one that a stream
+/// brings. Nothing changes. It is no damage of the streams but a conflict of who gave the id; where it is not told as
+/// such, it is refused as malformed data.
+struct ElementIdClash : MalformedData {
+    ElementIdClash(ElementId id, std::string kept, std::string arriving);
+
+    ElementId id;
+    std::string kept;     ///< the class that the document has, or an earlier stream brought
+    std::string arriving; ///< the class that the stream brings
+};
+
 /// What came in that a document could not place yet, kept with it until what that depends on comes too.
 struct ArrivalsOnHold {
     /// Each element that was left out, as it last came, in a stream of its own.
@@ -48,9 +60,9 @@ struct ArrivalsOnHold {
 };
 
 /// The streams in their order, as one: an element that dies with one that is missing goes only when none of them
-/// brought that one. With `onHold`, what waits there is placed as soon as the document has what it depends on, and
-/// what is left out now waits there; `leftOut` then lists only what did not wait before. Answers the number of
-/// elements that the streams list.
+/// brought that one. Throws `ElementIdClash` and `MalformedData` before anything changes. With `onHold`, what waits
+/// there is placed as soon as the document has what it depends on, and what is left out now waits there; `leftOut` then
+/// lists only what did not wait before. Answers the number of elements that the streams list.
 std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document,
                                 Arr<LeftOutElement>* leftOut = nullptr, ArrivalsOnHold* onHold = nullptr);
 

@@ -7,6 +7,7 @@
 #include "CentralTransfer.h"
 #include "LocalCopy.h"
 #include "StoreDB/Central/CentralExceptions.h"
+#include "StoreDB/Format/ElementStream.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Elements/ElementState.h"
@@ -157,6 +158,9 @@ bool WorksharingSession::withRetries(const std::function<void()>& work)
                 std::chrono::steady_clock::now() > deadline)
                 return report(failure);
             std::this_thread::sleep_for(retryPause);
+        } catch (const ElementIdClash& clash) {
+            reportIdClash(clash, localCopy().centralPath);
+            return false;
         } catch (const MalformedData& damage) {
             m_corrupt = true;
             UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_CentralCorrupt"),
@@ -251,6 +255,13 @@ bool WorksharingSession::saveLocalCopy()
     }
     m_document.getUndoMgr().markSaved();
     return true;
+}
+
+void reportIdClash(const ElementIdClash& clash, const AString& central)
+{
+    UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_IdClash"), central,
+                                                     AString::number(clash.id.value()), AString(clash.arriving),
+                                                     AString(clash.kept)));
 }
 
 std::optional<FilePath> renameExistingInSession(const FilePath& path, const AString& name)

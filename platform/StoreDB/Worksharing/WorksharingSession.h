@@ -17,10 +17,14 @@
 namespace tlv {
 
 class ADocument;
+struct ElementIdClash;
 struct LocalCopyState;
 
 /// Moves a file aside under a name in its folder with its extension; never replaces a file. Answers the new path.
 std::optional<FilePath> renameExistingInSession(const FilePath& path, const AString& name);
+
+/// Tells the user that the central brings an element under an id that the copy has for another: nothing was taken in.
+void reportIdClash(const ElementIdClash& clash, const AString& central);
 
 /// What to do after sending.
 struct SynchronizeOptions {

@@ -8,6 +8,7 @@
 #include "CentralTransfer.h"
 #include "LocalCopy.h"
 #include "StoreDB/Central/CentralExceptions.h"
+#include "StoreDB/Format/ElementStream.h"
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/ADocument.h"
@@ -267,6 +268,9 @@ ProjectRef WorksharingSession::openCentral(const CentralAddress& address)
         return {};
     } catch (const ModelServerException& failure) {
         UIHook::handleModelServerStateError(ModelPath(FilePath(address.path)), failure.getState(), false);
+        return {};
+    } catch (const ElementIdClash& clash) {
+        reportIdClash(clash, AString(address.path));
         return {};
     } catch (const MalformedData& damage) {
         UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_CentralCorrupt"),

@@ -614,6 +614,26 @@ TEST_F(WorksharingTest, WhatWasLeftOutForWantOfItsHostIsPlacedWhenTheHostComesTh
     EXPECT_THAT(heard, testing::ElementsAre("message")) << "told once, when they were left out";
 }
 
+TEST_F(WorksharingTest, AnIdGivenTwiceIsToldAsAConflictAndTheCopyTakesInNothingOfTheVersion)
+{
+    // As when two copies were given one range of ids.
+    const auto [begin, end] = ana().elements().idRange();
+    ben().allocateIdsFrom(begin, end);
+    becomeUser("ben");
+    const ElementId bens = benDocument->add<Level>("Roof", 9.0).getId();
+    becomeUser("ana");
+    anaDocument.edit([&] { in(ana(), door).setValue(6); });
+    ASSERT_EQ(anaDocument.add<TestElement>(4.0).getId(), bens);
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    EXPECT_FALSE(session(ben()).reloadLatest());
+    EXPECT_THAT(heard, testing::ElementsAre("message"));
+    EXPECT_FALSE(session(ben()).isKnownCorrupt()) << "the central is sound";
+    EXPECT_NE(ben().getElement<Level>(bens), nullptr);
+    EXPECT_EQ(in(ben(), door).value(), 2) << "nothing of the version came in";
+}
+
 TEST_F(WorksharingTest, UndoOfWhatWasGivenBackIsRefused)
 {
     becomeUser("ana");
