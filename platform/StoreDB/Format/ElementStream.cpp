@@ -102,15 +102,15 @@ bool isTransient(ElementId id)
 /// but no stream may bring one of another class in place of one that stays.
 void requireNoClash(const Arr<Arr<ElementRecord>>& read, const ADocument& document)
 {
-    HashMap<ElementId, std::string> classOf;
+    HashMap<ElementId, const ARuntimeClass*> classOf;
     for (const Arr<ElementRecord>& records : read) {
         for (const ElementRecord& record : records) {
-            const std::string* known = findValue(classOf, record.id);
+            const ARuntimeClass* const* known = findValue(classOf, record.id);
             const Element* existing = known ? nullptr : document.getElement(record.id);
-            const std::string before = known ? *known : existing ? std::string(existing->getClassName()) : "";
-            const std::string after = record.element ? std::string(record.element->getClassName()) : "";
-            if (!before.empty() && !after.empty() && before != after)
-                throw ElementIdClash(record.id, before, after);
+            const ARuntimeClass* before = known ? *known : existing ? existing->getRuntimeClass() : nullptr;
+            const ARuntimeClass* after = record.element ? record.element->getRuntimeClass() : nullptr;
+            if (before && after && before != after)
+                throw ElementIdClash(record.id, before->GetDebugName(), after->GetDebugName());
             classOf[record.id] = after;
         }
     }
