@@ -1076,7 +1076,7 @@ void readTypedIds(State& state, Workbench& bench)
         Arr<ElementId> found;
         bool read = false;
         state.SetIterationTime(
-            secondsFor([&] { read = findTypedElements(bench.document(), parseIdText(text), &found); }));
+            secondsFor([&] { read = findTypedElements(bench.document(), TypedIdReader(text), &found); }));
         verify(read && found.size() == bench.lattice().boxes.size(), "every id to be read");
     }
 }
