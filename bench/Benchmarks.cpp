@@ -354,7 +354,7 @@ void sheetEditRepaint(State& state, Workbench& bench)
 void editUndo(State& state, Workbench& bench)
 {
     const ElementId box = bench.lattice().boxes.back();
-    const auto top = [&] { return bench.canvas().getGView().scene().find(box)->outline.max.z; };
+    const auto top = [&] { return bench.canvas().getGView().scene().find(box)->outline().max.z; };
     const double original = top();
     for (auto _ : state) {
         bench.selection().setSelected(box);
@@ -1184,8 +1184,8 @@ bool showsLinkedLattice(const ADocument& host, const LinkedLattice& files, const
         return false;
     const GSceneEntry* shown = CanvasInterface::getActiveCanvasInterface()->getGView()->scene().find(instances.front());
     const auto placeOf = [&](ElementId box) { return *linked->getElement(box)->getLocation(); };
-    return shown && shown->outline.contains(placeOf(lattice.boxes.front())) &&
-           shown->outline.contains(placeOf(lattice.boxes.back()));
+    return shown && shown->outline().contains(placeOf(lattice.boxes.front())) &&
+           shown->outline().contains(placeOf(lattice.boxes.back()));
 }
 
 /// The host opened: its file read, the linked lattice loaded, the window opened and its scene built.
