@@ -116,9 +116,9 @@ private:
     GUIDvalue m_documentGuid;
 };
 
-/// Reads the numbers of a text of typed ids one after another, where the text stands: it must outlive the reader.
-/// Whatever separates the numbers, a text that begins with no digit gives 0 first. A prefix before a colon names a
-/// document: "any", or a GUID; any other prefix is read as numbers too.
+/// Reads the numbers of a text of typed ids one after another, where the text stands: it must outlive the reader
+/// unchanged. Whatever separates the numbers, a text that begins with no digit gives 0 first. A prefix before a colon
+/// names a document: "any", or a GUID; any other prefix is read as numbers too.
 class TypedIdReader {
 public:
     explicit TypedIdReader(const AString& text);
