@@ -354,7 +354,7 @@ void sheetEditRepaint(State& state, Workbench& bench)
 void editUndo(State& state, Workbench& bench)
 {
     const ElementId box = bench.lattice().boxes.back();
-    const auto top = [&] { return bench.canvas().getGView().scene().find(box)->outline.max.z; };
+    const auto top = [&] { return bench.canvas().getGView().scene().find(box)->outline().max.z; };
     const double original = top();
     for (auto _ : state) {
         bench.selection().setSelected(box);
@@ -1076,7 +1076,7 @@ void readTypedIds(State& state, Workbench& bench)
         Arr<ElementId> found;
         bool read = false;
         state.SetIterationTime(
-            secondsFor([&] { read = findTypedElements(bench.document(), parseIdText(text), &found); }));
+            secondsFor([&] { read = findTypedElements(bench.document(), TypedIdReader(text), &found); }));
         verify(read && found.size() == bench.lattice().boxes.size(), "every id to be read");
     }
 }
@@ -1184,8 +1184,8 @@ bool showsLinkedLattice(const ADocument& host, const LinkedLattice& files, const
         return false;
     const GSceneEntry* shown = CanvasInterface::getActiveCanvasInterface()->getGView()->scene().find(instances.front());
     const auto placeOf = [&](ElementId box) { return *linked->getElement(box)->getLocation(); };
-    return shown && shown->outline.contains(placeOf(lattice.boxes.front())) &&
-           shown->outline.contains(placeOf(lattice.boxes.back()));
+    return shown && shown->outline().contains(placeOf(lattice.boxes.front())) &&
+           shown->outline().contains(placeOf(lattice.boxes.back()));
 }
 
 /// The host opened: its file read, the linked lattice loaded, the window opened and its scene built.

@@ -53,7 +53,7 @@ Outline outlineOfPicks(const Arr<Pick>& picks, const GScene& scene)
     Outline outline;
     for (const Pick& pick : picks) {
         if (const GSceneEntry* entry = scene.find(pick.getElementId()))
-            outline.add(entry->outline);
+            outline.add(entry->outline());
     }
     return outline;
 }

@@ -59,7 +59,7 @@ TEST_F(SelectionToolTest, VeryManyElementsMoveWhenTheDragEnds)
     openDocument([&](ADocument& built) { lattice = buildLattice(built, ElementDragEditor::mostMovedLive + 1); });
     select(lattice.boxes);
     const XYZ start = locationOf(lattice.boxes.back());
-    const XYZ corner = gView().scene().find(lattice.boxes[9])->outline.max;
+    const XYZ corner = gView().scene().find(lattice.boxes[9])->outline().max;
     const XYZ move{5, -3, 0};
 
     press(corner);

@@ -89,7 +89,7 @@ std::optional<XYZ> Monkey::pointOfAGrip()
     const Arr<ElementId> grips = shownElements(true);
     if (grips.empty())
         return std::nullopt;
-    return activeView().scene().find(m_dice.pick(grips))->outline.center();
+    return activeView().scene().find(m_dice.pick(grips))->outline().center();
 }
 
 std::optional<XYZ> Monkey::pointOfAnElement()
@@ -98,7 +98,7 @@ std::optional<XYZ> Monkey::pointOfAnElement()
     if (elements.empty())
         return std::nullopt;
     // The middle of its box, or halfway between two corners: an element that is only a frame lies there.
-    const Outline& box = activeView().scene().find(m_dice.pick(elements))->outline;
+    const Outline box = activeView().scene().find(m_dice.pick(elements))->outline();
     const XYZ corner = box.corner(m_dice.below(8));
     return m_dice.oneIn(2) ? box.center() : (corner + box.corner(m_dice.below(8))) / 2;
 }
@@ -109,7 +109,8 @@ std::optional<UV> Monkey::aimAtAnUnusualElement()
     const ADocument* document = ManageEditing::instance().getActiveDocument();
     Arr<ElementId> elements = shownElements(false);
     const auto timesAimedAt = [&](ElementId id) { return m_classesAimedAt[document->getElement(id)->getClassName()]; };
-    std::erase_if(elements, [&](ElementId id) { return !isOnScreen(activeView().scene().find(id)->outline.center()); });
+    std::erase_if(elements,
+                  [&](ElementId id) { return !isOnScreen(activeView().scene().find(id)->outline().center()); });
     if (elements.empty())
         return std::nullopt;
     const int least = timesAimedAt(std::ranges::min(elements, {}, timesAimedAt));
@@ -126,7 +127,7 @@ std::optional<UV> Monkey::aimAtTheSelection()
     const Selection* selection = document ? ModScopeProjectionDB::getInstance()->getSelection(document) : nullptr;
     Arr<ElementId> selected;
     for (const ElementId id : selection ? selection->getSelectedElements() : Arr<ElementId>()) {
-        if (const GSceneEntry* entry = activeView().scene().find(id); entry && isOnScreen(entry->outline.center()))
+        if (const GSceneEntry* entry = activeView().scene().find(id); entry && isOnScreen(entry->outline().center()))
             selected.push_back(id);
     }
     if (selected.empty())
@@ -142,7 +143,7 @@ UV Monkey::aimAtAPartOf(ElementId shown)
     if (entry.rep)
         collectParts(*entry.rep, parts);
     std::erase_if(parts, [](const Outline& part) { return !isOnScreen(part.center()); });
-    return aimAt(parts.empty() ? entry.outline.center() : m_dice.pick(parts).center());
+    return aimAt(parts.empty() ? entry.outline().center() : m_dice.pick(parts).center());
 }
 
 std::optional<UV> Monkey::aimAtAnUnusualControl()

@@ -53,7 +53,7 @@ void GScene::set(ElementId id, GRepPtr rep)
     GSceneEntry& entry = m_entries[id];
     if (entry.rep == rep)
         return;
-    const GSceneEntry before = std::exchange(entry, {std::move(rep), outline});
+    const GSceneEntry before = std::exchange(entry, {std::move(rep)});
     m_underlayCount += isUnderlay(entry);
     m_underlayCount -= isUnderlay(before);
     m_looseBounds.add(outline);
@@ -75,7 +75,7 @@ Outline GScene::bounds() const
 {
     Outline box;
     for (const auto& [id, entry] : m_entries)
-        box.add(entry.outline);
+        box.add(entry.outline());
     return box;
 }
 

@@ -9,9 +9,12 @@ namespace tlv {
 
 class GScene;
 
+/// An element's graphics in a scene, never empty. Their outline is kept by the graphics, once asked for as they are
+/// set, rather than again beside them for each element.
 struct GSceneEntry {
     GRepPtr rep;
-    Outline outline;
+
+    Outline outline() const { return rep->outline(); }
 };
 
 /// Follows a scene change by change. It stops when either of the two is destroyed.

@@ -176,7 +176,7 @@ bool Canvas::zoomToElements(const Arr<ElementId>& ids)
     Outline around;
     for (const ElementId id : ids) {
         if (const GSceneEntry* entry = m_gView.scene().find(id))
-            around.add(entry->outline);
+            around.add(entry->outline());
     }
     return !around.isEmpty() && setCamera(fitted(camera(), around, m_gView.aspect()));
 }

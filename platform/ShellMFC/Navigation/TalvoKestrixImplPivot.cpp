@@ -40,7 +40,7 @@ std::optional<XYZ> TalvoKestrixImpl::middleOfSelection()
     Outline around;
     for (const Pick& pick : selection.getPicks()) {
         if (const GSceneEntry* entry = scene.find(pick.getElementId()))
-            around.add(entry->outline);
+            around.add(entry->outline());
     }
     return around.isEmpty() ? std::nullopt : std::optional(around.center());
 }

@@ -150,10 +150,16 @@ struct SceneBatches::Arrival {
     bool isPart() const { return part.piece || part.without; }
 };
 
+const SceneBatches::Place* SceneBatches::placeOf(ElementId id) const
+{
+    const Place& place = m_places[id];
+    return place.chunk ? &place : nullptr;
+}
+
 template <class Visit>
 void SceneBatches::forEachMemberOf(ElementId id, Visit visit)
 {
-    if (const Place* place = findValue(m_places, id))
+    if (const Place* place = placeOf(id))
         visit(*place->chunk, place->chunk->members[place->index]);
     if (const auto* pieces = findValue(m_piecePlaces, id)) {
         for (const auto& [key, piece] : *pieces)
@@ -178,15 +184,15 @@ void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const
         return;
     addDamage(before);
     addDamage(after);
-    if (const auto place = m_places.find(id); place != m_places.end()) {
-        SceneChunk& chunk = *place->second.chunk;
+    if (const Place* place = placeOf(id)) {
+        SceneChunk& chunk = *place->chunk;
         const bool stays = after && stratumOf(*after->rep) == chunk.stratum && !isDrawnInPieces(*after->rep) &&
                            !m_piecePlaces.contains(id);
-        chunk.members[place->second.index].rep = stays ? after->rep : nullptr;
+        chunk.members[place->index].rep = stays ? after->rep : nullptr;
         chunk.isStale = true;
         if (stays)
             return;
-        m_places.erase(place);
+        m_places.erase(id);
     }
     if (const auto pieces = m_piecePlaces.find(id); pieces != m_piecePlaces.end()) {
         // Pieces arrive anew, as a changed linked model is other graphics throughout.
@@ -211,7 +217,7 @@ void SceneBatches::onEntryChanged(ElementId id, const GSceneEntry* before, const
 bool SceneBatches::followViewPicture(ElementId id, const GSceneEntry& after)
 {
     const auto known = m_viewPictures.find(id);
-    const Place* rest = findValue(m_places, id);
+    const Place* rest = placeOf(id);
     if (known == m_viewPictures.end() || !rest || m_arrivals.contains(id))
         return false;
     const PlacedViewPicture was = viewPictureWithin(*known->second), now = viewPictureWithin(*after.rep);
@@ -264,8 +270,8 @@ void SceneBatches::addDamage(const GSceneEntry* entry)
 {
     if (!entry || stratumOf(*entry->rep) == Stratum::Controls)
         return;
-    m_damage.add(entry->outline);
-    m_damageIsUnbounded = m_damageIsUnbounded || entry->outline.isEmpty() || isSizedInPixels(*entry->rep);
+    m_damage.add(entry->outline());
+    m_damageIsUnbounded = m_damageIsUnbounded || entry->outline().isEmpty() || isSizedInPixels(*entry->rep);
 }
 
 void SceneBatches::addDamage(const GNode& graphics, const GContext& context)
@@ -309,7 +315,7 @@ void SceneBatches::startOver()
 {
     m_startOver = false;
     m_chunks.clear();
-    m_places.clear();
+    m_places = {};
     m_piecePlaces.clear();
     m_pieceCount = 0;
     m_viewPictures.clear();
@@ -331,7 +337,7 @@ void SceneBatches::placeArrivals()
         arrivalCount += arrivals.size() - before;
     }
     for (Arrival& piece : std::exchange(m_pieceArrivals, {})) {
-        const Place& rest = m_places.at(piece.id);
+        const Place& rest = *placeOf(piece.id);
         byStratum[rest.chunk->stratum].push_back(std::move(piece));
         ++arrivalCount;
     }
@@ -358,7 +364,7 @@ void SceneBatches::addPieceArrivals(Arr<Arrival>& arrivals, ElementId id, const 
         return;
     const PlacedViewPicture shown = viewPictureWithin(*entry->rep);
     arrivals.push_back(
-        {.id = id, .entry = entry, .center = entry->outline.center(), .part = {.without = shown.holder}});
+        {.id = id, .entry = entry, .center = entry->outline().center(), .part = {.without = shown.holder}});
     if (!shown.picture)
         return;
     m_viewPictures[id] = entry->rep;
@@ -434,7 +440,7 @@ void SceneBatches::rebuild(SceneChunk& chunk)
         if (member.piece())
             m_pieceCount += m_piecePlaces[member.id].insert_or_assign(member.pieceKey(), place).second;
         else
-            m_places[member.id] = place;
+            m_places.set(member.id, place);
     }
     upload(chunk);
     chunk.isStale = false;

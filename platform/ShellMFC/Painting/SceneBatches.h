@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bedrock/Core/IdMap.h"
 #include "DrawKernel/Nodes/GVisitor.h"
 #include "DrawKernel/View/GScene.h"
 #include "ShellMFC/Painting/GpuBatch.h"
@@ -116,8 +117,8 @@ public:
 
 private:
     struct Place {
-        SceneChunk* chunk;
-        std::uint32_t index;
+        SceneChunk* chunk = nullptr;
+        std::uint32_t index = 0;
     };
     template <class Visit>
     void forEachMemberOf(ElementId id, Visit visit);
@@ -146,7 +147,10 @@ private:
     Gl& m_gl;
     GlyphAtlas& m_atlas;
     OwnerArr<SceneChunk> m_chunks;
-    HashMap<ElementId, Place> m_places;
+    /// Where each element that is drawn whole lies: one for every element of the scene, so kept by pages of ids.
+    IdMap<Place> m_places;
+    /// Null for an element that is not drawn whole.
+    const Place* placeOf(ElementId id) const;
     /// Those of the elements that are drawn in pieces, by their keys, and how many pieces there are.
     HashMap<ElementId, HashMap<std::uint64_t, Place>> m_piecePlaces;
     std::size_t m_pieceCount = 0;

@@ -33,10 +33,11 @@ struct SceneIndex::Trees {
     template <class ModelSink, class PixelSink>
     void classify(ElementId id, const GSceneEntry& entry, ModelSink toModelSized, PixelSink toPixelSized)
     {
-        if (entry.outline.isEmpty())
+        const Outline outline = entry.outline();
+        if (outline.isEmpty())
             return;
         const GraphicsSurvey survey(*entry.rep);
-        const Item item{entry.outline, id, &entry, survey.standsForElement,
+        const Item item{outline, id, &entry, survey.standsForElement,
                         survey.hasControl || entry.rep->getObjectType() == GObjectType::Annotation};
         pixelReach = std::max(pixelReach, survey.pixelReach);
         if (survey.pixelReach > 0)
@@ -67,8 +68,8 @@ struct SceneIndex::Trees {
 
     void remove(ElementId id, const GSceneEntry& entry)
     {
-        const Item item{entry.outline, id};
-        if (!entry.outline.isEmpty() && modelSized.remove(item) == 0)
+        const Item item{entry.outline(), id};
+        if (!item.outline.isEmpty() && modelSized.remove(item) == 0)
             pixelSized.remove(item);
     }
 };

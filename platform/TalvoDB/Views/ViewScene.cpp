@@ -294,7 +294,7 @@ void ViewScene::rebuild(const DBView* view)
     for (const ElementId id : candidates) {
         GRepPtr rep = graphicsAtItsPlace(*view, id, graphicsOf(elements.find(id), *view));
         if (const Outline outline = rep ? rep->outline() : Outline{}; !outline.isEmpty())
-            entries[id] = {std::move(rep), outline};
+            entries[id] = {std::move(rep)};
     }
     reset(std::move(entries));
 }
@@ -408,7 +408,7 @@ const Outline& ViewScene::outlineIn(const Trf& frame)
                 block.outlineFrame = frame;
                 block.outline = {};
                 for (const ElementId id : block.ids)
-                    block.outline.add(find(id)->outline.transformed(toFrame));
+                    block.outline.add(find(id)->outline().transformed(toFrame));
             }
             m_outline.add(block.outline);
         }

@@ -116,13 +116,32 @@ private:
     GUIDvalue m_documentGuid;
 };
 
-/// The numbers in the text, whatever separates them; a text that begins with no digit gives 0 first. A prefix before
-/// a colon names a document: "any", or a GUID, which is answered in `guid`; any other prefix is read as numbers too.
+/// Reads the numbers of a text of typed ids one after another, where the text stands: it must outlive the reader
+/// unchanged. Whatever separates the numbers, a text that begins with no digit gives 0 first. A prefix before a colon
+/// names a document: "any", or a GUID; any other prefix is read as numbers too.
+class TypedIdReader {
+public:
+    explicit TypedIdReader(const AString& text);
+
+    /// What the prefix names; empty where it names no document.
+    const AString& documentName() const { return m_documentName; }
+    /// False once all are read.
+    bool next(std::int64_t* number);
+
+private:
+    const char16_t* m_position;
+    const char16_t* m_end;
+    AString m_documentName;
+    bool m_started = false;
+};
+
+/// All the numbers of the text, as `TypedIdReader` reads them; the document that a prefix names is answered in
+/// `guid`.
 Arr<std::int64_t> parseIdText(const AString& text, AString* guid = nullptr);
 
 /// The elements of the document that the numbers name, each once, in `found`. Reports the missing ones, and fails on
 /// a duplicate.
-bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found);
+bool findTypedElements(const ADocument& document, TypedIdReader numbers, Arr<ElementId>* found);
 
 /// Makes a file for a dump, replacing what it held; the file is locked against other writers while it is open.
 /// Null when it cannot be made.

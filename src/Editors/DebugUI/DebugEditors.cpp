@@ -9,6 +9,7 @@
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "Bedrock/Resources/ControlCommandIds.h"
+#include "Bedrock/Text/Unicode.h"
 #include "DebugEditor.h"
 #include "GeometryVisitors.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
@@ -24,6 +25,7 @@
 #include "TalvoUI/ModScope/ModScopeUtil.h"
 
 #include <limits>
+#include <optional>
 
 namespace tlv {
 namespace {
@@ -34,6 +36,62 @@ DebugModes::DebugMode noModscope("DumpOpt_NoModscope", DebugModes::Category::Tes
                                  "Make a separate selection to avoid crashing in updateTempElements in corrupt files.");
 
 constexpr char anyDocumentKeyword[] = "any";
+
+/// Where the colon after a document's name ends the text's prefix, if there can be one: the name is "any" or a GUID, in
+/// braces at most, before the first colon or comma. The search ends where what it passed is too long for a name, so
+/// that a long list of ids is not read through once more for a colon that could not end one.
+std::size_t documentSeparator(std::u16string_view units)
+{
+    constexpr std::size_t longestName = std::string_view("{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}").size();
+    std::size_t first = std::u16string_view::npos;
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        const char16_t unit = units[at];
+        if (unit == u':')
+            return at;
+        if (unit == u',')
+            return std::u16string_view::npos;
+        if (Unicode::isSpace(unit))
+            continue;
+        if (first == std::u16string_view::npos)
+            first = at;
+        else if (at - first >= longestName)
+            return std::u16string_view::npos;
+    }
+    return std::u16string_view::npos;
+}
+
+bool isDigit(char16_t unit)
+{
+    return unit >= u'0' && unit <= u'9';
+}
+
+/// Reads a number as `std::from_chars` does: an optional minus and digits; one out of range is the nearest there is.
+/// Where no digit follows, it reads as 0 and nothing is consumed.
+std::int64_t readNumber(const char16_t*& position, const char16_t* end)
+{
+    constexpr std::uint64_t base = 10;
+    constexpr std::uint64_t most = std::numeric_limits<std::int64_t>::max();
+    const char16_t* from = position;
+    if (from < end && *from == u'+')
+        ++from;
+    const bool negative = from < end && *from == u'-';
+    const char16_t* const first = from + (negative ? 1 : 0);
+    const std::uint64_t limit = most + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    bool outOfRange = false;
+    const char16_t* digit = first;
+    for (; digit < end && isDigit(*digit); ++digit) {
+        const std::uint64_t value = static_cast<std::uint64_t>(*digit - u'0');
+        outOfRange = outOfRange || magnitude > (limit - value) / base;
+        magnitude = outOfRange ? magnitude : magnitude * base + value;
+    }
+    if (digit == first)
+        return 0;
+    position = digit;
+    if (outOfRange)
+        return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+}
 
 bool isTypedNumberMode(int mode)
 {
@@ -118,7 +176,7 @@ private:
         if (m_bar->idText.trimmed().empty())
             return DebugEditor::Reading::NothingFound;
         Arr<ElementId> ids;
-        if (!findTypedElements(*getADocument(), parseIdText(m_bar->idText), &ids))
+        if (!findTypedElements(*getADocument(), TypedIdReader(m_bar->idText), &ids))
             return DebugEditor::Reading::Failed;
         if (ids.empty())
             return DebugEditor::Reading::NothingFound;
@@ -149,79 +207,66 @@ const RegisteredHandler<DebugEditorHandler<DebugValidateGeometryEditor>> validat
 
 } // namespace
 
-Arr<std::int64_t> parseIdText(const AString& text, AString* guid)
+TypedIdReader::TypedIdReader(const AString& text)
+    : m_position(text.view().data()), m_end(text.view().data() + text.view().size())
 {
-    // Read in place: every character that matters is ASCII, and a list of all a model's ids is long.
     const std::u16string_view units = text.view();
-    std::size_t start = 0;
-    if (const std::size_t separator = units.find_first_of(u":,");
-        separator != std::u16string_view::npos && units[separator] == u':') {
+    if (const std::size_t separator = documentSeparator(units); separator != std::u16string_view::npos) {
         const AString prefix = AString(std::u16string(units.substr(0, separator))).trimmed();
         const bool isAny = prefix.compareNoCase(anyDocumentKeyword) == 0;
         if (isAny || GUIDvalue::parse(prefix.utf8()).has_value()) {
-            start = separator + 1;
-            if (guid)
-                *guid = isAny ? AString(anyDocumentKeyword) : prefix;
+            m_position += separator + 1;
+            m_documentName = isAny ? AString(anyDocumentKeyword) : prefix;
         }
     }
+}
 
-    const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
-    Arr<std::int64_t> numbers;
-    const char16_t* const end = units.data() + units.size();
-    const char16_t* position = units.data() + start;
-    // As `std::from_chars` reads a number: an optional minus and digits; one out of range is the nearest there is.
-    // Where no digit follows, it reads as 0 and nothing is consumed.
-    const auto readNumber = [&]() -> std::int64_t {
-        constexpr std::uint64_t base = 10;
-        constexpr std::uint64_t most = std::numeric_limits<std::int64_t>::max();
-        const char16_t* from = position;
-        if (from < end && *from == u'+')
-            ++from;
-        const bool negative = from < end && *from == u'-';
-        const char16_t* const first = from + (negative ? 1 : 0);
-        const std::uint64_t limit = most + (negative ? 1 : 0);
-        std::uint64_t magnitude = 0;
-        bool outOfRange = false;
-        const char16_t* digit = first;
-        for (; digit < end && isDigit(*digit); ++digit) {
-            const std::uint64_t value = static_cast<std::uint64_t>(*digit - u'0');
-            outOfRange = outOfRange || magnitude > (limit - value) / base;
-            magnitude = outOfRange ? magnitude : magnitude * base + value;
-        }
-        if (digit == first)
-            return 0;
-        position = digit;
-        if (outOfRange)
-            return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-        return negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
-    };
-    numbers.push_back(readNumber());
-    for (;;) {
-        while (position < end && !isDigit(*position))
-            ++position;
-        if (position == end)
-            break;
-        numbers.push_back(readNumber());
+bool TypedIdReader::next(std::int64_t* number)
+{
+    if (m_started) {
+        while (m_position < m_end && !isDigit(*m_position))
+            ++m_position;
+        if (m_position == m_end)
+            return false;
     }
+    m_started = true;
+    *number = readNumber(m_position, m_end);
+    return true;
+}
+
+Arr<std::int64_t> parseIdText(const AString& text, AString* guid)
+{
+    TypedIdReader reader(text);
+    if (guid && !reader.documentName().empty())
+        *guid = reader.documentName();
+    Arr<std::int64_t> numbers;
+    for (std::int64_t number = 0; reader.next(&number);)
+        numbers.push_back(number);
     return numbers;
 }
 
-bool findTypedElements(const ADocument& document, const Arr<std::int64_t>& numbers, Arr<ElementId>* found)
+bool findTypedElements(const ADocument& document, TypedIdReader numbers, Arr<ElementId>* found)
 {
     bool read = true;
-    IdSet seen;
+    // Ids in ascending order, as a selection lists them, cannot repeat one another: the set of the ids found is made
+    // only once one comes out of order.
+    const std::size_t first = found->size();
+    std::optional<IdSet> seen;
     ElemTable::Finder element(document.elements());
-    found->reserve(found->size() + numbers.size());
-    for (const std::int64_t number : numbers) {
+    for (std::int64_t number = 0; numbers.next(&number);) {
         const ElementId id(number);
         if (!element(id)) {
             stdMessageBoxAsIs(AString::format("Element with id %I64d does not exist", number));
-        } else if (!seen.insert(id)) {
+            continue;
+        }
+        if (!seen && found->size() > first && !(found->back() < id))
+            seen.emplace(Arr<ElementId>(found->begin() + static_cast<std::ptrdiff_t>(first), found->end()));
+        if (seen && !seen->insert(id)) {
             stdMessageBoxAsIs(AString::format("Duplicate id %I64d", number));
             read = false;
-        } else {
-            found->push_back(id);
+            continue;
         }
+        found->push_back(id);
     }
     return read;
 }
@@ -291,8 +336,8 @@ DebugEditor::Reading DebugEditor::readIdsFromDialog(bool forAction)
     if (!m_bar->exchangeData(true))
         return Reading::Failed;
 
-    AString guidText;
-    const Arr<std::int64_t> numbers = parseIdText(m_bar->idText, &guidText);
+    const TypedIdReader numbers(m_bar->idText);
+    const AString& guidText = numbers.documentName();
     const bool anyDocument = guidText.compareNoCase(anyDocumentKeyword) == 0;
     const ADocument* content = nullptr;
     if (!guidText.empty() && !anyDocument) {
@@ -306,14 +351,15 @@ DebugEditor::Reading DebugEditor::readIdsFromDialog(bool forAction)
     if (!forAction && isTypedNumberMode(m_bar->getModeIndex())) {
         if (anyDocument)
             stdMessageBoxAsIs("The 'any' GUID keyword is meaningless unless followed by an ElementId!");
-        m_typedNumbers = numbers;
+        m_typedNumbers = parseIdText(m_bar->idText);
         m_documentGuid = GUIDvalue();
         return Reading::Read;
     }
     if (anyDocument) {
         // The first id that the host or a loaded model holds decides where all of them are looked up.
         bool fixed = false;
-        for (const std::int64_t number : numbers) {
+        TypedIdReader reader = numbers;
+        for (std::int64_t number = 0; reader.next(&number);) {
             const GUIDvalue found = ContentDocuments::findGUID4ElementId(*getADocument(), ElementId(number));
             const bool held = found.isValid() || getADocument()->isElementValid(ElementId(number));
             if (!fixed) {

@@ -29,7 +29,7 @@ protected:
         return selected.size() == 1 ? document().getElement<DisplacementElement>(selected.front()) : nullptr;
     }
 
-    Outline drawnOutline(ElementId id) { return view3d().getScene()->find(id)->outline; }
+    Outline drawnOutline(ElementId id) { return view3d().getScene()->find(id)->outline(); }
 
     /// The tool's selection changes as a click would change it.
     static void pick(MultiElementPickEditor& tool, const Arr<Pick>& picks)

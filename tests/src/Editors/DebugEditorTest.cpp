@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 #include <numbers>
 #include <unistd.h>
 
@@ -53,6 +55,12 @@ TEST(ParseIdTextTest, ReadsNumbersWhateverSeparatesThem)
         {"abc:12", {0, 12}, ""},
         {"any:5 6", {5, 6}, "any"},
         {"c27e8b87-984f-593a-9029-d1217eb1f969:7", {7}, "c27e8b87-984f-593a-9029-d1217eb1f969"},
+        {"                                        {c27e8b87-984f-593a-9029-d1217eb1f969}                    :7",
+         {7},
+         "{c27e8b87-984f-593a-9029-d1217eb1f969}"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20:21",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
+         ""},
         {"-3 -4", {-3, 4}, ""},
         {"99999999999999999999 1", {most, 1}, ""},
         {"-99999999999999999999 9223372036854775807", {least, most}, ""},
@@ -156,6 +164,41 @@ TEST_F(DebugEditorTest, MissingAndDuplicateIdsAreReportedAndNothingIsDumped)
     type("999999");
     runAction();
     EXPECT_TRUE(document().isElementValid(house.frontDoor));
+}
+
+// Ids in ascending order need no look for repeats; a repeat after such a run, or in any order, still fails the read.
+TEST_F(DebugEditorTest, TypedIdsAreFoundOnceInTheOrderTypedWhateverTheOrder)
+{
+    const SampleHouse house = openSampleHouse();
+    Arr<ElementId> walls{house.southWall, house.eastWall, house.northWall, house.westWall};
+    std::ranges::sort(walls);
+    const auto [a, b, c, d] = std::array{walls[0], walls[1], walls[2], walls[3]};
+    const auto textOf = [](const Arr<ElementId>& ids) {
+        AString text;
+        for (const ElementId id : ids)
+            text += idText(id) + " ";
+        return text;
+    };
+    const struct {
+        Arr<ElementId> typed;
+        Arr<ElementId> found;
+        int repeats;
+    } cases[] = {
+        {{a, b, c, d}, {a, b, c, d}, 0}, {{c, a, d, b}, {c, a, d, b}, 0}, {{a, b, c, a}, {a, b, c}, 1},
+        {{b, c, a, c, b}, {b, c, a}, 2}, {{a, a, b}, {a, b}, 1},
+    };
+    for (const auto& [typed, found, repeats] : cases) {
+        for (int repeat = 0; repeat < repeats; ++repeat)
+            dialogs.press(ButtonId::Ok);
+        Arr<ElementId> read{house.roof};
+        const AString text = textOf(typed);
+        EXPECT_EQ(findTypedElements(document(), TypedIdReader(text), &read), repeats == 0) << text;
+        Arr<ElementId> expected{house.roof};
+        expected.insert(expected.end(), found.begin(), found.end());
+        EXPECT_EQ(read, expected) << text;
+    }
+    EXPECT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_THAT(dialogs.shown()[2].text, HasSubstr(AString::format("Duplicate id %d", b.value()).utf8()));
 }
 
 TEST_F(DebugEditorTest, ModesDescribeTheElementsAndTheirRelations)

@@ -134,7 +134,7 @@ TEST_P(NavigationIn, WheelZoomStaysUnderTheCursorAndPanFollowsTheHand)
 TEST_P(NavigationIn, OrbitTurnsAboutTheSelectionWhereTheViewMayTurn)
 {
     select({house.frontDoor});
-    const XYZ pivot = gView().scene().find(house.frontDoor)->outline.center();
+    const XYZ pivot = gView().scene().find(house.frontDoor)->outline().center();
     const ScreenPoint pivotPixel = pixelOf(pivot);
     const Trf before = gView().getTrf();
 

@@ -74,7 +74,7 @@ protected:
         ManageWorkstationInput::instance().mouse(kind, pixel, 0);
         idle();
     }
-    XYZ middleOf(ElementId element) { return plan().getScene()->find(element)->outline.center(); }
+    XYZ middleOf(ElementId element) { return plan().getScene()->find(element)->outline().center(); }
     const GRepPtr& pictureOnSheet()
     {
         return document().getElement<DBView>(house.sheet)->getScene()->find(house.planViewport)->rep;

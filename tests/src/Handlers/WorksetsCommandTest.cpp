@@ -42,7 +42,7 @@ TEST_F(WorksetsCommand, WhatAClosedWorksetHoldsLeavesTheViewAndItsWindowUntilItO
 
     const GSceneEntry* drawn = ViewScene::of(view())->find(house.sofa);
     ASSERT_TRUE(drawn);
-    const Outline around = drawn->outline;
+    const Outline around = drawn->outline();
     const XYZ margin{1, 1, 0};
     // A window from left to right takes what lies wholly inside it.
     const auto windowed = [&] {
