@@ -187,9 +187,15 @@ void ManageWorkstationInput::record(const JournalEntry& action)
 
 void ManageWorkstationInput::recordContext()
 {
-    // A drag that moves the camera does so again when it is replayed, and the outcome is journaled after it.
-    if (!m_isDragging)
-        ManageViewWindows::instance().recordViewStates();
+    // A drag that moves the camera does so again when it is replayed, and the outcome is journaled after it. A move
+    // that a replay does not make by itself, such as a command chosen from a menu between a press and its release, is
+    // journaled even in the middle of a drag: the input that follows is read in the camera that it led to, and the
+    // replay's pointer stays where the user's was.
+    ManageViewWindows& windows = ManageViewWindows::instance();
+    if (m_isDragging)
+        windows.recordUnreplayedMoves();
+    else
+        windows.recordViewStates();
 }
 
 void ManageWorkstationInput::recordHover(const MouseEvent& event, const UV& from, const GView& view)

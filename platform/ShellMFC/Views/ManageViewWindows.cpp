@@ -164,6 +164,12 @@ void ManageViewWindows::recordViewStates()
         window->journalChangedState();
 }
 
+void ManageViewWindows::recordUnreplayedMoves()
+{
+    for (const Owner<ViewWindow>& window : m_windows)
+        window->journalUnreplayedMove();
+}
+
 void ManageViewWindows::activate(ViewWindow* window)
 {
     if (window) {

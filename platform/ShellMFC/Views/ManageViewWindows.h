@@ -38,6 +38,9 @@ public:
 
     /// Journals those sizes and cameras of the windows that have changed since they were last journaled.
     void recordViewStates();
+    /// Journals the cameras that have moved in a way that a replay does not repeat by itself, such as by a command of
+    /// the wheel's menu between the press and the release of a button.
+    void recordUnreplayedMoves();
 
 private:
     struct ClosedWindow;

@@ -125,6 +125,15 @@ void ViewWindow::journalChangedState()
         ManageJournals::instance().record(cameraCheckRecord(*view, gView.camera()));
 }
 
+void ViewWindow::journalUnreplayedMove()
+{
+    const DBView* view = getDBView();
+    if (!view || !m_canvas->takeUnreplayedMove())
+        return;
+    m_journaledCamera = getGView()->camera();
+    ManageJournals::instance().record(cameraRecord(*view, *m_journaledCamera));
+}
+
 void ViewWindow::forgetJournaledState()
 {
     m_journaledSize = {};

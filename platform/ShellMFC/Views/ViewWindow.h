@@ -35,6 +35,8 @@ public:
     ScreenRectangle getWindowRect() const override;
 
     void journalChangedState();
+    /// Journals the camera only if it moved in a way that a replay does not repeat by itself.
+    void journalUnreplayedMove();
     void forgetJournaledState();
 
     ADocument* getADocument() const override { return &m_document; }

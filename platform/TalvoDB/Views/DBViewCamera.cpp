@@ -111,10 +111,13 @@ bool DBView::moveCamera(Camera camera, CameraChange change)
         return false;
 
     const ADocument* document = getDocument();
-    if (change == CameraChange::Saved || (isWalkthrough() && document && document->isModifiable()))
+    if (change != CameraChange::Saved && !(isWalkthrough() && document && document->isModifiable()))
+        m_tempChange = {m_camera, camera};
+    else if (camera != m_camera)
         setCamera(camera);
     else
-        m_tempChange = {m_camera, camera};
+        // Back to the saved camera, which the view keeps as it is: the step that is open holds no change of it.
+        m_tempChange.reset();
     return true;
 }
 

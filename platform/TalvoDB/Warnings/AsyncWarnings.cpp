@@ -81,7 +81,12 @@ const Connection onProjectConstructed = observe<const DocumentConstructed>([](co
 
 } // namespace
 
-AsyncWarnings::AsyncWarnings(ADocument& document) : m_document(document)
+struct AsyncWarnings::Arrivals {
+    std::mutex mutex;
+    Arr<std::pair<Arr<Finding>, Keys>> found;
+};
+
+AsyncWarnings::AsyncWarnings(ADocument& document) : m_document(document), m_arrivals(std::make_shared<Arrivals>())
 {
     Keys touched;
     for (const ElementId id : document.idsOf<FamilyInstance>())
@@ -94,6 +99,16 @@ AsyncWarnings::~AsyncWarnings() = default;
 ProxyLink<AsyncWarnings> AsyncWarnings::get(const ADocument& document)
 {
     return &document.service<AsyncWarnings>();
+}
+
+ProxyLink<AsyncWarnings> AsyncWarnings::settled(const ADocument& document)
+{
+    AsyncWarnings& warnings = document.service<AsyncWarnings>();
+    if (warnings.m_unsettled > 0) {
+        worker().waitUntilIdle();
+        warnings.takeArrivals();
+    }
+    return &warnings;
 }
 
 void AsyncWarnings::place(ElementId id, Keys& touched)
@@ -194,17 +209,35 @@ void AsyncWarnings::onChanged(const ChangedIds& ids)
     }
     std::ranges::sort(standing);
     const ProxyLink<AsyncWarnings> self(this);
-    worker().post([self, standing = std::move(standing), touched = std::move(touched)]() mutable {
-        Arr<Finding> duplicates;
-        for (const auto& [where, there] : standing) {
-            if (there.size() > 1)
-                duplicates.emplace_back(where, there);
-        }
-        getMainThreadInfo().post([self, duplicates = std::move(duplicates), touched = std::move(touched)] {
-            if (AsyncWarnings* warnings = self.get())
-                warnings->takeFindings(duplicates, touched);
+    ++m_unsettled;
+    worker().post(
+        [self, arrivals = m_arrivals, standing = std::move(standing), touched = std::move(touched)]() mutable {
+            Arr<Finding> duplicates;
+            for (const auto& [where, there] : standing) {
+                if (there.size() > 1)
+                    duplicates.emplace_back(where, there);
+            }
+            {
+                const std::scoped_lock lock(arrivals->mutex);
+                arrivals->found.emplace_back(std::move(duplicates), std::move(touched));
+            }
+            getMainThreadInfo().post([self] {
+                if (AsyncWarnings* warnings = self.get())
+                    warnings->takeArrivals();
+            });
         });
-    });
+}
+
+void AsyncWarnings::takeArrivals()
+{
+    Arr<std::pair<Arr<Finding>, Keys>> found;
+    {
+        const std::scoped_lock lock(m_arrivals->mutex);
+        found.swap(m_arrivals->found);
+    }
+    m_unsettled -= static_cast<int>(found.size());
+    for (const auto& [duplicates, checked] : found)
+        takeFindings(duplicates, checked);
 }
 
 void AsyncWarnings::takeFindings(const Arr<Finding>& duplicates, const Keys& checked)
@@ -229,14 +262,14 @@ void AsyncWarnings::takeFindings(const Arr<Finding>& duplicates, const Keys& che
 
 bool hasModelWarnings(const ADocument& document, ElementId element)
 {
-    const ProxyLink<AsyncWarnings> async = AsyncWarnings::get(document);
+    const ProxyLink<AsyncWarnings> async = AsyncWarnings::settled(document);
     return ADocWarnings::of(document).hasWarningsFor(element) ||
            ZevovEruRevorazo::areZevovWarnings(document, element) || (async && async->hasWarningsFor(element));
 }
 
 bool hasModelWarnings(const ADocument& document, const Arr<ElementId>& elements)
 {
-    const ProxyLink<AsyncWarnings> async = AsyncWarnings::get(document);
+    const ProxyLink<AsyncWarnings> async = AsyncWarnings::settled(document);
     const ProxyLink<ZevovEruRevorazo> single = ZevovEruRevorazo::get(document);
     const WarningList* lists[] = {&ADocWarnings::of(document), single.get(), async.get()};
     return std::ranges::any_of(lists, [&](const WarningList* list) {

@@ -29,7 +29,7 @@ public:
     {
         const ADocument& document = *context.getADocument();
         return !ADocWarnings::of(document).isEmpty() || holdsWarnings(ZevovEruRevorazo::get(document)) ||
-               holdsWarnings(AsyncWarnings::get(document));
+               holdsWarnings(AsyncWarnings::settled(document));
     }
 
     Err execute(const ACommandContext& context) const override
@@ -39,7 +39,7 @@ public:
         ADocWarnings::of(document).showWarnings(document, nullptr, false, false);
         if (const auto elementWarnings = ZevovEruRevorazo::get(document); holdsWarnings(elementWarnings))
             elementWarnings->showWarnings(document, nullptr, false, false, false);
-        if (const auto asyncWarnings = AsyncWarnings::get(document); holdsWarnings(asyncWarnings))
+        if (const auto asyncWarnings = AsyncWarnings::settled(document); holdsWarnings(asyncWarnings))
             asyncWarnings->showWarnings(document, nullptr, false, false);
         EndUndoTransactionOptions options;
         options.showWarnings = false;

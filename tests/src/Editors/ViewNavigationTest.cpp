@@ -234,6 +234,39 @@ TEST_P(NavigationIn, AReplayChecksTheCameraThatItsInputLeadsTo)
     EXPECT_THAT(replay(records), testing::Contains(testing::HasSubstr("another camera")));
 }
 
+// A command of the wheel's menu moves the camera between the press of the button and its release, and a replay, which
+// does not run it, takes that camera from the journal. It must come before the release: the release is journaled as
+// the point that the user's pointer showed in the new camera, and read in the old one it would leave the replay's
+// pointer elsewhere, and with it whatever the next click or Tab finds there.
+TEST_F(Navigation, AFitFromTheWheelsMenuLeavesTheReplaysPointerWhereTheUsersWas)
+{
+    show(Sight::Parallel);
+    send(Kind::Wheel, pixelOf(onWall), 0, 3 * MouseEvent::wheelNotch);
+    const Camera start = camera();
+    // Away from where the wheel zoomed, which a fit back to the whole model leaves in place.
+    const ScreenPoint at{middle.x + 200, middle.y + 100};
+    std::string records;
+    {
+        const RecordedJournal journal;
+        command(Cmd::DynamicZoom);
+        const PopupMenuOperator previous =
+            setPopupMenuOperator([](const Arr<PopupMenuItem>&) -> std::optional<CoreId> { return Cmd::FitToWindow; });
+        for (const Kind kind : {Kind::Move, Kind::RButtonDown, Kind::RButtonUp})
+            send(kind, at);
+        setPopupMenuOperator(previous);
+        key(Char::Tab);
+        records = journal.text();
+    }
+    const Camera fitted = camera();
+    ASSERT_NE(fitted, start);
+    key(Char::Escape);
+
+    window().canvas().setCamera(start);
+    EXPECT_THAT(replay(records), testing::IsEmpty());
+    EXPECT_EQ(camera(), fitted);
+    EXPECT_EQ(ManageWorkstationInput::instance().lastPosition(), (UV{double(at.x), double(at.y)}));
+}
+
 // A walk goes on for as long as the button is held, at the pace of a clock that a replay does not share. Each step is
 // in the journal as it is taken, so that a journal that ends in the middle of the walk, as a run that dies does, still
 // leads the replay exactly as far, however long that takes.

@@ -3,6 +3,7 @@
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
 #include "TalvoDB/Controls/WalkthroughControl.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/Viewer.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
@@ -189,6 +190,23 @@ TEST_F(Walkthroughs, PlayAnimationPlaysTheWalkInItsViewUntilEsc)
     key(Char::Escape);
     EXPECT_EQ(ADialogBar::find(animationBar), nullptr);
     EXPECT_EQ(path().getActiveFrame(), 300) << "What was played stays.";
+}
+
+// While the animation bar is up its step is open, and every move of the walkthrough's camera is a saved one. Going
+// home moves to the camera that is saved already: the view shows it, and the open step stays empty, so that an edit
+// made then is a step of its own, as it is where a replay takes the camera from the journal instead.
+TEST_F(Walkthroughs, GoingHomeWhileTheAnimationBarIsUpShowsTheSavedCameraAndChangesNothing)
+{
+    openView(house.walkthrough);
+    wheel(view().getCurrentCamera().target, 2);
+    ASSERT_NE(view().getCurrentCamera(), view().getCamera()) << "The wheel moves the camera for the time being.";
+    ASSERT_EQ(command(Cmd::PlayAnimation), CommandOutcome::Done);
+    const std::size_t steps = document().getUndoMgr().undoCount();
+
+    ASSERT_EQ(command(Cmd::GoHome), CommandOutcome::Done);
+    EXPECT_EQ(view().getCurrentCamera(), view().getCamera());
+    edit([&] { document().getElement(house.sofa)->setName("Couch"); });
+    EXPECT_EQ(document().getUndoMgr().undoCount(), steps + 1);
 }
 
 } // namespace

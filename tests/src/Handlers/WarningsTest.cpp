@@ -133,6 +133,29 @@ TEST_F(Warnings, IdenticalInstancesInOnePlaceAreFoundBesideTheWork)
     EXPECT_TRUE(warnings->isEmpty());
 }
 
+// Whether there are warnings to review follows the changes made, not how far the worker has got with them, which
+// depends on the machine's load: a replay of the journal must find the command as the user did. Nothing here lets the
+// application idle, where the worker's findings would otherwise come in.
+TEST_F(Warnings, ReviewWarningsIsOfferedForIdenticalInstancesFromTheCommitThatMakesThem)
+{
+    const auto& sofa = *document().getElement<FamilyInstance>(house.sofa);
+    const auto commit = [&](const std::function<void()>& change) {
+        Transaction transaction(TransactionIdentity(), &document(), AString("Edit"));
+        change();
+        transaction.commit();
+    };
+    ElementId twin;
+    commit([&] {
+        twin = document()
+                   .add<FamilyInstance>(*sofa.getSymbol(), sofa.getLevelId(),
+                                        XYZ(*sofa.getLocation()).withZ(sofa.getBaseOffset()), sofa.getRotation())
+                   .getId();
+    });
+    EXPECT_TRUE(isEnabled(Cmd::ReviewWarnings));
+    commit([&] { document().getElement<FamilyInstance>(twin)->transform(Trf::translation({3, 0, 0})); });
+    EXPECT_FALSE(isEnabled(Cmd::ReviewWarnings));
+}
+
 TEST_F(Warnings, OfThreeIdenticalInstancesTheTwoLeftAreStillFoundWhicheverGoes)
 {
     const auto& sofa = *document().getElement<FamilyInstance>(house.sofa);
