@@ -9,9 +9,12 @@
 #include "ShellMFC/Editing/MouseEvent.h"
 #include "Tally.h"
 
+#include <functional>
+
 namespace tlv {
 
 class DBView;
+class Element;
 struct BrowserRow;
 class Editor;
 
@@ -22,7 +25,8 @@ bool endsTheRun(CoreId command);
 /// that warn or fail by design in a run like this one.
 bool isSparedCommand(CoreId command);
 /// Where others work on the same central model, the developers' write tests of the server are spared as well: each
-/// writes a version of random bytes, which no copy can take in, and warns when another synchronise comes first.
+/// writes a version of random bytes, which no copy can take in, and warns when another synchronise comes first. A user
+/// alone on a central is spared them after the first, as the copy is then behind the version that it wrote.
 void spareTheServerWriteTests();
 
 /// A user who does at random whatever the program allows, by the same ways in as a person, so that it is all journaled.
@@ -77,10 +81,22 @@ private:
     void workBrowser();
     const BrowserRow& rowOfAnUnusualKind(Arr<const BrowserRow*> rows);
 
+    // Situations.cpp
+    void workTheSituation();
+    void startASolarStudy();
+    void editTheWalkthrough();
+    void stepTheSolarStudy();
+    void dragTheWalkthroughCamera();
+    void placeAScheduleOnASheet();
+    void askAboutALinkedCentral();
+    void chooseFromTheContextMenuOf(const BrowserRow& row);
+
     // MonkeyInput.cpp
     UV aim();
     UV aimAt(const std::optional<XYZ>& target);
     std::optional<XYZ> pointOfAGrip();
+    std::optional<XYZ> pointOfAGripWhere(const std::function<bool(const Element&)>& wanted);
+    bool showsOnScreen(const XYZ& point) const;
     std::optional<XYZ> pointOfAnElement();
     UV near(const UV& pixel, int reach);
     unsigned modifiers();

@@ -84,9 +84,21 @@ bool isOnScreen(const XYZ& point)
 
 } // namespace
 
+bool Monkey::showsOnScreen(const XYZ& point) const
+{
+    return ManageEditing::instance().getActiveCanvas() && isOnScreen(point);
+}
+
 std::optional<XYZ> Monkey::pointOfAGrip()
 {
-    const Arr<ElementId> grips = shownElements(true);
+    return pointOfAGripWhere([](const Element&) { return true; });
+}
+
+std::optional<XYZ> Monkey::pointOfAGripWhere(const std::function<bool(const Element&)>& wanted)
+{
+    Arr<ElementId> grips = shownElements(true);
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    std::erase_if(grips, [&](ElementId id) { return !wanted(*document->getElement(id)); });
     if (grips.empty())
         return std::nullopt;
     return activeView().scene().find(m_dice.pick(grips))->outline.center();

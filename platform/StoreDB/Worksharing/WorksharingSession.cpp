@@ -397,6 +397,11 @@ Owner<SqlConnection> connectTo(const CentralAddress& address, SqliteConnection::
     }
 }
 
+bool CentralAddress::isCentralPath(const std::string& path)
+{
+    return CentralAddress{path}.isServer() || FilePath(path).hasExtension(fileExtension);
+}
+
 std::shared_ptr<CentralStore> openCentralStore(const CentralAddress& address)
 {
     return std::make_shared<CentralStore>(connectTo(address, SqliteConnection::Mode::OpenExisting));
