@@ -209,7 +209,7 @@ Trial::Trial(bool twoUsers, std::optional<PostgresCluster> server)
     if (m_twoUsers)
         makeCentral();
     if (m_server) {
-        m_serverModel = "monkey_" + GUIDvalue::generate().asAString().utf8().substr(1, 8);
+        m_serverModel = "monkey_" + GUIDvalue::generate().asAString().utf8().substr(0, 8);
         makeServerCentral();
         m_serverCentral = m_server->address(serverFolder, m_serverModel);
     }
@@ -383,6 +383,8 @@ void Trial::copyServerCentral() const
         const auto table = [&](const std::string& model, const char* name) {
             return AString::format("\"%s\".\"%s_%s\"", serverFolder, model, name).utf8();
         };
+        // That the copy has no table yet is no news.
+        server.exec("SET client_min_messages = WARNING");
         server.beginWrite();
         for (const char* name : CentralStore::tables) {
             const std::string copy = table(m_serverModel, name), kept = table(m_serverModel + keptSuffix, name);
