@@ -70,6 +70,7 @@ private:
     std::optional<UV> aimAtAnUnusualElement();
     std::optional<UV> aimAtAnUnusualControl();
     std::optional<UV> aimAtTheSelection();
+    std::optional<UV> aimAtAShownElementWhere(const std::function<bool(const Element&)>& wanted);
     UV aimAtAPartOf(ElementId shown);
     void runOneOf(const Arr<CoreId>& commands);
     void switchADebugMode();
@@ -89,6 +90,7 @@ private:
     void dragTheWalkthroughCamera();
     void placeAScheduleOnASheet();
     void askAboutALinkedCentral();
+    void positionAViewport();
     void chooseFromTheContextMenuOf(const BrowserRow& row);
 
     // MonkeyInput.cpp

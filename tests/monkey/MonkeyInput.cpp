@@ -131,6 +131,18 @@ std::optional<UV> Monkey::aimAtAnUnusualElement()
     return aimAtAPartOf(chosen);
 }
 
+std::optional<UV> Monkey::aimAtAShownElementWhere(const std::function<bool(const Element&)>& wanted)
+{
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    Arr<ElementId> elements = shownElements(false);
+    std::erase_if(elements, [&](ElementId id) {
+        return !wanted(*document->getElement(id)) || !isOnScreen(activeView().scene().find(id)->outline.center());
+    });
+    if (elements.empty())
+        return std::nullopt;
+    return aimAtAPartOf(m_dice.pick(elements));
+}
+
 std::optional<UV> Monkey::aimAtTheSelection()
 {
     // What a user has just selected, or what a mode selected for them, is what they ask the context menu about.

@@ -13,6 +13,7 @@
 #include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Viewport.h"
 #include "TalvoHost/Browser/BrowserPanel.h"
 #include "TalvoHost/Replay/Replay.h"
 #include "TalvoUI/Editors/SunStudy/SolarStudyEditor.h"
@@ -28,6 +29,10 @@ const Arr<CoreId> steppingCommands = {SunCmd::StepBack,    SunCmd::PreviousFrame
                                       SunCmd::StepForward, SunCmd::Play,          SunCmd::Loop};
 constexpr CoreId animatedStudies[] = {SunCmd::SingleDayStudy, SunCmd::MultiDayStudy};
 constexpr int mostZoomsOut = 3;
+/// What the editing of a view's saved position offers: the point of the viewport that the position holds, and the end.
+const Arr<CoreId> viewPositionCommands = {
+    Cmd::ViewAnchorOrigin,      Cmd::ViewAnchorCenter,     Cmd::ViewAnchorTopLeft,         Cmd::ViewAnchorTopRight,
+    Cmd::ViewAnchorBottomRight, Cmd::ViewAnchorBottomLeft, Cmd::FinishViewPositionEditMode};
 
 const Element* elementOf(const ADocument& document, const BrowserRow& row)
 {
@@ -93,16 +98,49 @@ void Monkey::workTheSituation()
         return stepTheSolarStudy();
     if (dynamic_cast<const WalkthroughEditEditor*>(editor))
         return dragTheWalkthroughCamera();
-    switch (m_dice.below(4)) {
+    switch (m_dice.below(5)) {
     case 0:
         return startASolarStudy();
     case 1:
         return editTheWalkthrough();
     case 2:
         return placeAScheduleOnASheet();
+    case 3:
+        return positionAViewport();
     default:
         return askAboutALinkedCentral();
     }
+}
+
+void Monkey::positionAViewport()
+{
+    // On a sheet, the view of a viewport is given a saved position, which is then edited: while it is, the point of
+    // the viewport that the position holds is chosen, and the editing finished.
+    if (isOffered(Cmd::FinishViewPositionEditMode))
+        return runOneOf(viewPositionCommands);
+    ADocument* document = ManageEditing::instance().getActiveDocument();
+    DBView* sheet = document ? firstViewOfType(*document, ViewType::Sheet) : nullptr;
+    if (!sheet)
+        return;
+    const DBView* active = ManageEditing::instance().getActiveDBView();
+    if (!active || active->getViewType() != ViewType::Sheet)
+        ManageViewWindows::instance().openViewForUser(*sheet);
+    const std::optional<UV> viewport =
+        aimAtAShownElementWhere([](const Element& element) { return kindCast<Viewport>(&element) != nullptr; });
+    if (!viewport)
+        return;
+    run(Cmd::Modify);
+    for (const MouseEvent::Kind kind :
+         {MouseEvent::Kind::Move, MouseEvent::Kind::LButtonDown, MouseEvent::Kind::LButtonUp})
+        mouse(kind, *viewport);
+    pauseBetweenActions();
+    for (const CoreId command : {Cmd::SaveViewPosition, Cmd::EditViewPosition}) {
+        if (command == Cmd::EditViewPosition || !isOffered(Cmd::EditViewPosition))
+            run(command);
+        pauseBetweenActions();
+    }
+    if (isOffered(Cmd::FinishViewPositionEditMode))
+        runOneOf(viewPositionCommands);
 }
 
 void Monkey::startASolarStudy()
