@@ -16,6 +16,7 @@
 #include "TalvoDB/Views/Viewport.h"
 #include "TalvoHost/Browser/BrowserPanel.h"
 #include "TalvoHost/Replay/Replay.h"
+#include "TalvoUI/Editors/MultiPick/MultiPickEditor.h"
 #include "TalvoUI/Editors/SunStudy/SolarStudyEditor.h"
 #include "TalvoUI/Editors/Walkthrough/WalkthroughEditEditor.h"
 
@@ -29,6 +30,7 @@ const Arr<CoreId> steppingCommands = {SunCmd::StepBack,    SunCmd::PreviousFrame
                                       SunCmd::StepForward, SunCmd::Play,          SunCmd::Loop};
 constexpr CoreId animatedStudies[] = {SunCmd::SingleDayStudy, SunCmd::MultiDayStudy};
 constexpr int mostZoomsOut = 3;
+const Arr<CoreId> multiplePickCommands = {Cmd::MultiPickMultiple, Cmd::MultiPickFinish, Cmd::MultiPickCancel};
 /// What the editing of a view's saved position offers: the point of the viewport that the position holds, and the end.
 const Arr<CoreId> viewPositionCommands = {
     Cmd::ViewAnchorOrigin,      Cmd::ViewAnchorCenter,     Cmd::ViewAnchorTopLeft,         Cmd::ViewAnchorTopRight,
@@ -98,6 +100,11 @@ void Monkey::workTheSituation()
         return stepTheSolarStudy();
     if (dynamic_cast<const WalkthroughEditEditor*>(editor))
         return dragTheWalkthroughCamera();
+    // A pick of several elements ends by its option bar; a dependent view's crop region leads to its primary view.
+    if (dynamic_cast<const MultiPickEditor*>(editor))
+        return runOneOf(multiplePickCommands);
+    if (isOffered(Cmd::GoToPrimaryView))
+        return run(Cmd::GoToPrimaryView);
     switch (m_dice.below(5)) {
     case 0:
         return startASolarStudy();
