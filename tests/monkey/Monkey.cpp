@@ -258,6 +258,8 @@ void Monkey::step()
         findWork();
     else if (ActiveMode::current().toolbar.isValid() && m_dice.oneIn(10))
         runCommandOfMode();
+    else if (m_dice.oneIn(3) && isInARareState())
+        workTheSituation();
     else
         (this->*m_dice.pick(m_actions))();
     noteEditor();

@@ -83,6 +83,8 @@ private:
     const BrowserRow& rowOfAnUnusualKind(Arr<const BrowserRow*> rows);
 
     // Situations.cpp
+    /// Whether the user is where `workTheSituation` has something to do that chance seldom offers.
+    bool isInARareState() const;
     void workTheSituation();
     void startASolarStudy();
     void editTheWalkthrough();

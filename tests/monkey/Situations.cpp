@@ -93,6 +93,14 @@ DBView* firstViewOfType(ADocument& document, ViewType type)
 
 } // namespace
 
+bool Monkey::isInARareState() const
+{
+    const Editor* editor = ManageEditing::instance().getActiveEditor();
+    return dynamic_cast<const SolarStudyEditor*>(editor) || dynamic_cast<const WalkthroughEditEditor*>(editor) ||
+           dynamic_cast<const MultiPickEditor*>(editor) || isOffered(Cmd::GoToPrimaryView) ||
+           isOffered(Cmd::FinishViewPositionEditMode);
+}
+
 void Monkey::workTheSituation()
 {
     const Editor* editor = ManageEditing::instance().getActiveEditor();
