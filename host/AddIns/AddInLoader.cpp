@@ -141,6 +141,12 @@ const AddInLoader* AddInLoader::current()
     return runningLoader;
 }
 
+void AddInLoader::trustAlways(const GUIDvalue& id, const FilePath& library)
+{
+    if (const AString checksum = fileChecksum(library); !checksum.empty())
+        getOptionsForWrite()->writeProfileString(trustSection, id.asAString(), checksum);
+}
+
 FilePath AddInLoader::bundledFolder()
 {
     return AutoName::installedDirectory() / "addins";
@@ -212,10 +218,8 @@ bool AddInLoader::userAgrees(const AddInManifest& manifest, const FilePath& libr
         return answer && isLoadingDecision(*answer);
     }
     ManageJournals& journals = ManageJournals::instance();
-    Options& options = *getOptionsForWrite();
     const AString checksum = fileChecksum(library);
-    const AString key = manifest.id.asAString();
-    if (!checksum.empty() && options.getProfileString(trustSection, key) == checksum) {
+    if (!checksum.empty() && getOptions()->getProfileString(trustSection, manifest.id.asAString()) == checksum) {
         journals.record(decisionEntry(manifest, Decision::trusted));
         return true;
     }
@@ -226,8 +230,8 @@ bool AddInLoader::userAgrees(const AddInManifest& manifest, const FilePath& libr
     // The decision record journals the answer.
     const int answer =
         UIHook::confirmUnsignedAddIn(library.fileName(), library.directory().asAString(), fileDate(library), true);
-    if (answer == Ok && !checksum.empty())
-        options.writeProfileString(trustSection, key, checksum);
+    if (answer == Ok)
+        trustAlways(manifest.id, library);
     const char* decision = answer == Ok ? Decision::always : answer == Yes ? Decision::once : Decision::refused;
     journals.record(decisionEntry(manifest, decision));
     return isLoadingDecision(decision);

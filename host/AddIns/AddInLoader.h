@@ -38,6 +38,8 @@ public:
     static FilePath bundledFolder();
     /// The bundled add-ins, the user's folder of add-ins, then `extra`.
     static Arr<FilePath> standardFolders(const Arr<FilePath>& extra);
+    /// Trusts an add-in always, as the user does who answers so when it first loads, until its library changes.
+    static void trustAlways(const GUIDvalue& id, const FilePath& library);
     /// The loader that runs, if any.
     static const AddInLoader* current();
 

@@ -251,5 +251,26 @@ TEST_F(Browser, LinkAndWorksetCommandsGoByTheFacts)
     EXPECT_FALSE(isEnabled(Cmd::MakeElementsEditable));
 }
 
+TEST_F(Browser, TheWorksetsOfALinkedCentralModelCanBeManaged)
+{
+    auto& link = add<TlxLinkSymbol>("Neighbour");
+    choose(link.getId());
+    const struct {
+        const char* path;
+        bool shared;
+    } cases[] = {{"next-door.tlx", false},
+                 {"next-door.tlxc", true},
+                 {"NEXT-DOOR.TLXC", true},
+                 {"tserver://127.0.0.1:5432/projects/next_door", true},
+                 {"next-door.tlxc.tlx", false}};
+    for (const auto& [path, shared] : cases) {
+        edit([&] {
+            link.setResourceReference(
+                ExternalResourceReference::forLocalFile(BuiltInExternalResourceTypes::TalvoLink, AString(path)));
+        });
+        EXPECT_EQ(isEnabled(Cmd::ManageLinkedWorksets), shared) << path;
+    }
+}
+
 } // namespace
 } // namespace tlv

@@ -8,6 +8,7 @@
 #include "ShellMFC/Dialogs/DialogUtil.h"
 #include "ShellMFC/Qt/QtText.h"
 #include "ShellMFC/Views/PopupMenu.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
 #include "Tally.h"
 
 #include <QAbstractButton>
@@ -126,8 +127,11 @@ void Answers::answer(ADialog& dialog)
 void Answers::chooseFile(ADialog& dialog)
 {
     static constexpr const char* newNames[] = {"a", "b", "house", "c.tlx", "d.ttx", "e.tqf", "nowhere/f"};
-    // The folder also holds the program's text dumps, which a later replay may number differently.
+    // The folder also holds the program's text dumps, which a later replay may number differently. Central models
+    // are files of their own kind.
     Arr<FilePath> files = FileUtil::listFiles(".", "*.t??");
+    const Arr<FilePath> centrals = FileUtil::listFiles(".", AString("*.") + CentralAddress::fileExtension);
+    files.insert(files.end(), centrals.begin(), centrals.end());
     std::erase_if(files, [](const FilePath& file) { return file.hasExtension("txt"); });
     const AString name = files.empty() || m_dice.oneIn(2) ? m_dice.pick(newNames) : m_dice.pick(files).fileName();
     if (!m_dice.oneIn(6) && dialog.operate("path", name))

@@ -189,6 +189,9 @@ void collectRows(BrowserTree& tree, const BrowserRow& parent, Arr<const BrowserR
 Monkey::Monkey(std::uint64_t seed)
     : m_dice(seed), m_commandsTaken(observe<const CommandTaken>([this](const CommandTaken& taken) {
           m_tally.count("command", taken.command.getCoreDescriptor().utf8());
+          // Once the central holds the random bytes of a write test, the write tests warn by design.
+          if (taken.command == Cmd::ServerTestWrite)
+              spareTheServerWriteTests();
       }))
 {
     chooseHabits();
@@ -234,6 +237,7 @@ void Monkey::chooseHabits()
         {&Monkey::runNeglectedCommand, 6},
         {&Monkey::seekNeglectedCommand, 8},
         {&Monkey::switchADebugMode, 1},
+        {&Monkey::workTheSituation, 2},
     };
     for (const auto& [action, share] : usualShares)
         m_actions.insert(m_actions.end(), share * m_dice.between(1, strongestHabit), action);
@@ -254,6 +258,8 @@ void Monkey::step()
         findWork();
     else if (ActiveMode::current().toolbar.isValid() && m_dice.oneIn(10))
         runCommandOfMode();
+    else if (m_dice.oneIn(3) && isInARareState())
+        workTheSituation();
     else
         (this->*m_dice.pick(m_actions))();
     noteEditor();

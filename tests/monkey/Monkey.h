@@ -9,9 +9,12 @@
 #include "ShellMFC/Editing/MouseEvent.h"
 #include "Tally.h"
 
+#include <functional>
+
 namespace tlv {
 
 class DBView;
+class Element;
 struct BrowserRow;
 class Editor;
 
@@ -22,7 +25,8 @@ bool endsTheRun(CoreId command);
 /// that warn or fail by design in a run like this one.
 bool isSparedCommand(CoreId command);
 /// Where others work on the same central model, the developers' write tests of the server are spared as well: each
-/// writes a version of random bytes, which no copy can take in, and warns when another synchronise comes first.
+/// writes a version of random bytes, which no copy can take in, and warns when another synchronise comes first. A user
+/// alone on a central is spared them after the first, as the copy is then behind the version that it wrote.
 void spareTheServerWriteTests();
 
 /// A user who does at random whatever the program allows, by the same ways in as a person, so that it is all journaled.
@@ -66,6 +70,7 @@ private:
     std::optional<UV> aimAtAnUnusualElement();
     std::optional<UV> aimAtAnUnusualControl();
     std::optional<UV> aimAtTheSelection();
+    std::optional<UV> aimAtAShownElementWhere(const std::function<bool(const Element&)>& wanted);
     UV aimAtAPartOf(ElementId shown);
     void runOneOf(const Arr<CoreId>& commands);
     void switchADebugMode();
@@ -77,10 +82,25 @@ private:
     void workBrowser();
     const BrowserRow& rowOfAnUnusualKind(Arr<const BrowserRow*> rows);
 
+    // Situations.cpp
+    /// Whether the user is where `workTheSituation` has something to do that chance seldom offers.
+    bool isInARareState() const;
+    void workTheSituation();
+    void startASolarStudy();
+    void editTheWalkthrough();
+    void stepTheSolarStudy();
+    void dragTheWalkthroughCamera();
+    void placeAScheduleOnASheet();
+    void askAboutALinkedCentral();
+    void positionAViewport();
+    void chooseFromTheContextMenuOf(const BrowserRow& row);
+
     // MonkeyInput.cpp
     UV aim();
     UV aimAt(const std::optional<XYZ>& target);
     std::optional<XYZ> pointOfAGrip();
+    std::optional<XYZ> pointOfAGripWhere(const std::function<bool(const Element&)>& wanted);
+    bool showsOnScreen(const XYZ& point) const;
     std::optional<XYZ> pointOfAnElement();
     UV near(const UV& pixel, int reach);
     unsigned modifiers();

@@ -84,9 +84,21 @@ bool isOnScreen(const XYZ& point)
 
 } // namespace
 
+bool Monkey::showsOnScreen(const XYZ& point) const
+{
+    return ManageEditing::instance().getActiveCanvas() && isOnScreen(point);
+}
+
 std::optional<XYZ> Monkey::pointOfAGrip()
 {
-    const Arr<ElementId> grips = shownElements(true);
+    return pointOfAGripWhere([](const Element&) { return true; });
+}
+
+std::optional<XYZ> Monkey::pointOfAGripWhere(const std::function<bool(const Element&)>& wanted)
+{
+    Arr<ElementId> grips = shownElements(true);
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    std::erase_if(grips, [&](ElementId id) { return !wanted(*document->getElement(id)); });
     if (grips.empty())
         return std::nullopt;
     return activeView().scene().find(m_dice.pick(grips))->outline().center();
@@ -118,6 +130,18 @@ std::optional<UV> Monkey::aimAtAnUnusualElement()
     const ElementId chosen = m_dice.pick(elements);
     ++m_classesAimedAt[document->getElement(chosen)->getClassName()];
     return aimAtAPartOf(chosen);
+}
+
+std::optional<UV> Monkey::aimAtAShownElementWhere(const std::function<bool(const Element&)>& wanted)
+{
+    const ADocument* document = ManageEditing::instance().getActiveDocument();
+    Arr<ElementId> elements = shownElements(false);
+    std::erase_if(elements, [&](ElementId id) {
+        return !wanted(*document->getElement(id)) || !isOnScreen(activeView().scene().find(id)->outline.center());
+    });
+    if (elements.empty())
+        return std::nullopt;
+    return aimAtAPartOf(m_dice.pick(elements));
 }
 
 std::optional<UV> Monkey::aimAtTheSelection()

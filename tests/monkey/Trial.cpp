@@ -16,6 +16,8 @@
 #include "ShellMFC/Application/ManageCommandLine.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Views/ManageViewWindows.h"
+#include "StoreDB/Central/CentralStore.h"
+#include "StoreDB/Central/PostgresConnection.h"
 #include "StoreDB/ModelFile.h"
 #include "StoreDB/Worksharing/LocalCopy.h"
 #include "StoreDB/Worksharing/UserJournal.h"
@@ -27,6 +29,7 @@
 #include "TalvoDB/Views/DBView.h"
 #include "TalvoDB/Views/DBViewDrafting.h"
 #include "TalvoDB/Views/TableView.h"
+#include "TalvoHost/AddIns/AddInLoader.h"
 #include "TalvoHost/Application/Application.h"
 #include "TalvoHost/Application/OpenModel.h"
 #include "TalvoHost/Replay/Replay.h"
@@ -46,11 +49,17 @@ namespace {
 constexpr const char* houseFile = "house.tlx";
 constexpr const char* centralFile = "house.tlxc";
 constexpr const char* neighbourFile = "next-door.tlx";
+constexpr const char* neighbourCentralFile = "next-door.tlxc";
 constexpr const char* users[] = {"ana", "ben"};
 constexpr const char* journalFile = "monkey.journal";
 constexpr const char* outcomeFile = "outcome.txt";
 constexpr const char* commandsRunFile = "commands-run.txt";
 constexpr const char* recordedInMark = "Recorded in ";
+/// The user who has the server's central model alone.
+constexpr const char* serverUser = "ana";
+constexpr const char* serverHost = "127.0.0.1";
+constexpr const char* serverFolder = "projects";
+constexpr const char* keptSuffix = "_kept";
 
 /// The journal names the house without its folder, so that it can be replayed in another.
 void openHouse()
@@ -79,6 +88,21 @@ void followTheActiveUser()
     const LocalCopyState* copy = active ? findLocalCopy(*active) : nullptr;
     if (copy && copy->user != getOptions()->getUsernameAsAString())
         workAsUser(copy->user);
+}
+
+/// The user signs in to the server, and opens its central model as another file. The password is never journaled: a
+/// replay signs in likewise.
+void signInToTheServer(const PostgresCluster& server)
+{
+    ServerCredentials::setPassword(serverHost, server.port, server.passwords.at(serverUser));
+}
+
+void openTheServerCentral(const std::string& central)
+{
+    workAsUser(serverUser);
+    ManageJournals::instance().record(JournalEntry("Open").add(AString(central)).add("prompts", true));
+    const ManageJournals::Mute recordedAlready;
+    openModelForUser(FilePath(central));
 }
 
 /// Each copy sends what it changed, in turn, and then takes in what the others sent after it.
@@ -122,6 +146,24 @@ void recordWhatRan(const Monkey& monkey)
     writeTimesEachRan(monkey, commandsRunFile);
 }
 
+/// The office has installed the add-in of the tests, which serves some of the program's dialogs, and its user trusted
+/// it when it first loaded. The journal records that decision, by which a replay loads it too.
+void trustTheAddIns()
+{
+    const Expected<AddInManifest, AString> manifest = AddInManifest::read(FilePath(TALVO_TEST_ADDINS_DIR) / "Services");
+    fatalAssert(manifest && manifest->libraryPath());
+    AddInLoader::trustAlways(manifest->id, *manifest->libraryPath());
+}
+
+AddInLoader::Settings addInSettings()
+{
+    return {.folders = {FilePath(TALVO_TEST_ADDINS_DIR)},
+            .mayAsk = false,
+            .report = [](const AString& addIn, const AString& reason) {
+                reportFault(AString::format("The add-in %s was not loaded. %s", addIn, reason).utf8());
+            }};
+}
+
 void checkAtTheEnd(const Oracles& oracles)
 {
     checkBetweenSteps(oracles);
@@ -159,12 +201,26 @@ FilePath makeFolder()
 
 } // namespace
 
-Trial::Trial(bool twoUsers) : m_folder(makeFolder()), m_twoUsers(twoUsers)
+Trial::Trial(bool twoUsers, std::optional<PostgresCluster> server)
+    : m_folder(makeFolder()), m_twoUsers(twoUsers), m_server(std::move(server))
 {
     fatalAssert(FileUtil::dirExists(m_folder));
     makeNextDoor();
     if (m_twoUsers)
         makeCentral();
+    if (m_server) {
+        m_serverModel = "monkey_" + GUIDvalue::generate().asAString().utf8().substr(0, 8);
+        makeServerCentral();
+        m_serverCentral = m_server->address(serverFolder, m_serverModel);
+    }
+}
+
+std::string Trial::serverCentralIn(const std::string& records)
+{
+    const std::size_t start = records.find(CentralAddress::serverScheme);
+    if (start == std::string::npos)
+        return {};
+    return records.substr(start, records.find_first_of("\" \n", start) - start);
 }
 
 FilePath Trial::recordedIn(const std::string& records)
@@ -189,9 +245,12 @@ void Trial::makeNextDoor()
         const Application application;
         TalvoApplication& talvo = TalvoApplication::get();
         fatalAssert(saveModel(talvo.createDocument(DocumentKind::Project, buildNextDoor), neighbourFile).has_value());
+        fatalAssert(WorksharingSession::makeWorkshared(talvo.createDocument(DocumentKind::Project, buildNextDoor),
+                                                       {neighbourCentralFile}));
         talvo.closeAllDocuments();
     }));
     m_nextDoor = FileUtil::readFile(m_folder / neighbourFile).value();
+    m_nextDoorCentral = FileUtil::readFile(m_folder / neighbourCentralFile).value();
 }
 
 void Trial::makeCentral()
@@ -215,11 +274,19 @@ bool Trial::play(std::uint64_t seed, int steps) const
         const Application application;
         Monkey monkey(seed);
         fatalAssert(succeeded(ManageJournals::instance().startRecording(journal())));
+        trustTheAddIns();
+        AddInLoader addIns(addInSettings());
+        addIns.loadAll();
         FYI::fyiComment(AString(recordedInMark) + m_folder.asAString());
-        if (m_twoUsers)
+        if (m_server)
+            signInToTheServer(*m_server);
+        if (m_twoUsers) {
             openCopiesOfTheCentral();
-        else
+        } else {
             openHouse();
+            if (m_server)
+                openTheServerCentral(m_serverCentral);
+        }
         for (int step = 0; step < steps; ++step) {
             checkBetweenSteps(oracles);
             FYI::fyiComment(AString::format("step %d", step + 1));
@@ -251,7 +318,11 @@ bool Trial::replay() const
     return runProcess([&] {
         const Oracles oracles;
         const Application application;
+        if (m_server)
+            signInToTheServer(*m_server);
         ManageJournals::instance().startPlayback(journal());
+        AddInLoader addIns(addInSettings());
+        addIns.loadAll();
         do
             checkBetweenSteps(oracles);
         while (FYI::filePlaying()->playNext());
@@ -275,7 +346,8 @@ void Trial::reset() const
     std::filesystem::permissions(m_folder.native(), std::filesystem::perms::owner_all);
     fatalAssert(FileUtil::memoryToFile(records, journal()) && FileUtil::memoryToFile(house, m_folder / houseFile));
     if (!m_nextDoor.empty())
-        fatalAssert(FileUtil::memoryToFile(m_nextDoor, m_folder / neighbourFile));
+        fatalAssert(FileUtil::memoryToFile(m_nextDoor, m_folder / neighbourFile) &&
+                    FileUtil::memoryToFile(m_nextDoorCentral, m_folder / neighbourCentralFile));
     copyTemplatesInto(m_folder);
     if (!m_central.empty())
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
@@ -291,9 +363,46 @@ void Trial::discard() const
     FileUtil::remove(m_folder);
 }
 
+void Trial::makeServerCentral() const
+{
+    // It is kept under a name of its own, and copied to the central that a run opens before each run.
+    fatalAssert(runProcess([this] {
+        const Application application;
+        workAsUser(serverUser);
+        signInToTheServer(*m_server);
+        fatalAssert(writeWorksharedHouse({m_server->address(serverFolder, m_serverModel + keptSuffix)}));
+    }));
+}
+
+void Trial::copyServerCentral() const
+{
+    // A central made anew would have another identity, which the replay would meet in the server's cache.
+    const pid_t child = startProcess(m_folder, [this] {
+        signInToTheServer(*m_server);
+        PostgresConnection server(*ServerAddress::parse(m_serverCentral), serverUser);
+        const auto table = [&](const std::string& model, const char* name) {
+            return AString::format("\"%s\".\"%s_%s\"", serverFolder, model, name).utf8();
+        };
+        // That the copy has no table yet is no news.
+        server.exec("SET client_min_messages = WARNING");
+        server.beginWrite();
+        for (const char* name : CentralStore::tables) {
+            const std::string copy = table(m_serverModel, name), kept = table(m_serverModel + keptSuffix, name);
+            server.exec("DROP TABLE IF EXISTS " + copy);
+            server.exec("CREATE TABLE " + copy + " (LIKE " + kept + " INCLUDING ALL)");
+            server.exec("INSERT INTO " + copy + " SELECT * FROM " + kept);
+        }
+        server.commit();
+    });
+    int status = 0;
+    fatalAssert(waitpid(child, &status, 0) == child && status == 0);
+}
+
 bool Trial::runProcess(const std::function<void()>& work) const
 {
     reset();
+    if (!m_serverCentral.empty())
+        copyServerCentral();
     const pid_t child = startProcess(m_folder, work);
     int status = 0;
     fatalAssert(waitpid(child, &status, 0) == child);

@@ -19,7 +19,8 @@ constexpr const char* usage =
     "       talvo-monkey --users 2 --processes --seed S --rounds N [--server]\n"
     "                                                     two users in processes of their own, on a central file or\n"
     "                                                     on the server of TALVO_TEST_POSTGRES, killed at random\n"
-    "       talvo-monkey --replay JOURNAL                 play a journal with the same checks\n";
+    "       talvo-monkey --replay JOURNAL                 play a journal with the same checks\n"
+    "With TALVO_TEST_POSTGRES, one seed of one user in three also opens a central model on that server.\n";
 
 std::optional<int> numberAfter(const Arr<AString>& arguments, const char* option)
 {
@@ -30,10 +31,15 @@ std::optional<int> numberAfter(const Arr<AString>& arguments, const char* option
     return std::nullopt;
 }
 
+/// With the PostgreSQL cluster of the tests at hand, one seed of one user in this many also works on a central model
+/// on the server.
+constexpr int oneSeedInOnServer = 3;
+
 /// Adds what ran in this seed to `runs`, if it played to the end.
 int playAndReplay(int seed, int steps, bool twoUsers, CommandRuns& runs)
 {
-    const Trial trial(twoUsers);
+    const bool onServer = !twoUsers && seed % oneSeedInOnServer == 0;
+    const Trial trial(twoUsers, onServer ? PostgresCluster::find() : std::nullopt);
     const bool played = trial.play(seed, steps);
     if (played)
         runs.add(trial.commandsRun());
@@ -70,12 +76,22 @@ int replay(const FilePath& journal)
         std::perror(journal.c_str());
         return usageError;
     }
-    const Trial trial(Trial::isOfTwoUsers(*records));
+    // A central model on a server is made anew for the replay.
+    const std::string serverCentral = Trial::serverCentralIn(*records);
+    const std::optional<PostgresCluster> server = serverCentral.empty() ? std::nullopt : PostgresCluster::find();
+    if (!serverCentral.empty() && !server) {
+        std::fputs("The journal works on a central model on a server: TALVO_TEST_POSTGRES names the folder of a "
+                   "cluster.\n",
+                   stderr);
+        return usageError;
+    }
+    const Trial trial(Trial::isOfTwoUsers(*records), server);
     // Recent files are journaled with their folder, which may not be the one that holds the journal now.
     const FilePath recordedIn = Trial::recordedIn(*records);
     const FilePath folder = recordedIn.empty() ? FileUtil::canonicalPath(journal).directory() : recordedIn;
-    const AString moved =
-        AString(*records).replaced(folder.asAString() + "/", trial.journal().directory().asAString() + "/");
+    AString moved = AString(*records).replaced(folder.asAString() + "/", trial.journal().directory().asAString() + "/");
+    if (server)
+        moved = moved.replaced(AString(serverCentral), AString(trial.serverCentral()));
     const bool passed = FileUtil::memoryToFile(moved.utf8(), trial.journal()) && trial.replay();
     trial.discard();
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include "ProjectBrowserUtils.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
 #include "ShellMFC/Documents/DesktopPromptFileName.h"
+#include "StoreDB/Worksharing/WorksharingSession.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
 
@@ -39,9 +40,11 @@ Err openLinkedFile(ADocument& document)
     return DesktopPromptFileName::openDocumentFileForUI(path).isValidProject() ? Err::Success : Err::Failure;
 }
 
+/// A central model, on a server or in a file, is shared by its nature; a model file says so by the fact.
 bool isManageLinkedWorksetsEnabled(const ADocument& document)
 {
-    return factOfSelectedLink(document, linkIsWorkshared);
+    return factOfSelectedLink(document, linkIsWorkshared) ||
+           CentralAddress::isCentralPath(pathOfSelectedLink(document).utf8());
 }
 
 Err manageLinkedWorksets(ADocument&)

@@ -122,9 +122,7 @@ Owner<CentralStore> CentralStore::create(Owner<SqlConnection> connection, const 
 void CentralStore::drop(SqlConnection& connection)
 {
     SqlWriteTransaction transaction(connection);
-    for (const char* table :
-         {"central_meta", "central_versions", "central_streams", "central_current_streams", "workset_owners",
-          "element_owners", "editing_requests", "central_users", "element_history"})
+    for (const char* table : tables)
         connection.exec(std::string("DROP TABLE IF EXISTS {T:") + table + "}");
     transaction.commit();
 }

@@ -67,6 +67,11 @@ public:
     /// Makes a new, empty central with its first generation; throws with `ModelAlreadyExists` over one that exists.
     static Owner<CentralStore> create(Owner<SqlConnection> connection, const GUIDvalue& guid);
 
+    /// The tables of a central, each named in a statement as `{T:name}`.
+    static constexpr const char* tables[] = {
+        "central_meta",   "central_versions", "central_streams", "central_current_streams", "workset_owners",
+        "element_owners", "editing_requests", "central_users",   "element_history"};
+
     /// Removes every table of a central, so that a new one can be made in its place.
     static void drop(SqlConnection& connection);
 

@@ -33,7 +33,7 @@ LinkLoadResultType failureOf(StoreError error)
 
 bool isCentralModel(const AString& path)
 {
-    return path.contains("://") || FilePath(path.utf8()).hasExtension(CentralAddress::fileExtension);
+    return CentralAddress::isCentralPath(path.utf8());
 }
 
 /// A central is linked as its latest version, read afresh at every load.

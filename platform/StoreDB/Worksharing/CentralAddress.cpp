@@ -1,5 +1,6 @@
 #include "CentralAddress.h"
 
+#include "Bedrock/Files/FilePath.h"
 #include "Bedrock/Hooks/BedrockHooks.h"
 #include "Bedrock/Options/Options.h"
 #include "LocalCopy.h"
@@ -76,6 +77,11 @@ Owner<SqlConnection> connectTo(const CentralAddress& address, SqliteConnection::
             throw;
         return std::make_unique<PostgresConnection>(*server, user);
     }
+}
+
+bool CentralAddress::isCentralPath(const std::string& path)
+{
+    return CentralAddress{path}.isServer() || FilePath(path).hasExtension(fileExtension);
 }
 
 std::shared_ptr<CentralStore> openCentralStore(const CentralAddress& address)

@@ -17,6 +17,8 @@ struct CentralAddress {
     static constexpr const char* fileExtension = "tlxc";
 
     bool isServer() const { return !path.empty() && path.find("://") != std::string::npos; }
+    /// Whether a path names a central model: a server's address, or a file of central models.
+    static bool isCentralPath(const std::string& path);
     std::string path;
 };
 

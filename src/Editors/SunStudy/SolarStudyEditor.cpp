@@ -543,6 +543,12 @@ EditorResult SolarStudyEditor::onMetaKey(unsigned key, bool down, MouseEvent*)
         return EditorResult::Continue;
     if (key == MetaKey::Right || key == MetaKey::Left) {
         stopSimulation();
+        // A play's frames follow the clock and are not journaled, and a replay plays it through at once: a step
+        // during a play ends it and goes from the frame that the study holds, in a replay as in the run.
+        if (m_simulator->isPlayingBack()) {
+            m_simulator->stopPlayback();
+            refreshRibbonAndFocus();
+        }
         setActiveFrame(m_simulator->getActiveFrame() + (key == MetaKey::Right ? 1 : -1));
     } else if (key == MetaKey::Up || key == MetaKey::Down) {
         changeAnimationSpeed(key == MetaKey::Up ? 1 : -1);

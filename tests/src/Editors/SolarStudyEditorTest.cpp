@@ -9,6 +9,9 @@
 #include "TalvoUI/Editors/SunStudy/SolarStudyEditor.h"
 #include "TestApp/DialogScript.h"
 
+#include <chrono>
+#include <thread>
+
 namespace tlv {
 namespace {
 
@@ -101,6 +104,25 @@ TEST_F(SolarStudyTool, TheLoopRunsAtItsSpeedAndStopsAsOneStepKeepingTheSpeed)
     key(Char::Escape);
     EXPECT_FALSE(dynamic_cast<SolarStudyEditor*>(editing().getActiveEditor()));
     EXPECT_EQ(getOptions()->getProfileInt("Graphics", "SolarStudyAnimationSpeed", 0), 6);
+}
+
+TEST_F(SolarStudyTool, AnArrowKeyDuringAPlayStepsFromTheFrameThatTheStudyHolds)
+{
+    command(SunCmd::SolarStudy);
+    command(SunCmd::SingleDayStudy);
+    const double stored = study().getStoredActiveFrame();
+    command(SunCmd::Play);
+    m_ticks += 1000;
+    for (int waits = 0; waits < 200 && study().getActiveFrame() == stored; ++waits) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        idle();
+    }
+    ASSERT_GT(study().getActiveFrame(), stored + 1); // the play shows a frame that no journal holds
+
+    keyDown(MetaKey::Right);
+    EXPECT_EQ(study().getStoredActiveFrame(), stored + 1);
+    EXPECT_EQ(study().getActiveFrame(), stored + 1);
+    EXPECT_TRUE(isEnabled(SunCmd::Play));
 }
 
 TEST_F(SolarStudyTool, SpeedAndIntensityTextsMustBeWholeNumbersAndNumbersClamp)
