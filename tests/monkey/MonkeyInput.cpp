@@ -137,7 +137,7 @@ std::optional<UV> Monkey::aimAtAShownElementWhere(const std::function<bool(const
     const ADocument* document = ManageEditing::instance().getActiveDocument();
     Arr<ElementId> elements = shownElements(false);
     std::erase_if(elements, [&](ElementId id) {
-        return !wanted(*document->getElement(id)) || !isOnScreen(activeView().scene().find(id)->outline.center());
+        return !wanted(*document->getElement(id)) || !isOnScreen(activeView().scene().find(id)->outline().center());
     });
     if (elements.empty())
         return std::nullopt;
