@@ -7,11 +7,14 @@
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoHost/AddIns/AddInManifest.h"
+#include "TalvoUI/Api/AddInSession.h"
+#include "TalvoUI/Api/CommandEventArgs.h"
 #include "TalvoUI/Editors/DebugUI/AccelJournalRecords.h"
 #include "TestApp/AppTest.h"
 #include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestBase/TestJournal.h"
+#include "TestBase/WarningLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,10 +123,25 @@ TEST_F(DamagedInput, DamagedRecordsOfTheNewerKindsAreTakenOrRefusedWithAReasonAn
         picked = journal.text();
     }
     ASSERT_THAT(picked, testing::HasSubstr("\nCandidate "));
-    // Each record in the records that lead to it; the first line that names the kind is the one damaged.
+    // The data of an add-in's command is read only while the command runs: one of these commands takes it from the
+    // journal, the other checks its own against it.
+    AddInSession addIn({GUIDvalue("7d3b6a80-52f1-4c7e-8a43-1b9e0f2c6d55"), "Tester"});
+    const CoreId takesData = addIn.registerCommand("TakeData", "Take Data");
+    addIn.registerCommand("CheckData", "Check Data");
+    const Connection before = observe<BeforeExecutedEventArgs>(
+        [&](BeforeExecutedEventArgs& event) { event.setUsingCommandData(event.getCommandId() == takesData); });
+    const Connection run = observe<ExecutedEventArgs>([&](ExecutedEventArgs& event) {
+        if (event.getCommandId() == takesData)
+            return;
+        CommandJournalData asked{{"text", "Hello"}};
+        event.setJournalData(asked);
+    });
+    // Each record in the records that lead to it; the first line that names the kind is the one damaged. A record that
+    // only a running command reads is checked to play whole, so that its damage is sure to reach that reading.
     const struct {
         const char* kind;
         std::string records;
+        bool readByItsCommand = false;
     } contexts[] = {
         {"Candidate", picked},
         {"LaunchURLAnswer", "Command ID_HELP_SUPPORT\nLaunchURLAnswer 1\n"},
@@ -136,29 +154,42 @@ TEST_F(DamagedInput, DamagedRecordsOfTheNewerKindsAreTakenOrRefusedWithAReasonAn
         {"SolarStudyActiveFrame", "SolarStudyActiveFrame 1.4\n"},
         {"AddToDictionary", "AddToDictionary \"rebar\"\n"},
         {"SpellCheckAnalytics", "SpellCheckAnalytics \"en_GB\"\n"},
+        {"SpellCheckJournalled",
+         "Command ID_CHECK_SPELLING\nSpellCheckJournalled true\nDialog String_Talvo_SpellcheckComplete ok\n", true},
+        {"AddInData", "Command Tester.TakeData\nAddInData text Hello\n", true},
+        {"AddInData", "Command Tester.CheckData\nAddInData text Hello\n", true},
         {"AcceptedForeignFile", "AcceptedForeignFile \"annex.tlx\"\n"},
         {"Username", "Username ana\n"},
     };
-    const std::string model = modelSnapshot(document());
+    for (const auto& [kind, records, readByItsCommand] : contexts) {
+        if (readByItsCommand) {
+            ASSERT_THAT(replay(records), testing::IsEmpty()) << records;
+        }
+    }
+    const KeptModel model(document());
     const Camera seen = view().getCurrentCamera();
     for (int round = Mutator::rounds(120); round > 0; --round) {
-        const auto& [kind, records] = contexts[mutator.below(std::size(contexts))];
+        const auto& [kind, records, readByItsCommand] = contexts[mutator.below(std::size(contexts))];
         Arr<AString> lines = AString(records).split(u'\n');
         const auto damaged = std::ranges::find_if(lines, [&](const AString& line) { return line.startsWith(kind); });
         ASSERT_NE(damaged, lines.end()) << kind;
         *damaged = AString(mutator.below(2) ? withAnOddValue(*damaged) : mutator.damage(damaged->utf8()));
         const std::string text = AString::join(lines, "\n").utf8();
+        WarningLog warnings;
         for (const std::string& error : replay(text)) {
             EXPECT_THAT(error, testing::ContainsRegex("^[1-9][0-9]*: .")) << text;
             EXPECT_THAT(error, testing::Not(testing::HasSubstr("An exception ended"))) << text;
         }
+        // A spell check that its journal does not call recorded as such warns once that its replay may differ.
+        for (const std::string& warning : warnings.take())
+            EXPECT_THAT(warning, testing::HasSubstr("Journal playback of spell checker")) << text;
         key(Char::Escape);
         ASSERT_TRUE(std::ranges::all_of(cameraMatrixOf(view().getCurrentCamera()), [](double entry) {
             return std::isfinite(entry);
         })) << text;
         // The camera is the only thing that these records may move.
         view().moveCamera(seen);
-        ASSERT_EQ(modelSnapshot(document()), model) << text;
+        ASSERT_EQ(model.changesIn(document()), "") << text;
     }
 }
 

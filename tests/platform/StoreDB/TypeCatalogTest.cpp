@@ -4,6 +4,7 @@
 #include "TalvoDB/Categories/BuiltInCategories.h"
 #include "TalvoDB/Families/FamilyBase.h"
 #include "TalvoDB/Families/FamilySymbol.h"
+#include "TalvoDB/Transactions/UndoMgr.h"
 #include "TestBase/Mutator.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestModel/ModelFixture.h"
@@ -119,21 +120,29 @@ TEST_F(TypeCatalogTest, ADamagedCatalogIsTakenWithSoundSizesOrRefusedWholeWithIt
 {
     ASSERT_EQ(FamilyFileUtils::writeTypesToTextCatalog(*family, *own, catalog, "Door"), Err::Success);
     const std::string good = *FileUtil::readFile(catalog) + "Narrow,700,2000\n\"Tall \"\"B\"\"\",800,2400\n";
+    // Each catalogue meets the family of two types: what one takes in is undone before the next, so that a round
+    // costs the same however many came before it.
+    const KeptModel before(*family);
     Mutator mutator;
     for (int round = Mutator::rounds(300); round > 0; --round) {
-        const std::string before = modelSnapshot(*family);
+        const std::string damaged = mutator.damage(good);
+        const int steps = family->getUndoMgr().undoCount();
         AString why;
-        if (read(mutator.damage(good), &why) != Err::Success) {
-            ASSERT_THAT(why.utf8(), HasSubstr("Door.txt"));
-            ASSERT_EQ(modelSnapshot(*family), before);
+        if (read(damaged, &why) != Err::Success) {
+            ASSERT_THAT(why.utf8(), HasSubstr("Door.txt")) << damaged;
+            ASSERT_EQ(before.changesIn(*family), "") << "refused with: " << why.utf8() << '\n' << damaged;
             continue;
         }
         for (const ElementId id : own->getSymbolIds()) {
             const auto* symbol = family->getElement<FamilySymbol>(id);
-            ASSERT_FALSE(symbol->getName().empty());
+            ASSERT_FALSE(symbol->getName().empty()) << damaged;
             for (const double size : {symbol->getWidth(), symbol->getHeight()})
-                ASSERT_TRUE(std::isfinite(size) && size > 0) << symbol->getName().utf8();
+                ASSERT_TRUE(std::isfinite(size) && size > 0) << symbol->getName().utf8() << '\n' << damaged;
         }
+        if (family->getUndoMgr().undoCount() > steps) {
+            ASSERT_TRUE(family->getUndoMgr().undo());
+        }
+        ASSERT_EQ(before.changesIn(*family), "") << "after the undo of what was taken from\n" << damaged;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Samples/BatchFixtures.h"
 #include "StoreDB/ManageDocOpen.h"
+#include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Materials/MaterialElem.h"
 #include "TalvoDB/Materials/MaterialTable.h"
@@ -51,18 +52,24 @@ protected:
     {
         return houseMaterialsIn(tree, comments);
     }
+    /// None when the file cannot be read. The house is only read, not shown, as the batch tests read their files.
     static Map<AString, Material> houseMaterialsIn(const ScratchFolder& folder,
                                                    Map<AString, AString>* comments = nullptr)
     {
-        ProjectRef house = ManageDocOpen::standardOpenDocumentFile(ModelPath(folder / "projects/house.tlx"));
+        const Stored<ADocument*> house =
+            ModelFile::read(folder / "projects/house.tlx").and_then([](const ModelFile& file) {
+                return file.load([](ADocument&) {});
+            });
         Map<AString, Material> byName;
-        for (const auto& [id, material] : StyleSettings::of(*house.get()).getMaterialTable().getMaterials()) {
+        if (!house)
+            return byName;
+        for (const auto& [id, material] : StyleSettings::of(**house).getMaterialTable().getMaterials()) {
             byName[material->getName()] = *material;
             if (comments)
                 (*comments)[material->getName()] =
-                    house->getElement(id)->getParam(Param::comments.getId()).as<AString>();
+                    (*house)->getElement(id)->getParam(Param::comments.getId()).as<AString>();
         }
-        ManageDocOpen::closeDocumentFile(house);
+        TalvoApplication::get().closeDocument(**house);
         return byName;
     }
 
@@ -213,6 +220,10 @@ TEST_F(MaterialTestsTest, DamagedTablesChangeOnlyWhatTheyNameAndLeaveEveryMateri
     // The house alone, so that each round reads both tables but opens one file.
     const ScratchFolder houseOnly;
     houseOnly.write("projects/house.tlx", FileUtil::readFile(tree / "projects/house.tlx").value());
+    // The model that is open meanwhile stays as it was.
+    openSampleHouse();
+    ADocument& open = document();
+    const KeptModel kept(open);
     Mutator mutator;
     for (int round = Mutator::rounds(8); round > 0; --round) {
         houseOnly.write("MaterialUpgrade2.txt", mutator.damage(checkIn));
@@ -222,6 +233,7 @@ TEST_F(MaterialTestsTest, DamagedTablesChangeOnlyWhatTheyNameAndLeaveEveryMateri
         dialogs.chooseFile(houseOnly.path().asAString()).chooseFile((tree / "PropertySets.xml").asAString());
         command(Cmd::TestUpgradeMaterials3);
         ASSERT_THAT(takeErrors(), testing::IsEmpty());
+        ASSERT_EQ(kept.changesIn(open), "");
         ASSERT_THAT(linesOf(houseOnly / "MaterialUpgrade2.log"), Contains(StartsWith("Materials in upgrade table: ")));
         Set<AString> names;
         for (const auto& [name, material] : houseMaterialsIn(houseOnly)) {

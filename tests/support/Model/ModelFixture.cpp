@@ -6,11 +6,27 @@
 #include "TalvoDB/Parameters/ParamTable.h"
 
 #include <ostream>
+#include <set>
+#include <sstream>
 
 namespace tlv {
 namespace {
 
 const ElementFactory<TestElement> testElementFactory;
+
+/// What `modelSnapshot` holds, as the bytes of the fields: quicker to take, and only to be compared.
+std::string fieldBytes(const ADocument& document)
+{
+    std::string bytes;
+    for (ElementId id : document.elements().all()) {
+        if (const Element& element = *document.getElement(id); !element.isTransient()) {
+            const ElementState state = captureState(element);
+            bytes.append(std::to_string(id.value())).append(1, ' ').append(element.getClassName()).append(1, ' ');
+            bytes.append(std::to_string(state.size())).append(1, ' ').append(state);
+        }
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -69,6 +85,29 @@ std::string modelSnapshot(const ADocument& document)
             lines += AString::format("%d %s %s\n", id, element.getClassName(), describeFields(element)).utf8();
     }
     return lines;
+}
+
+KeptModel::KeptModel(const ADocument& document) : m_state(fieldBytes(document)), m_snapshot(modelSnapshot(document)) {}
+
+std::string KeptModel::changesIn(const ADocument& document) const
+{
+    if (fieldBytes(document) == m_state)
+        return {};
+    const auto linesOf = [](const std::string& text) {
+        std::set<std::string> lines;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);)
+            lines.insert(line);
+        return lines;
+    };
+    const std::set<std::string> was = linesOf(m_snapshot), is = linesOf(modelSnapshot(document));
+    std::string changes;
+    for (const std::string& line : is)
+        changes += was.contains(line) ? "" : "+ " + line + '\n';
+    for (const std::string& line : was)
+        changes += is.contains(line) ? "" : "- " + line + '\n';
+    // Fields that differ only where the lines cannot show it.
+    return changes.empty() ? "the fields' bytes differ" : changes;
 }
 
 FailureLog::FailureLog()

@@ -81,6 +81,21 @@ private:
 /// Every field of every element that is not transient, an element a line: equal exactly for equal models.
 std::string modelSnapshot(const ADocument& document);
 
+/// A model as it was, to tell whether it still is: as exact as `modelSnapshot`, and quick enough to ask at every round
+/// of a long run of damaged input.
+class KeptModel {
+public:
+    explicit KeptModel(const ADocument& document);
+
+    /// Empty while the document is as it was. Otherwise the lines of `modelSnapshot` that it has gained, each after
+    /// "+ ", and those that it has lost, after "- ".
+    std::string changesIn(const ADocument& document) const;
+
+private:
+    std::string m_state;
+    std::string m_snapshot;
+};
+
 /// Takes the place of the user for the failures that are shown while it lives.
 class FailureLog : NonCopyable {
 public:
