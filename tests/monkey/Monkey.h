@@ -93,6 +93,7 @@ private:
     void placeAScheduleOnASheet();
     void askAboutALinkedCentral();
     void positionAViewport();
+    void selectADependentCrop();
     void chooseFromTheContextMenuOf(const BrowserRow& row);
 
     // MonkeyInput.cpp

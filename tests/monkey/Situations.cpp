@@ -13,6 +13,7 @@
 #include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TalvoDB/Sun/ViewSunStudy.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/DBViewCopies.h"
 #include "TalvoDB/Views/Viewport.h"
 #include "TalvoHost/Browser/BrowserPanel.h"
 #include "TalvoHost/Replay/Replay.h"
@@ -30,6 +31,8 @@ const Arr<CoreId> steppingCommands = {SunCmd::StepBack,    SunCmd::PreviousFrame
                                       SunCmd::StepForward, SunCmd::Play,          SunCmd::Loop};
 constexpr CoreId animatedStudies[] = {SunCmd::SingleDayStudy, SunCmd::MultiDayStudy};
 constexpr int mostZoomsOut = 3;
+/// How far up a crop's side from its lower corner the monkey picks it, clear of the grip in the side's middle.
+constexpr double cropPickAwayFromGrip = 1;
 const Arr<CoreId> multiplePickCommands = {Cmd::MultiPickMultiple, Cmd::MultiPickFinish, Cmd::MultiPickCancel};
 /// What the editing of a view's saved position offers: the point of the viewport that the position holds, and the end.
 const Arr<CoreId> viewPositionCommands = {
@@ -113,7 +116,7 @@ void Monkey::workTheSituation()
         return runOneOf(multiplePickCommands);
     if (isOffered(Cmd::GoToPrimaryView))
         return run(Cmd::GoToPrimaryView);
-    switch (m_dice.below(5)) {
+    switch (m_dice.below(6)) {
     case 0:
         return startASolarStudy();
     case 1:
@@ -122,6 +125,8 @@ void Monkey::workTheSituation()
         return placeAScheduleOnASheet();
     case 3:
         return positionAViewport();
+    case 4:
+        return selectADependentCrop();
     default:
         return askAboutALinkedCentral();
     }
@@ -156,6 +161,30 @@ void Monkey::positionAViewport()
     }
     if (isOffered(Cmd::FinishViewPositionEditMode))
         runOneOf(viewPositionCommands);
+}
+
+void Monkey::selectADependentCrop()
+{
+    // A dependent view's crop region is picked at its border in that view, away from the grip in the middle of a side;
+    // it then offers the view that it is cut from.
+    ADocument* document = ManageEditing::instance().getActiveDocument();
+    Arr<DBView*> dependents = document ? viewsOf(*document) : Arr<DBView*>();
+    std::erase_if(dependents, [](DBView* view) { return !view->fact(primaryViewId).isValid(); });
+    if (dependents.empty())
+        return;
+    DBView& dependent = *m_dice.pick(dependents);
+    if (ManageEditing::instance().getActiveDBView() != &dependent)
+        ManageViewWindows::instance().openViewForUser(dependent);
+    const Camera camera = dependent.getCurrentCamera();
+    if (!camera.crop)
+        return;
+    const UV onLeftSide =
+        aimAt(camera.frame().transformPoint({camera.crop->min.x, camera.crop->min.y + cropPickAwayFromGrip, 0}));
+    pauseBetweenActions();
+    run(Cmd::Modify);
+    for (const MouseEvent::Kind kind :
+         {MouseEvent::Kind::Move, MouseEvent::Kind::LButtonDown, MouseEvent::Kind::LButtonUp})
+        mouse(kind, onLeftSide);
 }
 
 void Monkey::startASolarStudy()
