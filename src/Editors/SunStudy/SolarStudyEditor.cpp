@@ -457,6 +457,14 @@ void SolarStudyEditor::processPlay()
     });
 }
 
+void SolarStudyEditor::endPlay()
+{
+    if (!m_simulator->isPlayingBack())
+        return;
+    m_simulator->stopPlayback();
+    refreshRibbonAndFocus();
+}
+
 void SolarStudyEditor::assimilateSliderGroup()
 {
     if (m_sliderGroup.hasStarted())
@@ -479,6 +487,7 @@ bool SolarStudyEditor::onCommand(CoreId command, EditorResult* result)
     }
     if (command.value() < SunCmd::StepBack.value() || command.value() > SunCmd::LightingStudy.value())
         return false;
+    endPlay();
     const bool steppable = isSteppable();
     const double active = m_simulator->getActiveFrame();
     if (command == SunCmd::StepBack || command == SunCmd::StepForward) {
@@ -529,6 +538,7 @@ EditorResult SolarStudyEditor::onChar(unsigned character, MouseEvent*, bool* han
 {
     assimilateSliderGroup();
     if (character == Char::Space) {
+        endPlay();
         toggleSimulation();
         refreshRibbonAndFocus();
         *handled = true;
@@ -543,12 +553,7 @@ EditorResult SolarStudyEditor::onMetaKey(unsigned key, bool down, MouseEvent*)
         return EditorResult::Continue;
     if (key == MetaKey::Right || key == MetaKey::Left) {
         stopSimulation();
-        // A play's frames follow the clock and are not journaled, and a replay plays it through at once: a step
-        // during a play ends it and goes from the frame that the study holds, in a replay as in the run.
-        if (m_simulator->isPlayingBack()) {
-            m_simulator->stopPlayback();
-            refreshRibbonAndFocus();
-        }
+        endPlay();
         setActiveFrame(m_simulator->getActiveFrame() + (key == MetaKey::Right ? 1 : -1));
     } else if (key == MetaKey::Up || key == MetaKey::Down) {
         changeAnimationSpeed(key == MetaKey::Up ? 1 : -1);
@@ -652,6 +657,7 @@ Err SolarStudyEditor::setParameterValueImpl(ElementId parameter, const Parameter
 {
     if (parameter != m_lastSliderParameter)
         assimilateSliderGroup();
+    endPlay();
     const SolarParamRow* row = rowOf(parameter);
     if (!value.hasValue())
         return Err::Failure;

@@ -10,6 +10,7 @@
 #include "TestApp/DialogScript.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace tlv {
@@ -17,7 +18,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::int64_t speedParam = -1005355, speedTextParam = -1005356, sunlightTextParam = -1005358;
+constexpr std::int64_t speedParam = -1005355, speedTextParam = -1005356, sunlightTextParam = -1005358,
+                       altitudeTextParam = -1005378;
 
 class SolarStudyTool : public AppTest {
 protected:
@@ -50,6 +52,22 @@ protected:
         Err result = Err::Failure;
         editing().runGuarded([&] { result = tool().setParameterValueImpl(ElementId(id), ParameterValue(value)); });
         return result;
+    }
+
+    /// Plays the single-day study until the play shows a frame that no journal holds; answers the stored one.
+    double playUntilItShowsAnUnjournaledFrame()
+    {
+        command(SunCmd::SolarStudy);
+        command(SunCmd::SingleDayStudy);
+        const double stored = study().getStoredActiveFrame();
+        command(SunCmd::Play);
+        m_ticks += 1000;
+        for (int waits = 0; waits < 200 && study().getActiveFrame() == stored; ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            idle();
+        }
+        EXPECT_GT(study().getActiveFrame(), stored + 1);
+        return stored;
     }
 
     SampleHouse house;
@@ -108,21 +126,34 @@ TEST_F(SolarStudyTool, TheLoopRunsAtItsSpeedAndStopsAsOneStepKeepingTheSpeed)
 
 TEST_F(SolarStudyTool, AnArrowKeyDuringAPlayStepsFromTheFrameThatTheStudyHolds)
 {
-    command(SunCmd::SolarStudy);
-    command(SunCmd::SingleDayStudy);
-    const double stored = study().getStoredActiveFrame();
-    command(SunCmd::Play);
-    m_ticks += 1000;
-    for (int waits = 0; waits < 200 && study().getActiveFrame() == stored; ++waits) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        idle();
-    }
-    ASSERT_GT(study().getActiveFrame(), stored + 1); // the play shows a frame that no journal holds
+    const double stored = playUntilItShowsAnUnjournaledFrame();
 
     keyDown(MetaKey::Right);
     EXPECT_EQ(study().getStoredActiveFrame(), stored + 1);
     EXPECT_EQ(study().getActiveFrame(), stored + 1);
     EXPECT_TRUE(isEnabled(SunCmd::Play));
+}
+
+TEST_F(SolarStudyTool, ThePaletteOrTheLoopDuringAPlayEndItAndKeepTheFrameThatTheStudyHolds)
+{
+    const std::function<void()> cases[] = {
+        [this] { EXPECT_EQ(setParam(altitudeTextParam, AString("30")), Err::Success); },
+        [this] { key(Char::Space); },
+        [this] { command(SunCmd::Loop); },
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const double stored = playUntilItShowsAnUnjournaledFrame();
+        cases[i]();
+        EXPECT_FALSE(tool().simulator().isPlayingBack()) << i;
+        const int steps = undoSteps();
+        // Started and stopped, the loop stores the frame that the study held: nothing follows the clock of the play.
+        if (!tool().isRunning())
+            key(Char::Space);
+        key(Char::Space);
+        EXPECT_EQ(study().getStoredActiveFrame(), stored) << i;
+        EXPECT_EQ(undoSteps(), steps) << i;
+        key(Char::Escape);
+    }
 }
 
 TEST_F(SolarStudyTool, SpeedAndIntensityTextsMustBeWholeNumbersAndNumbersClamp)
