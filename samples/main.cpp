@@ -13,9 +13,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace tlv {
 namespace {
+
+constexpr const char* usage = "Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n"
+                              "       talvo-make-sample --spelling FILE\n"
+                              "       talvo-make-sample --checks FILE\n"
+                              "       talvo-make-sample --templates FOLDER\n"
+                              "       talvo-make-sample --batch FOLDER\n"
+                              "       talvo-make-sample --central ADDRESS-OR-FOLDER\n";
 
 bool writeModel(const FilePath& path, DocumentKind kind, const std::function<void(ADocument&)>& build)
 {
@@ -56,7 +64,14 @@ int main(int argc, char** argv)
 {
     using namespace tlv;
 
-    if (argc == 2)
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    // A name that begins as an option does is an option mistyped, not a file to write.
+    const bool namesAFile = argc > 1 && !first.starts_with('-');
+    if (argc == 2 && namesAFile)
         return writeModel(argv[1], DocumentKind::Project, buildSampleHouse) ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--spelling")
         return writeModel(argv[2], DocumentKind::Project, [](ADocument& d) { buildSpellingSample(d); }) ? 0 : 1;
@@ -68,13 +83,9 @@ int main(int argc, char** argv)
         return writeBatchFixtures(argv[2]) && writeSourceTreeFixture(FilePath(argv[2]) / "sources") ? 0 : 1;
     if (argc == 3 && AString(argv[1]) == "--central")
         return writeSharedHouse(argv[2]) ? 0 : 1;
-    if (const int count = argc == 3 ? AString(argv[2]).toInt().value_or(0) : 0; count > 0)
+    if (const int count = argc == 3 && namesAFile ? AString(argv[2]).toInt().value_or(0) : 0; count > 0)
         return writeModel(argv[1], DocumentKind::Project, [count](ADocument& d) { buildLattice(d, count); }) ? 0 : 1;
 
-    std::fputs("Usage: talvo-make-sample FILE [NUMBER-OF-BOXES]\n       talvo-make-sample --spelling FILE\n"
-               "       talvo-make-sample --checks FILE\n       talvo-make-sample --templates FOLDER\n       "
-               "talvo-make-sample --batch FOLDER\n"
-               "       talvo-make-sample --central ADDRESS-OR-FOLDER\n",
-               stderr);
+    std::fputs(usage, stderr);
     return 2;
 }
