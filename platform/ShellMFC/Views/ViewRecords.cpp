@@ -10,6 +10,7 @@
 #include "ViewWindow.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tlv {
 namespace {
@@ -62,15 +63,19 @@ ADocument& documentNamedBy(const JournalEntry& entry)
     return *titled[std::size_t(copy - 1)];
 }
 
-/// Recorded lines give the title; one written by hand may give just the name.
+/// Recorded lines give the title; one written by hand may give just the name. A title is looked for first: one view's
+/// name can be another's title, as a plan named "Level 1" beside a view of a kind that shows its name alone.
 DBView& viewNamedBy(const JournalEntry& entry)
 {
     ADocument& document = documentNamedBy(entry);
     const AString wanted = entry.at(0).asString();
-    for (const ElementId id : document.getAllDBViews()) {
-        DBView& view = *document.getElement<DBView>(id);
-        if (view.getTitle() == wanted || view.getName() == wanted)
-            return view;
+    using Naming = AString (DBView::*)() const;
+    for (const Naming naming : std::array<Naming, 2>{&DBView::getTitle, &DBView::getName}) {
+        for (const ElementId id : document.getAllDBViews()) {
+            DBView& view = *document.getElement<DBView>(id);
+            if ((view.*naming)() == wanted)
+                return view;
+        }
     }
     throw JournalFormatError(AString::format("There is no view \"%s\".", wanted));
 }
