@@ -229,9 +229,12 @@ bool WorksharingSession::stopSharing()
     ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
     m_document.setFact(worksharingEnabled, false);
     m_store.reset();
-    // A model of its own again: its worksets are numbered and taken here.
+    // A model of its own again: its worksets are numbered and taken here, and its changes are neither borrowed nor
+    // noted, which would make it a local copy of no central.
     m_document.service<Worksets>().setIdSource({});
     m_document.service<Worksets>().setCheckoutGate({});
+    m_document.service<CommitGuard>() = {};
+    m_connections.clear();
     forgetLocalCopy(m_document);
     return true;
 }

@@ -213,6 +213,26 @@ TEST_F(WorksharingTest, StoppingSharingGivesBackWhatTheCopyHeldAndEndsItsSession
     EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
 }
 
+TEST_F(WorksharingTest, AModelThatStoppedSharingIsEditedUndoneAndRedoneAsAModelOfItsOwn)
+{
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).stopSharing());
+    // Ana holds the wall, which is nothing to a model of its own.
+    becomeUser("ana");
+    ASSERT_EQ(anaDocument.edit([&] { in(ana(), wall).setValue(6); }), TransactionStatus::Committed);
+
+    becomeUser("ben");
+    heard.clear();
+    for (const TestElement* element : {wall, door})
+        EXPECT_EQ(benDocument->edit([&] { in(ben(), element).setValue(8); }), TransactionStatus::Committed);
+    EXPECT_TRUE(ben().getUndoMgr().undo());
+    EXPECT_TRUE(ben().getUndoMgr().redo());
+    EXPECT_EQ(in(ben(), door).value(), 8);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(findLocalCopy(ben()), nullptr);
+    EXPECT_EQ(WorksharingSession::of(ben()), nullptr);
+}
+
 TEST_F(WorksharingTest, GivingBackAllKeepsWhatTheCopyChangedAndHasNotSent)
 {
     becomeUser("ben");
