@@ -105,19 +105,25 @@ void openTheServerCentral(const std::string& central)
     openModelForUser(FilePath(central));
 }
 
-/// Each copy sends what it changed, in turn, and then takes in what the others sent after it.
+/// Each copy sends what it changed, in turn, and then takes in what the others sent after it. A synchronise that needs
+/// what another copy holds sends nothing, and tells its user to wait until that copy gives it back: once all have
+/// synchronised, the copies that still have something to send synchronise again.
 void bringTheUsersTogether()
 {
     const Arr<ADocument*> copies = openLocalCopies();
-    const auto inEach = [&](CoreId command) {
+    const auto inEach = [&](CoreId command, const std::function<bool(const LocalCopyState&)>& wanted) {
         for (ADocument* copy : copies) {
+            if (const LocalCopyState* state = findLocalCopy(*copy); !state || !wanted(*state))
+                continue;
             ManageViewWindows::instance().openViewForUser(*copy->getElement<DBView>(copy->getAllDBViews().front()));
             followTheActiveUser();
             ManageEditing::instance().executeCommand(command);
         }
     };
-    inEach(Cmd::SynchronizeNow);
-    inEach(Cmd::ReloadLatest);
+    const auto each = [](const LocalCopyState&) { return true; };
+    inEach(Cmd::SynchronizeNow, each);
+    inEach(Cmd::SynchronizeNow, [](const LocalCopyState& state) { return !state.unsent.empty(); });
+    inEach(Cmd::ReloadLatest, each);
 }
 
 /// After all have sent and taken in, the copies of one central hold the same model, but for what each keeps for itself.

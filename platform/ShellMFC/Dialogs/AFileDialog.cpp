@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tlv {
@@ -29,17 +30,18 @@ QStringList nameFilters(const AString& filter)
     return filters;
 }
 
-/// Whether an open model is saved at the path: what is written there would take that model's file from under it.
+/// Whether an open model is saved at the path, or is a local copy of a central model in that file: what is written
+/// there would take that model's file, or every copy's central, from under it.
 bool isTheFileOfAnOpenModel(const AString& path)
 {
     std::error_code unresolved;
     const std::filesystem::path chosen = std::filesystem::weakly_canonical(FilePath(path).native(), unresolved);
-    for (const ADocument* document : TalvoApplication::get().documents()) {
-        const ModelPath& saved = document->getSavePath();
-        if (saved.isFilePath() && std::filesystem::weakly_canonical(saved.asFilePath().native(), unresolved) == chosen)
-            return true;
-    }
-    return false;
+    const auto isChosen = [&](const ModelPath& file) {
+        return file.isFilePath() && std::filesystem::weakly_canonical(file.asFilePath().native(), unresolved) == chosen;
+    };
+    return std::ranges::any_of(TalvoApplication::get().documents(), [&](const ADocument* document) {
+        return isChosen(document->getSavePath()) || isChosen(document->getWorksharingCentralModelPath());
+    });
 }
 
 } // namespace

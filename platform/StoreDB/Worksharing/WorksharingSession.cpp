@@ -53,6 +53,11 @@ WorksharingSession::WorksharingSession(ADocument& document) : m_document(documen
     guard.mayExchange = [this](const Arr<ElementId>& touched) { return mayExchange(touched); };
     document.service<Worksets>().setCheckoutGate(
         [this](const Set<PartitionId>& worksets) { return makeWorksetsEditable(worksets); });
+    // What the copy holds, it holds for its own user, whom the central knows: whatever name the program goes by.
+    document.service<Worksets>().setUserSource([this] {
+        const LocalCopyState* copy = findLocalCopy(m_document);
+        return copy ? copy->user : getOptions()->getUsernameAsAString();
+    });
     // Two copies that each make a workset must not give them one number.
     document.service<Worksets>().setIdSource([this](PartitionId atLeast) -> std::optional<PartitionId> {
         std::optional<PartitionId> id;
@@ -77,6 +82,7 @@ WorksharingSession::~WorksharingSession()
         *guard = {};
     m_document.service<Worksets>().setCheckoutGate({});
     m_document.service<Worksets>().setIdSource({});
+    m_document.service<Worksets>().setUserSource({});
 }
 
 WorksharingSession* WorksharingSession::of(const ADocument& document)
@@ -229,9 +235,13 @@ bool WorksharingSession::stopSharing()
     ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
     m_document.setFact(worksharingEnabled, false);
     m_store.reset();
-    // A model of its own again: its worksets are numbered and taken here.
+    // A model of its own again: its worksets are numbered and taken here, and its changes are neither borrowed nor
+    // noted, which would make it a local copy of no central.
     m_document.service<Worksets>().setIdSource({});
     m_document.service<Worksets>().setCheckoutGate({});
+    m_document.service<Worksets>().setUserSource({});
+    m_document.service<CommitGuard>() = {};
+    m_connections.clear();
     forgetLocalCopy(m_document);
     return true;
 }

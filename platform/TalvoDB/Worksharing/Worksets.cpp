@@ -19,10 +19,15 @@ AString Worksets::ownerOf(PartitionId workset) const
     return owner ? *owner : AString();
 }
 
+AString Worksets::user() const
+{
+    return m_userSource ? m_userSource() : getOptions()->getUsernameAsAString();
+}
+
 bool Worksets::isOwnedByUser(PartitionId workset) const
 {
     const AString owner = ownerOf(workset);
-    return !owner.empty() && owner.compareNoCase(getOptions()->getUsernameAsAString()) == 0;
+    return !owner.empty() && owner.compareNoCase(user()) == 0;
 }
 
 bool Worksets::doCheckoutWorksets(const Set<PartitionId>& worksets)
@@ -38,7 +43,7 @@ bool Worksets::doCheckoutWorksets(const Set<PartitionId>& worksets)
     if (m_gate && !m_gate(worksets))
         return false;
     for (const PartitionId workset : worksets)
-        setOwner(workset, getOptions()->getUsernameAsAString());
+        setOwner(workset, user());
     return true;
 }
 

@@ -38,7 +38,12 @@ public:
     /// Empty when nobody has it.
     AString ownerOf(PartitionId workset) const;
     void setOwner(PartitionId workset, const AString& user) { m_owners[workset] = user; }
+    /// Whether the user who works in the document holds the workset.
     bool isOwnedByUser(PartitionId workset) const;
+    /// The user who works in the document: in a local copy, the copy's own, whatever name the program goes by. The
+    /// program's name where no source is set.
+    AString user() const;
+    void setUserSource(std::function<AString()> source) { m_userSource = std::move(source); }
     /// All or nothing; a failure is posted when someone else has one of them.
     bool doCheckoutWorksets(const Set<PartitionId>& worksets);
 
@@ -108,6 +113,7 @@ private:
     std::uint64_t m_closingRevision = 0;
     std::function<bool(const Set<PartitionId>&)> m_gate;
     std::function<std::optional<PartitionId>(PartitionId)> m_idSource;
+    std::function<AString()> m_userSource;
 };
 
 /// Whether the element's document is workshared and the user has not checked out its workset.

@@ -7,6 +7,7 @@
 #include "ShellMFC/Dialogs/AFileDialog.h"
 #include "ShellMFC/Dialogs/ATaskDialog.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
+#include "TalvoDB/Worksharing/CentralModelLocation.h"
 #include "TestApp/DialogScript.h"
 #include "TestApp/QtApplication.h"
 #include "TestBase/ScratchFolder.h"
@@ -242,18 +243,22 @@ TEST(FileDialog, AddsTheExtensionAndAsksAgainAfterARefusal)
     EXPECT_EQ(dialogs.shown()[1].text, "locked");
 }
 
-TEST(FileDialog, AnExportMayNotReplaceTheFileOfAnOpenModelHoweverItsPathIsSpelt)
+TEST(FileDialog, AnExportMayNotReplaceTheFileOfAnOpenModelOrOfItsCentralHoweverItsPathIsSpelt)
 {
     const ScratchFolder folder;
     const TestDocument model;
     model->setSavePath(ModelPath(folder / "house_ana.tlx"));
-    DialogScript dialogs;
-    dialogs.chooseFile(folder.path().asAString() + "/./house_ana.tlx").press(ButtonId::Ok).chooseFile("types.txt");
-    AFileDialog dialog(AFileDialog::Mode::Save, "Type catalogues|*.txt||", "txt");
-    EXPECT_EQ(dialog.doModal(), ButtonId::Ok);
-    EXPECT_EQ(dialog.getPathName(), "types.txt");
-    ASSERT_EQ(dialogs.shown().size(), 3u);
-    EXPECT_THAT(dialogs.shown()[1].text, testing::HasSubstr("model that is open"));
+    model->service<CentralModelLocation>().centralPath = [&] { return ModelPath(folder / "house.tlxc"); };
+    for (const char* taken : {"house_ana.tlx", "house.tlxc"}) {
+        SCOPED_TRACE(taken);
+        DialogScript dialogs;
+        dialogs.chooseFile(folder.path().asAString() + "/./" + taken).press(ButtonId::Ok).chooseFile("types.txt");
+        AFileDialog dialog(AFileDialog::Mode::Save, "Type catalogues|*.txt||", "txt");
+        EXPECT_EQ(dialog.doModal(), ButtonId::Ok);
+        EXPECT_EQ(dialog.getPathName(), "types.txt");
+        ASSERT_EQ(dialogs.shown().size(), 3u);
+        EXPECT_THAT(dialogs.shown()[1].text, testing::HasSubstr("model that is open"));
+    }
 }
 
 TEST(DialogBar, ReplaysItsInputAndMayBeDestroyedByIt)

@@ -63,6 +63,14 @@ protected:
         return *document.getElement<TestElement>(element->getId());
     }
     static WorksharingSession& session(ADocument& document) { return *WorksharingSession::of(document); }
+    /// The change is refused, with one failure that names who holds what it needed.
+    static void expectRefused(const TestDocument& document, const std::function<void()>& change, const char* holder)
+    {
+        FailureLog failures;
+        EXPECT_NE(document.edit(change), TransactionStatus::Committed);
+        ASSERT_EQ(failures.shown.size(), 1u);
+        EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr(holder));
+    }
 
     ScratchFolder folder;
     CentralAddress central{(folder / "house.tlxc").native()};
@@ -213,6 +221,46 @@ TEST_F(WorksharingTest, StoppingSharingGivesBackWhatTheCopyHeldAndEndsItsSession
     EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
 }
 
+TEST_F(WorksharingTest, ACopyHoldsWhatTheCentralGivesItsOwnUserWhateverNameTheProgramRunsUnder)
+{
+    becomeUser("ben");
+    const PartitionId bensWorkset = in(ben(), wall).fact(worksetId);
+    ASSERT_TRUE(session(ben()).makeWorksetsEditable({bensWorkset}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+
+    // Ana's copy is worked in while the program goes by Ben's name: the workset is still not the copy's.
+    becomeUser("ben");
+    EXPECT_FALSE(ana().service<Worksets>().isOwnedByUser(bensWorkset));
+    EXPECT_TRUE(ben().service<Worksets>().isOwnedByUser(bensWorkset));
+    expectRefused(
+        anaDocument, [&] { in(ana(), wall).setValue(5); }, "ben");
+    // Nothing was changed there that the copy's synchronise could not send.
+    becomeUser("ana");
+    EXPECT_TRUE(session(ana()).synchronize({}));
+    EXPECT_EQ(in(ana(), wall).value(), 1);
+}
+
+TEST_F(WorksharingTest, AModelThatStoppedSharingIsEditedUndoneAndRedoneAsAModelOfItsOwn)
+{
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).stopSharing());
+    // Ana holds the wall, which is nothing to a model of its own.
+    becomeUser("ana");
+    ASSERT_EQ(anaDocument.edit([&] { in(ana(), wall).setValue(6); }), TransactionStatus::Committed);
+
+    becomeUser("ben");
+    heard.clear();
+    for (const TestElement* element : {wall, door})
+        EXPECT_EQ(benDocument->edit([&] { in(ben(), element).setValue(8); }), TransactionStatus::Committed);
+    EXPECT_TRUE(ben().getUndoMgr().undo());
+    EXPECT_TRUE(ben().getUndoMgr().redo());
+    EXPECT_EQ(in(ben(), door).value(), 8);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(findLocalCopy(ben()), nullptr);
+    EXPECT_EQ(WorksharingSession::of(ben()), nullptr);
+}
+
 TEST_F(WorksharingTest, GivingBackAllKeepsWhatTheCopyChangedAndHasNotSent)
 {
     becomeUser("ben");
@@ -223,12 +271,9 @@ TEST_F(WorksharingTest, GivingBackAllKeepsWhatTheCopyChangedAndHasNotSent)
     ASSERT_TRUE(session(ben()).relinquishAll());
 
     becomeUser("ana");
-    for (const TestElement* element : {wall, door}) {
-        FailureLog failures;
-        EXPECT_NE(anaDocument.edit([&] { in(ana(), element).setValue(4); }), TransactionStatus::Committed);
-        ASSERT_EQ(failures.shown.size(), 1u);
-        EXPECT_THAT(failures.shown[0].getDescriptionText().utf8(), testing::HasSubstr("ben"));
-    }
+    for (const TestElement* element : {wall, door})
+        expectRefused(
+            anaDocument, [&] { in(ana(), element).setValue(4); }, "ben");
     becomeUser("ben");
     ASSERT_TRUE(session(ben()).synchronize({}));
     becomeUser("ana");
