@@ -27,9 +27,10 @@ bool hasUnfinishedEdit(const ADocument& document)
 void cancelEditModes(ADocument& document)
 {
     Transaction transaction(TransactionIdentity(), &document, ResourceId("Store_CancelEditMode"));
-    for (EditModeMgr* manager : EditModeMgr::collectAll(&document)) {
-        if (manager->isEditing())
-            manager->endEditing(EndOrCancelEditMode::Cancel);
+    // Each is looked for anew, as abandoning one mode deletes its manager and what dies with it.
+    for (const ElementId id : document.idsOf<EditModeMgr>()) {
+        if (EditModeMgr* manager = document.getElement<EditModeMgr>(id); manager && manager->isEditing())
+            manager->abandonEditing();
     }
     transaction.commit();
 }

@@ -130,11 +130,13 @@ Arr<SentChange> readLedger(const FilePath& path)
     return changes;
 }
 
-/// The copy of the user in this process, open or not.
+/// The copy of the user in this process, open or not. A model that a copy links may be a file of the same user's
+/// copy saved under another name: read-only and shown only through its host, it is none of the user's work.
 ADocument* findOwnCopy(std::size_t user)
 {
     for (ADocument* document : TalvoApplication::get().documents()) {
-        if (const LocalCopyState* state = findLocalCopy(*document); state && state->user == userNames[user])
+        const LocalCopyState* state = document->isLinked() ? nullptr : findLocalCopy(*document);
+        if (state && state->user == userNames[user])
             return document;
     }
     return nullptr;
@@ -150,8 +152,9 @@ ADocument& openOwnCopy(const Place& place, std::size_t user)
     // Closing one document may close the models linked into it as well: each is looked for anew.
     const auto findStale = [&]() -> ADocument* {
         const Arr<ADocument*> documents = TalvoApplication::get().documents();
-        const auto stale = std::ranges::find_if(
-            documents, [&](const ADocument* document) { return document->getSavePath().asFilePath() == ownFile; });
+        const auto stale = std::ranges::find_if(documents, [&](const ADocument* document) {
+            return !document->isLinked() && document->getSavePath().asFilePath() == ownFile;
+        });
         return stale == documents.end() ? nullptr : *stale;
     };
     for (ADocument* stale = findStale(); stale; stale = findStale()) {

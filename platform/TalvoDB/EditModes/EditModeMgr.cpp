@@ -69,6 +69,14 @@ void EditModeMgr::endEditing(EndOrCancelEditMode mode)
     OnEndOrCancelEditingEvent(*this, edited, mode).raise();
 }
 
+void EditModeMgr::abandonEditing()
+{
+    ADocument* document = getDocument();
+    const ElementId managerId = getId();
+    endEditing(EndOrCancelEditMode::Cancel);
+    document->deleteElementAndChildren(managerId);
+}
+
 Err EditModeMgr::beginAsOneStep(ADocument* document, const ResourceId& stepName,
                                 const std::function<EditModeMgr&()>& add, ElementId element)
 {

@@ -48,6 +48,10 @@ public:
     /// begins.
     void startEditing(ElementId element, int restartAction = noRestartAction);
     void endEditing(EndOrCancelEditMode mode);
+    /// Cancels the mode from outside it, as a save does, in the open transaction. A manager that exists only while its
+    /// mode runs is deleted with it, as leaving the mode deletes it: one left behind would be found in place of the
+    /// next one of its class.
+    virtual void abandonEditing();
 
     /// Adds a manager made by `add` and starts its mode on `element`, as one undo step named `stepName`.
     static Err beginAsOneStep(ADocument* document, const ResourceId& stepName, const std::function<EditModeMgr&()>& add,

@@ -49,6 +49,10 @@ Trf TlxLinkInstance::getTransform() const
 
 std::shared_ptr<const GRep> TlxLinkInstance::placed(const DBView* view) const
 {
+    // The links of a linked model are not shown in its hosts, even where a group of it holds one: such a link may name
+    // the linked model itself, whose graphics would then be built inside their own building.
+    if (const ADocument* document = getDocument(); document && document->isLinked())
+        return nullptr;
     const TlxLinkSymbol* symbol = getSymbol();
     if (!symbol || !symbol->getOtherADoc(false))
         return nullptr;

@@ -36,6 +36,8 @@ public:
     /// Whether the element was pasted and is not finished yet. A grip is active when `withTransients`.
     bool isActiveElem(ElementId element, bool withTransients) const;
 
+    /// The paste stays placed: its manager holds it until it is finished or quit.
+    void abandonEditing() override { endEditing(EndOrCancelEditMode::Cancel); }
     bool isOutOfModeElement(const Element* element) const override;
     std::optional<ModeMembers> getModeMembers() const override;
     void visitFields(FieldVisitor& visit) override;

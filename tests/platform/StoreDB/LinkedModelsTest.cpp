@@ -90,6 +90,30 @@ TEST_F(LinkedModelsTest, OneReadOnlyDocumentServesEveryHostAndIsDrawnThroughTheI
         << "built once per load and range";
 }
 
+TEST_F(LinkedModelsTest, ALinkThatAGroupOfTheLinkedModelHoldsIsNotShownThoughItNamesThatVeryModel)
+{
+    {
+        // Its user had new links unloaded for himself, so that nothing refused a link to the model's own file.
+        const TestDocument annex(openModel(annexPath).value());
+        const TlxLinkSymbol& itself = addLink(annex, annexPath);
+        annex.edit([&] {
+            for (const ElementId id : annex->elements().ofType(itself.getId()))
+                annex->getElement(id)->setGroupId(house.diningGroup);
+        });
+        ASSERT_TRUE(saveModel(*annex, annexPath));
+    }
+    const TlxLinkSymbol& link = addLink(host, annexPath);
+    ASSERT_EQ(loadOf(host, link), LinkLoadResultType::Loaded);
+    const ADocument& linked = *link.getOtherADoc(false);
+    ASSERT_EQ(linked.idsOf<TlxLinkSymbol>().size(), 1U) << "the annex links itself";
+    const GNodePtr plan =
+        LinkedModels::get().getGraphics(link.getLinkPath(), linked.getElement<DBView>(house.groundPlan));
+    ASSERT_TRUE(plan);
+    EXPECT_FALSE(plan->outline().isEmpty()) << "the group's table and chairs are drawn, the link in it is not";
+    const auto& instance = *host->getElement<TlxLinkInstance>(host->elements().ofType(link.getId()).at(0));
+    EXPECT_TRUE(instance.getGRep());
+}
+
 /// How many nodes of the graphics the plan's cut made.
 int cutNodesIn(const GNode& graphics)
 {

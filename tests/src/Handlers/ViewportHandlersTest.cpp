@@ -15,6 +15,7 @@
 #include "TalvoDB/Views/Viewport.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
+#include "TestBase/ScratchFolder.h"
 #include "TestBase/WarningLog.h"
 
 namespace tlv {
@@ -245,6 +246,26 @@ TEST_F(ViewportCommands, APositionIsSavedUnderANewNameAndEditedAnchorByAnchor)
     command(Cmd::CancelViewPositionEditMode);
     EXPECT_EQ(viewport().getAnchor(), ViewportAnchor::TopRight) << "Cancel takes the mode's changes back.";
     EXPECT_EQ(undoCount(), stepsBefore + 1);
+}
+
+TEST_F(ViewportCommands, ASaveThatCancelsTheEditOfAPositionLeavesNothingOfItSoThatItCanBeEditedAgain)
+{
+    const ScratchFolder folder;
+    savePosition("Left Column");
+    runOn(house.planViewport, Cmd::EditViewPosition);
+    ASSERT_TRUE(ViewPositionInfo::isModeActive(&document()));
+    dialogs.chooseFile((folder / "house.tlx").asAString()).press(ButtonId::Yes);
+    command(Cmd::Save);
+    EXPECT_FALSE(ViewPositionInfo::isModeActive(&document()));
+    EXPECT_EQ(undoName(), "Cancel Edit");
+    EXPECT_TRUE(document().idsOf<ViewPositionInfo>().empty()) << "Neither the model nor its file keeps the mode.";
+
+    runOn(house.planViewport, Cmd::EditViewPosition);
+    EXPECT_TRUE(ViewPositionInfo::isViewportBeingModified(&document(), house.planViewport));
+    // The mode lets only its viewport be picked, looking at the mode that runs.
+    mouseAt(MouseEvent::Kind::Move, pixelOnSheet(middleOf(house.westWall)));
+    command(Cmd::FinishViewPositionEditMode);
+    EXPECT_TRUE(document().idsOf<ViewPositionInfo>().empty());
 }
 
 TEST_F(ViewportCommands, PurgeDeletesOnlyPositionsThatNoPlacedViewKeeps)
