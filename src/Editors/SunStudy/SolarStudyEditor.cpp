@@ -457,6 +457,16 @@ void SolarStudyEditor::processPlay()
     });
 }
 
+void SolarStudyEditor::endPlay()
+{
+    // A play's frames follow the clock and are not journaled, and a replay plays it through at once: what the user
+    // does to the study during a play goes from the frame that the study holds, in a replay as in the run.
+    if (!m_simulator->isPlayingBack())
+        return;
+    m_simulator->stopPlayback();
+    refreshRibbonAndFocus();
+}
+
 void SolarStudyEditor::assimilateSliderGroup()
 {
     if (m_sliderGroup.hasStarted())
@@ -543,12 +553,7 @@ EditorResult SolarStudyEditor::onMetaKey(unsigned key, bool down, MouseEvent*)
         return EditorResult::Continue;
     if (key == MetaKey::Right || key == MetaKey::Left) {
         stopSimulation();
-        // A play's frames follow the clock and are not journaled, and a replay plays it through at once: a step
-        // during a play ends it and goes from the frame that the study holds, in a replay as in the run.
-        if (m_simulator->isPlayingBack()) {
-            m_simulator->stopPlayback();
-            refreshRibbonAndFocus();
-        }
+        endPlay();
         setActiveFrame(m_simulator->getActiveFrame() + (key == MetaKey::Right ? 1 : -1));
     } else if (key == MetaKey::Up || key == MetaKey::Down) {
         changeAnimationSpeed(key == MetaKey::Up ? 1 : -1);
@@ -650,6 +655,7 @@ ParameterValue SolarStudyEditor::getParameterValueImpl(ElementId parameter) cons
 
 Err SolarStudyEditor::setParameterValueImpl(ElementId parameter, const ParameterValue& value)
 {
+    endPlay();
     if (parameter != m_lastSliderParameter)
         assimilateSliderGroup();
     const SolarParamRow* row = rowOf(parameter);

@@ -65,6 +65,8 @@ public:
 private:
     bool isSteppable() const;
     void processPlay();
+    /// Ends a play, if one runs, before anything is done to the study.
+    void endPlay();
     void refreshViews();
     void refreshRibbonAndFocus();
     AString buildStatusText() const;

@@ -17,7 +17,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::int64_t speedParam = -1005355, speedTextParam = -1005356, sunlightTextParam = -1005358;
+constexpr std::int64_t speedParam = -1005355, speedTextParam = -1005356, sunlightTextParam = -1005358,
+                       stillTimeTextParam = -1005368;
 
 class SolarStudyTool : public AppTest {
 protected:
@@ -43,6 +44,18 @@ protected:
     {
         m_ticks += milliseconds;
         tool().onAnimationTimer();
+    }
+
+    /// Plays the study until the play shows a frame beyond `stored`, one that no journal holds.
+    void playOnFrom(double stored)
+    {
+        command(SunCmd::Play);
+        m_ticks += 1000;
+        for (int waits = 0; waits < 200 && study().getActiveFrame() == stored; ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            idle();
+        }
+        ASSERT_GT(study().getActiveFrame(), stored + 1);
     }
 
     Err setParam(std::int64_t id, ParamStorage value)
@@ -111,18 +124,35 @@ TEST_F(SolarStudyTool, AnArrowKeyDuringAPlayStepsFromTheFrameThatTheStudyHolds)
     command(SunCmd::SolarStudy);
     command(SunCmd::SingleDayStudy);
     const double stored = study().getStoredActiveFrame();
-    command(SunCmd::Play);
-    m_ticks += 1000;
-    for (int waits = 0; waits < 200 && study().getActiveFrame() == stored; ++waits) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        idle();
-    }
-    ASSERT_GT(study().getActiveFrame(), stored + 1); // the play shows a frame that no journal holds
+    ASSERT_NO_FATAL_FAILURE(playOnFrom(stored));
 
     keyDown(MetaKey::Right);
     EXPECT_EQ(study().getStoredActiveFrame(), stored + 1);
     EXPECT_EQ(study().getActiveFrame(), stored + 1);
     EXPECT_TRUE(isEnabled(SunCmd::Play));
+}
+
+// The frame that a play shows follows the clock, and a replay, which plays a play through at once, never shows it. An
+// entry in the palette during a play ends the play and goes on from the frame that the study holds; had the tool taken
+// the shown frame as its own, the loop that Space starts next would store it when it stops.
+TEST_F(SolarStudyTool, AnEntryInThePaletteDuringAPlayEndsItAndKeepsTheFrameThatTheStudyHolds)
+{
+    command(SunCmd::SolarStudy);
+    command(SunCmd::SingleDayStudy);
+    const double stored = study().getStoredActiveFrame();
+    const int steps = undoSteps();
+    ASSERT_NO_FATAL_FAILURE(playOnFrom(stored));
+
+    // A time that the still study refuses: the entry changes nothing of the study.
+    EXPECT_EQ(setParam(stillTimeTextParam, AString("Level 2")), Err::Success);
+    EXPECT_EQ(study().getActiveFrame(), stored);
+    EXPECT_TRUE(isEnabled(SunCmd::Play));
+    key(Char::Space);
+    ASSERT_TRUE(tool().isRunning());
+    key(Char::Escape);
+    EXPECT_FALSE(tool().isRunning());
+    EXPECT_EQ(study().getStoredActiveFrame(), stored);
+    EXPECT_EQ(undoSteps(), steps);
 }
 
 TEST_F(SolarStudyTool, SpeedAndIntensityTextsMustBeWholeNumbersAndNumbersClamp)
