@@ -343,10 +343,13 @@ void SolarStudyEditor::toggleSimulation()
 {
     if (!isSteppable())
         return;
-    if (!m_running && !playbackPointer())
+    if (!m_running && !playbackPointer()) {
+        // The loop's frames are journaled as it shows them, a play's are not: the two never run together.
+        endPlay();
         startSimulation();
-    else
+    } else {
         stopSimulation();
+    }
 }
 
 void SolarStudyEditor::onAnimationTimer()

@@ -10,6 +10,7 @@
 #include "TestApp/DialogScript.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace tlv {
@@ -153,6 +154,25 @@ TEST_F(SolarStudyTool, AnEntryInThePaletteDuringAPlayEndsItAndKeepsTheFrameThatT
     EXPECT_FALSE(tool().isRunning());
     EXPECT_EQ(study().getStoredActiveFrame(), stored);
     EXPECT_EQ(undoSteps(), steps);
+}
+
+// Nor does a loop run beside a play: the loop's frames are journaled as it shows them and the play's are not, so that
+// what the play showed, such as where the sun stood when the view was fitted, would be seen in the run alone.
+TEST_F(SolarStudyTool, ALoopStartedDuringAPlayEndsThePlayAndStartsFromTheFrameThatTheStudyHolds)
+{
+    command(SunCmd::SolarStudy);
+    command(SunCmd::SingleDayStudy);
+    const double stored = study().getStoredActiveFrame();
+    const std::function<void()> starts[] = {[this] { key(Char::Space); }, [this] { command(SunCmd::Loop); }};
+    for (const std::function<void()>& start : starts) {
+        ASSERT_NO_FATAL_FAILURE(playOnFrom(stored));
+        start();
+        ASSERT_TRUE(tool().isRunning());
+        EXPECT_EQ(study().getActiveFrame(), stored);
+        EXPECT_TRUE(isEnabled(SunCmd::Play));
+        key(Char::Escape);
+        EXPECT_EQ(study().getStoredActiveFrame(), stored);
+    }
 }
 
 TEST_F(SolarStudyTool, SpeedAndIntensityTextsMustBeWholeNumbersAndNumbersClamp)
