@@ -62,16 +62,23 @@ ADocument& documentNamedBy(const JournalEntry& entry)
     return *titled[std::size_t(copy - 1)];
 }
 
-/// Recorded lines give the title; one written by hand may give just the name.
+/// Recorded lines give the title; one written by hand may give just the name. A title goes first: the title of a view
+/// of a kind that shows none, such as a rendering, is its bare name, which a view of another kind may also have.
 DBView& viewNamedBy(const JournalEntry& entry)
 {
     ADocument& document = documentNamedBy(entry);
     const AString wanted = entry.at(0).asString();
-    for (const ElementId id : document.getAllDBViews()) {
-        DBView& view = *document.getElement<DBView>(id);
-        if (view.getTitle() == wanted || view.getName() == wanted)
-            return view;
-    }
+    const auto find = [&](const auto& naming) -> DBView* {
+        for (const ElementId id : document.getAllDBViews()) {
+            if (DBView& view = *document.getElement<DBView>(id); naming(view) == wanted)
+                return &view;
+        }
+        return nullptr;
+    };
+    if (DBView* titled = find([](const DBView& view) { return view.getTitle(); }))
+        return *titled;
+    if (DBView* named = find([](const DBView& view) { return view.getName(); }))
+        return *named;
     throw JournalFormatError(AString::format("There is no view \"%s\".", wanted));
 }
 
