@@ -11,6 +11,7 @@
 #include "StoreDB/ModelFile.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/DBViewDrafting.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
@@ -166,6 +167,25 @@ TEST_F(ReplayTest, AViewOfOneOfTwoModelsOfTheSameTitleIsFoundInTheRightOne)
     ManageViewWindows::instance().openViewForUser(*first->getElement<DBView>(house.upperPlan));
     EXPECT_THAT(replay(records), IsEmpty());
     EXPECT_EQ(ManageEditing::instance().getActiveDocument(), second);
+}
+
+// A rendering's title is its bare name, and the 3D view whose name that is has a title of its own: the replay goes to
+// the view of that title.
+TEST_F(ReplayTest, AViewIsFoundByItsTitleBeforeAnotherIsFoundByItsName)
+{
+    const SampleHouse house = openSampleHouse();
+    DBView* rendering = nullptr;
+    edit([&] { rendering = &document().add<DBViewDrafting>("House", ViewType::Rendering); });
+    ASSERT_EQ(rendering->getTitle(), document().getElement<DBView>(house.view3d)->getName());
+    std::string records;
+    {
+        const RecordedJournal journal;
+        ManageViewWindows::instance().openViewForUser(*rendering);
+        records = journal.text();
+    }
+    openView(house.upperPlan);
+    EXPECT_THAT(replay(records), IsEmpty());
+    EXPECT_EQ(ManageEditing::instance().getActiveDBView(), rendering);
 }
 
 TEST_F(ReplayTest, ABadRecordIsNamedWithItsLineAndEndsTheReplay)

@@ -76,8 +76,10 @@ ManageWorkstationInput& ManageWorkstationInput::instance()
 
 void ManageWorkstationInput::mouse(MouseEvent::Kind kind, const UV& page, unsigned modifiers, int wheelDelta)
 {
-    if (kind != MouseEvent::Kind::Move)
-        processRequestedIdle();
+    // What the last input asked to be done at idle, such as taking in a change of the selection, is done before a move
+    // too: a replay does it before every record, and a move that met the state from before it, as the window of a
+    // drag met what a press had just deselected, would pick otherwise in the run than in the replay.
+    processRequestedIdle();
     const GView* view = activeGView();
     if (!view)
         return;

@@ -1,12 +1,16 @@
 #include "Bedrock/Hooks/ButtonId.h"
 #include "DrawKernel/Picks/Pick.h"
+#include "DrawKernel/View/GScene.h"
+#include "DrawKernel/View/GView.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Dialogs/ADialogBar.h"
+#include "ShellMFC/Input/ManageWorkstationInput.h"
 #include "TalvoDB/Controls/WalkthroughControl.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/Viewer.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
+#include "TestBase/TestJournal.h"
 
 #include <QElapsedTimer>
 
@@ -63,6 +67,38 @@ protected:
     const SampleHouse house = openSampleHouse();
     ADocument* document_ = &document();
 };
+
+// The camera shows in the plan only while it is selected. A press beside it deselects it, and the plan lets it go when
+// the change of the selection is taken in, at idle, which a replay does before every record. Input does so before a
+// move too: else the window that the press begins caught the camera in the run, and not in the replay.
+TEST_F(Walkthroughs, AWindowBegunByAPressThatDeselectsTheCameraCatchesItNeitherInTheRunNorInTheReplay)
+{
+    selectCamera();
+    const GSceneEntry* shown = gView().scene().find(camera().getId());
+    ASSERT_TRUE(shown);
+    const Outline drawn = shown->outline();
+    lookAt(drawn.center(), 3 * drawn.size().y);
+    // From beyond its top right corner to its middle: a window to the left takes what it touches.
+    const XYZ from = drawn.max + XYZ{meters(2), meters(2), 0}, to = drawn.center().withZ(from.z);
+    std::string records;
+    {
+        const RecordedJournal journal;
+        // Straight to the input, with no idle between, as the toolkit may deliver them.
+        using enum MouseEvent::Kind;
+        for (const auto& [kind, at] :
+             {std::pair{Move, from}, {LButtonDown, from}, {Move, (from + to) / 2}, {Move, to}, {LButtonUp, to}})
+            ManageWorkstationInput::instance().mouse(kind, at);
+        idle();
+        records = journal.text();
+    }
+    const Arr<ElementId> caught = selectedIds();
+    EXPECT_FALSE(contains(caught, camera().getId()));
+
+    selectCamera();
+    idle();
+    EXPECT_THAT(replay(records), IsEmpty());
+    EXPECT_EQ(selectedIds(), caught);
+}
 
 TEST_F(Walkthroughs, TheCameraRunsAlongThePathAndTurnsToItsTarget)
 {

@@ -8,7 +8,6 @@
 #include "TalvoDB/Views/Viewer.h"
 #include "TalvoDB/Views/Viewport.h"
 #include "TestApp/AppTest.h"
-#include "TestBase/TestJournal.h"
 
 namespace tlv {
 namespace {
@@ -53,27 +52,6 @@ TEST_F(ViewDuplication, AViewIsCopiedPlainlyWithItsDetailingOrAsADependentAndOpe
     EXPECT_FALSE(isEnabled(Cmd::DuplicateAsDependent));
     EXPECT_TRUE(isEnabled(Cmd::DuplicateViewPlain));
     EXPECT_FALSE(isEnabled(Cmd::DuplicateEmptySheet));
-}
-
-// A replay finds a view by the title that was journaled, even where another view bears that title as its name.
-TEST_F(ViewDuplication, AViewNamedAsAnotherIsTitledLeavesTheOtherToAReplayOfItsActivation)
-{
-    DBView& plan = *document().getElement<DBView>(house.dependentPlan);
-    DBView& namesake = *document().getElement<DBView>(house.view3d);
-    ASSERT_LT(namesake.getId(), plan.getId()); // met first in a search of the views by id
-    edit([&] { namesake.setName(plan.getTitle()); });
-    ASSERT_EQ(namesake.getName(), plan.getTitle());
-
-    openView(namesake);
-    std::string records;
-    {
-        const RecordedJournal journal;
-        openView(plan);
-        records = journal.text();
-    }
-    openView(namesake);
-    EXPECT_THAT(replay(records), testing::IsEmpty());
-    EXPECT_EQ(view().getId(), plan.getId());
 }
 
 TEST_F(ViewDuplication, ASheetIsCopiedBareWithItsDetailingOrWithCopiesOfItsViews)
