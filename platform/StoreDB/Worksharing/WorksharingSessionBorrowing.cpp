@@ -91,7 +91,7 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes, const CommitGuard:
     const Worksets& worksets = m_document.service<Worksets>();
     Arr<ElementId> needed;
     Set<PartitionId> worksetsOfNeeded;
-    const auto consider = [&](const Arr<ElementId>& ids) {
+    const auto consider = [&](const Arr<ElementId>& ids, bool deleting) {
         for (ElementId id : ids) {
             if (id.value() >= ElemTable::firstTransientId || state.borrowed.contains(id) ||
                 state.unsentAdded.contains(id) || state.localOnly.contains(id) ||
@@ -104,15 +104,17 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes, const CommitGuard:
             if (const Owner<Element> earlier = before ? before(id) : nullptr)
                 touched.insert(earlier->fact(worksetId));
             const bool heldByOther = m_othersInMyWorksets.contains(id);
-            if (!touched.empty() && !heldByOther &&
+            // A deleted element no longer tells its workset: the copy holds it by itself until the deletion is sent,
+            // so that giving back the workset keeps it.
+            if (!deleting && !touched.empty() && !heldByOther &&
                 std::ranges::all_of(touched, [&](PartitionId workset) { return worksets.isOwnedByUser(workset); }))
                 continue;
             needed.push_back(id);
             worksetsOfNeeded.insert(touched.begin(), touched.end());
         }
     };
-    consider(changes.modified);
-    consider(changes.deleted);
+    consider(changes.modified, false);
+    consider(changes.deleted, true);
     if (needed.empty())
         return true;
 

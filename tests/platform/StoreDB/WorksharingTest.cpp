@@ -283,6 +283,29 @@ TEST_F(WorksharingTest, GivingBackAllKeepsWhatTheCopyChangedAndHasNotSent)
     EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
 }
 
+TEST_F(WorksharingTest, AnElementDeletedInAWorksetOfOnesOwnStaysHeldOverGivingBackAllUntilTheDeletionIsSent)
+{
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).makeWorksetsEditable({in(ben(), door).fact(worksetId)}));
+    const ElementId doorId = door->getId();
+    ASSERT_EQ(benDocument->edit([&] { ben().deleteElementAndChildren(doorId); }), TransactionStatus::Committed);
+    ASSERT_TRUE(session(ben()).relinquishAll());
+
+    becomeUser("ana");
+    expectRefused(
+        anaDocument, [&] { in(ana(), door).setValue(4); }, "ben");
+    becomeUser("ben");
+    // Undoing the deletion is still his to do, and so is doing it again.
+    ASSERT_TRUE(ben().getUndoMgr().undo());
+    ASSERT_TRUE(ben().getUndoMgr().redo());
+    EXPECT_THAT(heard, testing::IsEmpty());
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(ana().getElement(doorId), nullptr);
+    EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
+}
+
 TEST_F(WorksharingTest, AnEditInsideAToolsTransactionBorrowsWhatItKeepsAndNotesNothingThatRollsBack)
 {
     becomeUser("ben");
