@@ -306,6 +306,27 @@ TEST_F(WorksharingTest, AnElementDeletedInAWorksetOfOnesOwnStaysHeldOverGivingBa
     EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
 }
 
+TEST_F(WorksharingTest, AnElementThatAnUndoDeletesInAWorksetOfOnesOwnStaysHeldOverGivingBackAll)
+{
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).makeWorksetsEditable({in(ana(), wall).fact(worksetId)}));
+    const ElementId added = anaDocument.add<TestElement>(3.0).getId();
+    ASSERT_TRUE(session(ana()).synchronize({.comment = {}, .keepWorksets = true}));
+    ASSERT_TRUE(ana().getUndoMgr().undo());
+    ASSERT_EQ(ana().getElement(added), nullptr);
+    ASSERT_TRUE(session(ana()).relinquishAll());
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    expectRefused(
+        *benDocument, [&] { ben().getElement<TestElement>(added)->setValue(4); }, "ana");
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(ben().getElement(added), nullptr);
+}
+
 TEST_F(WorksharingTest, AnEditInsideAToolsTransactionBorrowsWhatItKeepsAndNotesNothingThatRollsBack)
 {
     becomeUser("ben");
