@@ -135,6 +135,8 @@ private:
     Arr<ElementId> changedWithoutHolding() const;
     void takeNoIdTheCentralHasHad();
     bool mayExchange(const Arr<ElementId>& touched);
+    /// An element that an undo or redo deleted where its workset let it is held by itself, as a deletion is.
+    void holdWhatTheExchangeDeleted(const Arr<ElementId>& deleted);
     void noteChanges(const ChangedIds& changes, bool undoOrRedo);
     void takeLatest(const CentralVersion& latest);
     void refreshOwners();
@@ -149,6 +151,8 @@ private:
     /// What an undo or redo of this copy was let change since ownership last changed: a redo may bring back an element
     /// that the undo before it took away, which it cannot ask the element about.
     HashSet<ElementId> m_exchangedSinceOwnersChanged;
+    /// What the undo or redo that was let go ahead touched through the worksets that hold it, with their worksets.
+    Map<ElementId, PartitionId> m_heldByWorksetBeforeExchange;
     Arr<Connection> m_connections;
     /// Elements of worksets that this user holds which others were given at their request.
     Set<ElementId> m_othersInMyWorksets;

@@ -78,8 +78,10 @@ void WorksharingSession::noteChanges(const ChangedIds& changes, bool undoOrRedo)
             state.onHold.forget(id);
     // What an undo or redo brings back is new to the central only while its making is unsent, and then it is noted as
     // new already: else it came from the central or went to it, and whoever changes it must hold it.
-    if (undoOrRedo)
+    if (undoOrRedo) {
+        holdWhatTheExchangeDeleted(changes.deleted);
         return;
+    }
     for (ElementId id : changes.added)
         if (!state.localOnly.contains(id))
             state.unsentAdded.insert(id);
@@ -91,7 +93,7 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes, const CommitGuard:
     const Worksets& worksets = m_document.service<Worksets>();
     Arr<ElementId> needed;
     Set<PartitionId> worksetsOfNeeded;
-    const auto consider = [&](const Arr<ElementId>& ids) {
+    const auto consider = [&](const Arr<ElementId>& ids, bool deleting) {
         for (ElementId id : ids) {
             if (id.value() >= ElemTable::firstTransientId || state.borrowed.contains(id) ||
                 state.unsentAdded.contains(id) || state.localOnly.contains(id) ||
@@ -104,15 +106,17 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes, const CommitGuard:
             if (const Owner<Element> earlier = before ? before(id) : nullptr)
                 touched.insert(earlier->fact(worksetId));
             const bool heldByOther = m_othersInMyWorksets.contains(id);
-            if (!touched.empty() && !heldByOther &&
+            // A deleted element no longer tells its workset: the copy holds it by itself until the deletion is sent,
+            // so that giving back the workset keeps it.
+            if (!deleting && !touched.empty() && !heldByOther &&
                 std::ranges::all_of(touched, [&](PartitionId workset) { return worksets.isOwnedByUser(workset); }))
                 continue;
             needed.push_back(id);
             worksetsOfNeeded.insert(touched.begin(), touched.end());
         }
     };
-    consider(changes.modified);
-    consider(changes.deleted);
+    consider(changes.modified, false);
+    consider(changes.deleted, true);
     if (needed.empty())
         return true;
 
@@ -198,7 +202,33 @@ bool WorksharingSession::mayExchange(const Arr<ElementId>& touched)
         return false;
     }
     m_exchangedSinceOwnersChanged.insert(touched.begin(), touched.end());
+    m_heldByWorksetBeforeExchange.clear();
+    for (const ElementId id : touched) {
+        const Element* element = m_document.getElement(id);
+        if (element && id.value() < ElemTable::firstTransientId && !state.borrowed.contains(id) &&
+            !state.unsentAdded.contains(id) && !state.localOnly.contains(id))
+            m_heldByWorksetBeforeExchange[id] = element->fact(worksetId);
+    }
     return true;
+}
+
+void WorksharingSession::holdWhatTheExchangeDeleted(const Arr<ElementId>& deleted)
+{
+    Arr<ElementId> gone;
+    Set<PartitionId> worksetsOfGone;
+    for (const ElementId id : deleted) {
+        if (const PartitionId* workset = findValue(m_heldByWorksetBeforeExchange, id)) {
+            gone.push_back(id);
+            worksetsOfGone.insert(*workset);
+        }
+    }
+    if (gone.empty())
+        return;
+    LocalCopyState& state = localCopy();
+    const std::int64_t seen = DocumentHistoryAccess(m_document).ptr()->getIncrementTable().latestVersion(1).second;
+    std::optional<BorrowRefusal> refusal;
+    if (withRetries([&] { refusal = m_store->borrow(state.user, gone, worksetsOfGone, seen); }) && !refusal)
+        state.borrowed.insert(gone.begin(), gone.end());
 }
 
 bool WorksharingSession::makeWorksetsEditable(const Set<PartitionId>& worksets)

@@ -283,6 +283,50 @@ TEST_F(WorksharingTest, GivingBackAllKeepsWhatTheCopyChangedAndHasNotSent)
     EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
 }
 
+TEST_F(WorksharingTest, AnElementDeletedInAWorksetOfOnesOwnStaysHeldOverGivingBackAllUntilTheDeletionIsSent)
+{
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).makeWorksetsEditable({in(ben(), door).fact(worksetId)}));
+    const ElementId doorId = door->getId();
+    ASSERT_EQ(benDocument->edit([&] { ben().deleteElementAndChildren(doorId); }), TransactionStatus::Committed);
+    ASSERT_TRUE(session(ben()).relinquishAll());
+
+    becomeUser("ana");
+    expectRefused(
+        anaDocument, [&] { in(ana(), door).setValue(4); }, "ben");
+    becomeUser("ben");
+    // Undoing the deletion is still his to do, and so is doing it again.
+    ASSERT_TRUE(ben().getUndoMgr().undo());
+    ASSERT_TRUE(ben().getUndoMgr().redo());
+    EXPECT_THAT(heard, testing::IsEmpty());
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(ana().getElement(doorId), nullptr);
+    EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
+}
+
+TEST_F(WorksharingTest, AnElementThatAnUndoDeletesInAWorksetOfOnesOwnStaysHeldOverGivingBackAll)
+{
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).makeWorksetsEditable({in(ana(), wall).fact(worksetId)}));
+    const ElementId added = anaDocument.add<TestElement>(3.0).getId();
+    ASSERT_TRUE(session(ana()).synchronize({.comment = {}, .keepWorksets = true}));
+    ASSERT_TRUE(ana().getUndoMgr().undo());
+    ASSERT_EQ(ana().getElement(added), nullptr);
+    ASSERT_TRUE(session(ana()).relinquishAll());
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    expectRefused(
+        *benDocument, [&] { ben().getElement<TestElement>(added)->setValue(4); }, "ana");
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(ben().getElement(added), nullptr);
+}
+
 TEST_F(WorksharingTest, AnEditInsideAToolsTransactionBorrowsWhatItKeepsAndNotesNothingThatRollsBack)
 {
     becomeUser("ben");
