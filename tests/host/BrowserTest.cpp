@@ -160,6 +160,25 @@ TEST_F(Browser, ADuplicatedViewHasItsOwnViewerAndDetailing)
     EXPECT_EQ(modelSnapshot(document()), before);
 }
 
+TEST_F(Browser, ADeleteThatEndsADragLeavesWhatTheDragTookBackAlone)
+{
+    // The type is duplicated while the wall is dragged, so ending the drag takes the copy back before the delete.
+    const std::string before = modelSnapshot(document());
+    const XYZ onSouthWall{meters(7.4), meters(-0.15), 0};
+    press(onSouthWall);
+    moveTo(onSouthWall + XYZ{0, -2, 0});
+    choose(element(house.southWall).getTypeId());
+    command(Cmd::DuplicateType);
+    ASSERT_EQ(panel().selectedRows().size(), 1u);
+    const ElementId copy = panel().selectedRows().front()->key.id;
+    ASSERT_TRUE(document().isElementValid(copy));
+
+    command(Cmd::BrowserDelete);
+    EXPECT_FALSE(document().isElementValid(copy));
+    EXPECT_EQ(selectedIds(), Arr<ElementId>{house.southWall});
+    EXPECT_EQ(modelSnapshot(document()), before);
+}
+
 TEST_F(Browser, ViewCommandsActOnTheSelectedRow)
 {
     choose(house.perspectiveView);

@@ -16,10 +16,14 @@
 namespace tlv::ProjectBrowserUtils {
 namespace {
 
-/// Deleting works on the view's selection, which is put back when nothing comes of it.
-void deleteWithWarnings(ADocument& document, const Arr<ElementId>& elements)
+/// Deleting works on the view's selection, which is put back when nothing comes of it. The running command ends
+/// first, and what it takes back with it, such as a type duplicated during a drag, is no longer there to delete.
+void deleteWithWarnings(ADocument& document, Arr<ElementId> elements)
 {
     if (!killDocCommand(Cmd::Delete))
+        return;
+    std::erase_if(elements, [&](ElementId id) { return !document.isElementValid(id); });
+    if (elements.empty())
         return;
     ModScopeProjectionDB& scope = *ModScopeProjectionDB::getInstance();
     const Selection before = *scope.getSelection(&document);
