@@ -133,6 +133,8 @@ private:
     void forgetWhatItNoLongerHolds();
     /// Unsent changes of elements that the user holds neither by themselves nor by their workset.
     Arr<ElementId> changedWithoutHolding() const;
+    /// The latest version of the central that the copy has taken in.
+    FileVersionNumbers versionTakenIn() const;
     void takeNoIdTheCentralHasHad();
     bool mayExchange(const Arr<ElementId>& touched);
     /// An element that an undo or redo deleted where its workset let it is held by itself, as a deletion is.

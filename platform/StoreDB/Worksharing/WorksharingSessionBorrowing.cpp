@@ -121,7 +121,7 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes, const CommitGuard:
         return true;
 
     std::optional<BorrowRefusal> refusal;
-    const std::int64_t seen = DocumentHistoryAccess(m_document).ptr()->getIncrementTable().latestVersion(1).second;
+    const std::int64_t seen = versionTakenIn().second;
     if (!withRetries([&] { refusal = m_store->borrow(state.user, needed, worksetsOfNeeded, seen); }))
         return false;
     if (refusal && refusal->owner.empty()) {
@@ -168,6 +168,11 @@ void WorksharingSession::takeNoIdTheCentralHasHad()
         return;
     state.idNext = highest + 1;
     m_document.allocateIdsFrom(state.idNext, state.idEnd);
+}
+
+FileVersionNumbers WorksharingSession::versionTakenIn() const
+{
+    return DocumentHistoryAccess(m_document).ptr()->getIncrementTable().latestVersion(DocumentIncrementTable::ownTable);
 }
 
 Arr<ElementId> WorksharingSession::changedWithoutHolding() const
@@ -225,7 +230,7 @@ void WorksharingSession::holdWhatTheExchangeDeleted(const Arr<ElementId>& delete
     if (gone.empty())
         return;
     LocalCopyState& state = localCopy();
-    const std::int64_t seen = DocumentHistoryAccess(m_document).ptr()->getIncrementTable().latestVersion(1).second;
+    const std::int64_t seen = versionTakenIn().second;
     std::optional<BorrowRefusal> refusal;
     if (withRetries([&] { refusal = m_store->borrow(state.user, gone, worksetsOfGone, seen); }) && !refusal)
         state.borrowed.insert(gone.begin(), gone.end());

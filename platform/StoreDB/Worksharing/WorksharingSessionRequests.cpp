@@ -104,8 +104,7 @@ WorksharingSession::Standing WorksharingSession::standing(std::chrono::milliseco
         const ImpatientReads impatient(m_store->connection());
         try {
             const CentralVersion latest = m_store->latest();
-            const FileVersionNumbers seen =
-                DocumentHistoryAccess(m_document).ptr()->getIncrementTable().latestVersion(1);
+            const FileVersionNumbers seen = versionTakenIn();
             m_standing.behind = latest.generation == seen.first && latest.count > seen.second;
             m_standing.requestsToAnswer = static_cast<int>(requestsToAnswer().size());
             const Arr<EditingRequest> own = ownRequests();

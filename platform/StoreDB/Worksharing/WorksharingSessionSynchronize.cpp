@@ -23,12 +23,13 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
     if (!m_store->isStillTheSame())
         throw CentralModelIncompatibleRollbackException(FunctionId(), AString(localCopy().centralPath));
     DocumentHistory& history = *DocumentHistoryAccess(m_document).ptr();
-    const FileVersionNumbers seen = history.getIncrementTable().latestVersion(1);
+    const FileVersionNumbers seen = versionTakenIn();
     if (seen.second >= latest.count && seen.first == latest.generation)
         return;
     if (seen.first != latest.generation && seen.second > 0)
         throw CentralModelIncompatibleRollbackException(FunctionId(), AString(localCopy().centralPath));
-    const Episode* episode = history.getEpisode(history.getIncrementTable().lastGreatestEpisodeId(1));
+    const Episode* episode =
+        history.getEpisode(history.getIncrementTable().lastGreatestEpisodeId(DocumentIncrementTable::ownTable));
     ModelAccessProvider& channel = *provider();
     if (!channel.beginReadData(&seen, episode ? &episode->guid : nullptr, CentralTransfer::synchronizedKeys, nullptr,
                                nullptr))

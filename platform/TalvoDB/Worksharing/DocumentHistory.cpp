@@ -71,7 +71,7 @@ EpisodeId DocumentHistory::addEpisode(const EpisodeGUID& guid, const AString& us
 void DocumentHistory::shrinkToLatest()
 {
     m_table.dropAllButLatest();
-    const EpisodeId first = m_table.lastGreatestEpisodeId(1);
+    const EpisodeId first = m_table.lastGreatestEpisodeId(DocumentIncrementTable::ownTable);
     std::erase_if(m_episodes, [first](const Episode& episode) { return episode.id < first; });
 }
 

@@ -50,6 +50,9 @@ struct DocumentIncrement {
 /// question names the copy's own table; the copy keeps only one, selector 1.
 class DocumentIncrementTable {
 public:
+    /// The selector of the copy's own table, the only one it keeps.
+    static constexpr int ownTable = 1;
+
     FileVersionNumbers latestVersion(int whichFile) const;
     EpisodeId lastGreatestEpisodeId(int whichFile) const;
     std::uint32_t nIncrements(int whichFile) const;

@@ -183,7 +183,8 @@ void dumpEpisode(ADumpContext& output, const ADocument& document, std::int64_t n
         return;
     }
     const bool valid = history.isValid(id);
-    const bool common = valid && id <= history.getIncrementTable().lastGreatestEpisodeId(1);
+    const bool common =
+        valid && id <= history.getIncrementTable().lastGreatestEpisodeId(DocumentIncrementTable::ownTable);
     output.printf("Episode %d, guid %s:\n", id, episode->guid.asAString());
     output.printf(" valid: %d, strength %d, common %d\n", valid ? 1 : 0, 0, common ? 1 : 0);
     if (withElements || number < 0)

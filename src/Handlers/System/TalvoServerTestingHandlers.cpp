@@ -29,7 +29,6 @@ namespace tlv {
 namespace {
 
 /// The copy's own increment table.
-constexpr int incrementTableWhichFile = 1;
 
 /// First numbers with all bits set: with a count of 0 they ask for the latest data, with this count for a version
 /// that no central model has.
@@ -80,8 +79,8 @@ void collectLocalModelState(ADocument* document, Owner<FileVersionNumbers>& vers
 {
     const DocumentHistory& history = *DocumentHistoryAccess(*document).ptr();
     const DocumentIncrementTable& table = history.getIncrementTable();
-    version = std::make_unique<FileVersionNumbers>(table.latestVersion(incrementTableWhichFile));
-    if (const Episode* episode = history.getEpisode(table.lastGreatestEpisodeId(incrementTableWhichFile)))
+    version = std::make_unique<FileVersionNumbers>(table.latestVersion(DocumentIncrementTable::ownTable));
+    if (const Episode* episode = history.getEpisode(table.lastGreatestEpisodeId(DocumentIncrementTable::ownTable)))
         episodeGuid = std::make_unique<EpisodeGUID>(episode->guid);
     location = std::make_unique<ModelResolvableLocation>(document->getWorksharingCentralModelPath());
 }
@@ -104,7 +103,7 @@ std::shared_ptr<ModelAccessProvider> providerOf(ADocument& document)
 
 bool hasIncrements(const ADocument& document)
 {
-    if (DocumentHistoryAccess(document).ptr()->getIncrementTable().nIncrements(incrementTableWhichFile) > 0)
+    if (DocumentHistoryAccess(document).ptr()->getIncrementTable().nIncrements(DocumentIncrementTable::ownTable) > 0)
         return true;
     serverTestWarning("The local history of the document has no increment table.");
     return false;
@@ -396,7 +395,7 @@ std::uint32_t streamTotalElements(const DocumentIncrementTable* const* increment
             AString::format("Cannot convert data identifier %s to stream identifier", identifier.asString()));
         return 0;
     }
-    return (*incrementTable)->latestUnobsoletedIncrementVersionTotalElements(*stream, incrementTableWhichFile);
+    return (*incrementTable)->latestUnobsoletedIncrementVersionTotalElements(*stream, DocumentIncrementTable::ownTable);
 }
 
 /// Writes a payload into every key as one new version and reads it back.
@@ -557,7 +556,7 @@ protected:
     virtual bool selectElementStreams()
     {
         addStreamId = std::make_unique<DataIdentifier>(
-            AString::format("%d", int((*incrementTable)->nIncrements(incrementTableWhichFile))));
+            AString::format("%d", int((*incrementTable)->nIncrements(DocumentIncrementTable::ownTable))));
         const FileVersionNumbers latest{allBitsSet, 0};
         const EpisodeGUID anyEpisode;
         const Arr<DataKey> elementKeys{DataKey(DataKeyType::ElementStreams)};
@@ -665,7 +664,7 @@ public:
                                    const DocumentIncrementTable* const* incrementTable)
         : ModelDataWriter(document, std::move(provider), baseVersion, baseEpisodeGuid, incrementTable)
     {
-        const DocumentIncrement& first = (*incrementTable)->increments(incrementTableWhichFile).front();
+        const DocumentIncrement& first = (*incrementTable)->increments(DocumentIncrementTable::ownTable).front();
         obsoleteVersion = std::make_unique<FileVersionNumbers>(first.versions);
         obsoleteEpisodeGuid = DocumentHistoryAccess(*document).ptr()->getEpisode(first.greatestEpisodeId())->guid;
     }
@@ -681,7 +680,8 @@ public:
     static bool hasFirstEpisode(const ADocument& document)
     {
         const DocumentHistory& history = *DocumentHistoryAccess(document).ptr();
-        const Arr<DocumentIncrement>& increments = history.getIncrementTable().increments(incrementTableWhichFile);
+        const Arr<DocumentIncrement>& increments =
+            history.getIncrementTable().increments(DocumentIncrementTable::ownTable);
         if (!increments.empty() && history.getEpisode(increments.front().greatestEpisodeId()))
             return true;
         serverTestWarning("The first increment of the local history has no episode.");

@@ -138,7 +138,8 @@ TEST_F(WorksharingTest, AnElementThatOneUserChangedIsRefusedToTheOtherUntilSentA
     EXPECT_EQ(in(ana(), wall).value(), 7);
     EXPECT_EQ(in(ana(), door).value(), 3);
     EXPECT_EQ(session(ana()).store()->latest().comment, "and again");
-    EXPECT_EQ(DocumentHistoryAccess(ana()).ptr()->getIncrementTable().nIncrements(1), 3u);
+    EXPECT_EQ(DocumentHistoryAccess(ana()).ptr()->getIncrementTable().nIncrements(DocumentIncrementTable::ownTable),
+              3u);
 }
 
 TEST_F(WorksharingTest, EachVersionIsAnEpisodeOfWhatItChangedInEveryCopy)
@@ -150,7 +151,7 @@ TEST_F(WorksharingTest, EachVersionIsAnEpisodeOfWhatItChangedInEveryCopy)
     };
     const auto latestEpisode = [](const ADocument& document) {
         const DocumentHistory& history = *DocumentHistoryAccess(document).ptr();
-        return *history.getEpisode(history.getIncrementTable().lastGreatestEpisodeId(1));
+        return *history.getEpisode(history.getIncrementTable().lastGreatestEpisodeId(DocumentIncrementTable::ownTable));
     };
     becomeUser("ana");
     EXPECT_EQ(lastEpisodeOf(ana(), wall), std::pair(latestEpisode(ana()).id, int(EpisodeUsage::Created)));

@@ -109,7 +109,8 @@ public:
         out.write("Increment\tIncrement_Range\tLast_Common\n");
         EpisodeId previousHigh = -1;
         unsigned number = 0;
-        for (const DocumentIncrement& increment : history.getIncrementTable().increments(1)) {
+        for (const DocumentIncrement& increment :
+             history.getIncrementTable().increments(DocumentIncrementTable::ownTable)) {
             const EpisodeId high = increment.greatestEpisodeId();
             const EpisodeId low = previousHigh + 1;
             out.printf("%u\t%d->%d\t%d\n", number++, low, high, lastCommonEpisode(history, low, high));
@@ -117,7 +118,8 @@ public:
         }
         out.Flush();
         out.write("\nThe same DocumentIncrementTable in its own format:\n");
-        for (const DocumentIncrement& increment : history.getIncrementTable().increments(1)) {
+        for (const DocumentIncrement& increment :
+             history.getIncrementTable().increments(DocumentIncrementTable::ownTable)) {
             out.printf("version %u.%u episode %d streams %d\n", increment.versions.first, increment.versions.second,
                        increment.greatestEpisode, int(increment.streamTotals.size()));
         }
