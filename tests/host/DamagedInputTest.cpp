@@ -152,6 +152,7 @@ TEST_F(DamagedInput, DamagedRecordsOfTheNewerKindsAreTakenOrRefusedWithAReasonAn
         {"AccelDrawAnalytics", "AccelDrawAnalytics NumData=2 Tris=\"Tris: 12\" Batches=\"Batches: 3\"\n"},
         {"ElementState", "ElementState Element=" + std::to_string(house.sofa.value()) + " Fields=\"Name=Sofa\"\n"},
         {"SolarStudyActiveFrame", "SolarStudyActiveFrame 1.4\n"},
+        {"SunStudyPlayFrame", "SunStudyPlayFrame 1.4\n"},
         {"AddToDictionary", "AddToDictionary \"rebar\"\n"},
         {"SpellCheckAnalytics", "SpellCheckAnalytics \"en_GB\"\n"},
         {"SpellCheckJournalled",

@@ -2,6 +2,9 @@
 
 #include "AnimationClock.h"
 #include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Journal/JournalEntry.h"
+#include "Bedrock/Journal/JournalPlayer.h"
+#include "Bedrock/Journal/ManageJournals.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Sun/SunAnnotationElem.h"
 #include "TalvoDB/Sun/SunSimulation.h"
@@ -22,6 +25,27 @@ constexpr int playIntervalMs = 10;
 constexpr double degreesPerTurn = 360;
 constexpr double highestAltitude = 90;
 constexpr int minutesPerDay = 24 * 60;
+/// Each frame that a play shows, as the journal holds it; the last one, at or past the study's end, ends the play.
+constexpr char sunPlayFrameRecord[] = "SunStudyPlayFrame";
+
+SolarStudySimulator*& playingSimulator()
+{
+    static SolarStudySimulator* simulator = nullptr;
+    return simulator;
+}
+
+/// A replay shows the frames that the play showed in the run, at the inputs between which it showed them.
+void showJournaledPlayFrame(const JournalEntry& record)
+{
+    SolarStudySimulator* simulator = playingSimulator();
+    if (!simulator) {
+        FYI::reportError("A frame of a sun study's play comes, but no play is running.", JournalErrorSeverity::Severe);
+        return;
+    }
+    simulator->showPlayFrame(record.at(0).asDouble());
+}
+
+const JournalAction playFrameAction{sunPlayFrameRecord, showJournaledPlayFrame};
 
 double share(double value, double low, double high)
 {
@@ -160,36 +184,46 @@ void SolarStudySimulator::play(std::function<void()> onFrame)
 {
     if (!getStudy())
         return;
+    if (SolarStudySimulator* other = playingSimulator(); other && other != this)
+        other->stopPlayback();
     m_onFrame = std::move(onFrame);
     m_playingBack = true;
-    // A journal holds none of the frames of a play, only what was done after it ended: a replay plays it through.
-    if (FYI::filePlaying()) {
-        stopPlayback();
-        if (m_onFrame)
-            m_onFrame();
-        return;
-    }
+    playingSimulator() = this;
     m_playFrame = getActiveFrame();
     m_playTick = AnimationClock::tickMilliseconds();
-    m_playTimer.Start(this, playIntervalMs);
+    // The clock moves a play on in a run; a replay takes its frames from the journal instead.
+    if (!FYI::filePlaying())
+        m_playTimer.Start(this, playIntervalMs);
 }
 
 void SolarStudySimulator::onAnimationTimer()
 {
     const std::uint64_t now = AnimationClock::tickMilliseconds();
     const double rate = getFramesInADay() / (playSecondsPerDay * 1000);
-    m_playFrame += double(now - std::exchange(m_playTick, now)) * rate;
-    if (m_playFrame >= getTotalFrames()) {
+    const double frame = m_playFrame + double(now - std::exchange(m_playTick, now)) * rate;
+    JournalEntry record(sunPlayFrameRecord);
+    record.add(frame);
+    ManageJournals::instance().record(record);
+    showPlayFrame(frame);
+}
+
+void SolarStudySimulator::showPlayFrame(double frame)
+{
+    if (!m_playingBack)
+        return;
+    m_playFrame = frame;
+    if (frame >= getTotalFrames())
         stopPlayback();
-    } else {
-        setSimulationActiveFrame(m_playFrame);
-    }
+    else
+        setSimulationActiveFrame(frame);
     if (m_onFrame)
         m_onFrame();
 }
 
 void SolarStudySimulator::stopPlayback()
 {
+    if (playingSimulator() == this)
+        playingSimulator() = nullptr;
     if (!m_playingBack)
         return;
     m_playTimer.Stop();

@@ -50,10 +50,13 @@ public:
     double getFrameAtDelta(int delta) const;
 
     /// Plays once through the frames from the active one, with the host's playback flag set meanwhile; then the
-    /// stored frame shows again.
+    /// stored frame shows again. Each frame that it shows is journaled, so that a replay shows it between the same
+    /// inputs; one play runs at a time.
     void play(std::function<void()> onFrame);
     bool isPlayingBack() const { return m_playingBack; }
     void stopPlayback();
+    /// Shows a frame of the play that runs; one at or past the last frame ends it.
+    void showPlayFrame(double frame);
 
     int getSunlightIntensity() const;
     int getShadowsIntensity() const;

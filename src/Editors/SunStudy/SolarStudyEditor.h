@@ -65,9 +65,8 @@ public:
 private:
     bool isSteppable() const;
     void processPlay();
-    /// A play's frames follow the clock and no journal holds them, and a replay plays it through at once. Whatever the
-    /// user does to the tool during a play ends it first, so that it works from the frame that the study holds, in a
-    /// replay as in the run.
+    /// Whatever the user does to the tool during a play ends it first, so that it works from the frame that the study
+    /// holds and not from the one that the play shows.
     void endPlay();
     void refreshViews();
     void refreshRibbonAndFocus();

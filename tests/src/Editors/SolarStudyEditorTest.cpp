@@ -8,7 +8,9 @@
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoUI/Editors/SunStudy/SolarStudyEditor.h"
 #include "TestApp/DialogScript.h"
+#include "TestBase/TestJournal.h"
 
+#include <charconv>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -20,6 +22,14 @@ using testing::HasSubstr;
 
 constexpr std::int64_t speedParam = -1005355, speedTextParam = -1005356, sunlightTextParam = -1005358,
                        altitudeTextParam = -1005378;
+
+/// A frame of a play as the journal holds it.
+std::string frameRecord(double frame)
+{
+    char digits[32];
+    return "SunStudyPlayFrame " + std::string(digits, std::to_chars(std::begin(digits), std::end(digits), frame).ptr) +
+           "\n";
+}
 
 class SolarStudyTool : public AppTest {
 protected:
@@ -54,8 +64,8 @@ protected:
         return result;
     }
 
-    /// Plays the single-day study until the play shows a frame that no journal holds; answers the stored one.
-    double playUntilItShowsAnUnjournaledFrame()
+    /// Plays the single-day study until the play shows a frame that the study does not hold; answers the stored one.
+    double playUntilItShowsAFrameOfItsOwn()
     {
         command(SunCmd::SolarStudy);
         command(SunCmd::SingleDayStudy);
@@ -126,7 +136,7 @@ TEST_F(SolarStudyTool, TheLoopRunsAtItsSpeedAndStopsAsOneStepKeepingTheSpeed)
 
 TEST_F(SolarStudyTool, AnArrowKeyDuringAPlayStepsFromTheFrameThatTheStudyHolds)
 {
-    const double stored = playUntilItShowsAnUnjournaledFrame();
+    const double stored = playUntilItShowsAFrameOfItsOwn();
 
     keyDown(MetaKey::Right);
     EXPECT_EQ(study().getStoredActiveFrame(), stored + 1);
@@ -142,7 +152,7 @@ TEST_F(SolarStudyTool, ThePaletteOrTheLoopDuringAPlayEndItAndKeepTheFrameThatThe
         [this] { command(SunCmd::Loop); },
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const double stored = playUntilItShowsAnUnjournaledFrame();
+        const double stored = playUntilItShowsAFrameOfItsOwn();
         cases[i]();
         EXPECT_FALSE(tool().simulator().isPlayingBack()) << i;
         const int steps = undoSteps();
@@ -154,6 +164,45 @@ TEST_F(SolarStudyTool, ThePaletteOrTheLoopDuringAPlayEndItAndKeepTheFrameThatThe
         EXPECT_EQ(undoSteps(), steps) << i;
         key(Char::Escape);
     }
+}
+
+TEST_F(SolarStudyTool, AReplayShowsTheFramesThatThePlayShowedInTheRunAndNoneOfTheClock)
+{
+    {
+        const RecordedJournal journal;
+        playUntilItShowsAFrameOfItsOwn();
+        EXPECT_THAT(journal.text(), HasSubstr(frameRecord(study().getActiveFrame())));
+        key(Char::Escape);
+    }
+
+    command(SunCmd::SolarStudy);
+    command(SunCmd::SingleDayStudy);
+    const double stored = study().getStoredActiveFrame();
+    {
+        const PlayedJournal replaying("");
+        command(SunCmd::Play);
+        ASSERT_TRUE(tool().simulator().isPlayingBack());
+        m_ticks += 1000;
+        for (int wait = 0; wait < 10; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            idle();
+        }
+        EXPECT_EQ(study().getActiveFrame(), stored);
+    }
+    EXPECT_THAT(replay("SunStudyPlayFrame 2.5\n"), testing::IsEmpty());
+    EXPECT_EQ(study().getActiveFrame(), 2.5);
+    EXPECT_EQ(study().getStoredActiveFrame(), stored);
+    EXPECT_FALSE(isEnabled(SunCmd::NextFrame));
+
+    // The frame at the end ends the play, and the frame that the study holds shows again.
+    EXPECT_THAT(replay(frameRecord(study().getTotalFrames())), testing::IsEmpty());
+    EXPECT_FALSE(tool().simulator().isPlayingBack());
+    EXPECT_EQ(study().getActiveFrame(), stored);
+    EXPECT_TRUE(isEnabled(SunCmd::NextFrame));
+
+    const auto errors = replay("SunStudyPlayFrame 3\n");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("no play is running"));
 }
 
 TEST_F(SolarStudyTool, SpeedAndIntensityTextsMustBeWholeNumbersAndNumbersClamp)
