@@ -153,6 +153,7 @@ TEST_F(DamagedInput, DamagedRecordsOfTheNewerKindsAreTakenOrRefusedWithAReasonAn
         {"ElementState", "ElementState Element=" + std::to_string(house.sofa.value()) + " Fields=\"Name=Sofa\"\n"},
         {"SolarStudyActiveFrame", "SolarStudyActiveFrame 1.4\n"},
         {"SunStudyPlayFrame", "SunStudyPlayFrame 1.4\n"},
+        {"HelmdialPickTarget", "HelmdialPickTarget 32\n"},
         {"AddToDictionary", "AddToDictionary \"rebar\"\n"},
         {"SpellCheckAnalytics", "SpellCheckAnalytics \"en_GB\"\n"},
         {"SpellCheckJournalled",

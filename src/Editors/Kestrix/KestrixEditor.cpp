@@ -3,7 +3,9 @@
 #include "Bedrock/Diagnostics/DbgWarn.h"
 #include "Bedrock/Journal/FYI.h"
 #include "Bedrock/Journal/JournalData.h"
+#include "Bedrock/Journal/JournalEntry.h"
 #include "Bedrock/Journal/JournalPlayer.h"
+#include "Bedrock/Journal/ManageJournals.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "CameraToolEditors.h"
 #include "ShellMFC/Navigation/PivotBall.h"
@@ -56,6 +58,28 @@ const WedgeTool zoomWindowTool{"HelmdialZoomWindow",
                                HelmdialZone::Zoom,
                                {WheelType::Full, WheelType::Inspect, WheelType::MiniInspect, WheelType::MiniFull}};
 const WedgeTool lookAtTool{"HelmdialLookAt", HelmdialZone::Look, {WheelType::Full, WheelType::MiniFull}};
+
+/// The wheel's zone and action under the cursor change what a press or a key picks. A replay feeds the wheel nothing,
+/// so there the journal says what the run did at each such place: the target that it set, or that it left the target
+/// alone. Otherwise the picks of a replay, and what a press selects from them, would follow a wheel that stands still.
+constexpr char pickTargetRecord[] = "HelmdialPickTarget";
+constexpr int targetLeftAlone = -1;
+
+std::optional<GTarget> journaledPickTarget(std::optional<GTarget> live)
+{
+    if (JournalPlayer* player = FYI::filePlaying()) {
+        std::optional<GTarget> played;
+        player->read(pickTargetRecord, [&](const JournalEntry& record) {
+            if (const int value = record.at(0).asInt(); value == int(GTarget::SurfacePoint) || value == 0)
+                played = GTarget(value);
+        });
+        return played;
+    }
+    JournalEntry record(pickTargetRecord);
+    record.add(live ? int(*live) : targetLeftAlone);
+    ManageJournals::instance().record(record);
+    return live;
+}
 
 } // namespace
 
@@ -156,9 +180,10 @@ bool KestrixEditor::feedsEngine() const
 EditorResult KestrixEditor::processLButtonDown(MouseEvent* event)
 {
     const HelmdialZone zone = m_engine ? m_engine->getWheelActiveZone() : HelmdialZone::None;
-    if (zone == HelmdialZone::Center || zone == HelmdialZone::Zoom || zone == HelmdialZone::Forward ||
-        (zone == HelmdialZone::Orbit && controlPressed()))
-        setTarget(GTarget::SurfacePoint);
+    const bool picksSurface = zone == HelmdialZone::Center || zone == HelmdialZone::Zoom ||
+                              zone == HelmdialZone::Forward || (zone == HelmdialZone::Orbit && controlPressed());
+    if (const auto target = journaledPickTarget(picksSurface ? std::optional(GTarget::SurfacePoint) : std::nullopt))
+        setTarget(*target);
 
     const KillEditorCheck check(validateShared());
     const EditorResult result = PickEditor::processLButtonDown(event);
@@ -166,8 +191,8 @@ EditorResult KestrixEditor::processLButtonDown(MouseEvent* event)
         dbgWarn("editor got killed in PickEditor::processLButtonDown. quitting.");
         return EditorResult::Killed;
     }
-    if (!pivotBallFollowsCursor())
-        setTarget(GTarget::None);
+    if (const auto target = journaledPickTarget(pivotBallFollowsCursor() ? std::nullopt : std::optional(GTarget::None)))
+        setTarget(*target);
     return result;
 }
 
@@ -217,13 +242,16 @@ EditorResult KestrixEditor::onLButtonUp(MouseEvent* event)
     if (!event)
         return EditorResult::Continue;
     releaseCapture();
-    if (!feedsEngine() || !m_leftButtonPending || FYI::filePlaying())
+    const bool engineHadThePress = feedsEngine() && m_leftButtonPending && !FYI::filePlaying();
+    // The release of a press that the wheel had ends what it picks, in a replay as in the run.
+    if (const auto target = journaledPickTarget(engineHadThePress ? std::optional(GTarget::None) : std::nullopt))
+        setTarget(*target);
+    if (!engineHadThePress)
         return EditorResult::Continue;
 
     m_engine->setHelmdialNoPivotBall(false);
     m_engine->onLeftMouseUp({event->x, event->y});
     drawPivotBall(false);
-    setTarget(GTarget::None);
     m_leftButtonPending = false;
     return EditorResult::Continue;
 }
@@ -346,9 +374,13 @@ EditorResult KestrixEditor::onMButtonUp(MouseEvent*)
 
 EditorResult KestrixEditor::processMetaKey(unsigned key, bool down, MouseEvent* event)
 {
-    if (key == MetaKey::Control && m_engine && m_engine->getCurrentWheelAction() == HelmdialAction::Orbit &&
-        m_engine->getActiveWheel() != WheelType::Flat)
-        setTarget(down ? GTarget::SurfacePoint : GTarget::None);
+    if (key == MetaKey::Control) {
+        const bool orbits = m_engine && m_engine->getCurrentWheelAction() == HelmdialAction::Orbit &&
+                            m_engine->getActiveWheel() != WheelType::Flat;
+        const GTarget live = down ? GTarget::SurfacePoint : GTarget::None;
+        if (const auto target = journaledPickTarget(orbits ? std::optional(live) : std::nullopt))
+            setTarget(*target);
+    }
     return PickEditor::processMetaKey(key, down, event);
 }
 

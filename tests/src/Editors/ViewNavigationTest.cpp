@@ -358,6 +358,40 @@ TEST_F(Navigation, TheWheelSetsTheCenterOrbitsAboutItAndRewinds)
     EXPECT_EQ(undoCount(), 0);
 }
 
+/// The journal's comments on what lay under the pointer, a line each.
+std::string candidatesIn(const std::string& comments)
+{
+    std::string seen;
+    for (const AString& line : AString(comments).split(u'\n')) {
+        if (line.startsWith("Candidates"))
+            seen += line.utf8() + "\n";
+    }
+    return seen;
+}
+
+// The wedge under the pointer decides what a press of the wheel picks, and a replay feeds the wheel nothing.
+TEST_F(Navigation, APressOnTheWheelPicksInAReplayWhatItPickedInTheRun)
+{
+    show(Sight::Parallel);
+    const ScreenPoint at = pixelOf(onPixel(onWall));
+    command(Cmd::FullWheel);
+    enterWedge(HelmdialZone::Center, at);
+    std::string records, picked;
+    {
+        const RecordedJournal journal;
+        dragBy(Kind::LButtonDown, at, 0, 0);
+        records = journal.text();
+        picked = candidatesIn(journal.comments());
+    }
+    ASSERT_THAT(picked, testing::HasSubstr("(curIdx = 0)"));
+
+    // Over this wedge a press of the user's would pick nothing.
+    enterWedge(HelmdialZone::Pan, at);
+    const RecordedJournal journal;
+    EXPECT_THAT(replay(records), testing::IsEmpty());
+    EXPECT_EQ(candidatesIn(journal.comments()), picked);
+}
+
 TEST_F(Navigation, LookAtFacesTheClickedWallAsAnUndoStep)
 {
     show(Sight::Parallel);
