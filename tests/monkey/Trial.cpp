@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -205,6 +206,84 @@ FilePath makeFolder()
     return FileUtil::canonicalPath(made);
 }
 
+/// Where a replay goes another way than its run without a record to show it, this finds the step. With
+/// TALVO_MONKEY_TRACE naming a folder, a run notes a fingerprint of the open models before each step, and its replay
+/// compares its own there; at the first that differs it says which step that is and writes its models into the
+/// folder. With TALVO_MONKEY_TRACE_STEP too, the run writes its models before that step into the folder. A trial that
+/// traces keeps its scratch folder.
+class ModelTrace {
+public:
+    static std::optional<FilePath> folder()
+    {
+        const char* named = std::getenv("TALVO_MONKEY_TRACE");
+        return named && *named ? std::optional(FilePath(named)) : std::nullopt;
+    }
+
+    static void beforeStep(int step)
+    {
+        const std::optional<FilePath> into = folder();
+        if (!into)
+            return;
+        const std::string models = describeOpenModels();
+        if (const char* wanted = std::getenv("TALVO_MONKEY_TRACE_STEP"); wanted && std::atoi(wanted) == step)
+            fatalAssert(FileUtil::memoryToFile(models, *into / "run-models.txt"));
+        FYI::fyiComment(AString(fingerprintMark) + fingerprint(models));
+    }
+
+    /// Reads the fingerprints of a recorded journal, with the step that each comes before.
+    explicit ModelTrace(const std::string& records)
+    {
+        if (!folder())
+            return;
+        std::istringstream lines(records);
+        std::string line;
+        const std::string mark = std::string("# ") + fingerprintMark;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            if (line.starts_with(mark))
+                m_marks.push_back({number, line.substr(mark.size()), 0});
+            else if (line.starts_with("# step ") && !m_marks.empty() && m_marks.back().step == 0)
+                m_marks.back().step = std::atoi(line.c_str() + std::strlen("# step "));
+        }
+    }
+
+    /// Before the replay plays its next record.
+    void beforeRecord()
+    {
+        if (m_next < m_marks.size())
+            m_models = describeOpenModels();
+    }
+
+    /// After it has played the records up to `line`: the marks passed meanwhile stood where the replay was before.
+    void afterRecord(int line)
+    {
+        for (; m_next < m_marks.size() && m_marks[m_next].line < line; ++m_next) {
+            if (m_marks[m_next].fingerprint == fingerprint(m_models))
+                continue;
+            fatalAssert(FileUtil::memoryToFile(m_models, *folder() / "replayed-models.txt"));
+            std::fprintf(stderr, "The models of the replay first differ from the run's before step %d (line %d).\n",
+                         m_marks[m_next].step, m_marks[m_next].line);
+            m_next = m_marks.size();
+        }
+    }
+
+private:
+    static constexpr const char* fingerprintMark = "models ";
+
+    static std::string fingerprint(const std::string& models)
+    {
+        return std::to_string(std::hash<std::string>()(models));
+    }
+
+    struct Mark {
+        int line;
+        std::string fingerprint;
+        int step;
+    };
+    Arr<Mark> m_marks;
+    std::size_t m_next = 0;
+    std::string m_models;
+};
+
 } // namespace
 
 Trial::Trial(bool twoUsers, std::optional<PostgresCluster> server)
@@ -295,6 +374,7 @@ bool Trial::play(std::uint64_t seed, int steps) const
         }
         for (int step = 0; step < steps; ++step) {
             checkBetweenSteps(oracles);
+            ModelTrace::beforeStep(step + 1);
             FYI::fyiComment(AString::format("step %d", step + 1));
             if (m_twoUsers)
                 followTheActiveUser();
@@ -329,9 +409,14 @@ bool Trial::replay() const
         ManageJournals::instance().startPlayback(journal());
         AddInLoader addIns(addInSettings());
         addIns.loadAll();
-        do
+        ModelTrace trace(FileUtil::readFile(journal()).value_or(""));
+        bool more = true;
+        do {
             checkBetweenSteps(oracles);
-        while (FYI::filePlaying()->playNext());
+            trace.beforeRecord();
+            more = FYI::filePlaying()->playNext();
+            trace.afterRecord(FYI::filePlaying()->lineNumber());
+        } while (more);
         ManageJournals::instance().stopPlayback();
 
         if (outcome)
@@ -366,6 +451,8 @@ FilePath Trial::commandsRun() const
 
 void Trial::discard() const
 {
+    if (ModelTrace::folder())
+        return;
     FileUtil::remove(m_folder);
 }
 
