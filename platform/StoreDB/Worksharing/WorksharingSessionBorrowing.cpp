@@ -1,6 +1,7 @@
 #include "WorksharingSession.h"
 
 #include "LocalCopy.h"
+#include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Failures/FailureMessage.h"
@@ -20,7 +21,8 @@ constexpr FailureDefinitionId elementOwnedByOther{"Failure_ElementOwnedByOther",
 /// which in another copy would run with no tool.
 bool isEachUsersOwn(const Element* element)
 {
-    return kindCast<TlxLinkSymbolLocallyUnloadData>(element) || kindCast<EditModeMgr>(element);
+    return kindCast<TlxLinkSymbolLocallyUnloadData>(element) || kindCast<EditModeMgr>(element) ||
+           DesignOptionMgr::marksTheActiveOption(element);
 }
 
 /// Turns a refused borrow into a request to whoever holds what was refused.

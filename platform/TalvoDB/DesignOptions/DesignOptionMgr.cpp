@@ -22,6 +22,11 @@ DesignOptionMgr& DesignOptionMgr::of(const ADocument& document)
     return document.service<DesignOptionMgr>();
 }
 
+bool DesignOptionMgr::marksTheActiveOption(const Element* element)
+{
+    return kindCast<ActiveDesignOption>(element) != nullptr;
+}
+
 bool DesignOptionMgr::haveDesignOptions() const
 {
     return m_document.findFirst<DesignOption>() != nullptr;

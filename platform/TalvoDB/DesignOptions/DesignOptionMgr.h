@@ -5,6 +5,7 @@
 namespace tlv {
 
 class ADocument;
+class Element;
 
 /// The main model has the invalid id in place of an option's.
 constexpr bool isOptionNotMainModel(ElementId option)
@@ -13,7 +14,8 @@ constexpr bool isOptionNotMainModel(ElementId option)
 }
 
 /// Knows which design option of a document is being edited, and so which options are shown. That is part of the
-/// model: it is saved, and a change of it is an undo step.
+/// model: it is saved, and a change of it is an undo step. In a local copy it is the user's own choice, which the
+/// central model never hears of.
 class DesignOptionMgr {
 public:
     static DesignOptionMgr& of(const ADocument& document);
@@ -21,6 +23,9 @@ public:
     explicit DesignOptionMgr(ADocument& document) : m_document(document) {}
 
     bool haveDesignOptions() const;
+
+    /// Whether the element is the one that says which option is being edited.
+    static bool marksTheActiveOption(const Element* element);
 
     /// The main model, too, once the option that was being edited is gone.
     ElementId getActiveOption() const;

@@ -11,6 +11,8 @@
 #include "StoreDB/Worksharing/WorksharingUtils.h"
 #include "TalvoDB/Building/Level.h"
 #include "TalvoDB/Building/Wall.h"
+#include "TalvoDB/DesignOptions/DesignOption.h"
+#include "TalvoDB/DesignOptions/DesignOptionMgr.h"
 #include "TalvoDB/Document/TalvoApplication.h"
 #include "TalvoDB/EditModes/EditModeMgr.h"
 #include "TalvoDB/Failures/FailureResolution.h"
@@ -407,6 +409,39 @@ TEST_F(WorksharingTest, AnEditModeStaysInTheCopyOfTheUserWhoRunsIt)
     EXPECT_EQ(in(ben(), door).value(), 6);
     EXPECT_FALSE(EditModeMgr::inEditMode(&ben()));
     EXPECT_TRUE(EditModeMgr::inEditMode(&ana()));
+}
+
+TEST_F(WorksharingTest, TheDesignOptionBeingEditedStaysTheChoiceOfTheUserWhoEditsIt)
+{
+    becomeUser("ana");
+    ElementId open, closed;
+    anaDocument.edit([&] {
+        const ElementId veranda = ana().add<DesignOptionSet>("Veranda").getId();
+        open = ana().add<DesignOption>("Open", veranda).getId();
+        closed = ana().add<DesignOption>("Closed", veranda).getId();
+    });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    DesignOptionMgr::of(ben()).onStartOptionEdit(closed);
+    ASSERT_EQ(DesignOptionMgr::of(ben()).getActiveOption(), closed);
+
+    becomeUser("ana");
+    DesignOptionMgr::of(ana()).onStartOptionEdit(open);
+    ASSERT_EQ(DesignOptionMgr::of(ana()).getActiveOption(), open);
+    anaDocument.edit([&] { in(ana(), door).setValue(6); });
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).synchronize({}));
+    EXPECT_EQ(in(ben(), door).value(), 6);
+    EXPECT_EQ(DesignOptionMgr::of(ben()).getActiveOption(), closed);
+    // Each goes back to the main model without asking the other.
+    DesignOptionMgr::of(ben()).onStartOptionEdit({});
+    EXPECT_EQ(DesignOptionMgr::of(ben()).getActiveOption(), ElementId());
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(DesignOptionMgr::of(ana()).getActiveOption(), open);
 }
 
 TEST_F(WorksharingTest, AWorksetArrivesWithItsNameButTheActiveWorksetStaysEachUsersOwn)
