@@ -2,6 +2,7 @@
 #include "Bedrock/Core/ScopeExit.h"
 #include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "Bedrock/Resources/SunCommandIds.h"
+#include "Samples/Lattice.h"
 #include "ShellMFC/Animation/AnimationClock.h"
 #include "ShellMFC/Application/Artwork.h"
 #include "TalvoHost/MainWindow/CommandLayout.h"
@@ -18,6 +19,9 @@
 #include <QThread>
 #include <QToolBar>
 #include <QWindow>
+
+#include <map>
+#include <set>
 
 namespace tlv {
 namespace {
@@ -176,6 +180,60 @@ TEST_F(MainWindowTest, TheBarOfLargeWorkShowsWhilePaintingNothingOfTheWindow)
     QApplication::instance()->removeEventFilter(&counter);
     EXPECT_EQ(counter.paints, 0);
     EXPECT_EQ(barsOnShow(), 0);
+}
+
+/// Undo, redo and the finish of a paste of many elements show their bar filling as they go, rather than empty until
+/// the work has ended.
+TEST_F(MainWindowTest, TheBarOfALongUndoRedoOrFinishOfAPasteFills)
+{
+    struct Log final : ProgressDisplay {
+        void showProgress(const ProgressScope& scope) override
+        {
+            if (scope.total() > 0)
+                shares[scope.label().utf8()].push_back(static_cast<double>(scope.done()) / scope.total());
+        }
+        void hideProgress() override {}
+        std::map<std::string, std::vector<double>> shares;
+    } log;
+    Lattice lattice;
+    openDocument([&](ADocument& built) { lattice = buildLattice(built, 2'000); });
+    ProgressDisplay* const display = ProgressNotifierManager::setDisplay(&log);
+    const std::chrono::milliseconds interval = ProgressNotifierManager::setRefreshInterval({});
+    const ScopeExit restore([&] {
+        ProgressNotifierManager::setDisplay(display);
+        ProgressNotifierManager::setRefreshInterval(interval);
+    });
+    // Progress on show from the start, and at every refresh.
+    const ProgressScope watching(AString(), 0, 0);
+    select(lattice.boxes);
+    ASSERT_EQ(command(Cmd::Delete), CommandOutcome::Done);
+
+    const struct {
+        const char* label;
+        std::function<void()> work;
+    } cases[] = {
+        {"Undoing", [&] { command(Cmd::EditUndo); }},
+        {"Redoing", [&] { command(Cmd::EditRedo); }},
+        {"Finishing the paste",
+         [&] {
+             command(Cmd::EditUndo);
+             select(lattice.boxes);
+             command(Cmd::Copy), command(Cmd::PasteInSamePlace), command(Cmd::FinishPaste);
+         }},
+    };
+    for (const auto& [label, work] : cases) {
+        SCOPED_TRACE(label);
+        log.shares.clear();
+        work();
+        const std::vector<double>& shares = log.shares[label];
+        ASSERT_FALSE(shares.empty());
+        EXPECT_GT(std::set<double>(shares.begin(), shares.end()).size(), 10u);
+        EXPECT_TRUE(std::ranges::is_sorted(shares));
+        EXPECT_LT(shares.front(), 0.1);
+        EXPECT_GT(shares.back(), 0.9);
+        EXPECT_LE(shares.back(), 1);
+    }
+    EXPECT_EQ(undoName(), "Paste");
 }
 
 /// The same in the submenu of the Debug menu that has this title.

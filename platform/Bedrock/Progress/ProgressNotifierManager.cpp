@@ -8,15 +8,18 @@ namespace tlv {
 namespace {
 
 using ProgressClock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds progressRefreshInterval{100};
+/// Steps come by the element, so the clock is read only at every so many.
+constexpr int stepsBetweenClockReadings = 64;
 
 struct ProgressState {
     int depth = 0;
-    const ProgressScope* innermost = nullptr;
+    ProgressScope* innermost = nullptr;
     bool onShow = false;
     /// The scope whose progress was shown last.
     const ProgressScope* shown = nullptr;
     ProgressClock::time_point nextRefresh;
+    std::chrono::milliseconds refreshInterval{100};
+    int stepsToClockReading = stepsBetweenClockReadings;
     ProgressDisplay* display = nullptr;
 };
 
@@ -27,7 +30,7 @@ void showProgress(const ProgressScope& scope)
     progressState.display->showProgress(scope);
     progressState.onShow = true;
     progressState.shown = &scope;
-    progressState.nextRefresh = ProgressClock::now() + progressRefreshInterval;
+    progressState.nextRefresh = ProgressClock::now() + progressState.refreshInterval;
 }
 
 void refreshProgressIfDue(const ProgressScope& scope)
@@ -66,7 +69,16 @@ ProgressScope::~ProgressScope()
 void ProgressScope::step(std::size_t count)
 {
     m_done += count;
+    if (--progressState.stepsToClockReading > 0)
+        return;
+    progressState.stepsToClockReading = stepsBetweenClockReadings;
     refreshProgressIfDue(*this);
+}
+
+void ProgressScope::stepInnermost(std::size_t count)
+{
+    if (progressState.innermost)
+        progressState.innermost->step(count);
 }
 
 bool ProgressNotifierManager::isEmptyPIStack_()
@@ -77,6 +89,11 @@ bool ProgressNotifierManager::isEmptyPIStack_()
 ProgressDisplay* ProgressNotifierManager::setDisplay(ProgressDisplay* display)
 {
     return std::exchange(progressState.display, display);
+}
+
+std::chrono::milliseconds ProgressNotifierManager::setRefreshInterval(std::chrono::milliseconds interval)
+{
+    return std::exchange(progressState.refreshInterval, interval);
 }
 
 NewProgressNotifierScopeWithoutRangeWithEmptyLabel::NewProgressNotifierScopeWithoutRangeWithEmptyLabel(

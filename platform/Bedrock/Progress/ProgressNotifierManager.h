@@ -2,6 +2,7 @@
 
 #include "Bedrock/Text/AString.h"
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 
@@ -23,6 +24,10 @@ public:
 
     /// Cheap enough to call for every element.
     void step(std::size_t count = 1);
+    /// Steps whatever scope is innermost, if any. Serves a pass over elements that is a part of larger work, such as
+    /// the exchange of states in an undo or the observers of its change; the owner of the scope counts each such pass
+    /// that its work makes in its total.
+    static void stepInnermost(std::size_t count = 1);
 
     const AString& label() const { return m_label; }
     std::size_t done() const { return m_done; }
@@ -32,7 +37,7 @@ private:
     AString m_label;
     std::size_t m_total;
     std::size_t m_done = 0;
-    const ProgressScope* m_outer;
+    ProgressScope* m_outer;
 };
 
 /// Whatever shows progress to the user. It must not process input, nor have the model painted: the model is in the
@@ -50,6 +55,8 @@ namespace ProgressNotifierManager {
 bool isEmptyPIStack_();
 /// Null for none. The display is not owned. Answers the one before.
 ProgressDisplay* setDisplay(ProgressDisplay* display);
+/// How long the display is left as it is while work goes on. Answers the one before.
+std::chrono::milliseconds setRefreshInterval(std::chrono::milliseconds interval);
 
 } // namespace ProgressNotifierManager
 

@@ -1,5 +1,6 @@
 // The document's paste state, which is that of its PasteEditModeMgr.
 
+#include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "PasteEditModeMgr.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Selection/ModScopeProjectionDB.h"
@@ -33,8 +34,10 @@ Err releasePaste(ADocument& document)
     if (!group.isValid())
         return Err::Success;
     PasteEditModeMgr::endPasteEditMode(&document);
-    for (const ElementId member : document.elements().membersOf(group))
+    for (const ElementId member : document.elements().membersOf(group)) {
+        ProgressScope::stepInnermost();
         document.getElement(member)->setGroupId({});
+    }
     document.deleteElementAndChildren(group);
     return Err::Success;
 }

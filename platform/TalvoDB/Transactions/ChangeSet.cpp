@@ -1,5 +1,6 @@
 #include "ChangeSet.h"
 
+#include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "TalvoDB/Debug/ExpansionData.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
@@ -99,6 +100,7 @@ ChangedIds ChangeSet::exchange(ADocument& document)
     ChangedIds changed;
     Arr<ElementId> formerHosts;
     for (ElementId id : sortedIds()) {
+        ProgressScope::stepInnermost();
         Record& record = m_records.at(id);
         Element* element = table.find(id);
         const bool wasPresent = element != nullptr;

@@ -27,7 +27,8 @@ public:
     /// What the change did to the document.
     ChangedIds describe(const ADocument& document) const;
 
-    /// Answers what the exchange did to the document, which has announced it.
+    /// Answers what the exchange did to the document, which has announced it. Steps the progress of the work under
+    /// way once for each element that the change touched.
     ChangedIds exchange(ADocument& document);
 
     bool touches(ElementId id) const { return m_records.contains(id); }

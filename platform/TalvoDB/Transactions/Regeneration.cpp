@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/ScopeExit.h"
 #include "Bedrock/Diagnostics/DbgWarn.h"
+#include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "TalvoDB/Document/ADocument.h"
 
 namespace tlv {
@@ -34,6 +35,7 @@ Err RegenStepRepository::run(ADocument& document, const RegenerateOptions& optio
         m_pending.clear();
         m_stillToRun.insert(order.begin(), order.end());
         for (ElementId id : order) {
+            ProgressScope::stepInnermost();
             Element* element = document.getElement(id);
             if (const Err result = element ? element->regenerate() : Err::Success; result != Err::Success)
                 return result;

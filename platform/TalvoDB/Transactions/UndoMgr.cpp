@@ -153,7 +153,9 @@ void UndoMgr::moveStep(OwnerArr<UndoStep>& from, OwnerArr<UndoStep>& to, UndoOpe
     Owner<UndoStep> step = std::move(from.back());
     from.pop_back();
     const char* label = operation == UndoOperation::TransactionUndone ? "IDS_UNDOING" : "IDS_REDOING";
-    const ProgressScope progress(AString::loadString(ResourceId(label)), step->changes.touchedCount());
+    // Two passes over the elements that the step touched: the exchange of their states, and the warnings about
+    // identical instances, which is most of what the observers of the change then do.
+    const ProgressScope progress(AString::loadString(ResourceId(label)), 2 * step->changes.touchedCount());
     ChangedIds changed = step->changes.exchange(m_document);
     to.push_back(std::move(step));
     DocumentChangedEventArgs event(&m_document, operation, std::move(changed));

@@ -3,6 +3,7 @@
 #include "ADocWarnings.h"
 #include "Bedrock/Events/MainThreadQueue.h"
 #include "Bedrock/Events/SerialWorker.h"
+#include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Document/DocumentEvents.h"
 #include "TalvoDB/Failures/AsyncWarningsChangedEvent.h"
@@ -188,6 +189,7 @@ void AsyncWarnings::onChanged(const ChangedIds& ids)
     Keys touched;
     for (const Arr<ElementId>* list : {&ids.added, &ids.modified, &ids.deleted}) {
         for (const ElementId id : *list) {
+            ProgressScope::stepInnermost();
             if (m_keyOf.contains(id) || m_document.getElement<FamilyInstance>(id))
                 place(id, touched);
         }

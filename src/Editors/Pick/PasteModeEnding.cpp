@@ -1,6 +1,7 @@
 #include "PasteModeEnding.h"
 
 #include "Bedrock/Journal/FYI.h"
+#include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "Bedrock/Resources/ResourceId.h"
 #include "TalvoDB/Document/ADocument.h"
 #include "TalvoDB/Paste/Clipboard.h"
@@ -43,6 +44,10 @@ Err endPasteModeInTransaction(ADocument& document, ElementId viewId, GView* gVie
 {
     const bool wasEditing = document.getPasteModeState() == PasteModeState::Editing;
     const ElementId group = document.getPasteModeGroupId();
+    // Three passes over the pasted elements: each leaves the group, is regenerated, and has its place checked by the
+    // warnings about identical instances.
+    const ProgressScope progress(AString::loadString(ResourceId("IDS_FINISHING_PASTE")),
+                                 3 * document.elements().membersOf(group).size());
     PasteOutcome outcome = PasteOutcome::Over;
     const Err err = releasePasteInTransaction(document, &outcome);
     if (DebugModes::TransactionDebug.isSet())

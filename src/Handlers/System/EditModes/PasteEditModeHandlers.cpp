@@ -1,7 +1,6 @@
 // The commands that open, finish and quit a paste.
 
 #include "Bedrock/Diagnostics/DbgWarn.h"
-#include "Bedrock/Progress/ProgressNotifierManager.h"
 #include "Bedrock/Resources/CommandIds.h"
 #include "ShellMFC/Access/DLLAccess_TalvoUI.h"
 #include "ShellMFC/Dialogs/StdMessageBox.h"
@@ -92,9 +91,6 @@ public:
     Err execute(const ACommandContext& context) const override
     {
         ManageEditing& editing = ManageEditing::instance();
-        ADocument& document = *context.getADocument();
-        const ProgressScope progress(AString::loadString(ResourceId("IDS_FINISHING_PASTE")),
-                                     document.elements().membersOf(document.getPasteModeGroupId()).size());
         if (commandId() == Cmd::FinishPasteEditMode) {
             DLLAccess_TalvoUI::getInstance()->endPasteEditModeIfApplicable(context.getADocument(), {}, nullptr,
                                                                            nullptr);
