@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tlv {
 namespace {
 
@@ -76,7 +78,9 @@ public:
         QProgressBar& bar = m_surface->bar();
         const AString label = scope.label().empty() ? AString::loadString(ResourceId("IDS_WORKING")) : scope.label();
         bar.setFormat(toQString(label));
-        bar.setValue(scope.total() > 0 ? static_cast<int>(bar.maximum() * scope.done() / scope.total()) : 0);
+        // Work that steps the innermost scope as a part of larger work can count past the total of an outer one.
+        const std::size_t done = std::min(scope.done(), scope.total());
+        bar.setValue(scope.total() > 0 ? static_cast<int>(bar.maximum() * done / scope.total()) : 0);
         m_surface->paint();
     }
 
