@@ -161,26 +161,21 @@ void SqliteConnection::rollback()
 
 namespace {
 
-bool answersOk(SqlConnection& connection, std::string_view check)
+bool saysOk(const Arr<SqlRow>& rows)
 {
-    try {
-        const Arr<SqlRow> rows = connection.query(check);
-        return rows.size() == 1 && sqlText(rows[0][0]) == "ok";
-    } catch (const CentralModelCorruptException&) {
-        return false;
-    }
+    return rows.size() == 1 && sqlText(rows[0][0]) == "ok";
 }
 
 } // namespace
 
 bool SqliteConnection::checkIntegrity()
 {
-    return answersOk(*this, "PRAGMA integrity_check");
+    return findsSound("PRAGMA integrity_check", saysOk);
 }
 
 bool SqliteConnection::checkTableIntegrity(std::string_view table)
 {
-    return answersOk(*this, "PRAGMA quick_check({T:" + std::string(table) + "})");
+    return findsSound("PRAGMA quick_check({T:" + std::string(table) + "})", saysOk);
 }
 
 } // namespace tlv

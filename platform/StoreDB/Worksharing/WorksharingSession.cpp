@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace tlv {
 namespace {
@@ -215,16 +216,22 @@ ModelServerStates WorksharingSession::probe(bool quiet)
     return m_lastState;
 }
 
-bool WorksharingSession::isCentralModelCorrupt()
+std::optional<bool> WorksharingSession::checkCentral()
 {
-    if (!connect())
-        return m_corrupt;
-    try {
-        m_corrupt = !m_store->isSound();
-    } catch (const ModelServerException& failure) {
-        report(failure);
+    // Only a failure that found damage marks the central; `report` does so.
+    const bool markedBefore = std::exchange(m_corrupt, false);
+    if (connect()) {
+        try {
+            m_corrupt = !m_store->isSound();
+            return m_corrupt;
+        } catch (const ModelServerException& failure) {
+            report(failure);
+        }
     }
-    return m_corrupt;
+    if (m_corrupt)
+        return true;
+    m_corrupt = markedBefore;
+    return std::nullopt;
 }
 
 bool WorksharingSession::stopSharing()
