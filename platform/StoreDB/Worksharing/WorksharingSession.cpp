@@ -122,8 +122,9 @@ std::shared_ptr<ModelAccessProvider> WorksharingSession::provider() const
 bool WorksharingSession::report(const ModelServerException& failure)
 {
     m_lastState = failure.getState();
-    // A server that stopped answering is asked afresh the next time, on a new connection.
-    if (m_lastState == ModelServerStates::RequestFailed) {
+    // A server that stopped answering, or a central file that went, is looked for afresh the next time, on a new
+    // connection.
+    if (m_lastState == ModelServerStates::RequestFailed || m_lastState == ModelServerStates::ModelNotFound) {
         m_store.reset();
         ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
     }
