@@ -8,6 +8,7 @@
 #include "TalvoDB/Links/TlxLinkSymbol.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 namespace tlv {
@@ -106,6 +107,26 @@ constexpr BrowserMenuRow commonMenu[] = {
     {Cmd::FindInBrowser},
 };
 
+/// The commands of the menus above that only open, select, find or fold something.
+constexpr CoreId showingCommands[] = {
+    Cmd::OpenView,
+    Cmd::OpenSheet,
+    Cmd::CloseViewElement,
+    Cmd::FindViewGenerator,
+    Cmd::SelectCamera,
+    Cmd::SelectSectionBox,
+    Cmd::SelectInstancesInView,
+    Cmd::SelectInstancesInProject,
+    Cmd::SelectInstancesWithLegends,
+    Cmd::OpenLinkedFile,
+    Cmd::ExpandSelected,
+    Cmd::CollapseSelected,
+    Cmd::ExpandAllNodes,
+    Cmd::CollapseAllNodes,
+    Cmd::ToggleViewIcons,
+    Cmd::FindInBrowser,
+};
+
 std::span<const BrowserMenuRow> menuFor(const ADocument& document, const Arr<TreeItemData>& selected)
 {
     if (selected.empty())
@@ -148,6 +169,17 @@ Arr<PopupMenuItem> buildBrowserMenu(const ADocument& document, const Arr<TreeIte
         appendRows(items, foldingMenu);
     appendRows(items, commonMenu);
     return items;
+}
+
+bool browserCommandChangesTheModel(CoreId command)
+{
+    const std::span<const BrowserMenuRow> menus[] = {viewMenu, viewportMenu, typeMenu,    familyMenu,
+                                                     linkMenu, mixedMenu,    foldingMenu, commonMenu};
+    const auto offers = [&](std::span<const BrowserMenuRow> rows) {
+        return std::ranges::find(rows, command, &BrowserMenuRow::command) != rows.end();
+    };
+    return std::ranges::any_of(menus, offers) &&
+           std::ranges::find(showingCommands, command) == std::end(showingCommands);
 }
 
 } // namespace tlv

@@ -326,6 +326,11 @@ bool BrowserPanel::showContextMenu()
     return true;
 }
 
+bool BrowserPanel::changesTheModel(CoreId command) const
+{
+    return browserCommandChangesTheModel(command);
+}
+
 // What commands ask for
 
 bool BrowserPanel::isVisible() const

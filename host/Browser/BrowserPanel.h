@@ -54,6 +54,7 @@ public:
     /// False when the name is refused.
     bool rename(const BrowserRow& row, const AString& name);
     bool showContextMenu() override;
+    bool changesTheModel(CoreId command) const override;
 
 private:
     struct State;

@@ -1,7 +1,9 @@
 #include "Bedrock/Files/AutoName.h"
 #include "Bedrock/Hooks/ButtonId.h"
 #include "Samples/SampleHouse.h"
+#include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Qt/QtText.h"
+#include "TalvoDB/Elements/ElementType.h"
 #include "TalvoDB/Links/TlxLinkSymbol.h"
 #include "TalvoDB/Views/DBViewPlan.h"
 #include "TalvoDB/Views/Viewer.h"
@@ -162,21 +164,47 @@ TEST_F(Browser, ADuplicatedViewHasItsOwnViewerAndDetailing)
 
 TEST_F(Browser, ADeleteThatEndsADragLeavesWhatTheDragTookBackAlone)
 {
-    // The type is duplicated while the wall is dragged, so ending the drag takes the copy back before the delete.
+    // A type copied inside the drag's transaction, as a command of its own would: ending the drag takes the copy
+    // back before the delete.
     const std::string before = modelSnapshot(document());
     const XYZ onSouthWall{meters(7.4), meters(-0.15), 0};
     press(onSouthWall);
     moveTo(onSouthWall + XYZ{0, -2, 0});
-    choose(element(house.southWall).getTypeId());
-    command(Cmd::DuplicateType);
-    ASSERT_EQ(panel().selectedRows().size(), 1u);
-    const ElementId copy = panel().selectedRows().front()->key.id;
+    const ElementId copy =
+        document().getElement<ElementType>(element(house.southWall).getTypeId())->createIdenticalAndAdd(&document());
+    choose(copy);
     ASSERT_TRUE(document().isElementValid(copy));
+    ASSERT_EQ(panel().selectedElements(document()), Arr<ElementId>{copy});
 
     command(Cmd::BrowserDelete);
     EXPECT_FALSE(document().isElementValid(copy));
     EXPECT_EQ(selectedIds(), Arr<ElementId>{house.southWall});
     EXPECT_EQ(modelSnapshot(document()), before);
+}
+
+TEST_F(Browser, ACommandThatChangesTheModelEndsADragFirst)
+{
+    // Run during a drag, a command would join the drag's open transaction, and the end of the drag would take its
+    // change back or in with it. The drag ends first, with its move taken back, and the change is a step of its own.
+    const XYZ onSouthWall{meters(7.4), meters(-0.15), 0};
+    const std::pair<CoreId, ElementId> cases[] = {
+        {Cmd::DuplicateType, element(house.southWall).getTypeId()},
+        {Cmd::RemoveFromSheet, house.groundPlan},
+        {Cmd::BrowserDelete, house.sitePlan},
+        {Cmd::DuplicateView, house.upperPlan},
+    };
+    for (const auto& [id, row] : cases) {
+        const std::string before = modelSnapshot(document());
+        press(onSouthWall);
+        moveTo(onSouthWall + XYZ{0, -2, 0});
+        choose(row);
+        ASSERT_TRUE(isEnabled(id)) << id.value();
+        command(id);
+        EXPECT_TRUE(ManageEditing::instance().isIdle()) << id.value();
+        EXPECT_NE(modelSnapshot(document()), before) << id.value();
+        command(Cmd::EditUndo);
+        EXPECT_EQ(modelSnapshot(document()), before) << id.value();
+    }
 }
 
 TEST_F(Browser, ViewCommandsActOnTheSelectedRow)

@@ -3,6 +3,7 @@
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
 #include "Bedrock/Objects/InstalledInstance.h"
+#include "Bedrock/Resources/CoreId.h"
 #include "TreeItemData.h"
 
 namespace tlv {
@@ -37,6 +38,8 @@ public:
     virtual void setShowsViewPlacement(bool shows) = 0;
     /// Opens the menu of the selected rows. False where the browser has none.
     virtual bool showContextMenu() { return false; }
+    /// Whether the command is one of the browser's that changes the model, and so ends the running command first.
+    virtual bool changesTheModel(CoreId /*command*/) const { return false; }
 };
 
 } // namespace tlv

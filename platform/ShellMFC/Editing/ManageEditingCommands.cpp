@@ -31,6 +31,14 @@ std::optional<Pick> pickInBrowser(const CanvasInterface* canvas)
     return selected.size() == 1 ? std::optional(Pick(selected.front())) : std::nullopt;
 }
 
+/// A command of the browser that changes the model ends the running one first, as the browser's delete does: inside
+/// a drag's open transaction, the end of the drag would take its change back or in with it.
+bool endsRunningCommandFirst(CoreId command)
+{
+    const ProjectBrowser* browser = ProjectBrowser::getInstance();
+    return browser && browser->isActive() && browser->changesTheModel(command);
+}
+
 bool askRouter(CanvasInterface* canvas, CoreId command, CommandMode mode, ActionUI* ui,
                std::shared_ptr<Editor>* editorOut)
 {
@@ -84,6 +92,8 @@ CommandOutcome ManageEditing::Impl::route(CoreId command)
 
 CommandOutcome ManageEditing::Impl::routeToHandler(CoreId command)
 {
+    if (endsRunningCommandFirst(command) && !ManageEditing::instance().killDocCommand())
+        return CommandOutcome::Disabled;
     // Declared before the editor, which may hold transactions nested in this one and so must go first.
     Routing current{command};
     std::shared_ptr<Editor> editor;

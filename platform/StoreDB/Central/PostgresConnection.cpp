@@ -302,13 +302,15 @@ void PostgresConnection::rollback()
 
 bool PostgresConnection::checkIntegrity()
 {
-    // The server keeps its own files sound; what is ours to check is the checksums.
-    return PQstatus(m_connection) == CONNECTION_OK;
+    // The server keeps its own files sound; what is ours to check is the checksums. It must answer, though: on a
+    // connection that broke the check throws, as the central is then out of reach, not damaged.
+    return findsSound("SELECT 1", [](const Arr<SqlRow>&) { return true; });
 }
 
-bool PostgresConnection::checkTableIntegrity(std::string_view /*table*/)
+bool PostgresConnection::checkTableIntegrity(std::string_view table)
 {
-    return checkIntegrity();
+    // Reading every row makes the server look at each page that holds one.
+    return findsSound("SELECT count(*) FROM {T:" + std::string(table) + "}", [](const Arr<SqlRow>&) { return true; });
 }
 
 } // namespace tlv

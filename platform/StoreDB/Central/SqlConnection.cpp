@@ -1,5 +1,7 @@
 #include "SqlConnection.h"
 
+#include "CentralExceptions.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -66,6 +68,15 @@ std::string sqlText(const SqlValue& value)
     if (const auto* number = std::get_if<std::int64_t>(&value))
         return std::to_string(*number);
     return {};
+}
+
+bool SqlConnection::findsSound(std::string_view check, bool (*sound)(const Arr<SqlRow>& rows))
+{
+    try {
+        return sound(query(check));
+    } catch (const CentralModelCorruptException&) {
+        return false;
+    }
 }
 
 } // namespace tlv

@@ -55,15 +55,22 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
-    /// Whether the database finds itself sound, all of it.
+    /// Whether the database finds itself sound, all of it. A database that cannot be reached, is locked or gone
+    /// is not damaged: that throws, as any other statement does.
     virtual bool checkIntegrity() = 0;
-    /// Whether one table and its indexes are sound, quickly: a check that costs what the table holds.
+    /// Whether one table and its indexes are sound, quickly: a check that costs what the table holds. It throws as
+    /// `checkIntegrity` does.
     virtual bool checkTableIntegrity(std::string_view table) = 0;
     /// A text for messages: the file or the server and database.
     virtual std::string describe() const = 0;
     /// How long a read waits for a writer that holds the whole database; an engine whose readers never wait ignores
     /// it. A read that waits longer throws with the state `LockedBySynchronize`.
     virtual void setReadWait(int /*milliseconds*/) {}
+
+protected:
+    /// Runs the statement of a check: false when the database finds its data damaged on the way, or `sound` does
+    /// not hold of the rows. Every other failure throws.
+    bool findsSound(std::string_view check, bool (*sound)(const Arr<SqlRow>& rows));
 };
 
 /// Makes reads give up at once while it lives: for looks that must never hold up the user.

@@ -5,7 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace tlv {
@@ -73,6 +77,15 @@ SqlValue readColumn(sqlite3_stmt* statement, int index)
     }
 }
 
+/// The device and the number of the file at the path, which stay the file's own whatever its name.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> identityOf(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino);
+}
+
 } // namespace
 
 SqliteConnection::SqliteConnection(const FilePath& path, Mode mode) : m_path(path.native())
@@ -94,6 +107,7 @@ SqliteConnection::SqliteConnection(const FilePath& path, Mode mode) : m_path(pat
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, writeLockWaitMilliseconds);
+    m_file = identityOf(m_path).value_or(m_file);
 }
 
 void SqliteConnection::setReadWait(int milliseconds)
@@ -161,26 +175,29 @@ void SqliteConnection::rollback()
 
 namespace {
 
-bool answersOk(SqlConnection& connection, std::string_view check)
+bool saysOk(const Arr<SqlRow>& rows)
 {
-    try {
-        const Arr<SqlRow> rows = connection.query(check);
-        return rows.size() == 1 && sqlText(rows[0][0]) == "ok";
-    } catch (const CentralModelCorruptException&) {
-        return false;
-    }
+    return rows.size() == 1 && sqlText(rows[0][0]) == "ok";
 }
 
 } // namespace
 
+void SqliteConnection::ensureStillThere() const
+{
+    if (identityOf(m_path) != m_file)
+        throw CentralModelException(FunctionId(), AString(m_path), ModelServerStates::ModelNotFound);
+}
+
 bool SqliteConnection::checkIntegrity()
 {
-    return answersOk(*this, "PRAGMA integrity_check");
+    ensureStillThere();
+    return findsSound("PRAGMA integrity_check", saysOk);
 }
 
 bool SqliteConnection::checkTableIntegrity(std::string_view table)
 {
-    return answersOk(*this, "PRAGMA quick_check({T:" + std::string(table) + "})");
+    ensureStillThere();
+    return findsSound("PRAGMA quick_check({T:" + std::string(table) + "})", saysOk);
 }
 
 } // namespace tlv

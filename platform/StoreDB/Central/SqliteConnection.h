@@ -3,6 +3,9 @@
 #include "Bedrock/Files/FilePath.h"
 #include "SqlConnection.h"
 
+#include <cstdint>
+#include <utility>
+
 struct sqlite3;
 
 namespace tlv {
@@ -27,9 +30,14 @@ public:
 
 private:
     [[noreturn]] void fail(int code, std::string_view doing) const;
+    /// Throws with `ModelNotFound` when the file at the path is no longer the one that was opened: a connection keeps
+    /// reading a file that was moved, removed or replaced, and would find it sound.
+    void ensureStillThere() const;
 
     sqlite3* m_db = nullptr;
     std::string m_path;
+    /// The device and the number of the file that was opened.
+    std::pair<std::uint64_t, std::uint64_t> m_file;
 };
 
 } // namespace tlv

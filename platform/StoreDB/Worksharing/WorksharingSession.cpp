@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace tlv {
 namespace {
@@ -121,8 +122,9 @@ std::shared_ptr<ModelAccessProvider> WorksharingSession::provider() const
 bool WorksharingSession::report(const ModelServerException& failure)
 {
     m_lastState = failure.getState();
-    // A server that stopped answering is asked afresh the next time, on a new connection.
-    if (m_lastState == ModelServerStates::RequestFailed) {
+    // A server that stopped answering, or a central file that went, is looked for afresh the next time, on a new
+    // connection.
+    if (m_lastState == ModelServerStates::RequestFailed || m_lastState == ModelServerStates::ModelNotFound) {
         m_store.reset();
         ObservableWriteAccess(m_document)->setCentralModelAccessProvider(nullptr);
     }
@@ -215,16 +217,22 @@ ModelServerStates WorksharingSession::probe(bool quiet)
     return m_lastState;
 }
 
-bool WorksharingSession::isCentralModelCorrupt()
+std::optional<bool> WorksharingSession::checkCentral()
 {
-    if (!connect())
-        return m_corrupt;
-    try {
-        m_corrupt = !m_store->isSound();
-    } catch (const ModelServerException& failure) {
-        report(failure);
+    // Only a failure that found damage marks the central; `report` does so.
+    const bool markedBefore = std::exchange(m_corrupt, false);
+    if (connect()) {
+        try {
+            m_corrupt = !m_store->isSound();
+            return m_corrupt;
+        } catch (const ModelServerException& failure) {
+            report(failure);
+        }
     }
-    return m_corrupt;
+    if (m_corrupt)
+        return true;
+    m_corrupt = markedBefore;
+    return std::nullopt;
 }
 
 bool WorksharingSession::stopSharing()

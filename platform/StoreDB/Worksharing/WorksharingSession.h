@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tlv {
 
@@ -100,9 +101,12 @@ public:
     /// Whether the central answers and would take a write now; a refusal is reported unless `quiet`.
     ModelServerStates probe(bool quiet);
 
-    /// Integrity, checksums and that the latest version decodes. Answers true also when the central cannot be
-    /// reached for the check: the fault is then reported.
-    bool isCentralModelCorrupt();
+    /// Looks at the central again: integrity, checksums and that the latest version decodes. Nothing when it could
+    /// not look, as the central could not be reached or was locked: the user is told so, and a central out of reach
+    /// is not damaged, so the mark that the last look left stays as it was.
+    std::optional<bool> checkCentral();
+    /// What `checkCentral` finds, or the mark that it left when it could not look.
+    bool isCentralModelCorrupt() { return checkCentral().value_or(m_corrupt); }
     /// What the last check or read found, without looking again: for menus.
     bool isKnownCorrupt() const { return m_corrupt; }
     /// Forgets a corrupt mark once a repair has made a sound central.

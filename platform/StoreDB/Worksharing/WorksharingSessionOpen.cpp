@@ -80,10 +80,12 @@ void WorksharingSession::attach(ADocument& document)
     WorksharingSession& session = install(document);
     if (!session.connect())
         return;
-    if (session.isCentralModelCorrupt()) {
-        UIHook::reportStdMessageOrLog(AString::formatRes(ResourceId("Worksharing_CentralCorrupt"),
-                                                         session.localCopy().centralPath,
-                                                         AString::loadString(ResourceId("Worksharing_FailsItsCheck"))));
+    // A central that could not be looked at has been reported already.
+    if (const std::optional<bool> corrupt = session.checkCentral(); corrupt != false) {
+        if (corrupt)
+            UIHook::reportStdMessageOrLog(
+                AString::formatRes(ResourceId("Worksharing_CentralCorrupt"), session.localCopy().centralPath,
+                                   AString::loadString(ResourceId("Worksharing_FailsItsCheck"))));
         return;
     }
     // A copy whose file was left before what it gave back was noted, by a crash or by closing without saving, would

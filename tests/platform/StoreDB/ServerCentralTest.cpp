@@ -10,7 +10,7 @@
 #include "Bedrock/Options/Options.h"
 #include "TalvoDB/Failures/FailureResolution.h"
 #include "TalvoDB/Hooks/ModelHooks.h"
-#include "TestBase/PostgresCluster.h"
+#include "TestBase/PostgresAdministrator.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestModel/ModelFixture.h"
 
@@ -295,6 +295,57 @@ TEST_F(ServerCentralTest, AModelOfTheEarlierSchemaIsReadByAReaderAndBroughtUpToD
     ASSERT_TRUE(WorksharingSession::of(*reader)->reloadLatest());
     EXPECT_EQ(reader->getElement<TestElement>(wall)->value(), 7);
     EXPECT_THAT(statesShown, testing::IsEmpty());
+}
+
+TEST_F(ServerCentralTest, ABrokenConnectionIsACentralOutOfReachAndNoDamage)
+{
+    TestDocument ana;
+    const std::string address = sharedHouse(ana, "broken");
+    static Arr<AString> told;
+    told.clear();
+    const UIIFunInstallation<void(const AString&)> message{UIHook::reportStdMessageOrLog,
+                                                           [](const AString& text) { told.push_back(text); }};
+
+    // The session tells the user that the central cannot be reached, and a check on a new connection finds it sound:
+    // on a connection that broke unnoticed, and on one whose break a read has met already.
+    WorksharingSession& session = *WorksharingSession::of(*ana);
+    for (const bool met : {false, true}) {
+        ASSERT_FALSE(session.isCentralModelCorrupt());
+        disconnect(*cluster, "ana");
+        // A look of the status bar or a tooltip, which keeps quiet about what it could not read.
+        if (met) {
+            EXPECT_THAT(WorksharingUtils::getAllUsernames(*ana), testing::IsEmpty());
+        }
+        statesShown.clear();
+        EXPECT_FALSE(session.isCentralModelCorrupt()) << met;
+        EXPECT_FALSE(session.isKnownCorrupt()) << met;
+        EXPECT_THAT(statesShown, testing::ElementsAre(ModelServerStates::RequestFailed)) << met;
+    }
+    statesShown.clear();
+    EXPECT_FALSE(session.isCentralModelCorrupt());
+    EXPECT_TRUE(session.synchronize({}));
+    EXPECT_THAT(statesShown, testing::IsEmpty());
+
+    // Each check of the store itself throws on a broken connection, rather than finding the central damaged.
+    using Check = bool (*)(CentralStore&);
+    const std::pair<const char*, Check> checks[] = {
+        {"the database", [](CentralStore& store) { return store.connection().checkIntegrity(); }},
+        {"a table", [](CentralStore& store) { return store.connection().checkTableIntegrity("central_versions"); }},
+        {"the central", [](CentralStore& store) { return store.isSound(); }},
+        {"before an exchange", [](CentralStore& store) { return store.isSoundForExchange(); }},
+    };
+    for (const auto& [what, check] : checks) {
+        for (const bool met : {false, true}) {
+            const std::shared_ptr<CentralStore> store = openCentralStore({address});
+            EXPECT_TRUE(check(*store)) << what;
+            disconnect(*cluster, "ana");
+            if (met) {
+                EXPECT_THROW(store->latest(), HttpRequestFailedException);
+            }
+            EXPECT_THROW(check(*store), HttpRequestFailedException) << what << (met ? ", met" : "");
+        }
+    }
+    EXPECT_THAT(told, testing::IsEmpty());
 }
 
 TEST(ServerErrorStates, TheServersErrorClassesMapToStates)

@@ -3,6 +3,7 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Options/Options.h"
 #include "Samples/SampleHouse.h"
+#include "StoreDB/Central/SqliteConnection.h"
 #include "StoreDB/ManageDocOpen.h"
 #include "StoreDB/ManageDocSave.h"
 #include "StoreDB/ManageDocTemplates.h"
@@ -1031,6 +1032,42 @@ TEST_F(WorksharingTest, AVersionSentWhileACopyTakesInIsLeftForItsNextReload)
     ASSERT_TRUE(session(ben()).reloadLatest());
     EXPECT_EQ(in(ben(), door).value(), 6);
     EXPECT_EQ(modelSnapshot(ben()), modelSnapshot(ana()));
+}
+
+TEST_F(WorksharingTest, ACentralFileThatIsLockedOrGoneIsNotDamaged)
+{
+    WorksharingSession& copy = session(ana());
+    ASSERT_EQ(copy.checkCentral(), false);
+    {
+        // Another writer holds the whole file, and the check does not wait for it.
+        SqliteConnection other(FilePath(central.path), SqliteConnection::Mode::OpenExisting);
+        other.exec("BEGIN EXCLUSIVE");
+        copy.store()->connection().setReadWait(0);
+        heard.clear();
+        EXPECT_EQ(copy.checkCentral(), std::nullopt);
+        EXPECT_THAT(heard, testing::ElementsAre("state 11"));
+        other.rollback();
+    }
+    EXPECT_FALSE(copy.isKnownCorrupt());
+
+    // A connection keeps reading a file that was moved away: the check would find it sound, and a synchronise would
+    // be refused as if the central might only be read.
+    const FilePath aside = folder / "house_moved.tlxc";
+    ASSERT_TRUE(FileUtil::rename(FilePath(central.path), aside));
+    for (const auto& [what, check] : std::initializer_list<std::pair<const char*, std::function<bool()>>>{
+             {"synchronise", [&] { return copy.synchronize({}); }},
+             {"check", [&] { return copy.checkCentral().has_value(); }}}) {
+        heard.clear();
+        EXPECT_FALSE(check()) << what;
+        EXPECT_THAT(heard, testing::ElementsAre("state 4")) << what;
+    }
+    EXPECT_FALSE(copy.isKnownCorrupt());
+    // Back in its place, it is found sound on a new connection.
+    ASSERT_TRUE(FileUtil::rename(aside, FilePath(central.path)));
+    heard.clear();
+    EXPECT_EQ(copy.checkCentral(), false);
+    EXPECT_TRUE(copy.synchronize({}));
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 TEST_F(WorksharingTest, AGarbledCentralIsReportedAndTheCopyKeepsItsChanges)

@@ -15,14 +15,12 @@
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
-#include "TestBase/PostgresCluster.h"
+#include "TestBase/PostgresAdministrator.h"
 #include "TestBase/ScratchFolder.h"
 #include "TestBase/TestJournal.h"
 #include "TestBase/WarningLog.h"
 
 #include <gmock/gmock.h>
-
-#include <libpq-fe.h>
 
 #include <cerrno>
 #include <sstream>
@@ -222,20 +220,6 @@ TEST_F(ServerTestingHandlersTest, ADamagedHistoryStopsEveryTestBeforeTheChannel)
 
 // Against the private PostgreSQL cluster of the test fixture
 
-/// Cuts the connections of a user, as a server that stops does to them: as the cluster's administrator, who may
-/// sign in through its socket.
-void disconnect(const PostgresCluster& cluster, const std::string& user)
-{
-    const std::string port = std::to_string(cluster.port);
-    const char* keys[] = {"host", "port", "dbname", "user", nullptr};
-    const char* values[] = {cluster.folder.c_str(), port.c_str(), "talvo", "postgres", nullptr};
-    PGconn* connection = PQconnectdbParams(keys, values, 0);
-    ASSERT_EQ(PQstatus(connection), CONNECTION_OK) << PQerrorMessage(connection);
-    const char* name[] = {user.c_str()};
-    PQclear(PQexecParams(connection, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = $1", 1,
-                         nullptr, name, nullptr, nullptr, 0));
-    PQfinish(connection);
-}
 /// The shared house of the sample writer on the server: ana's copy one version behind, ben's up to date.
 class ServerTestingOnServerTest : public AppTest {
 protected:
@@ -386,6 +370,34 @@ TEST_F(ServerTestingOnServerTest, RealFailuresOfTheServer)
         ElementsAre(StartsWith("Unexpected exception while with wrong VersionNumber. Test fails! Exception is "),
                     "Unexpected result while with wrong VersionNumber. This line should never be reached. "
                     "Test fails!"));
+}
+
+TEST_F(ServerTestingOnServerTest, ARepairOfACentralOutOfReachRepairsNothing)
+{
+    signInAs("ana");
+    ASSERT_TRUE(writeWorksharedHouse(central));
+    ADocument& ana = openCopy("ana", central);
+    activate(ana);
+    WorksharingSession& session = *WorksharingSession::of(ana);
+    // A stream that no longer matches its checksum, as damage on the server's disk leaves it.
+    session.store()->connection().exec("UPDATE {T:central_streams} SET checksum = 'damaged'");
+    ASSERT_TRUE(session.isCentralModelCorrupt());
+    ASSERT_TRUE(isEnabled(Cmd::RepairCentralModel));
+
+    static Arr<ModelServerStates> states;
+    states.clear();
+    const UIIFunInstallation<bool(const ModelPath&, ModelServerStates, bool)> told{
+        UIHook::handleModelServerStateError, [](const ModelPath&, ModelServerStates state, bool) {
+            states.push_back(state);
+            return true;
+        }};
+    disconnect(*cluster, "ana");
+    DialogScript dialogs;
+    dialogs.press(ButtonId::Ok);
+    command(Cmd::RepairCentralModel);
+    EXPECT_THAT(dialogs.names(), ElementsAre("TaskDialog_Warn_To_Repair_Corrupt_Central_Model"));
+    EXPECT_THAT(states, ElementsAre(ModelServerStates::RequestFailed));
+    EXPECT_TRUE(session.isKnownCorrupt());
 }
 
 } // namespace

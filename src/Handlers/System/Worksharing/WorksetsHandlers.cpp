@@ -388,7 +388,11 @@ public:
         NamedArguments arguments{{"modelname", path.asAString()}};
         if (ATaskDialog::show("TaskDialog_Warn_To_Repair_Corrupt_Central_Model", arguments) != ButtonId::Ok)
             return Err::Success;
-        if (!session->isCentralModelCorrupt()) {
+        // A central that cannot be reached is not repaired: the user has been told why it could not be looked at.
+        const std::optional<bool> corrupt = session->checkCentral();
+        if (!corrupt)
+            return Err::Success;
+        if (!*corrupt) {
             ATaskDialog::show("TaskDialog_Repair_Corrupt_Model_Successfully", arguments);
             return Err::Success;
         }
@@ -410,7 +414,7 @@ private:
         const std::optional<FilePath> moved = renameExistingInSession(path, path.stem() + "_original");
         if (!moved)
             return false;
-        if (session.saveAsNewCentral() && !session.isCentralModelCorrupt())
+        if (session.saveAsNewCentral() && session.checkCentral() == false)
             return true;
         FileUtil::remove(path);
         renameExistingInSession(*moved, path.stem());
