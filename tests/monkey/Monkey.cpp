@@ -294,6 +294,9 @@ void Monkey::noteEditor()
 
 bool Monkey::isOffered(CoreId command) const
 {
+    // What is spared can change during a run, as the server's write tests are after the first of them.
+    if (isSparedCommand(command))
+        return false;
     const auto mode = m_modeOfCommand.find(command);
     return (mode == m_modeOfCommand.end() || mode->second == ActiveMode::current().toolbar) &&
            ManageEditing::instance().isCommandEnabled(command);

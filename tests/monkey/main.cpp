@@ -90,8 +90,12 @@ int replay(const FilePath& journal)
     const FilePath recordedIn = Trial::recordedIn(*records);
     const FilePath folder = recordedIn.empty() ? FileUtil::canonicalPath(journal).directory() : recordedIn;
     AString moved = AString(*records).replaced(folder.asAString() + "/", trial.journal().directory().asAString() + "/");
-    if (server)
+    if (server) {
         moved = moved.replaced(AString(serverCentral), AString(trial.serverCentral()));
+        // The local copies are named after the model, as "model_ana.tlx".
+        const auto modelOf = [](const std::string& address) { return AString(address.substr(address.rfind('/') + 1)); };
+        moved = moved.replaced(modelOf(serverCentral) + "_", modelOf(trial.serverCentral()) + "_");
+    }
     const bool passed = FileUtil::memoryToFile(moved.utf8(), trial.journal()) && trial.replay();
     trial.discard();
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
