@@ -20,6 +20,7 @@
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Viewer.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/ElementHistory.h"
 #include "TalvoDB/Worksharing/Worksets.h"
@@ -326,6 +327,43 @@ TEST_F(WorksharingTest, AnElementThatAnUndoDeletesInAWorksetOfOnesOwnStaysHeldOv
     becomeUser("ben");
     ASSERT_TRUE(session(ben()).reloadLatest());
     EXPECT_EQ(ben().getElement(added), nullptr);
+}
+
+TEST_F(WorksharingTest, AViewThatComesBackToACopyThatDeletedItWithoutHoldingItBringsItsViewerFromTheCentral)
+{
+    becomeUser("ana");
+    const DBView& plan = *ana().findFirst<DBView>();
+    const ElementId viewId = plan.getId();
+    ASSERT_NE(plan.getViewer(), nullptr);
+    const ElementId viewerId = plan.getViewer()->getId();
+    const PartitionId viewsWorkset = plan.fact(worksetId);
+    // Ana sends the view as it was after taking back its deletion, which she may then do again.
+    anaDocument.edit([&] { ana().deleteElementAndChildren(viewId); });
+    ASSERT_TRUE(ana().getUndoMgr().undo());
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    ASSERT_EQ(benDocument->edit([&] { ben().getElement<DBView>(viewId)->setViewScale(50); }),
+              TransactionStatus::Committed);
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    // Behind Ben, Ana holds the view's workset and deletes the view again, which the central cannot give her to hold.
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).makeWorksetsEditable({viewsWorkset}));
+    ASSERT_TRUE(ana().getUndoMgr().redo());
+    ASSERT_EQ(ana().getElement(viewId), nullptr);
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    const auto* back = ana().getElement<DBView>(viewId);
+    ASSERT_NE(back, nullptr) << "Ben's change of the view came in over a deletion that Ana did not hold";
+    EXPECT_EQ(back->getViewScale(), 50);
+    ASSERT_NE(back->getViewer(), nullptr);
+    EXPECT_EQ(back->getViewer()->getId(), viewerId);
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    ASSERT_NE(ben().getElement<DBView>(viewId), nullptr);
+    EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
 }
 
 TEST_F(WorksharingTest, AnEditInsideAToolsTransactionBorrowsWhatItKeepsAndNotesNothingThatRollsBack)
