@@ -155,9 +155,10 @@ namespace {
 /// The files that hold the host's model: its own, and the central model of a local copy, which every copy shares.
 Arr<AString> filesOfHost(const ADocument& host)
 {
-    Arr<AString> files{host.getSavePath().getPath()};
-    if (const ModelPath central = host.getWorksharingCentralModelPath(); !central.isEmpty())
-        files.push_back(central.getPath());
+    Arr<AString> files;
+    for (const ModelPath& file : {host.getSavePath(), host.getWorksharingCentralModelPath()})
+        if (!file.isEmpty())
+            files.push_back(file.getPath());
     return files;
 }
 
