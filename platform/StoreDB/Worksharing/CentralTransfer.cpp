@@ -85,6 +85,25 @@ Set<ElementId> comingBackOverDeletions(const CentralTransfer::Download& data, co
     return back;
 }
 
+/// What came in naming an element that this copy deleted and has not sent names it no more, as the deletion has it in
+/// the copy that sent it once that takes the deletion in.
+void dropWhatTheCopyDeleted(const CentralTransfer::Download& data, ADocument& document, const LocalCopyState& copy)
+{
+    Set<ElementId> arrived;
+    for (const CentralStream& stream : data.elementStreams)
+        for (const auto& [id, present] : elementStreamContents(stream.data))
+            arrived.insert(id);
+    for (const ElementId id : arrived) {
+        const Element* element = document.getElement(id);
+        if (element && std::ranges::any_of(element->links(), [&](const ElementLink& link) {
+                return !hasLink(link.kind, Link::Foreign) && link.target.isValid() &&
+                       !document.getElement(link.target) && copy.unsent.contains(link.target) &&
+                       !copy.onHold.leftOut.contains(link.target);
+            }))
+            document.dropLinksToMissing(id);
+    }
+}
+
 /// An element that came back over such a deletion makes that deletion give way, with what it took: what died with the
 /// element, as a view's viewer, and what the element owned. They come back as the central has them and are no longer
 /// changes of this copy. A deletion that the copy holds stands. Answers the stream that was taken in, if any.
@@ -251,6 +270,8 @@ Arr<std::string> applyDownload(const Download& data, ADocument& document, const 
     if (!back.empty())
         if (std::optional<std::string> taken = bringBackWhatWentWith(back, document, *copy, fromCentral))
             fromTheCentral.push_back(std::move(*taken));
+    if (copy)
+        dropWhatTheCopyDeleted(data, document, *copy);
     if (worksets)
         document.service<Worksets>().setNames(*worksets);
     document.service<Worksets>().setActive(active);

@@ -674,6 +674,26 @@ TEST_F(WorksharingTest, WhatOneUserHungOnAnElementThatTheOtherDeletedGoesWithItI
     EXPECT_THAT(heard, testing::IsEmpty());
 }
 
+TEST_F(WorksharingTest, WhatOneUserMadeNameAnElementThatTheOtherDeletedNamesItInNoCopy)
+{
+    becomeUser("ana");
+    anaDocument.edit([&] { ana().deleteElementAndChildren(door->getId()); });
+
+    becomeUser("ben");
+    benDocument->edit([&] { in(ben(), wall).setLeader(door->getId()); });
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    EXPECT_FALSE(in(ana(), wall).leader().isValid()) << "the wall came in naming a door that Ana had deleted";
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(ben().getElement(door->getId()), nullptr);
+    EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
+    ASSERT_TRUE(saveModel(ana(), folder / "ana-again.tlx"));
+    EXPECT_EQ(modelSnapshot(*TestDocument(openModel(folder / "ana-again.tlx").value())), modelSnapshot(ana()));
+}
+
 TEST_F(WorksharingTest, AnElementThatArrivesOnOneThatTheCentralLacksIsLeftOutWithAWordAndStaysInTheCentral)
 {
     becomeUser("ana");
