@@ -516,6 +516,16 @@ std::pair<AString, AString> CentralStore::elementHistory(ElementId element)
     return {AString(sqlText(rows[0][0])), AString(sqlText(rows[0][1]))};
 }
 
+Map<ElementId, std::int64_t> CentralStore::versionsThatLastChanged(const Arr<ElementId>& elements)
+{
+    Map<ElementId, std::int64_t> versions;
+    for (const SqlRow& row : m_connection->query("SELECT element, version FROM {T:element_history} WHERE element IN "
+                                                 "{ids ?}",
+                                                 {idList(elements)}))
+        versions[ElementId(sqlInt(row[0]))] = sqlInt(row[1]);
+    return versions;
+}
+
 std::pair<std::int64_t, std::int64_t> CentralStore::claimIdRange(std::int64_t atLeast)
 {
     SqlWriteTransaction transaction(*m_connection);

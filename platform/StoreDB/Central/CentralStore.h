@@ -132,6 +132,8 @@ public:
     Arr<AString> userNames();
     /// The creator and last changer of an element; empty when the central has never had it.
     std::pair<AString, AString> elementHistory(ElementId element);
+    /// The version that last changed each of the elements that the central has had.
+    Map<ElementId, std::int64_t> versionsThatLastChanged(const Arr<ElementId>& elements);
 
     /// A range of element ids that no other copy gets.
     std::pair<std::int64_t, std::int64_t> claimIdRange(std::int64_t atLeast);

@@ -255,6 +255,41 @@ Arr<std::pair<ElementId, bool>> elementStreamContents(std::string_view bytes)
     return contents;
 }
 
+std::string latestOfElements(const Arr<std::string_view>& streams, const Set<ElementId>& ids)
+{
+    Map<ElementId, ElementRecord> latest;
+    for (const std::string_view bytes : streams)
+        for (ElementRecord& record : readRecords(bytes))
+            if (ids.contains(record.id))
+                latest[record.id] = std::move(record);
+    std::erase_if(latest, [](const auto& entry) { return !entry.second.element; });
+
+    std::string bytes;
+    Strict<FieldWriter> writer(bytes);
+    std::size_t count = latest.size();
+    writer("count", count);
+    for (const auto& [id, record] : latest) {
+        std::int64_t value = id.value();
+        bool exists = true;
+        AString className(record.element->getClassName());
+        AString state = bytesAsText(record.state);
+        writer("id", value);
+        writer("exists", exists);
+        writer("class", className);
+        writer("state", state);
+    }
+    return bytes;
+}
+
+Map<ElementId, Arr<ElementLink>> elementStreamLinks(std::string_view bytes)
+{
+    Map<ElementId, Arr<ElementLink>> links;
+    for (const ElementRecord& record : readRecords(bytes))
+        if (record.element)
+            links[record.id] = record.element->links();
+    return links;
+}
+
 std::size_t applyElementStreams(const Arr<std::string_view>& streams, ADocument& document, Arr<LeftOutElement>* leftOut,
                                 ArrivalsOnHold* onHold)
 {

@@ -2,6 +2,7 @@
 
 #include "Bedrock/Core/Containers.h"
 #include "Bedrock/Core/ElementId.h"
+#include "TalvoDB/Elements/Element.h"
 #include "TalvoDB/Elements/ElementState.h"
 
 #include <cstdint>
@@ -24,6 +25,13 @@ std::uint32_t countElementStream(std::string_view bytes);
 
 /// The elements that a stream lists, each with whether it still exists. Throws `MalformedData`.
 Arr<std::pair<ElementId, bool>> elementStreamContents(std::string_view bytes);
+
+/// What the last of the streams to speak of each of the elements says of it, as one stream of those that it left in
+/// place; what it deleted, or what no stream names, is not in it. Throws `MalformedData`.
+std::string latestOfElements(const Arr<std::string_view>& streams, const Set<ElementId>& ids);
+
+/// The links of each element that a stream brings. Throws `MalformedData`.
+Map<ElementId, Arr<ElementLink>> elementStreamLinks(std::string_view bytes);
 
 /// Makes the document as the stream says, without undo: the caller holds an `UnrecordedChangeScope`. Throws
 /// `MalformedData` before it changes anything when the stream is not sound.

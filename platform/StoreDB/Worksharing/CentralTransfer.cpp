@@ -11,6 +11,8 @@
 #include "TalvoDB/Hooks/ModelHooks.h"
 #include "TalvoDB/Worksharing/Worksets.h"
 
+#include <algorithm>
+
 namespace tlv {
 namespace {
 
@@ -65,6 +67,91 @@ void settleLeftOut(const Arr<LeftOutElement>& leftOut, ADocument& document)
     const AString central = copy ? copy->centralPath : AString();
     UIHook::reportStdMessageOrLog(
         AString::formatRes(ResourceId("Worksharing_ArrivedWithoutTheirHosts"), AString(ids), central));
+}
+
+/// What the streams bring back that this copy deleted without holding it and has not sent: the central gave it to
+/// nobody, and another changed it since.
+Set<ElementId> comingBackOverDeletions(const CentralTransfer::Download& data, const ADocument& document,
+                                       const LocalCopyState& copy)
+{
+    Map<ElementId, bool> exists;
+    for (const CentralStream& stream : data.elementStreams)
+        for (const auto& [id, present] : elementStreamContents(stream.data))
+            exists[id] = present;
+    Set<ElementId> back;
+    for (const auto& [id, present] : exists)
+        if (present && !document.getElement(id) && copy.unsent.contains(id) && !copy.borrowed.contains(id))
+            back.insert(id);
+    return back;
+}
+
+/// What came in naming an element that this copy deleted and has not sent names it no more, as the deletion has it in
+/// the copy that sent it once that takes the deletion in.
+void dropWhatTheCopyDeleted(const CentralTransfer::Download& data, ADocument& document, const LocalCopyState& copy)
+{
+    Set<ElementId> arrived;
+    for (const CentralStream& stream : data.elementStreams)
+        for (const auto& [id, present] : elementStreamContents(stream.data))
+            arrived.insert(id);
+    for (const ElementId id : arrived) {
+        const Element* element = document.getElement(id);
+        if (element && std::ranges::any_of(element->links(), [&](const ElementLink& link) {
+                return !hasLink(link.kind, Link::Foreign) && link.target.isValid() &&
+                       !document.getElement(link.target) && copy.unsent.contains(link.target) &&
+                       !copy.onHold.leftOut.contains(link.target);
+            }))
+            document.dropLinksToMissing(id);
+    }
+}
+
+/// An element that came back over such a deletion makes that deletion give way, with what it took: what died with the
+/// element, as a view's viewer, and what the element owned. They come back as the central has them and are no longer
+/// changes of this copy. A deletion that the copy holds stands. Answers the stream that was taken in, if any.
+std::optional<std::string> bringBackWhatWentWith(const Set<ElementId>& back, ADocument& document, LocalCopyState& copy,
+                                                 const CentralTransfer::CentralRecords& fromCentral)
+{
+    Set<ElementId> deleted;
+    for (const ElementId id : copy.unsent)
+        if (!document.getElement(id) && !copy.borrowed.contains(id) && !copy.unsentAdded.contains(id))
+            deleted.insert(id);
+    Set<ElementId> standing;
+    for (const ElementId id : back)
+        if (document.getElement(id))
+            standing.insert(id);
+    if (deleted.empty() || standing.empty())
+        return std::nullopt;
+    const std::string records = fromCentral(deleted);
+    const Map<ElementId, Arr<ElementLink>> linksInCentral = elementStreamLinks(records);
+    const auto linksOf = [&](ElementId id) {
+        if (const Element* element = document.getElement(id))
+            return element->links();
+        const Arr<ElementLink>* links = findValue(linksInCentral, id);
+        return links ? *links : Arr<ElementLink>();
+    };
+    Set<ElementId> returning;
+    for (Set<ElementId> reached = standing; !reached.empty();) {
+        Set<ElementId> next;
+        for (const ElementId id : reached)
+            for (const ElementLink& link : linksOf(id))
+                if (hasLink(link.kind, Link::Owns) && linksInCentral.contains(link.target) &&
+                    !returning.contains(link.target))
+                    next.insert(link.target);
+        for (const auto& [id, links] : linksInCentral)
+            if (!returning.contains(id) && std::ranges::any_of(links, [&](const ElementLink& link) {
+                    return hasLink(link.kind, Link::DiesWith) && reached.contains(link.target);
+                }))
+                next.insert(id);
+        returning.insert(next.begin(), next.end());
+        reached = std::move(next);
+    }
+    if (returning.empty())
+        return std::nullopt;
+    std::string taken = latestOfElements({records}, returning);
+    applyElementStreams({taken}, document);
+    for (const ElementId id : returning)
+        if (document.getElement(id))
+            copy.unsent.erase(id);
+    return taken;
 }
 
 } // namespace
@@ -145,8 +232,7 @@ Download download(ModelAccessProvider& provider)
     return result;
 }
 
-/// Checks all of it before the document changes, then takes it in without undo.
-void applyDownload(const Download& data, ADocument& document)
+Arr<std::string> applyDownload(const Download& data, ADocument& document, const CentralRecords& fromCentral)
 {
     for (const CentralStream& stream : data.elementStreams)
         countElementStream(stream.data);
@@ -177,13 +263,21 @@ void applyDownload(const Download& data, ADocument& document)
         streams.push_back(stream.data);
     Arr<LeftOutElement> leftOut;
     LocalCopyState* copy = findLocalCopy(document);
+    const Set<ElementId> back = copy && fromCentral ? comingBackOverDeletions(data, document, *copy) : Set<ElementId>();
     applyElementStreams(streams, document, &leftOut, copy ? &copy->onHold : nullptr);
     settleLeftOut(leftOut, document);
+    Arr<std::string> fromTheCentral;
+    if (!back.empty())
+        if (std::optional<std::string> taken = bringBackWhatWentWith(back, document, *copy, fromCentral))
+            fromTheCentral.push_back(std::move(*taken));
+    if (copy)
+        dropWhatTheCopyDeleted(data, document, *copy);
     if (worksets)
         document.service<Worksets>().setNames(*worksets);
     document.service<Worksets>().setActive(active);
     document.regenerate(RegenerateOptions("reload"));
     document.updateAllViews(ViewUpdate::Everything);
+    return fromTheCentral;
 }
 
 /// What each downloaded version did to the elements, by the name of its stream, before the document takes it in. The

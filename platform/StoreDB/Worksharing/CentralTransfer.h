@@ -4,6 +4,7 @@
 #include "StoreDB/Central/ModelAccessProvider.h"
 #include "TalvoDB/Worksharing/ElementHistory.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,13 @@ void writeStream(ModelAccessProvider& provider, const DataKey& key, const AStrin
 
 Download download(ModelAccessProvider& provider);
 
-/// Checks all of it before the document changes, then takes it in without undo.
-void applyDownload(const Download& data, ADocument& document);
+/// The central's own records of elements, as one element stream.
+using CentralRecords = std::function<std::string(const Set<ElementId>& ids)>;
+
+/// Checks all of it before the document changes, then takes it in without undo. An element that comes back over a
+/// deletion that the copy made without holding it brings back from `fromCentral` what it names that went with that
+/// deletion. Answers the streams that were read from it, in the order in which they were taken in.
+Arr<std::string> applyDownload(const Download& data, ADocument& document, const CentralRecords& fromCentral = {});
 
 /// What each downloaded version did to the elements, by the name of its stream, before the document takes it in. The
 /// elements that a version deletes leave their records in the history.

@@ -145,6 +145,8 @@ private:
     void holdWhatTheExchangeDeleted(const Arr<ElementId>& deleted);
     void noteChanges(const ChangedIds& changes, bool undoOrRedo);
     void takeLatest(const CentralVersion& latest);
+    /// The central's records of the elements as they stood at version `upTo`, as one element stream.
+    std::string latestInCentral(const Set<ElementId>& ids, std::int64_t upTo);
     void refreshOwners();
     bool saveLocalCopy();
     bool noteWhatWasSent();

@@ -39,9 +39,12 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
     const std::int64_t upTo = channel.readUpTo();
     channel.endReadData(false);
     const auto changes = CentralTransfer::versionChanges(data, m_document);
-    CentralTransfer::applyDownload(data, m_document);
+    const Arr<std::string> broughtBack = CentralTransfer::applyDownload(
+        data, m_document, [&](const Set<ElementId>& ids) { return latestInCentral(ids, upTo); });
     for (const CentralStream& stream : data.elementStreams)
         localCopy().streamsSinceSave.push_back(stream.data);
+    for (const std::string& stream : broughtBack)
+        localCopy().streamsSinceSave.push_back(stream);
 
     Map<std::int64_t, Map<std::string, std::uint32_t>> totalsByVersion;
     for (const CentralStream& stream : m_store->streamsChanged({int(DataKeyType::ElementStreams)}, seen.second, upTo))
@@ -55,6 +58,35 @@ void WorksharingSession::takeLatest(const CentralVersion& latest)
         history.getIncrementTable().add(
             {CentralTransfer::versionNumbers(version), id, totals ? *totals : Map<std::string, std::uint32_t>()});
     }
+}
+
+std::string WorksharingSession::latestInCentral(const Set<ElementId>& ids, std::int64_t upTo)
+{
+    // Only the versions that last changed the elements are read, unless one changed after `upTo`, where what stood at
+    // `upTo` may lie in any version before.
+    const Map<ElementId, std::int64_t> changedIn =
+        m_store->versionsThatLastChanged(Arr<ElementId>(ids.begin(), ids.end()));
+    Set<std::int64_t> versions;
+    bool readAll = false;
+    for (const ElementId id : ids) {
+        const std::int64_t* version = findValue(changedIn, id);
+        readAll = readAll || !version || *version > upTo;
+        if (version)
+            versions.insert(*version);
+    }
+    constexpr int elementStreams = int(DataKeyType::ElementStreams);
+    Arr<CentralStream> streams;
+    if (readAll) {
+        streams = m_store->streamsChanged({elementStreams}, 0, upTo);
+    } else {
+        for (const std::int64_t version : versions)
+            for (CentralStream& stream : m_store->streamsChanged({elementStreams}, version - 1, version))
+                streams.push_back(std::move(stream));
+    }
+    Arr<std::string_view> data;
+    for (const CentralStream& stream : streams)
+        data.push_back(stream.data);
+    return latestOfElements(data, ids);
 }
 
 bool WorksharingSession::reloadLatest()

@@ -103,6 +103,8 @@ public:
     /// Deletes the elements and their closure, whether pinned or not. Ids that name no element are passed over.
     void deleteElementsAndChildren(const Arr<ElementId>& ids);
     void deleteElementAndChildren(ElementId id) { deleteElementsAndChildren({id}); }
+    /// Clears what the element names of elements that the document lacks, as deleting those would have.
+    void dropLinksToMissing(ElementId id);
 
     const CategoryTable& getCategoryTable() const;
 

@@ -123,6 +123,17 @@ void ADocument::tallyDeletion(const Arr<ElementId>& deleted)
     }
 }
 
+void ADocument::dropLinksToMissing(ElementId id)
+{
+    Element* element = getElement(id);
+    if (!element)
+        return;
+    willModify(*element);
+    m_elements.dropDeadLinks(*element);
+    m_regenSteps.add(id);
+    announce({.modified = {id}});
+}
+
 void ADocument::deleteElementsAndChildren(const Arr<ElementId>& ids)
 {
     ChangedIds changed{.deleted = m_elements.deletionClosure(ids)};

@@ -140,17 +140,32 @@ ADocument* LinkedModels::find(const AString& path) const
     return entry ? entry->document : nullptr;
 }
 
-bool LinkedModels::leadsTo(const AString& path, const AString& hostPath, Set<AString>& seen) const
+bool LinkedModels::leadsTo(const AString& path, const Arr<AString>& hostFiles, Set<AString>& seen) const
 {
-    if (samePath(path, hostPath))
+    if (std::ranges::any_of(hostFiles, [&](const AString& file) { return samePath(path, file); }))
         return true;
-    if (!seen.insert(normalizedLinkPath(path)).second || !m_linkPaths)
+    if (path.empty() || !seen.insert(normalizedLinkPath(path)).second || !m_linkPaths)
         return false;
     const Arr<AString> linked = m_linkPaths(path);
-    return std::ranges::any_of(linked, [&](const AString& next) { return leadsTo(next, hostPath, seen); });
+    return std::ranges::any_of(linked, [&](const AString& next) { return leadsTo(next, hostFiles, seen); });
 }
 
 namespace {
+
+/// The files that hold the host's model: its own, and the central model of a local copy, which every copy shares.
+Arr<AString> filesOfHost(const ADocument& host)
+{
+    Arr<AString> files;
+    for (const ModelPath& file : {host.getSavePath(), host.getWorksharingCentralModelPath()})
+        if (!file.isEmpty())
+            files.push_back(file.getPath());
+    return files;
+}
+
+bool isServedByAnother(const ExternalResourceReference& reference)
+{
+    return reference.isValid() && !reference.isUsingBuiltInLocalServer_();
+}
 
 /// The file on this machine that holds a server's linked model, or empty when the server did not deliver one.
 AString fileFromServer(const ADocument& host, const TlxLinkSymbol& link, LinkLoadResult& result,
@@ -188,11 +203,26 @@ void keepResult(ExternalResourceLoadData* served, const LinkLoadResult& result)
 
 } // namespace
 
+LinkLoadResult LinkedModels::checkAgainstItsHost(const ADocument& host, const TlxLinkSymbol& link)
+{
+    LinkLoadResult result{.path = link.getLinkPath(), .reference = link.getResourceReference()};
+    AString file = link.getLinkPath();
+    if (isServedByAnother(link.getResourceReference())) {
+        result.path = link.getResourceReference().getPathForUser();
+        LinkLoadResult served = result;
+        file = fileFromServer(host, link, served, nullptr);
+    }
+    Set<AString> seen;
+    if (leadsTo(file, filesOfHost(host), seen))
+        result.type = LinkLoadResultType::LinksToItsHost;
+    return result;
+}
+
 LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& link, ExternalResourceLoadData* served)
 {
     LinkLoadResult result{.path = link.getLinkPath(), .reference = link.getResourceReference()};
     const ExternalResourceReference& reference = link.getResourceReference();
-    const bool viaServer = reference.isValid() && !reference.isUsingBuiltInLocalServer_();
+    const bool viaServer = isServedByAnother(reference);
     if (viaServer)
         result.path = reference.getPathForUser();
     if (Entry* entry = findEntry(link.getLinkPath()); entry && entry->document)
@@ -214,8 +244,8 @@ LinkLoadResult LinkedModels::load(const ADocument& host, const TlxLinkSymbol& li
 LinkLoadResult LinkedModels::openFile(const ADocument& host, const AString& key, const AString& file,
                                       LinkLoadResult result)
 {
-    const AString hostPath = host.getSavePath().getPath();
-    if (samePath(file, hostPath)) {
+    const Arr<AString> hostFiles = filesOfHost(host);
+    if (std::ranges::any_of(hostFiles, [&](const AString& own) { return samePath(file, own); })) {
         result.type = LinkLoadResultType::LinksToItsHost;
         return result;
     }
@@ -233,7 +263,7 @@ LinkLoadResult LinkedModels::openFile(const ADocument& host, const AString& key,
     const ADocument& linked = *opened.document;
     const bool leadsBack = std::ranges::any_of(linked.idsOf<TlxLinkSymbol>(), [&](ElementId id) {
         const auto* own = linked.getElement<TlxLinkSymbol>(id);
-        return own && leadsTo(own->getLinkPath(), hostPath, seen);
+        return own && leadsTo(own->getLinkPath(), hostFiles, seen);
     });
     if (leadsBack) {
         TalvoApplication::get().closeDocument(*opened.document);

@@ -39,6 +39,10 @@ public:
     /// through its own links, is refused with `LinksToItsHost`. A link to a server's resource asks the server for its
     /// file first; what the server answered is put in `served`, with the result as its content.
     LinkLoadResult load(const ADocument& host, const TlxLinkSymbol& link, ExternalResourceLoadData* served = nullptr);
+    /// What a load would answer of a link whose file is the host, the central model of which the host is a local copy,
+    /// or a file that leads back to either through its own links: `LinksToItsHost`; else `Loaded`. Nothing is
+    /// loaded, so that a link that stays unloaded is refused as one that loads.
+    LinkLoadResult checkAgainstItsHost(const ADocument& host, const TlxLinkSymbol& link);
     /// Reads the file again, for every host that shares it.
     LinkLoadResult reload(const ADocument& host, const TlxLinkSymbol& link);
     /// Null when the file is not loaded.
@@ -87,7 +91,7 @@ private:
     const Entry* findEntry(const AString& path) const;
     /// Opens `file` as the linked model known by `key`.
     LinkLoadResult openFile(const ADocument& host, const AString& key, const AString& file, LinkLoadResult result);
-    bool leadsTo(const AString& path, const AString& hostPath, Set<AString>& seen) const;
+    bool leadsTo(const AString& path, const Arr<AString>& hostFiles, Set<AString>& seen) const;
     void addNestedLinkTypes(ADocument& host, const TlxLinkSymbol& link, ADocument& linked);
     void closeEntry(std::size_t index);
     void redrawHostsOf(const AString& path);

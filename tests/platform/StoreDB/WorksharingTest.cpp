@@ -23,6 +23,7 @@
 #include "TalvoDB/Transactions/Transaction.h"
 #include "TalvoDB/Transactions/UndoMgr.h"
 #include "TalvoDB/Views/DBView.h"
+#include "TalvoDB/Views/Viewer.h"
 #include "TalvoDB/Worksharing/DocumentHistory.h"
 #include "TalvoDB/Worksharing/ElementHistory.h"
 #include "TalvoDB/Worksharing/Worksets.h"
@@ -329,6 +330,43 @@ TEST_F(WorksharingTest, AnElementThatAnUndoDeletesInAWorksetOfOnesOwnStaysHeldOv
     becomeUser("ben");
     ASSERT_TRUE(session(ben()).reloadLatest());
     EXPECT_EQ(ben().getElement(added), nullptr);
+}
+
+TEST_F(WorksharingTest, AViewThatComesBackToACopyThatDeletedItWithoutHoldingItBringsItsViewerFromTheCentral)
+{
+    becomeUser("ana");
+    const DBView& plan = *ana().findFirst<DBView>();
+    const ElementId viewId = plan.getId();
+    ASSERT_NE(plan.getViewer(), nullptr);
+    const ElementId viewerId = plan.getViewer()->getId();
+    const PartitionId viewsWorkset = plan.fact(worksetId);
+    // Ana sends the view as it was after taking back its deletion, which she may then do again.
+    anaDocument.edit([&] { ana().deleteElementAndChildren(viewId); });
+    ASSERT_TRUE(ana().getUndoMgr().undo());
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    ASSERT_EQ(benDocument->edit([&] { ben().getElement<DBView>(viewId)->setViewScale(50); }),
+              TransactionStatus::Committed);
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    // Behind Ben, Ana holds the view's workset and deletes the view again, which the central cannot give her to hold.
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).makeWorksetsEditable({viewsWorkset}));
+    ASSERT_TRUE(ana().getUndoMgr().redo());
+    ASSERT_EQ(ana().getElement(viewId), nullptr);
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    const auto* back = ana().getElement<DBView>(viewId);
+    ASSERT_NE(back, nullptr) << "Ben's change of the view came in over a deletion that Ana did not hold";
+    EXPECT_EQ(back->getViewScale(), 50);
+    ASSERT_NE(back->getViewer(), nullptr);
+    EXPECT_EQ(back->getViewer()->getId(), viewerId);
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    ASSERT_NE(ben().getElement<DBView>(viewId), nullptr);
+    EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
 }
 
 TEST_F(WorksharingTest, AnEditInsideAToolsTransactionBorrowsWhatItKeepsAndNotesNothingThatRollsBack)
@@ -670,6 +708,26 @@ TEST_F(WorksharingTest, WhatOneUserHungOnAnElementThatTheOtherDeletedGoesWithItI
     // Ana's version took it away with the wall, so that no copy finds it on an element that is gone.
     EXPECT_EQ(session(ben()).store()->elementHistory(hung).second, AString("ana"));
     EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+TEST_F(WorksharingTest, WhatOneUserMadeNameAnElementThatTheOtherDeletedNamesItInNoCopy)
+{
+    becomeUser("ana");
+    anaDocument.edit([&] { ana().deleteElementAndChildren(door->getId()); });
+
+    becomeUser("ben");
+    benDocument->edit([&] { in(ben(), wall).setLeader(door->getId()); });
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).synchronize({}));
+    EXPECT_FALSE(in(ana(), wall).leader().isValid()) << "the wall came in naming a door that Ana had deleted";
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(ben().getElement(door->getId()), nullptr);
+    EXPECT_EQ(modelSnapshot(ana()), modelSnapshot(ben()));
+    ASSERT_TRUE(saveModel(ana(), folder / "ana-again.tlx"));
+    EXPECT_EQ(modelSnapshot(*TestDocument(openModel(folder / "ana-again.tlx").value())), modelSnapshot(ana()));
 }
 
 TEST_F(WorksharingTest, AnElementThatArrivesOnOneThatTheCentralLacksIsLeftOutWithAWordAndStaysInTheCentral)

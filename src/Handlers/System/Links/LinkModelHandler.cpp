@@ -82,17 +82,17 @@ public:
         TlxLinkSymbol* link = findLinkTo(document, *chosen);
         if (!link)
             link = &addLinkType(document, *chosen);
-        if (link->wantsLoaded()) {
-            ExternalResourceLoadData served;
-            const LinkLoadResult result = LinkedModels::get().load(document, *link, &served);
-            event.getLinkLoadResultsMap_()[link->getName()] = result;
-            if (served.getLoadRequestId().isValid())
-                event.addLoadData(std::move(served));
-            if (!result.isSuccess()) {
-                transaction.rollBack();
-                event.raise();
-                return Err::Success;
-            }
+        // A link that stays unloaded is refused its host as one that loads is: it would load in another copy.
+        ExternalResourceLoadData served;
+        const LinkLoadResult result = link->wantsLoaded() ? LinkedModels::get().load(document, *link, &served)
+                                                          : LinkedModels::get().checkAgainstItsHost(document, *link);
+        event.getLinkLoadResultsMap_()[link->getName()] = result;
+        if (served.getLoadRequestId().isValid())
+            event.addLoadData(std::move(served));
+        if (!result.isSuccess()) {
+            transaction.rollBack();
+            event.raise();
+            return Err::Success;
         }
         document.add<TlxLinkInstance>(*link, XYZ{});
         transaction.commit();
