@@ -51,6 +51,8 @@ int playAndReplay(int seed, int steps, bool twoUsers, CommandRuns& runs)
     }
     trial.reset();
     std::fprintf(stderr, "Seed %d failed. To see it again: talvo-monkey --replay %s\n", seed, trial.journal().c_str());
+    if (played)
+        std::fprintf(stderr, "What the replay played: %s\n", trial.replayed().c_str());
     return EXIT_FAILURE;
 }
 
@@ -92,9 +94,12 @@ int replay(const FilePath& journal)
     AString moved = AString(*records).replaced(folder.asAString() + "/", trial.journal().directory().asAString() + "/");
     if (server)
         moved = moved.replaced(AString(serverCentral), AString(trial.serverCentral()));
-    const bool passed = FileUtil::memoryToFile(moved.utf8(), trial.journal()) && trial.replay();
-    trial.discard();
-    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (FileUtil::memoryToFile(moved.utf8(), trial.journal()) && trial.replay()) {
+        trial.discard();
+        return EXIT_SUCCESS;
+    }
+    std::fprintf(stderr, "What the replay played: %s\n", trial.replayed().c_str());
+    return EXIT_FAILURE;
 }
 
 bool hasOption(const Arr<AString>& arguments, const char* option)
