@@ -14,11 +14,14 @@ constexpr const char* browserFindRecord = "BrowserFind";
 constexpr const char* browserRenameRecord = "BrowserRename";
 constexpr const char* browserMenuRecord = "BrowserMenu";
 
+/// A row is named by its texts, and by its element too where another row beside it reads alike.
 JournalEntry recordAbout(const char* name, const BrowserRow* row)
 {
     JournalEntry record(name);
     for (const AString& text : row ? row->path() : Arr<AString>())
         record.add(text);
+    if (row && row->key.isElement() && BrowserTree::hasNamesake(*row))
+        record.add("id", row->key.id.value());
     return record;
 }
 
@@ -42,7 +45,13 @@ const BrowserRow& rowNamedBy(const JournalEntry& entry)
     Arr<AString> path;
     for (std::size_t position = 0; position < entry.positionalCount(); ++position)
         path.push_back(entry.at(position).asString());
-    return rowWithPath(path);
+    const JournalValue* id = entry.find("id");
+    if (!id)
+        return rowWithPath(path);
+    if (const BrowserRow* row = shownPanel().tree().find(path, ElementId(id->asInt64())))
+        return *row;
+    throw JournalFormatError(
+        AString::format("The project browser shows no \"%s\" of id %s.", AString::join(path, " > "), id->asString()));
 }
 
 void playBrowserSelect(const JournalEntry& entry)

@@ -117,6 +117,25 @@ const BrowserRow* BrowserTree::find(const Arr<AString>& path)
     return row;
 }
 
+const BrowserRow* BrowserTree::find(const Arr<AString>& path, ElementId element)
+{
+    if (path.empty())
+        return nullptr;
+    const BrowserRow* parent = path.size() == 1 ? &m_root : find(Arr<AString>(path.begin(), path.end() - 1));
+    if (!parent)
+        return nullptr;
+    for (const auto& child : childrenOf(*parent)) {
+        if (child->text == path.back() && child->key.isElement() && child->key.id == element)
+            return child.get();
+    }
+    return nullptr;
+}
+
+bool BrowserTree::hasNamesake(const BrowserRow& row)
+{
+    return row.parent && std::ranges::count(row.parent->m_children, row.text, &BrowserRow::text) > 1;
+}
+
 const BrowserRow* BrowserTree::findEndingWith(const BrowserRow& row, const Arr<AString>& path)
 {
     if (const Arr<AString> own = row.path();

@@ -48,6 +48,11 @@ public:
     const BrowserRow* find(const TreeItemData& key);
     /// The row with this path or, failing that, the first whose path ends so.
     const BrowserRow* find(const Arr<AString>& path);
+    /// Of the rows with this path, the one of that element: two rows under one parent may read alike, as two links to
+    /// files of one name do.
+    const BrowserRow* find(const Arr<AString>& path, ElementId element);
+    /// Whether another row under the same parent reads as this one does.
+    static bool hasNamesake(const BrowserRow& row);
 
     /// The first row that contains the text to find.
     const BrowserRow* firstMatch() const { return m_firstMatch; }

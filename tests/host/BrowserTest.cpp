@@ -12,6 +12,7 @@
 #include "TestApp/AppTest.h"
 #include "TestApp/DialogScript.h"
 #include "TestBase/ScratchFolder.h"
+#include "TestBase/TestJournal.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -317,6 +318,28 @@ TEST_F(Browser, TheWorksetsOfALinkedCentralModelCanBeManaged)
         });
         EXPECT_EQ(isEnabled(Cmd::ManageLinkedWorksets), shared) << path;
     }
+}
+
+// Two links to files of one name, in other folders, have rows that read alike. The replay selects the very row that the
+// user selected, and a record whose element is not that row's is refused.
+TEST_F(Browser, OfTwoRowsThatReadAlikeTheReplaySelectsTheOneThatTheUserSelected)
+{
+    const ElementId links[] = {add<TlxLinkSymbol>("next-door.tlxc").getId(),
+                               add<TlxLinkSymbol>("next-door.tlxc").getId()};
+    ASSERT_EQ(rowsUnder("Links"), "next-door.tlxc, next-door.tlxc");
+    for (const ElementId chosen : {links[1], links[0]}) {
+        std::string records;
+        {
+            const RecordedJournal journal;
+            panel().selectRow(panel().tree().find(TreeItemData::of(&element(chosen))));
+            records = journal.text();
+        }
+        choose(chosen == links[0] ? links[1] : links[0]);
+        EXPECT_THAT(replay(records), testing::IsEmpty());
+        EXPECT_THAT(panel().selectedItems(document()), testing::ElementsAre(TreeItemData::of(&element(chosen))));
+    }
+    EXPECT_THAT(replay("BrowserSelect Links next-door.tlxc id=" + std::to_string(house.sofa.value()) + "\n"),
+                testing::ElementsAre(testing::HasSubstr("shows no \"Links > next-door.tlxc\" of id")));
 }
 
 } // namespace

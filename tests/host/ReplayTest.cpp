@@ -2,6 +2,7 @@
 #include "Bedrock/Files/FileUtil.h"
 #include "Bedrock/Journal/JournalRecorder.h"
 #include "Bedrock/Journal/ManageJournals.h"
+#include "ShellMFC/Canvas/Canvas.h"
 #include "ShellMFC/Editing/Editor.h"
 #include "ShellMFC/Editing/ManageEditing.h"
 #include "ShellMFC/Input/ManageWorkstationInput.h"
@@ -188,6 +189,40 @@ TEST_F(ReplayTest, AViewIsFoundByItsTitleBeforeAnotherIsFoundByItsName)
     EXPECT_EQ(ManageEditing::instance().getActiveDBView(), rendering);
 }
 
+// Two users who each made a sheet of one name both have the two once each has taken in the other's. The replay goes to
+// the very view that the user went to, and sizes it and moves its camera, whichever of the two comes first.
+TEST_F(ReplayTest, OfTwoViewsOfOneTitleTheReplayGoesToTheOneThatTheUserWentTo)
+{
+    openSampleHouse();
+    DBView* views[2] = {};
+    edit([&] {
+        for (DBView*& view : views)
+            view = &document().add<DBViewDrafting>("Details");
+    });
+    ASSERT_EQ(views[0]->getTitle(), views[1]->getTitle());
+    for (DBView* goneTo : {views[1], views[0]}) {
+        DBView* other = goneTo == views[0] ? views[1] : views[0];
+        ManageViewWindows::instance().closeView(&document(), goneTo->getId());
+        openView(*other);
+        std::string records;
+        {
+            const RecordedJournal journal;
+            openView(*goneTo);
+            static_cast<ViewWindow&>(window()).fixSize(613, 457);
+            lookAt({7.3, 2.1, 0}, 33.3);
+            moveTo({3, 0, 0});
+            records = journal.text();
+        }
+        const Camera camera = window().canvas().camera();
+        openView(*other);
+        lookAt({0, 0, 0}, 10);
+        ManageViewWindows::instance().closeView(&document(), goneTo->getId());
+        EXPECT_THAT(replay(records), IsEmpty());
+        EXPECT_EQ(ManageEditing::instance().getActiveDBView(), goneTo);
+        EXPECT_EQ(window().canvas().camera(), camera);
+    }
+}
+
 TEST_F(ReplayTest, ABadRecordIsNamedWithItsLineAndEndsTheReplay)
 {
     EXPECT_THAT(replay("Click 0 0 0\n"), ElementsAre("2: No view is open to take this input."));
@@ -203,6 +238,7 @@ TEST_F(ReplayTest, ABadRecordIsNamedWithItsLineAndEndsTheReplay)
         {"Key \"\"", "is none of"},
         {"ActivateView Attic", "no view \"Attic\""},
         {"ActivateView House document=other.tlx", "\"other.tlx\" is not open"},
+        {"ActivateView \"Floor Plan: Level 1\" id=1", "no view \"Floor Plan: Level 1\" of id 1"},
         {"ViewSize \"Level 1\" 0 99999999", "cannot be"},
         {"Camera \"Level 2\" height=10", "is not open"},
         {"Camera \"Level 1\" height=0", "does not allow"},

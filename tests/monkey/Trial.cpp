@@ -53,6 +53,8 @@ constexpr const char* neighbourFile = "next-door.tlx";
 constexpr const char* neighbourCentralFile = "next-door.tlxc";
 constexpr const char* users[] = {"ana", "ben"};
 constexpr const char* journalFile = "monkey.journal";
+/// What the replay played, with its own comments: where it went another way than the run, it parts from the journal.
+constexpr const char* replayedFile = "replayed.journal";
 constexpr const char* outcomeFile = "outcome.txt";
 constexpr const char* commandsRunFile = "commands-run.txt";
 constexpr const char* recordedInMark = "Recorded in ";
@@ -407,6 +409,7 @@ bool Trial::replay() const
         if (m_server)
             signInToTheServer(*m_server);
         ManageJournals::instance().startPlayback(journal());
+        fatalAssert(succeeded(ManageJournals::instance().startRecording(replayed())));
         AddInLoader addIns(addInSettings());
         addIns.loadAll();
         ModelTrace trace(FileUtil::readFile(journal()).value_or(""));
@@ -418,6 +421,7 @@ bool Trial::replay() const
             trace.afterRecord(FYI::filePlaying()->lineNumber());
         } while (more);
         ManageJournals::instance().stopPlayback();
+        ManageJournals::instance().stopRecording();
 
         if (outcome)
             requireSameModel(*outcome, describeOpenModels(), "Replaying the journal gives another model.");
@@ -430,18 +434,26 @@ bool Trial::replay() const
 void Trial::reset() const
 {
     const std::string records = FileUtil::readFile(journal()).value_or("");
+    const std::optional<std::string> replayedRecords = FileUtil::readFile(replayed());
     const std::string house = FileUtil::readFile(AutoName::installedDirectory() / houseFile).value();
     // The folder is the program's home as well: what a run kept there, such as the words added to a dictionary,
     // would make the next run take another course.
     fatalAssert(FileUtil::remove(m_folder) && FileUtil::createDirectory(m_folder));
     std::filesystem::permissions(m_folder.native(), std::filesystem::perms::owner_all);
     fatalAssert(FileUtil::memoryToFile(records, journal()) && FileUtil::memoryToFile(house, m_folder / houseFile));
+    if (replayedRecords)
+        fatalAssert(FileUtil::memoryToFile(*replayedRecords, replayed()));
     if (!m_nextDoor.empty())
         fatalAssert(FileUtil::memoryToFile(m_nextDoor, m_folder / neighbourFile) &&
                     FileUtil::memoryToFile(m_nextDoorCentral, m_folder / neighbourCentralFile));
     copyTemplatesInto(m_folder);
     if (!m_central.empty())
         fatalAssert(FileUtil::memoryToFile(m_central, m_folder / centralFile));
+}
+
+FilePath Trial::replayed() const
+{
+    return m_folder / replayedFile;
 }
 
 FilePath Trial::commandsRun() const

@@ -27,9 +27,11 @@ public:
     bool replay() const;
 
     FilePath journal() const;
+    /// The journal that the last `replay` recorded of what it played.
+    FilePath replayed() const;
     /// The file in which the last `play` wrote how often each command ran.
     FilePath commandsRun() const;
-    /// Leaves the journal as it was, beside a new copy of the house.
+    /// Leaves the journal, and the one that the last replay recorded, as they were, beside a new copy of the house.
     void reset() const;
     void discard() const;
 

@@ -51,6 +51,8 @@ int playAndReplay(int seed, int steps, bool twoUsers, CommandRuns& runs)
     }
     trial.reset();
     std::fprintf(stderr, "Seed %d failed. To see it again: talvo-monkey --replay %s\n", seed, trial.journal().c_str());
+    if (played)
+        std::fprintf(stderr, "What the replay played: %s\n", trial.replayed().c_str());
     return EXIT_FAILURE;
 }
 
@@ -96,9 +98,12 @@ int replay(const FilePath& journal)
         const auto modelOf = [](const std::string& address) { return AString(address.substr(address.rfind('/') + 1)); };
         moved = moved.replaced(modelOf(serverCentral) + "_", modelOf(trial.serverCentral()) + "_");
     }
-    const bool passed = FileUtil::memoryToFile(moved.utf8(), trial.journal()) && trial.replay();
-    trial.discard();
-    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (FileUtil::memoryToFile(moved.utf8(), trial.journal()) && trial.replay()) {
+        trial.discard();
+        return EXIT_SUCCESS;
+    }
+    std::fprintf(stderr, "What the replay played: %s\n", trial.replayed().c_str());
+    return EXIT_FAILURE;
 }
 
 bool hasOption(const Arr<AString>& arguments, const char* option)

@@ -32,10 +32,23 @@ Arr<ADocument*> documentsTitled(const AString& title)
     return titled;
 }
 
+/// Whether another view of the document goes by the same title, as two sheets of one name do once two users who each
+/// made one have taken in each other's.
+bool sharesItsTitle(const DBView& view)
+{
+    const ADocument& document = *view.getDocument();
+    const AString title = view.getTitle();
+    return std::ranges::any_of(document.getAllDBViews(), [&](ElementId id) {
+        return id != view.getId() && document.getElement<DBView>(id)->getTitle() == title;
+    });
+}
+
 JournalEntry recordNaming(const char* name, const DBView& view)
 {
     JournalEntry entry(name);
     entry.add(view.getTitle());
+    if (sharesItsTitle(view))
+        entry.add("id", view.getId().value());
     ADocument* document = view.getDocument();
     if (document == ManageEditing::instance().getActiveDocument())
         return entry;
@@ -63,12 +76,19 @@ ADocument& documentNamedBy(const JournalEntry& entry)
     return *titled[std::size_t(copy - 1)];
 }
 
-/// Recorded lines give the title; one written by hand may give just the name. A title is looked for first: one view's
-/// name can be another's title, as a plan named "Level 1" beside a view of a kind that shows its name alone.
+/// Recorded lines give the title, and the id where another view has that title too; one written by hand may give just
+/// the name. A title is looked for first: one view's name can be another's title, as a plan named "Level 1" beside a
+/// view of a kind that shows its name alone.
 DBView& viewNamedBy(const JournalEntry& entry)
 {
     ADocument& document = documentNamedBy(entry);
     const AString wanted = entry.at(0).asString();
+    if (const JournalValue* id = entry.find("id")) {
+        DBView* view = document.getElement<DBView>(ElementId(id->asInt64()));
+        if (!view || (view->getTitle() != wanted && view->getName() != wanted))
+            throw JournalFormatError(AString::format("There is no view \"%s\" of id %s.", wanted, id->asString()));
+        return *view;
+    }
     using Naming = AString (DBView::*)() const;
     for (const Naming naming : std::array<Naming, 2>{&DBView::getTitle, &DBView::getName}) {
         for (const ElementId id : document.getAllDBViews()) {
