@@ -309,6 +309,14 @@ void CentralStore::commit(const CentralVersion& base, const CentralVersion& next
     m_hasCurrentStreams = true;
 }
 
+std::optional<ElementId> CentralStore::changedSince(const Arr<ElementId>& elements, std::int64_t seen)
+{
+    const Arr<SqlRow> newer =
+        m_connection->query("SELECT element FROM {T:element_history} WHERE element IN {ids ?} AND version > ? LIMIT 1",
+                            {idList(elements), seen});
+    return newer.empty() ? std::nullopt : std::optional(ElementId(sqlInt(newer[0][0])));
+}
+
 std::optional<BorrowRefusal> CentralStore::borrow(const AString& user, const Arr<ElementId>& elements,
                                                   const Set<PartitionId>& worksetsOfElements, std::int64_t seen)
 {
@@ -334,10 +342,8 @@ std::optional<BorrowRefusal> CentralStore::borrow(const AString& user, const Arr
     if (!ownedByOthers.empty())
         return BorrowRefusal{.element = ElementId(sqlInt(ownedByOthers[0][0])),
                              .owner = AString(sqlText(ownedByOthers[0][1]))};
-    const Arr<SqlRow> newer = m_connection->query(
-        "SELECT element FROM {T:element_history} WHERE element IN {ids ?} AND version > ? LIMIT 1", {ids, seen});
-    if (!newer.empty())
-        return BorrowRefusal{.element = ElementId(sqlInt(newer[0][0]))};
+    if (const std::optional<ElementId> newer = changedSince(elements, seen))
+        return BorrowRefusal{.element = *newer};
     m_connection->exec(
         "INSERT INTO {T:element_owners} (element, username) SELECT value, ? FROM {idrows ?} WHERE true ON "
         "CONFLICT (element) DO NOTHING",

@@ -97,6 +97,9 @@ public:
     void commit(const CentralVersion& base, const CentralVersion& next, const Arr<CentralStream>& streams,
                 const ElementStamps& stamps);
 
+    /// One of the elements of which the central has a version later than `seen`, if any.
+    std::optional<ElementId> changedSince(const Arr<ElementId>& elements, std::int64_t seen);
+
     /// Borrows all of it or nothing, in one transaction whatever the number of elements. An element of which the
     /// central has a version later than `seen` cannot be borrowed until the copy has it.
     std::optional<BorrowRefusal> borrow(const AString& user, const Arr<ElementId>& elements,

@@ -95,6 +95,7 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes, const CommitGuard:
     const Worksets& worksets = m_document.service<Worksets>();
     Arr<ElementId> needed;
     Set<PartitionId> worksetsOfNeeded;
+    Arr<ElementId> inHeldWorksets;
     const auto consider = [&](const Arr<ElementId>& ids, bool deleting) {
         for (ElementId id : ids) {
             if (id.value() >= ElemTable::firstTransientId || state.borrowed.contains(id) ||
@@ -111,19 +112,32 @@ bool WorksharingSession::borrowFor(const ChangedIds& changes, const CommitGuard:
             // A deleted element no longer tells its workset: the copy holds it by itself until the deletion is sent,
             // so that giving back the workset keeps it.
             if (!deleting && !touched.empty() && !heldByOther &&
-                std::ranges::all_of(touched, [&](PartitionId workset) { return worksets.isOwnedByUser(workset); }))
+                std::ranges::all_of(touched, [&](PartitionId workset) { return worksets.isOwnedByUser(workset); })) {
+                inHeldWorksets.push_back(id);
                 continue;
+            }
             needed.push_back(id);
             worksetsOfNeeded.insert(touched.begin(), touched.end());
         }
     };
     consider(changes.modified, false);
     consider(changes.deleted, true);
+    const std::int64_t seen = versionTakenIn().second;
+    // Holding a workset lets the copy change its elements without asking, but not over a version that it has not
+    // seen: another may have changed one under a borrow of its own before the workset was taken, or at a request.
+    if (!inHeldWorksets.empty()) {
+        std::optional<ElementId> newer;
+        if (!withRetries([&] { newer = m_store->changedSince(inHeldWorksets, seen); }))
+            return false;
+        if (newer) {
+            UIHook::reportBorrowAtRisk();
+            return false;
+        }
+    }
     if (needed.empty())
         return true;
 
     std::optional<BorrowRefusal> refusal;
-    const std::int64_t seen = versionTakenIn().second;
     if (!withRetries([&] { refusal = m_store->borrow(state.user, needed, worksetsOfNeeded, seen); }))
         return false;
     if (refusal && refusal->owner.empty()) {

@@ -288,6 +288,32 @@ TEST_F(WorksharingTest, GivingBackAllKeepsWhatTheCopyChangedAndHasNotSent)
     EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
 }
 
+// Ben changed the door under a borrow of his own and sent it; Ana, who had not taken it in, then took the door's
+// workset.
+TEST_F(WorksharingTest, AWorksetOfOnesOwnDoesNotLetAChangeGoOverAVersionThatTheCopyHasNotSeen)
+{
+    becomeUser("ben");
+    ASSERT_EQ(benDocument->edit([&] { in(ben(), door).setValue(9); }), TransactionStatus::Committed);
+    ASSERT_TRUE(session(ben()).synchronize({}));
+
+    becomeUser("ana");
+    ASSERT_TRUE(session(ana()).makeWorksetsEditable({in(ana(), door).fact(worksetId)}));
+    EXPECT_NE(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
+    EXPECT_THAT(heard, testing::ElementsAre("at risk"));
+    EXPECT_EQ(in(ana(), door).value(), 2);
+    // What the central has not seen changed is hers to change at once.
+    EXPECT_EQ(anaDocument.edit([&] { in(ana(), wall).setValue(6); }), TransactionStatus::Committed);
+    ASSERT_TRUE(session(ana()).reloadLatest());
+    EXPECT_EQ(in(ana(), door).value(), 9);
+    EXPECT_EQ(anaDocument.edit([&] { in(ana(), door).setValue(4); }), TransactionStatus::Committed);
+    ASSERT_TRUE(session(ana()).synchronize({}));
+
+    becomeUser("ben");
+    ASSERT_TRUE(session(ben()).reloadLatest());
+    EXPECT_EQ(in(ben(), door).value(), 4);
+    EXPECT_EQ(in(ben(), wall).value(), 6);
+}
+
 TEST_F(WorksharingTest, AnElementDeletedInAWorksetOfOnesOwnStaysHeldOverGivingBackAllUntilTheDeletionIsSent)
 {
     becomeUser("ben");
