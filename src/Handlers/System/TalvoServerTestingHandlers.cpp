@@ -28,8 +28,6 @@
 namespace tlv {
 namespace {
 
-/// The copy's own increment table.
-
 /// First numbers with all bits set: with a count of 0 they ask for the latest data, with this count for a version
 /// that no central model has.
 constexpr std::uint32_t allBitsSet = FileVersionNumbers::latestGeneration;
